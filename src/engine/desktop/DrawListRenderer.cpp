@@ -1,0 +1,127 @@
+#include "engine/desktop/DrawListRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/DrawList.h"
+
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 clipCorners;
+layout(location = 2) in float clipRadius;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec3 slotEffectsEdge;
+out vec2 uv;
+out vec2 fromClipCenter;
+out vec4 tint;
+flat out vec3 clip;
+flat out vec3 paint;
+
+void main() {
+  vec2 halfClip = (clipCorners.zw - clipCorners.xy) * 0.5;
+  uv = positionAndUv.zw;
+  fromClipCenter = positionAndUv.xy - clipCorners.xy - halfClip;
+  tint = vec4(color.rgb * color.a, color.a);
+  clip = vec3(halfClip, min(clipRadius, min(halfClip.x, halfClip.y)));
+  paint = slotEffectsEdge;
+  gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D textures[4];
+in vec2 uv;
+in vec2 fromClipCenter;
+in vec4 tint;
+flat in vec3 clip;
+flat in vec3 paint;
+out vec4 result;
+
+const int ADDITIVE = 1, GRAYSCALE = 2, DISTANCE_FIELD = 4;
+// Leans to the larger mipmap, which keeps icons crisp.
+const float SHARPEN = -0.5;
+// How far a glyph's distance field rises over one of its pixels, times the side of its page.
+const float FIELD_SLOPE = 2048.0 / 16.0;
+
+vec4 Sample(int slot) {
+  if (slot == 0) return texture(textures[0], uv, SHARPEN);
+  if (slot == 1) return texture(textures[1], uv, SHARPEN);
+  if (slot == 2) return texture(textures[2], uv, SHARPEN);
+  if (slot == 3) return texture(textures[3], uv, SHARPEN);
+  return vec4(1.0);
+}
+
+void main() {
+  int effects = int(paint.y);
+  float uvPerPixel = sqrt(length(dFdx(uv)) * length(dFdy(uv)));
+  vec4 texel = Sample(int(paint.x));
+  if ((effects & DISTANCE_FIELD) != 0) {
+    texel = vec4(clamp((texel.r - paint.z / 255.0) / (uvPerPixel * FIELD_SLOPE) + 0.5, 0.0, 1.0));
+  }
+
+  vec2 beyondCore = abs(fromClipCenter) - clip.xy + clip.z;
+  float outside = length(max(beyondCore, 0.0)) + min(max(beyondCore.x, beyondCore.y), 0.0) - clip.z;
+  result = texel * tint * clamp(0.5 - outside / abs(dFdx(fromClipCenter.x)), 0.0, 1.0);
+
+  if ((effects & GRAYSCALE) != 0) result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+  if ((effects & ADDITIVE) != 0) result.a = 0.0;
+}
+)";
+
+void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, normalized, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer()
+    : _program("DrawList", kVertexShader, kFragmentShader), _screenSizeUniform(_program.Uniform("screenSize")) {
+  constexpr GLint kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
+  _program.Use();
+  glUniform1iv(_program.Uniform("textures"), DrawList::kTexturesPerBatch, kUnits);
+
+  glGenVertexArrays(1, &_vertexArray);
+  glGenBuffers(1, &_vertexBuffer);
+  glGenBuffers(1, &_indexBuffer);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  using Vertex = DrawList::Vertex;
+  DescribeAttribute(0, 4, GL_FLOAT, false, offsetof(Vertex, x));
+  DescribeAttribute(1, 4, GL_FLOAT, false, offsetof(Vertex, clip));
+  DescribeAttribute(2, 1, GL_FLOAT, false, offsetof(Vertex, clip.cornerRadius));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+  DescribeAttribute(4, 3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, textureSlot));
+  glBindVertexArray(0);
+}
+
+DrawListRenderer::~DrawListRenderer() {
+  glDeleteVertexArrays(1, &_vertexArray);
+  glDeleteBuffers(1, &_vertexBuffer);
+  glDeleteBuffers(1, &_indexBuffer);
+}
+
+void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
+  for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  _program.Use();
+  glUniform2f(_screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
+
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int unit = 0; unit < DrawList::kTexturesPerBatch; ++unit) device.BindTexture(unit, batch.textures[unit]);
+    glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    device.CountDrawCall();
+  }
+  glBindVertexArray(0);
+}

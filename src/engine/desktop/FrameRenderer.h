@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/desktop/DrawListRenderer.h"
+#include "engine/desktop/GlDevice.h"
+#include "engine/render/DrawList.h"
+
+/// Draws one whole frame: the cameras' views, then the canvases over them.
+class FrameRenderer {
+ public:
+  void Draw(int width, int height);
+  GlDevice& Device() { return _device; }
+
+ private:
+  GlDevice _device;
+  DrawListRenderer _flatRenderer;
+  DrawList _drawList;
+};

@@ -1,0 +1,229 @@
+#include "engine/desktop/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+constexpr std::string_view kShaderPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+/// Uploads go through a unit of their own, so that they disturb no binding of a draw in preparation.
+constexpr int kUploadUnit = 15;
+
+bool contextAlive = false;
+
+GLuint CompileShader(GLenum stage, std::string_view name, std::string_view source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* parts[] = {kShaderPrelude.data(), source.data()};
+  const GLint lengths[] = {GLint(kShaderPrelude.size()), GLint(source.size())};
+  glShaderSource(shader, 2, parts, lengths);
+  glCompileShader(shader);
+
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return shader;
+  char message[2048] = "";
+  glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+  glDeleteShader(shader);
+  throw std::runtime_error("the shader " + std::string(name) + " does not compile: " + message);
+}
+
+/// A texture's storage on the device and, for a render target, its frame buffer.
+class GlTexture : public DeviceCopy {
+ public:
+  explicit GlTexture(Texture& texture) {
+    const bool mipmapped = texture.filter == Texture::Filter::Mipmapped && !texture.IsRenderTarget();
+    const int fullChain = std::bit_width(unsigned(std::max(texture.Width(), texture.Height())));
+    _levels = mipmapped ? std::min(fullChain, texture.maxMipLevel + 1) : 1;
+    const GLint filter = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool gray = texture.PixelFormat() == Texture::Format::Gray;
+
+    glGenTextures(1, &name);
+    BindForUpload();
+    glTexStorage2D(GL_TEXTURE_2D, _levels, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (gray) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
+
+    if (texture.IsRenderTarget()) {
+      CreateFrameBuffer(static_cast<RenderTarget&>(texture));
+      return;
+    }
+    texture.TakeChanges();
+    Upload(texture, std::array{PixelRect{0, 0, texture.Width(), texture.Height()}});
+  }
+
+  ~GlTexture() override {
+    if (!contextAlive) return;
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteRenderbuffers(1, &_depthBuffer);
+    glDeleteTextures(1, &name);
+  }
+
+  static GlTexture& Of(Texture& texture) {
+    if (!texture.deviceCopy) texture.deviceCopy = std::make_unique<GlTexture>(texture);
+    return static_cast<GlTexture&>(*texture.deviceCopy);
+  }
+
+  void Upload(Texture& texture, std::span<const PixelRect> areas) {
+    if (areas.empty()) return;
+    BindForUpload();
+    const GLenum format = texture.PixelFormat() == Texture::Format::Gray ? GL_RED : GL_RGBA;
+    for (const PixelRect& area : areas) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format, GL_UNSIGNED_BYTE,
+                      PremultipliedCopy(texture, area).data());
+    }
+    if (_levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+  GLuint name = 0, frameBuffer = 0;
+
+ private:
+  void BindForUpload() const {
+    glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+  }
+
+  void CreateFrameBuffer(const RenderTarget& target) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    if (target.HasDepth()) {
+      glGenRenderbuffers(1, &_depthBuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+    }
+    constexpr GLfloat kTransparent[4] = {};
+    glClearBufferfv(GL_COLOR, 0, kTransparent);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  }
+
+  static std::vector<uint8_t> PremultipliedCopy(Texture& texture, PixelRect area) {
+    const size_t step = texture.BytesPerPixel(), rowBytes = area.width * step;
+    const uint8_t* source = texture.Pixels().data();
+    std::vector<uint8_t> copy(rowBytes * area.height);
+    for (int row = 0; row < area.height; ++row) {
+      std::copy_n(source + (size_t(area.y + row) * texture.Width() + area.x) * step, rowBytes, &copy[row * rowBytes]);
+    }
+    if (texture.PixelFormat() == Texture::Format::Gray) return copy;
+
+    for (uint8_t *pixel = copy.data(), *end = pixel + copy.size(); pixel != end; pixel += 4) {
+      if (pixel[3] == 255) continue;
+      for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+    return copy;
+  }
+
+  GLuint _depthBuffer = 0;
+  int _levels = 1;
+};
+
+void ClearToBlack() {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(~0u);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void BlitInto(RenderTarget& from, PixelRect area) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(from).frameBuffer);
+  glBlitFramebuffer(0, 0, from.Width(), from.Height(), area.x, area.y, area.x + area.width, area.y + area.height,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
+    : _id(glCreateProgram()) {
+  for (const GLuint shader :
+       {CompileShader(GL_VERTEX_SHADER, name, vertexSource), CompileShader(GL_FRAGMENT_SHADER, name, fragmentSource)}) {
+    glAttachShader(_id, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(_id);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  char message[2048] = "";
+  glGetProgramInfoLog(_id, sizeof message, nullptr, message);
+  throw std::runtime_error("the shader " + std::string(name) + " does not link: " + message);
+}
+
+GlProgram::~GlProgram() {
+  if (contextAlive) glDeleteProgram(_id);
+}
+
+void GlProgram::Use() const { glUseProgram(_id); }
+
+int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+
+GlDevice::GlDevice() {
+  contextAlive = true;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  _white.SetPixel(0, 0, Color{1, 1, 1, 1});
+}
+
+// Whatever is still on the device goes with the context.
+GlDevice::~GlDevice() { contextAlive = false; }
+
+bool GlDevice::IsAlive() { return contextAlive; }
+
+void GlDevice::BeginFrame(int width, int height) {
+  if (!_frame || _frame->Width() != width || _frame->Height() != height) {
+    _frame = std::make_unique<RenderTarget>(width, height);
+  }
+  _drawCalls = 0;
+  BindTarget(nullptr);
+  ClearToBlack();
+}
+
+void GlDevice::Present(PixelRect area) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ClearToBlack();
+  BlitInto(*_frame, area);
+}
+
+void GlDevice::BindTarget(RenderTarget* target) {
+  RenderTarget& bound = target ? *target : *_frame;
+  glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::Of(bound).frameBuffer);
+  glViewport(0, 0, bound.Width(), bound.Height());
+}
+
+void GlDevice::BindTexture(int unit, Texture* texture) {
+  Texture& bound = texture ? *texture : _white;
+  GlTexture& copy = GlTexture::Of(bound);
+  copy.Upload(bound, bound.TakeChanges());
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+}
+
+void GlDevice::Blit(RenderTarget& from, RenderTarget& to) {
+  BindTarget(&to);
+  BlitInto(from, {0, 0, to.Width(), to.Height()});
+  BindTarget(&to);
+}
+
+Ptr<Texture> GlDevice::ReadBack(RenderTarget& target) {
+  std::vector<uint8_t> pixels(size_t(target.Width()) * target.Height() * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(target).frameBuffer);
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (&target == _frame.get()) {
+    // The screen is opaque, whatever blending left in its alpha.
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+  }
+
+  const Ptr<Texture> picture = New<Texture>(target.Width(), target.Height());
+  picture->Write({0, 0, target.Width(), target.Height()}, pixels);
+  return picture;
+}

@@ -1,0 +1,52 @@
+#include "engine/desktop/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "base/Log.h"
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+constexpr int kBufferSamples = 768;
+constexpr int kAllChannels = -1, kForever = -1;
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  // No format changes are allowed, so SDL converts for the device and clips play as they are stored.
+  _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+          Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+  if (!_open) {
+    Log::Info(std::string("[Audio] Playing without sound: ") + SDL_GetError());
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  Install(this);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!_open) return;
+  Install(nullptr);
+  for (int channel = 0; channel < kChannels; ++channel) SdlAudio::Stop(channel);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Play(int channel, const Ptr<AudioClip>& clip, bool loop, float volume) {
+  Stop(channel);
+  auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->Samples().data()));
+  _channels.at(channel) = {clip, Mix_QuickLoad_RAW(samples, clip->Samples().size_bytes())};
+  SetVolume(channel, volume);
+  Mix_PlayChannel(channel, _channels[channel].chunk, loop ? kForever : 0);
+}
+
+void SdlAudio::Stop(int channel) {
+  Mix_HaltChannel(channel);
+  Mix_FreeChunk(_channels.at(channel).chunk);
+  _channels[channel] = {};
+}
+
+void SdlAudio::SetVolume(int channel, float volume) { Mix_Volume(channel, std::lround(volume * MIX_MAX_VOLUME)); }
+
+void SdlAudio::SetPaused(bool paused) { (paused ? Mix_Pause : Mix_Resume)(kAllChannels); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+
+class FrameRenderer;
+struct SDL_Window;
+union SDL_Event;
+
+/// The game's window: it reports the mouse, touches and keys to Input, and shows the frames.
+class Window : public Platform {
+ public:
+  enum class Kind {
+    Visible,
+    /// Needs no display, takes no input and leaves the desktop's clipboard and browser alone.
+    Offscreen,
+  };
+
+  /// Throws one plain line when there is no display or no OpenGL ES 3.
+  Window(const std::string& title, Kind kind);
+  ~Window() override;
+
+  void PollEvents();
+  bool CloseRequested() const { return _closeRequested; }
+  bool IsMinimized() const { return _minimized; }
+
+  /// Draws the scene with at most `maxHeight` rows of pixels.
+  void DrawFrame(int maxHeight);
+  /// Draws the scene at the window's size and shows it.
+  void ShowFrame();
+  /// Waits until the device has done all that it was given.
+  void FinishDrawing();
+  Ptr<Texture> ReadFrame();
+  int DrawCalls() const;
+
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+
+ private:
+  bool Launch(const std::string& url) override;
+
+  void Handle(const SDL_Event& event);
+  void FitScreenToWindow();
+  void SyncTextEntry();
+  /// Where the picture lies in the window, in its pixels.
+  PixelRect Viewport() const;
+  /// Window pixels per unit of the desktop's coordinates.
+  float PixelDensity() const;
+  Vector2 ToScreen(float windowX, float windowY) const;
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  std::unique_ptr<FrameRenderer> _renderer;
+  bool _closeRequested = false, _minimized = false;
+};

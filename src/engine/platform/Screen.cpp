@@ -1,0 +1,40 @@
+#include "engine/platform/Screen.h"
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+int screenWidth = 540, screenHeight = 960;
+/// As fractions of the height, so that they outlast a change of render size.
+float topInset = 0, bottomInset = 0;
+int targetFrameRate = 0;
+
+}  // namespace
+
+namespace Screen {
+
+int Width() { return screenWidth; }
+int Height() { return screenHeight; }
+Vector2 Size() { return {float(screenWidth), float(screenHeight)}; }
+
+Rect SafeArea() {
+  return {0, bottomInset * screenHeight, float(screenWidth), (1 - topInset - bottomInset) * screenHeight};
+}
+
+void SetResolution(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  screenWidth = std::min(width, kMaxSide);
+  screenHeight = std::min(height, kMaxSide);
+}
+
+void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+int TargetFrameRate() { return targetFrameRate; }
+
+void SetDisplaySize(int width, int height) { SetResolution(width, height); }
+
+void SetSafeInsets(float top, float bottom) {
+  topInset = top / screenHeight;
+  bottomInset = bottom / screenHeight;
+}
+
+}  // namespace Screen

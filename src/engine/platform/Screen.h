@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Vector.h"
+
+/// The surface that the game is laid out on, in pixels with y up. It is 540 x 960 without a window.
+namespace Screen {
+
+int Width();
+int Height();
+Vector2 Size();
+/// The part that no notch or system bar covers.
+Rect SafeArea();
+
+/// Asks for a render size. The window stays as it is and shows the picture scaled to fit, until
+/// the player resizes it.
+void SetResolution(int width, int height);
+
+/// 0 or less: as fast as the display refreshes.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
+/// For the window, the driver and tests: the display's size, and the strips that it cannot use.
+void SetDisplaySize(int width, int height);
+void SetSafeInsets(float top, float bottom);
+
+}  // namespace Screen

@@ -1,0 +1,32 @@
+#include "engine/render/AtlasPages.h"
+
+AtlasPages::Slot AtlasPages::Allocate(int width, int height) {
+  width = (width + _grain - 1) / _grain * _grain;
+  height = (height + _grain - 1) / _grain * _grain;
+  if (width > _side || height > _side) throw std::invalid_argument("a picture is larger than an atlas page");
+
+  for (size_t index = 0;; ++index) {
+    if (index == _pages.size()) {
+      _pages.push_back({New<Texture>(_side, _side, _format)});
+      _pages.back().texture->filter = _filter;
+    }
+    if (Shelf* shelf = ShelfFor(_pages[index], width, height)) {
+      shelf->usedWidth += width;
+      return {_pages[index].texture, {shelf->usedWidth - width, shelf->y, width, height}};
+    }
+  }
+}
+
+AtlasPages::Shelf* AtlasPages::ShelfFor(Page& page, int width, int height) const {
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : page.shelves) {
+    if (shelf.height < height || shelf.usedWidth + width > _side) continue;
+    if (!lowest || shelf.height < lowest->height) lowest = &shelf;
+  }
+  const bool wastesLittle = lowest && lowest->height <= height * 4 / 3;
+  if (wastesLittle || page.usedHeight + height > _side) return lowest;
+
+  page.shelves.push_back({page.usedHeight, height, 0});
+  page.usedHeight += height;
+  return &page.shelves.back();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Vector.h"
+
+class Texture;
+
+enum class DrawBlend : uint8_t { Alpha, Additive, Multiply };
+
+/// How the next triangles are coloured. The texture must live until the frame has been drawn.
+struct Paint {
+  /// Null draws the plain vertex colour.
+  Texture* texture = nullptr;
+  DrawBlend blend = DrawBlend::Alpha;
+  bool grayscale = false;
+  /// The texture holds distances to a glyph's edge, which is drawn where they cross `edge`.
+  bool distanceField = false;
+  float edge = 0.5f;
+};
+
+/// A corner of a triangle, in screen pixels with y up.
+struct DrawVertex {
+  Vector2 position;
+  Vector2 uv;
+  Color color;
+};
+
+/// One frame's flat triangles in painting order, gathered into as few draw calls as possible.
+/// Clipping, greying and additive light travel with the vertices, so only a fifth texture or a
+/// change to or from Multiply starts a new batch.
+class DrawList {
+ public:
+  static constexpr int kTexturesPerBatch = 4;
+  static constexpr uint8_t kNoTexture = kTexturesPerBatch;
+  enum Effect : uint8_t { kAdditive = 1, kGrayscale = 2, kDistanceField = 4 };
+
+  struct Clip {
+    float xMin, yMin, xMax, yMax, cornerRadius;
+  };
+  struct Vertex {
+    float x, y, u, v;
+    Clip clip;
+    std::array<uint8_t, 4> color;
+    uint8_t textureSlot, effects, edge, unused;
+  };
+  struct Batch {
+    std::array<Texture*, kTexturesPerBatch> textures{};
+    bool multiply = false;
+    uint32_t firstIndex = 0, indexCount = 0;
+  };
+
+  /// Empties the list and keeps its memory.
+  void Begin(Vector2 screenSize);
+
+  /// Limits drawing to `area` within the current limit. A radius of half the side gives a circle.
+  void PushClip(Rect area, float cornerRadius = 0);
+  void PopClip();
+  /// Whether anything inside `area` could show.
+  bool IsVisible(Rect area) const;
+
+  void AddRect(const Paint& paint, Rect area, Rect uv, Color color);
+  /// The corners in order around the quad, either way round.
+  void AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corners);
+  void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint16_t> indices);
+
+  Vector2 ScreenSize() const { return _screenSize; }
+  std::span<const Vertex> Vertices() const { return _vertices; }
+  std::span<const uint32_t> Indices() const { return _indices; }
+  std::span<const Batch> Batches() const { return _batches; }
+
+ private:
+  bool IsClippedAway(std::span<const DrawVertex> vertices) const;
+  uint8_t SlotFor(const Paint& paint);
+
+  Vector2 _screenSize;
+  std::vector<Clip> _clips;
+  std::vector<Vertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Batch> _batches;
+};

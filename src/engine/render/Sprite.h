@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture.h"
+
+/// The margins of a nine-slice picture that keep their size when it is stretched.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+
+  bool IsEmpty() const { return left + bottom + right + top <= 0; }
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A named picture for the interface: an area of a texture, usually of a shared atlas page.
+class Sprite {
+ public:
+  Sprite(Ptr<Texture> texture, PixelRect area, SpriteBorder border = {}, float pixelsPerUnit = 1);
+
+  /// The picture made from content/art/ADDRESS.svg, or null when there is none.
+  static Ptr<Sprite> Find(std::string_view address);
+  /// As Find, but a missing picture logs once and gives the placeholder.
+  static Ptr<Sprite> Load(std::string_view address);
+  static Ptr<Sprite> Placeholder();
+  /// Makes a picture that the game paints itself available at an address.
+  static void Register(std::string_view address, Ptr<Sprite> sprite);
+
+  const Ptr<Texture>& GetTexture() const { return _texture; }
+  PixelRect Area() const { return _area; }
+  /// The area as fractions of the texture.
+  Rect Uv() const;
+  /// The native size, in canvas units.
+  Vector2 Size() const;
+  /// In canvas units.
+  SpriteBorder Border() const { return _border; }
+
+  /// The last part of its address.
+  std::string name;
+  Vector2 pivot{0.5f, 0.5f};
+
+ private:
+  Ptr<Texture> _texture;
+  PixelRect _area;
+  SpriteBorder _border;
+  float _pixelsPerUnit;
+};

@@ -1,0 +1,67 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+namespace {
+
+/// With more separate changes than this, one upload of everything is the cheaper.
+constexpr size_t kMaxChanges = 256;
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {}
+
+Texture::~Texture() = default;
+
+Color Texture::GetPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return Color{0, 0, 0, 0};
+  const uint8_t* pixel = &Pixels()[Offset(x, y)];
+  if (_format == Format::Gray) return Color{pixel[0] / 255.f, pixel[0] / 255.f, pixel[0] / 255.f, 1};
+  return Color{pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  const std::array<uint8_t, 4> bytes = ChannelBytes(color);
+  Write({x, y, 1, 1}, std::span(bytes).first(BytesPerPixel()));
+}
+
+std::span<const uint8_t> Texture::Pixels() {
+  RunPendingWrites();
+  _pixels.resize(Offset(0, _height));
+  return _pixels;
+}
+
+void Texture::Write(PixelRect area, std::span<const uint8_t> pixels) {
+  const size_t rowBytes = size_t(area.width) * BytesPerPixel();
+  if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 || area.x + area.width > _width ||
+      area.y + area.height > _height || pixels.size() < rowBytes * area.height) {
+    throw std::out_of_range("a write does not fit the texture " + name);
+  }
+  Pixels();
+  for (int row = 0; row < area.height; ++row) {
+    std::memcpy(&_pixels[Offset(area.x, area.y + row)], &pixels[row * rowBytes], rowBytes);
+  }
+
+  const PixelRect everything{0, 0, _width, _height};
+  if (_changes.size() >= kMaxChanges) _changes = {everything};
+  if (_changes.empty() || _changes.front() != everything) _changes.push_back(area);
+}
+
+void Texture::WriteLater(std::function<void(Texture&)> write) { _pendingWrites.push_back(std::move(write)); }
+
+std::vector<PixelRect> Texture::TakeChanges() {
+  RunPendingWrites();
+  return std::exchange(_changes, {});
+}
+
+void Texture::RunPendingWrites() {
+  for (const auto& write : std::exchange(_pendingWrites, {})) write(*this);
+}
+
+std::array<uint8_t, 4> ChannelBytes(Color color) {
+  // Written so that NaN gives 0.
+  const auto byte = [](float value) -> uint8_t { return value >= 1 ? 255 : value > 0 ? value * 255 + 0.5f : 0; };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}

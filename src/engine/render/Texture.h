@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Ptr.h"
+#include "base/Vector.h"
+
+/// A block of whole pixels, measured from the bottom left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// Red, green, blue and alpha, clamped to a byte each.
+std::array<uint8_t, 4> ChannelBytes(Color color);
+
+/// What the graphics device keeps for an engine resource; it dies with that resource.
+struct DeviceCopy {
+  virtual ~DeviceCopy() = default;
+};
+
+/// A picture in memory. Rows run from the bottom up, and colours are not multiplied by their alpha.
+class Texture {
+ public:
+  enum class Format { Rgba, Gray };
+  enum class Filter { Point, Linear, Mipmapped };
+  enum class Wrap { Clamp, Repeat };
+
+  /// Starts out transparent, and takes no memory until a pixel is read or written.
+  Texture(int width, int height, Format format = Format::Rgba);
+  virtual ~Texture();
+
+  /// The picture at a resource address ("ground/Asphalt") in a texture of its own, for meshes and tiling.
+  static Ptr<Texture> Load(std::string_view address);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Format PixelFormat() const { return _format; }
+  int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+  virtual bool IsRenderTarget() const { return false; }
+
+  /// Transparent black outside the picture.
+  Color GetPixel(int x, int y);
+  void SetPixel(int x, int y, Color color);
+  std::span<const uint8_t> Pixels();
+  /// Copies tightly packed rows into `area`, which must lie inside the picture.
+  void Write(PixelRect area, std::span<const uint8_t> pixels);
+  /// Puts off costly decoding until the pixels are needed, which without a window is never.
+  void WriteLater(std::function<void(Texture&)> write);
+
+  /// For the device: the areas written since the last call.
+  std::vector<PixelRect> TakeChanges();
+
+  std::string name;
+  Filter filter = Filter::Linear;
+  Wrap wrap = Wrap::Clamp;
+  /// How many times a mipmapped texture is halved.
+  int maxMipLevel = 12;
+  std::unique_ptr<DeviceCopy> deviceCopy;
+
+ private:
+  void RunPendingWrites();
+  size_t Offset(int x, int y) const { return (size_t(y) * _width + x) * BytesPerPixel(); }
+
+  int _width, _height;
+  Format _format;
+  std::vector<uint8_t> _pixels;
+  std::vector<PixelRect> _changes;
+  std::vector<std::function<void(Texture&)>> _pendingWrites;
+};

@@ -1,0 +1,132 @@
+#include "engine/ui/text/Fonts.h"
+
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include "base/Log.h"
+#include "engine/render/AtlasPages.h"
+
+namespace {
+
+/// In order of preference. Only these are searched, so that text measures the same on every machine.
+constexpr std::array kFamilies = {"NanumSquareRound", "NanumBarunGothic", "DejaVu Sans"};
+constexpr char32_t kMissingGlyph = U'□';
+constexpr int kFieldPixelsPerEm = 48;
+constexpr int kFieldSpread = 8;
+constexpr int kPageSide = 2048;
+static_assert(Fonts::kFieldRange == 2.f * kFieldSpread / kFieldPixelsPerEm);
+
+std::string FindFontFile(FcConfig* config, const char* family, bool bold) {
+  FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
+                                     bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr);
+  FcDefaultSubstitute(wanted);
+  FcResult result;
+  FcPattern* match = FcFontMatch(config, wanted, &result);
+  FcChar8* file = nullptr;
+  if (match) FcPatternGetString(match, FC_FILE, 0, &file);
+  std::string path = file ? reinterpret_cast<const char*>(file) : "";
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(wanted);
+  return path;
+}
+
+/// The open font files and every glyph taken from them so far.
+class FontLibrary {
+ public:
+  FontLibrary() {
+    FT_Init_FreeType(&_library);
+    FT_Property_Set(_library, "bsdf", "spread", &kFieldSpread);
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    for (const char* family : kFamilies) {
+      for (const bool bold : {false, true}) _faces.push_back(Open(FindFontFile(config, family, bold)));
+    }
+    FcConfigDestroy(config);
+    if (!_faces.front()) Log::Error("[Fonts] No font was found. Install the package fonts-nanum.");
+  }
+  ~FontLibrary() { FT_Done_FreeType(_library); }
+
+  Glyph& Find(char32_t code, bool bold) {
+    const auto [entry, isNew] = _glyphs.try_emplace(code * 2 + bold);
+    Glyph& glyph = entry->second;
+    if (isNew && !Measure(code, bold, glyph)) {
+      Log::Warning(fmt::format("[Fonts] No font has the character U+{:04X}.", uint32_t(code)));
+      glyph.rasterized = !Measure(kMissingGlyph, bold, glyph);
+    }
+    return glyph;
+  }
+
+  void Rasterize(Glyph& glyph) {
+    glyph.rasterized = true;
+    FT_Face face = _faces[glyph.face];
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER)) return;
+    // From a bitmap rather than from the outline: it is faster, and copes with overlapping strokes.
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF)) return;
+
+    const int width = bitmap.width, height = bitmap.rows;
+    std::vector<uint8_t> pixels;
+    for (int row = height - 1; row >= 0; --row) {
+      const uint8_t* start = bitmap.buffer + row * bitmap.pitch;
+      pixels.insert(pixels.end(), start, start + width);
+    }
+    const AtlasPages::Slot slot = _atlas.Allocate(width + 1, height + 1);
+    slot.page->Write({slot.area.x, slot.area.y, width, height}, pixels);
+
+    constexpr float kEm = kFieldPixelsPerEm, kPage = kPageSide;
+    glyph.texture = slot.page.Get();
+    glyph.box = {face->glyph->bitmap_left / kEm, (face->glyph->bitmap_top - height) / kEm, width / kEm, height / kEm};
+    glyph.uv = {slot.area.x / kPage, slot.area.y / kPage, width / kPage, height / kPage};
+  }
+
+ private:
+  FT_Face Open(const std::string& path) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(_library, path.c_str(), 0, &face)) return nullptr;
+    FT_Set_Pixel_Sizes(face, 0, kFieldPixelsPerEm);
+    return face;
+  }
+
+  bool Measure(char32_t code, bool bold, Glyph& glyph) {
+    for (size_t index = bold; index < _faces.size(); index += 2) {
+      FT_Face face = _faces[index];
+      glyph.index = face ? FT_Get_Char_Index(face, code) : 0;
+      if (glyph.index == 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE)) continue;
+      // Some fonts claim characters that they leave blank.
+      if (face->glyph->outline.n_contours == 0 && code != U' ') continue;
+      glyph.face = int(index);
+      glyph.advance = float(face->glyph->advance.x) / face->units_per_EM;
+      return true;
+    }
+    return false;
+  }
+
+  FT_Library _library = nullptr;
+  /// The regular and then the bold face of each family.
+  std::vector<FT_Face> _faces;
+  std::unordered_map<uint32_t, Glyph> _glyphs;
+  AtlasPages _atlas{kPageSide, 1, Texture::Format::Gray, Texture::Filter::Linear};
+};
+
+FontLibrary& Library() {
+  static FontLibrary library;
+  return library;
+}
+
+bool IsInvisible(char32_t code) {
+  return code < U' ' || code == U'\u007F' || (code >= U'\u200B' && code <= U'\u200F') || code == U'\uFE0F' ||
+         code == U'\uFEFF';
+}
+
+}  // namespace
+
+Glyph& Fonts::Find(char32_t code, bool bold) {
+  static Glyph nothing{.rasterized = true};
+  if (code == U'\t' || code == U'\u00A0' || code == U'\u3000') code = U' ';
+  return IsInvisible(code) ? nothing : Library().Find(code, bold);
+}
+
+void Fonts::Rasterize(Glyph& glyph) {
+  if (!glyph.rasterized) Library().Rasterize(glyph);
+}

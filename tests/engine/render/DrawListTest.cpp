@@ -1,0 +1,68 @@
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Random.h"
+#include "engine/render/AtlasPages.h"
+#include "engine/render/PictureFile.h"
+
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+
+TEST(DrawList, OnlyAFifthTextureOrMultiplyingStartsABatch) {
+  std::deque<Texture> textures;
+  DrawList list;
+  list.Begin({100, 100});
+  const auto add = [&](Paint paint) { list.AddRect(paint, {0, 0, 50, 50}, kWhole, Color::White()); };
+
+  for (int count = 0; count < 4; ++count) add({&textures.emplace_back(1, 1)});
+  list.PushClip({10, 10, 20, 20}, 5);
+  add({.texture = &textures[0], .blend = DrawBlend::Additive, .grayscale = true});
+  add({});
+  EXPECT_EQ(list.Batches().size(), 1u);
+  add({&textures.emplace_back(1, 1)});
+  add({.blend = DrawBlend::Multiply});
+  EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(DrawList, DropsWhatNestedClipsHide) {
+  DrawList list;
+  list.Begin({100, 100});
+  list.PushClip({0, 0, 50, 100});
+  list.PushClip({40, 0, 60, 100});
+  list.AddRect({}, {60, 0, 10, 10}, kWhole, Color::White());
+  list.AddRect({}, {20, 0, 10, 10}, kWhole, Color::White());
+  EXPECT_TRUE(list.Indices().empty());
+  list.PopClip();
+  list.AddRect({}, {20, 0, 10, 10}, kWhole, Color::White());
+  EXPECT_EQ(list.Indices().size(), 6u);
+}
+
+TEST(AtlasPages, SlotsStayOnTheirPageAndNeverOverlap) {
+  AtlasPages atlas(256, 4, Texture::Format::Rgba, Texture::Filter::Linear);
+  RandomGenerator random(1);
+  std::vector<std::pair<Texture*, Rect>> taken;
+  for (int count = 0; count < 200; ++count) {
+    const auto [page, slot] = atlas.Allocate(random.Range(1, 90), random.Range(1, 90));
+    const Rect area{float(slot.x), float(slot.y), float(slot.width), float(slot.height)};
+    ASSERT_LE(std::max(area.Max().x, area.Max().y), 256);
+    for (const auto& [otherPage, other] : taken) ASSERT_FALSE(otherPage == page.Get() && other.Overlaps(area));
+    taken.emplace_back(page.Get(), area);
+  }
+}
+
+TEST(PictureFile, KeepsPixelsUprightAndRefusesBadHeaders) {
+  Texture texture(1, 2);
+  texture.SetPixel(0, 0, Color::Red());
+  const auto file = PictureFile::Parse(PictureFile{1, 2, 0.5f, {1, 2, 3, 4}, EncodePng(texture)}.Serialize());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->border, (SpriteBorder{1, 2, 3, 4}));
+  EXPECT_EQ(file->DecodePixels(), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 0, 0}));
+
+  for (const char* bad : {"", "picture 1 1 1\n", "picture -1 1 1 0 0 0 0\n", "picture 99999 1 1 0 0 0 0\n"}) {
+    EXPECT_FALSE(PictureFile::Parse(bad)) << bad;
+  }
+}
+
+}  // namespace
