@@ -1,0 +1,212 @@
+#include "base/JsonMapping.h"
+
+#include <cmath>
+
+#include "base/Crypto.h"
+#include "base/Text.h"
+
+namespace JsonMapping {
+namespace {
+
+using Kind = ValueType::Kind;
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool IsEmptyText(const Field& field) {
+  if (field.type->kind == Kind::String) return static_cast<std::string*>(field.value)->empty();
+  return field.type->kind == Kind::Bytes && static_cast<Bytes*>(field.value)->empty();
+}
+
+Json WriteEnum(int number, const EnumInfo& info, EnumStyle style) {
+  const std::string_view name = info.NameOf(number);
+  if (name.empty() || style == EnumStyle::Number) return number;
+  return style == EnumStyle::Name ? std::string(name) : CamelCase(name);
+}
+
+class RecordWriter final : public Fields {
+ public:
+  explicit RecordWriter(const Dialect& dialect) : _dialect(dialect) {}
+
+  // Setting replaces, so a field declared again in a subclass hides that of the base.
+  void Visit(const Field& field) override {
+    object.Set(field.name, field.optional && IsEmptyText(field) ? Json() : Write(field.value, *field.type, _dialect));
+  }
+
+  Json object = Json::Object();
+
+ private:
+  const Dialect& _dialect;
+};
+
+class RecordReader final : public Fields {
+ public:
+  RecordReader(const Json& object, const Dialect& dialect) : _object(object), _dialect(dialect) {}
+
+  void Visit(const Field& field) override {
+    const Json* value = Find(field.name);
+    if (!value) return;
+    try {
+      Read(*value, field.value, *field.type, _dialect);
+    } catch (const DataError& error) {
+      throw DataError(std::string(field.name) + ": " + error.what());
+    }
+  }
+
+ private:
+  const Json* Find(std::string_view name) const {
+    const Json* exact = _object.Find(name);
+    if (exact || !_dialect.ignoreKeyCase) return exact;
+    for (const Json::Member& member : _object.Members()) {
+      if (Strings::EqualsIgnoreCase(member.key, name)) return &member.value;
+    }
+    return nullptr;
+  }
+
+  const Json& _object;
+  const Dialect& _dialect;
+};
+
+// The messages never quote the value, which may be a secret.
+void Expect(bool holds, const char* what) {
+  if (!holds) throw DataError(std::string("expected ") + what);
+}
+
+void ReadNull(void* value, const ValueType& type, const Dialect& dialect) {
+  if (type.kind == Kind::String) return static_cast<std::string*>(value)->clear();
+  if (type.kind == Kind::Bytes) return static_cast<Bytes*>(value)->clear();
+  if (type.clear) return type.clear(value);
+  if (type.resize) return type.resize(value, 0);
+  Expect(dialect.skipNullScalars, "a value other than null");
+}
+
+void ReadInteger(const Json& json, void* value, const ValueType& type) {
+  const std::optional<int64_t> number = Strings::ParseLong(json.AsString());
+  Expect(number && type.setInteger(value, *number), "a whole number in range");
+}
+
+void ReadReal(const Json& json, void* value, const ValueType& type) {
+  const std::optional<double> number = Strings::ParseDouble(json.AsString());
+  const bool isSingle = type.size == sizeof(float);
+  Expect(number && std::isfinite(*number) && (!isSingle || std::isfinite(static_cast<float>(*number))), "a number");
+  type.setReal(value, *number);
+}
+
+void ReadEnum(const Json& json, void* value, const ValueType& type) {
+  std::optional<int> member = type.enumInfo().Find(json.AsString(), false);
+  if (!member) member = type.enumInfo().Find(json.AsString(), true);
+  if (!member) member = Strings::ParseInt(json.AsString());
+  Expect(member && type.setInteger(value, *member), "a member of the enumeration");
+}
+
+void ReadList(const Json& json, void* value, const ValueType& type, const Dialect& dialect) {
+  Expect(json.IsArray(), "an array");
+  const std::vector<Json>& items = json.Items();
+  if (type.create) type.create(value);
+  if (type.resize) {
+    type.resize(value, 0);
+    type.resize(value, items.size());
+  }
+  const size_t count = std::min(items.size(), type.count(value));
+  for (size_t i = 0; i < count; ++i) Read(items[i], type.at(value, i), *type.element, dialect);
+}
+
+void ReadBytes(const Json& json, Bytes& bytes) {
+  if (json.IsArray()) {
+    bytes.resize(json.Items().size());
+    for (size_t i = 0; i < bytes.size(); ++i) ReadInteger(json.Items()[i], &bytes[i], kValueType<uint8_t>);
+    return;
+  }
+  std::optional<Bytes> decoded = Crypto::FromBase64(json.AsString());
+  Expect(json.IsString() && decoded, "Base64 text");
+  bytes = std::move(*decoded);
+}
+
+void ReadMap(const Json& json, void* value, const ValueType& type, const Dialect& dialect) {
+  Expect(json.IsObject(), "an object");
+  for (const Json::Member& member : json.Members()) {
+    void* element = type.insert(value, member.key);
+    Expect(element != nullptr, "a valid key");
+    Read(member.value, element, *type.element, dialect);
+  }
+}
+
+}  // namespace
+
+std::string CamelCase(std::string_view name) {
+  std::string text(name);
+  for (size_t i = 0; i < name.size() && IsUpper(name[i]); ++i) {
+    const bool startsWord = i > 0 && i + 1 < name.size() && !IsUpper(name[i + 1]) && name[i + 1] != ' ';
+    if (startsWord) break;
+    text[i] = Strings::ToLower(name[i]);
+  }
+  return text;
+}
+
+Json Write(const void* constValue, const ValueType& type, const Dialect& dialect) {
+  // A field list serves both directions, so it cannot be const; nothing is changed here.
+  void* value = const_cast<void*>(constValue);
+  switch (type.kind) {
+    case Kind::Bool: return *static_cast<bool*>(value);
+    case Kind::Integer: return type.getInteger(value);
+    case Kind::Real: return type.size == sizeof(float) ? Json(*static_cast<float*>(value)) : Json(type.getReal(value));
+    case Kind::String: return *static_cast<std::string*>(value);
+    case Kind::Bytes: return Crypto::ToBase64(*static_cast<Bytes*>(value));
+    case Kind::Enum: return WriteEnum(static_cast<int>(type.getInteger(value)), type.enumInfo(), dialect.enums);
+    case Kind::Parsed: return type.toText ? Json(type.toText(value)) : Json();
+    case Kind::Record: {
+      RecordWriter writer(dialect);
+      type.describe(value, writer);
+      return std::move(writer.object);
+    }
+    case Kind::List: {
+      if (type.get && !type.get(value)) return {};
+      std::vector<Json> items;
+      items.reserve(type.count(value));
+      for (size_t i = 0; i < type.count(value); ++i) items.push_back(Write(type.at(value, i), *type.element, dialect));
+      return Json::Array(std::move(items));
+    }
+    case Kind::Map: {
+      Json object = Json::Object();
+      type.forEach(value, [&](const void* key, void* element) {
+        object.Set(type.key->ToText(key), Write(element, *type.element, dialect));
+      });
+      return object;
+    }
+    case Kind::Optional:
+    case Kind::Pointer: return type.get(value) ? Write(type.get(value), *type.element, dialect) : Json();
+    default: return {};
+  }
+}
+
+void Read(const Json& json, void* value, const ValueType& type, const Dialect& dialect) {
+  if (json.IsNull()) return ReadNull(value, type, dialect);
+  switch (type.kind) {
+    case Kind::Bool: {
+      const std::optional<bool> flag = Strings::ParseBool(json.AsString());
+      Expect(flag.has_value(), "true or false");
+      *static_cast<bool*>(value) = *flag;
+      return;
+    }
+    case Kind::Integer: return ReadInteger(json, value, type);
+    case Kind::Real: return ReadReal(json, value, type);
+    case Kind::String:
+      Expect(!json.IsArray() && !json.IsObject(), "text");
+      *static_cast<std::string*>(value) = json.AsString();
+      return;
+    case Kind::Bytes: return ReadBytes(json, *static_cast<Bytes*>(value));
+    case Kind::Enum: return ReadEnum(json, value, type);
+    case Kind::Parsed: return Expect(json.IsString() && type.parse(json.AsString(), value), "text of a known form");
+    case Kind::Record: {
+      Expect(json.IsObject(), "an object");
+      RecordReader reader(json, dialect);
+      return type.describe(value, reader);
+    }
+    case Kind::List: return ReadList(json, value, type, dialect);
+    case Kind::Map: return ReadMap(json, value, type, dialect);
+    case Kind::Optional:
+    case Kind::Pointer: return Read(json, type.get(value) ? type.get(value) : type.create(value), *type.element, dialect);
+    default: return;
+  }
+}
+
+}  // namespace JsonMapping

@@ -1,0 +1,89 @@
+#include "base/JsonMapping.h"
+
+#include <gtest/gtest.h>
+
+#include "base/NullableList.h"
+
+namespace {
+
+struct eSlot {
+  PLAIN_ENUM(e, ACTIVE_1, DRAG, Max);
+};
+
+struct Purse {
+  int gold = 0;
+  int gems = 7;
+  void Describe(Fields& f) { FIELDS(f, gold, gems); }
+};
+
+struct Sample {
+  uint8_t level = 1;
+  float ratio = 0;
+  bool flag = false;
+  eSlot::e slot = eSlot::ACTIVE_1;
+  std::string name;
+  std::string note;
+  Bytes marks;
+  Ptr<Purse> purse = New<Purse>();
+  NullableList<int64_t> ids;
+  void Describe(Fields& f) {
+    FIELDS(f, level, ratio, flag, slot, name, marks, purse, ids);
+    OPTIONAL_FIELDS(f, note);
+  }
+};
+
+TEST(JsonMapping, WritesEachKindOfValue) {
+  Sample sample;
+  sample.ratio = 0.1f;
+  sample.marks = {1, 2, 3, 4};
+  EXPECT_EQ(JsonMapping::ToText(sample), R"({"level":1,"ratio":0.1,"flag":false,"slot":"activE_1","name":"",)"
+                                         R"("marks":"AQIDBA==","purse":{"gold":0,"gems":7},"ids":null,"note":null})");
+  EXPECT_EQ(JsonMapping::ToText(eSlot::DRAG, JsonMapping::kDocuments), "1");
+  EXPECT_EQ(JsonMapping::ToText(static_cast<eSlot::e>(9)), "9");
+}
+
+TEST(JsonMapping, CamelCase) {
+  const std::pair<const char*, const char*> cases[] = {{"Game", "game"},   {"DailyDungeon", "dailyDungeon"},
+                                                       {"DAILY", "daily"}, {"REWARD_VIDEO", "rewarD_VIDEO"},
+                                                       {"ge", "ge"},       {"AIRank", "aiRank"}};
+  for (const auto& [name, expected] : cases) EXPECT_EQ(JsonMapping::CamelCase(name), expected);
+}
+
+TEST(JsonMapping, ReadsInPlaceAndIgnoresKeyCase) {
+  Sample sample;
+  const Ptr<Purse> held = sample.purse;
+  sample.ids = {1, 2, 3};
+  JsonMapping::FromText(R"({"LEVEL":9,"level":4,"Purse":{"gold":5},"slot":"drag","marks":[7,8],"ids":[6],"x":1})", sample);
+  EXPECT_EQ(sample.level, 4);
+  EXPECT_EQ(held->gold, 5);
+  EXPECT_EQ(held->gems, 7);
+  EXPECT_EQ(sample.slot, eSlot::DRAG);
+  EXPECT_EQ(sample.marks, (Bytes{7, 8}));
+  EXPECT_EQ(sample.ids, std::vector<int64_t>{6});
+
+  JsonMapping::FromText(R"({"LEVEL":9,"flag":null})", sample, JsonMapping::kDocuments);
+  EXPECT_EQ(sample.level, 4);
+}
+
+TEST(JsonMapping, MissingNullAndEmptyDiffer) {
+  Sample sample;
+  JsonMapping::FromText(R"({"ids":[]})", sample);
+  EXPECT_FALSE(sample.ids.IsNull());
+  JsonMapping::FromText("{}", sample);
+  EXPECT_FALSE(sample.ids.IsNull());
+  EXPECT_TRUE(sample.purse);
+  JsonMapping::FromText(R"({"ids":null,"purse":null})", sample);
+  EXPECT_TRUE(sample.ids.IsNull());
+  EXPECT_FALSE(sample.purse);
+}
+
+TEST(JsonMapping, RefusesIllTypedValues) {
+  for (const char* text : {R"({"level":null})", R"({"level":256})", R"({"level":-1})", R"({"level":1.5})",
+                           R"({"ratio":1e300})", R"({"flag":3})", R"({"slot":"nope"})", R"({"name":{}})",
+                           R"({"marks":"!"})", R"({"purse":[]})", R"({"ids":[null]})", R"({"ids":1})", "null", "{"}) {
+    Sample sample;
+    EXPECT_THROW(JsonMapping::FromText(text, sample), DataError) << text;
+  }
+}
+
+}  // namespace
