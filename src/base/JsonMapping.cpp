@@ -204,7 +204,8 @@ void Read(const Json& json, void* value, const ValueType& type, const Dialect& d
     case Kind::List: return ReadList(json, value, type, dialect);
     case Kind::Map: return ReadMap(json, value, type, dialect);
     case Kind::Optional:
-    case Kind::Pointer: return Read(json, type.get(value) ? type.get(value) : type.create(value), *type.element, dialect);
+    case Kind::Pointer:
+      return Read(json, type.get(value) ? type.get(value) : type.create(value), *type.element, dialect);
     default: return;
   }
 }

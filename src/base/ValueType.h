@@ -27,7 +27,7 @@ struct ValueType {
     Enum,       ///< `enumInfo`, `getInteger`, `setInteger`.
     Parsed,     ///< Has `bool ParseValue(std::string_view, T&)`, or is a `Ptr` to an asset with `static Load(address)`.
     Record,     ///< Has `void Describe(Fields&)`: `describe`.
-    List,       ///< std::vector or std::array: `element`, `count`, `resize`, `at`.
+    List,       ///< std::vector or std::array: `element`, `count`, `resize`, `at`. A `NullableList` is an optional too.
     Map,        ///< `key`, `element`, `count`, `clear`, `insert`, `forEach`.
     Optional,   ///< std::optional: `element`, `get`, `create`, `clear`.
     Pointer,    ///< `Ptr` to a record: `element`, `get`, `create`, `clear`.
@@ -65,6 +65,8 @@ struct ValueType {
   void (*clear)(void*) = nullptr;
   /// Set for a pointer: points it at a shallow copy of its record.
   void (*unshare)(void*) = nullptr;
+  /// Set for a pointer to a record that has a `Copy` of its own: points it at that copy.
+  void (*copyRecord)(void*) = nullptr;
   bool (*accepts)(const Tracked&) = nullptr;
 
   /// Reads a value from text. Lists are separated by ";", or by spaces when they hold numbers or enumerations. False
@@ -131,7 +133,12 @@ constexpr void AddList(ValueType& type) {
   type.element = &Holder<typename T::value_type>::type;
   type.count = [](const void* v) { return As<T>(v).size(); };
   type.at = [](void* v, size_t index) -> void* { return &As<T>(v).at(index); };
-  if constexpr (kIs<T, std::vector>) type.resize = [](void* v, size_t count) { As<T>(v).resize(count); };
+  if constexpr (requires(T list) { list.resize(0); }) type.resize = [](void* v, size_t n) { As<T>(v).resize(n); };
+  if constexpr (requires(T list) { list.IsNull(); }) {
+    type.get = [](void* v) { return As<T>(v).IsNull() ? nullptr : v; };
+    type.create = [](void* v) -> void* { return &(As<T>(v) = T::Empty()); };
+    type.clear = [](void* v) { As<T>(v) = nullptr; };
+  }
 }
 
 template <class T>
@@ -170,6 +177,9 @@ constexpr void AddPointer(ValueType& type, Ptr<T>*) {
     type.clear = [](void* v) { As<Ptr<T>>(v) = nullptr; };
     type.create = [](void* v) -> void* { return (As<Ptr<T>>(v) = New<T>()).Get(); };
     if constexpr (std::copy_constructible<T>) type.unshare = [](void* v) { As<Ptr<T>>(v) = New<T>(*As<Ptr<T>>(v)); };
+    if constexpr (requires(Ptr<T> record) { record = record->Copy(); }) {
+      type.copyRecord = [](void* v) { As<Ptr<T>>(v) = As<Ptr<T>>(v)->Copy(); };
+    }
   }
 }
 

@@ -53,7 +53,8 @@ TEST(JsonMapping, ReadsInPlaceAndIgnoresKeyCase) {
   Sample sample;
   const Ptr<Purse> held = sample.purse;
   sample.ids = {1, 2, 3};
-  JsonMapping::FromText(R"({"LEVEL":9,"level":4,"Purse":{"gold":5},"slot":"drag","marks":[7,8],"ids":[6],"x":1})", sample);
+  JsonMapping::FromText(R"({"LEVEL":9,"level":4,"Purse":{"gold":5},"slot":"drag","marks":[7,8],"ids":[6],"x":1})",
+                        sample);
   EXPECT_EQ(sample.level, 4);
   EXPECT_EQ(held->gold, 5);
   EXPECT_EQ(held->gems, 7);
