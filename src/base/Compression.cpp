@@ -11,16 +11,16 @@ namespace Compression {
 namespace {
 
 // zlib selects the wrapper through the sign and range of its window size.
-constexpr int GzipWindow = MAX_WBITS + 16;
-constexpr int RawWindow = -MAX_WBITS;
-constexpr int MemoryLevel = 8;
-constexpr size_t LargestBuffer = INT_MAX;
-constexpr size_t BestDeflateRatio = 1032;
+constexpr int kGzipWindow = MAX_WBITS + 16;
+constexpr int kRawWindow = -MAX_WBITS;
+constexpr int kMemoryLevel = 8;
+constexpr size_t kLargestBuffer = INT_MAX;
+constexpr size_t kBestDeflateRatio = 1032;
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 z_stream StreamOver(ByteView input) {
-  if (input.size() > LargestBuffer) throw DataError("the data is too large");
+  if (input.size() > kLargestBuffer) throw DataError("the data is too large");
   z_stream stream{};
   stream.next_in = input.data();
   stream.avail_in = static_cast<uInt>(input.size());
@@ -29,7 +29,7 @@ z_stream StreamOver(ByteView input) {
 
 Bytes Pack(ByteView data, int level, int window) {
   z_stream stream = StreamOver(data);
-  if (deflateInit2(&stream, level, Z_DEFLATED, window, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, level, Z_DEFLATED, window, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw DataError("cannot start compressing");
   }
   const StreamCloser closer(&stream, deflateEnd);
@@ -45,7 +45,7 @@ Bytes Unpack(ByteView packed, int window, size_t expectedSize, size_t limit) {
   z_stream stream = StreamOver(packed);
   if (inflateInit2(&stream, window) != Z_OK) throw DataError("cannot start decompressing");
   const StreamCloser closer(&stream, inflateEnd);
-  limit = std::min(limit, LargestBuffer);
+  limit = std::min(limit, kLargestBuffer);
 
   // One spare byte tells output that just fits from output that goes on.
   Bytes data(std::min(expectedSize, limit) + 1);
@@ -67,18 +67,18 @@ size_t LikelySize(ByteView packed) { return packed.size() * 4; }
 
 }  // namespace
 
-Bytes Gzip(ByteView data, int level) { return Pack(data, level, GzipWindow); }
-Bytes Gunzip(ByteView packed, size_t limit) { return Unpack(packed, GzipWindow, LikelySize(packed), limit); }
+Bytes Gzip(ByteView data, int level) { return Pack(data, level, kGzipWindow); }
+Bytes Gunzip(ByteView packed, size_t limit) { return Unpack(packed, kGzipWindow, LikelySize(packed), limit); }
 
 Bytes GunzipExactly(ByteView packed, size_t size) {
-  if (size <= DefaultLimit && size <= packed.size() * BestDeflateRatio) {
-    Bytes data = Unpack(packed, GzipWindow, size, size);
+  if (size <= DefaultLimit && size <= packed.size() * kBestDeflateRatio) {
+    Bytes data = Unpack(packed, kGzipWindow, size, size);
     if (data.size() == size) return data;
   }
   throw DataError("the compressed data does not have its stated length");
 }
 
-Bytes Deflate(ByteView data, int level) { return Pack(data, level, RawWindow); }
-Bytes Inflate(ByteView packed, size_t limit) { return Unpack(packed, RawWindow, LikelySize(packed), limit); }
+Bytes Deflate(ByteView data, int level) { return Pack(data, level, kRawWindow); }
+Bytes Inflate(ByteView packed, size_t limit) { return Unpack(packed, kRawWindow, LikelySize(packed), limit); }
 
 }  // namespace Compression

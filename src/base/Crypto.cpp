@@ -55,8 +55,8 @@ const EVP_CIPHER* Aes(ByteView key) {
 
 /// DES and Blowfish live in a provider that OpenSSL loads only on request.
 const EVP_CIPHER* Legacy(const EVP_CIPHER* cipher) {
-  constexpr int KeepDefaultProvider = 1;
-  static OSSL_PROVIDER* const provider = OSSL_PROVIDER_try_load(nullptr, "legacy", KeepDefaultProvider);
+  constexpr int kKeepDefaultProvider = 1;
+  static OSSL_PROVIDER* const provider = OSSL_PROVIDER_try_load(nullptr, "legacy", kKeepDefaultProvider);
   Require(provider != nullptr, "the cipher is not available");
   return cipher;
 }
@@ -115,8 +115,8 @@ std::string ToBase64(ByteView data) {
 std::optional<Bytes> FromBase64(std::string_view text) {
   std::string packed(text);
   std::erase_if(packed, [](char c) { return Strings::WhiteSpace.find(c) != std::string_view::npos; });
-  constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const std::string padding = packed.substr(std::min(packed.find_first_not_of(Alphabet), packed.size()));
+  constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string padding = packed.substr(std::min(packed.find_first_not_of(kAlphabet), packed.size()));
   if (packed.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "==")) return std::nullopt;
 
   Bytes data(packed.size() / 4 * 3);
@@ -126,9 +126,9 @@ std::optional<Bytes> FromBase64(std::string_view text) {
 }
 
 std::string ToHex(ByteView data) {
-  constexpr std::string_view Digits = "0123456789abcdef";
+  constexpr std::string_view kDigits = "0123456789abcdef";
   std::string text;
-  for (const uint8_t byte : data) text.append({Digits[byte >> 4], Digits[byte & 15]});
+  for (const uint8_t byte : data) text.append({kDigits[byte >> 4], kDigits[byte & 15]});
   return text;
 }
 

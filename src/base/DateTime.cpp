@@ -13,21 +13,21 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr int64_t DaysBeforeUnixEpoch = 719'162;
-constexpr int64_t DaysInRange = 3'652'059;
-constexpr int64_t UnixEpochTicks = DaysBeforeUnixEpoch * TimeSpan::TicksPerDay;
-constexpr int64_t MaxTicks = DaysInRange * TimeSpan::TicksPerDay - 1;
-constexpr int LastYear = 9999;
-constexpr size_t FractionDigits = 7;
+constexpr int64_t kDaysBeforeUnixEpoch = 719'162;
+constexpr int64_t kDaysInRange = 3'652'059;
+constexpr int64_t kUnixEpochTicks = kDaysBeforeUnixEpoch * TimeSpan::TicksPerDay;
+constexpr int64_t kMaxTicks = kDaysInRange * TimeSpan::TicksPerDay - 1;
+constexpr int kLastYear = 9999;
+constexpr size_t kFractionDigits = 7;
 
-constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                         "May",       "June",     "July",     "August",
-                                                         "September", "October",  "November", "December"};
-constexpr std::array<std::string_view, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                      "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
 
 chrono::year_month_day CalendarDate(int64_t ticks) {
-  return chrono::sys_days(chrono::days(ticks / TimeSpan::TicksPerDay - DaysBeforeUnixEpoch));
+  return chrono::sys_days(chrono::days(ticks / TimeSpan::TicksPerDay - kDaysBeforeUnixEpoch));
 }
 
 bool IsTimeOfDay(int hour, int minute, int second) {
@@ -35,10 +35,10 @@ bool IsTimeOfDay(int hour, int minute, int second) {
 }
 
 std::optional<DateTime> MakeDate(int year, int month, int day, int hour, int minute, int second) {
-  if (year < 1 || year > LastYear || month < 1 || month > 12) return std::nullopt;
+  if (year < 1 || year > kLastYear || month < 1 || month > 12) return std::nullopt;
   if (day < 1 || day > DateTime::DaysInMonth(year, month) || !IsTimeOfDay(hour, minute, second)) return std::nullopt;
   const chrono::sys_days date = chrono::year(year) / month / day;
-  const int64_t days = date.time_since_epoch().count() + DaysBeforeUnixEpoch;
+  const int64_t days = date.time_since_epoch().count() + kDaysBeforeUnixEpoch;
   return DateTime(days * TimeSpan::TicksPerDay) + TimeSpan(hour, minute, second);
 }
 
@@ -48,7 +48,7 @@ std::string Padded(int64_t value, size_t width) {
 }
 
 std::string Fraction(int64_t ticks, size_t digits) {
-  return Padded(ticks % TimeSpan::TicksPerSecond, FractionDigits).substr(0, digits);
+  return Padded(ticks % TimeSpan::TicksPerSecond, kFractionDigits).substr(0, digits);
 }
 
 std::string Name(std::string_view name, size_t run) { return std::string(run == 3 ? name.substr(0, 3) : name); }
@@ -124,9 +124,9 @@ TimeSpan LocalOffsetAt(DateTime utc) {
 }  // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-  constexpr double Limit = static_cast<double>(DaysInRange * (TicksPerDay / TicksPerMillisecond));
+  constexpr double kLimit = static_cast<double>(kDaysInRange * (TicksPerDay / TicksPerMillisecond));
   if (std::isnan(milliseconds)) return {};
-  return TimeSpan(std::llround(std::clamp(milliseconds, -Limit, Limit)) * TicksPerMillisecond);
+  return TimeSpan(std::llround(std::clamp(milliseconds, -kLimit, kLimit)) * TicksPerMillisecond);
 }
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
@@ -168,7 +168,7 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
   });
 }
 
-DateTime::DateTime(int64_t ticks) : _ticks(std::clamp<int64_t>(ticks, 0, MaxTicks)) {}
+DateTime::DateTime(int64_t ticks) : _ticks(std::clamp<int64_t>(ticks, 0, kMaxTicks)) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   const auto date = MakeDate(year, month, day, hour, minute, second);
@@ -176,8 +176,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   *this = date->AddMilliseconds(millisecond);
 }
 
-DateTime DateTime::MaxValue() { return DateTime(MaxTicks); }
-DateTime DateTime::UnixEpoch() { return DateTime(UnixEpochTicks); }
+DateTime DateTime::MaxValue() { return DateTime(kMaxTicks); }
+DateTime DateTime::UnixEpoch() { return DateTime(kUnixEpochTicks); }
 DateTime DateTime::FromUnixSeconds(int64_t seconds) { return UnixEpoch().AddSeconds(static_cast<double>(seconds)); }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
@@ -189,11 +189,11 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-  constexpr std::string_view DateSeparators = "-/.";
+  constexpr std::string_view kDateSeparators = "-/.";
   Scanner scanner{Strings::Trimmed(text)};
   int year = 0, month = 0, day = 0;
-  if (!scanner.Number(year, 4, 4) || !scanner.Skip(DateSeparators) || !scanner.Number(month, 1, 2) ||
-      !scanner.Skip(DateSeparators) || !scanner.Number(day, 1, 2)) {
+  if (!scanner.Number(year, 4, 4) || !scanner.Skip(kDateSeparators) || !scanner.Number(month, 1, 2) ||
+      !scanner.Skip(kDateSeparators) || !scanner.Number(day, 1, 2)) {
     return std::nullopt;
   }
   auto date = MakeDate(year, month, day, 0, 0, 0);
@@ -211,16 +211,16 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
-  constexpr std::string_view FieldLetters = "yMdHms";
-  constexpr int LastTwoDigitYearOfThisCentury = 49;
-  std::array<int, FieldLetters.size()> fields = {1, 1, 1, 0, 0, 0};
+  constexpr std::string_view kFieldLetters = "yMdHms";
+  constexpr int kLastTwoDigitYearOfThisCentury = 49;
+  std::array<int, kFieldLetters.size()> fields = {1, 1, 1, 0, 0, 0};
   TimeSpan fraction;
   Scanner scanner{text};
   while (!pattern.empty()) {
     size_t run = RunLength(pattern);
-    if (const size_t field = FieldLetters.find(pattern[0]); field != FieldLetters.npos) {
+    if (const size_t field = kFieldLetters.find(pattern[0]); field != kFieldLetters.npos) {
       if (!scanner.Number(fields[field], run, std::clamp<size_t>(run, 2, 4))) return std::nullopt;
-      if (field == 0 && run <= 2) fields[0] += fields[0] <= LastTwoDigitYearOfThisCentury ? 2000 : 1900;
+      if (field == 0 && run <= 2) fields[0] += fields[0] <= kLastTwoDigitYearOfThisCentury ? 2000 : 1900;
     } else if (pattern[0] == 'f') {
       fraction = scanner.FractionOfSecond(run);
     } else {
@@ -235,11 +235,11 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
 }
 
 int64_t DateTime::ToUnixSeconds() const {
-  return _ticks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
+  return _ticks / TimeSpan::TicksPerSecond - kUnixEpochTicks / TimeSpan::TicksPerSecond;
 }
 
 int64_t DateTime::ToUnixMilliseconds() const {
-  return _ticks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+  return _ticks / TimeSpan::TicksPerMillisecond - kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDate(_ticks).year()); }
@@ -255,7 +255,7 @@ DayOfWeek DateTime::DayOfWeek() const {
 DateTime DateTime::AddMonths(int months) const {
   const int64_t total = Year() * int64_t{12} + Month() - 1 + months;
   if (total < 12) return MinValue();
-  if (total / 12 > LastYear) return MaxValue();
+  if (total / 12 > kLastYear) return MaxValue();
   const int year = static_cast<int>(total / 12);
   const int month = static_cast<int>(total % 12) + 1;
   return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
@@ -273,8 +273,8 @@ std::string DateTime::ToString(std::string_view pattern) const {
   return Expand(pattern, [&](char letter, size_t run) -> std::optional<std::string> {
     switch (letter) {
       case 'y': return Padded(run <= 2 ? Year() % 100 : Year(), run);
-      case 'M': return run <= 2 ? Padded(Month(), run) : Name(MonthNames[Month() - 1], run);
-      case 'd': return run <= 2 ? Padded(Day(), run) : Name(DayNames[static_cast<int>(DayOfWeek())], run);
+      case 'M': return run <= 2 ? Padded(Month(), run) : Name(kMonthNames[Month() - 1], run);
+      case 'd': return run <= 2 ? Padded(Day(), run) : Name(kDayNames[static_cast<int>(DayOfWeek())], run);
       case 'H': return Padded(Hour(), run);
       case 'h': return Padded((Hour() + 11) % 12 + 1, run);
       case 'm': return Padded(Minute(), run);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Enum.h"
+
 /// A signed length of time in ticks of 100 nanoseconds.
 class TimeSpan {
  public:
@@ -57,7 +59,7 @@ class TimeSpan {
   int64_t _ticks = 0;
 };
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// A date and time of day from year 1 to 9999. It carries no time zone: the holder knows whether it is UTC or local.
 /// Arithmetic stops at the ends of the range.

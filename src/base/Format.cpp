@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int LargestPrecision = 99;
-constexpr int LargestAlignment = 1000;
+constexpr int kLargestPrecision = 99;
+constexpr int kLargestAlignment = 1000;
 
 /// A number as decimal digits, so that rounding works on what a reader would see: 2.675 rounds to 2.68.
 struct Decimal {
@@ -110,9 +110,9 @@ std::string Scientific(Decimal number, int fewestDecimals, char letter, int expo
 }
 
 std::string General(Decimal number, int significantDigits) {
-  constexpr int MostWholeDigits = 20, MostLeadingZeros = 4;
+  constexpr int kMostWholeDigits = 20, kMostLeadingZeros = 4;
   number.KeepDigits(std::max(significantDigits, number.point));
-  const bool plain = number.point <= MostWholeDigits && number.point >= -MostLeadingZeros;
+  const bool plain = number.point <= kMostWholeDigits && number.point >= -kMostLeadingZeros;
   return plain ? Plain(number, 0) : Scientific(number, 0, 'E', 2);
 }
 
@@ -220,9 +220,9 @@ std::string FormatNumber(Number value, std::string_view format) {
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   }
   // Seven digits hide the noise of single-precision sums: 0.1f + 0.2f shows as 0.3.
-  constexpr int ShownDigits = std::is_same_v<Number, float> ? 7 : 15;
+  constexpr int kShownDigits = std::is_same_v<Number, float> ? 7 : 15;
   Decimal number = Decimal::Of(value);
-  if (format.empty()) return General(number, ShownDigits);
+  if (format.empty()) return General(number, kShownDigits);
 
   const char letter = Strings::ToUpper(format[0]);
   const bool isStandard = letter >= 'A' && letter <= 'Z' && format.size() <= 3 &&
@@ -238,12 +238,12 @@ std::string FormatNumber(Number value, std::string_view format) {
     case 'E':
       number.KeepDigits(precision.value_or(6) + 1);
       return Scientific(number, precision.value_or(6), format[0], 3);
-    case 'G': return General(number, precision.value_or(0) > 0 ? *precision : ShownDigits);
-    case 'R': return General(number, LargestPrecision);
+    case 'G': return General(number, precision.value_or(0) > 0 ? *precision : kShownDigits);
+    case 'R': return General(number, kLargestPrecision);
     case 'X':
       if constexpr (std::is_integral_v<Number>) return Hexadecimal(value, precision.value_or(0), format[0] == 'X');
       [[fallthrough]];
-    default: return General(number, ShownDigits);
+    default: return General(number, kShownDigits);
   }
 }
 
@@ -255,7 +255,7 @@ std::optional<std::string> FormatItem(std::string_view item, std::span<const For
   const auto index = Strings::Parse<uint32_t>(head.substr(0, comma));
   const auto alignment = comma == head.npos ? 0 : Strings::ParseInt(head.substr(comma + 1));
   if (!index || *index >= arguments.size()) return std::nullopt;
-  if (!alignment || *alignment < -LargestAlignment || *alignment > LargestAlignment) return std::nullopt;
+  if (!alignment || *alignment < -kLargestAlignment || *alignment > kLargestAlignment) return std::nullopt;
 
   const std::string text = arguments[*index].ToText(colon == item.npos ? "" : item.substr(colon + 1));
   if (*alignment == 0) return text;

@@ -8,8 +8,9 @@
 #include <variant>
 
 #include "base/DateTime.h"
+#include "base/Enum.h"
 
-/// A value ready for formatting: text, number, flag ("True"), enumeration member (its name), date, time span, or
+/// A value ready for formatting: text, number, flag ("True"), member of an `ENUM` (its name), date, time span, or
 /// anything that has a `ToString()`.
 class FormatArg {
  public:
@@ -38,7 +39,7 @@ class FormatArg {
     } else if constexpr (std::floating_point<T> || std::same_as<T, DateTime> || std::same_as<T, TimeSpan>) {
       return value;
     } else if constexpr (std::is_enum_v<T>) {
-      return static_cast<int64_t>(value);
+      return EnumMember{std::string(Enums::Name(value)), static_cast<int64_t>(value)};
     } else if constexpr (std::constructible_from<std::string, T>) {
       return std::string(value);
     } else if constexpr (requires { value.string(); }) {

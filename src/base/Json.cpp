@@ -99,10 +99,10 @@ class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
       root = std::move(value);
       return true;
     }
-    constexpr size_t LargeObject = 64;
+    constexpr size_t kLargeObject = 64;
     auto& [parent, key, positions] = _open.back();
     auto& members = parent._members;
-    if (members.size() < LargeObject) {
+    if (members.size() < kLargeObject) {
       parent.Set(key, std::move(value));
       return true;
     }
@@ -166,11 +166,11 @@ Json Json::Object(std::vector<Member> members) {
 }
 
 Json Json::Parse(std::string_view text) {
-  constexpr bool WholeInput = true, AllowComments = true;
+  constexpr bool kWholeInput = true, kAllowComments = true;
   Builder builder;
   nlohmann::json::sax_parse(LineCountingIterator{text.data(), &builder.line},
                             LineCountingIterator{text.data() + text.size(), &builder.line}, &builder,
-                            nlohmann::json::input_format_t::json, WholeInput, AllowComments);
+                            nlohmann::json::input_format_t::json, kWholeInput, kAllowComments);
   return std::move(builder.root);
 }
 

@@ -5,19 +5,19 @@
 
 namespace {
 
-constexpr uint64_t Multiplier = 6364136223846793005ULL;
-constexpr uint64_t Increment = 1442695040888963407ULL;
+constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+constexpr uint64_t kIncrement = 1442695040888963407ULL;
 
 }  // namespace
 
 RandomGenerator::RandomGenerator() : RandomGenerator(Random::Global().NextBits()) {}
 
 void RandomGenerator::Seed(int64_t seed) {
-  _state = (static_cast<uint64_t>(seed) + Increment) * Multiplier + Increment;
+  _state = (static_cast<uint64_t>(seed) + kIncrement) * kMultiplier + kIncrement;
 }
 
 uint32_t RandomGenerator::NextBits() {
-  const uint64_t old = std::exchange(_state, _state * Multiplier + Increment);
+  const uint64_t old = std::exchange(_state, _state * kMultiplier + kIncrement);
   const auto mixed = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
   const auto rotation = static_cast<uint32_t>(old >> 59);
   return (mixed >> rotation) | (mixed << (-rotation & 31));
@@ -48,13 +48,13 @@ float RandomGenerator::Range(float min, float max) {
 }
 
 float RandomGenerator::Value() {
-  constexpr float Largest24Bit = 16777215.0f;
-  return static_cast<float>(NextBits() >> 8) / Largest24Bit;
+  constexpr float kLargest24Bit = 16777215.0f;
+  return static_cast<float>(NextBits() >> 8) / kLargest24Bit;
 }
 
 double RandomGenerator::NextDouble() {
-  constexpr uint64_t Steps = uint64_t{1} << 53;
-  return static_cast<double>(Below(Steps)) / static_cast<double>(Steps);
+  constexpr uint64_t kSteps = uint64_t{1} << 53;
+  return static_cast<double>(Below(kSteps)) / static_cast<double>(kSteps);
 }
 
 RandomGenerator& Random::Global() {

@@ -8,7 +8,7 @@
 namespace Strings {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t kReplacement = 0xFFFD;
 
 template <class FindNext>
 std::vector<std::string> SplitAt(std::string_view text, size_t separatorLength, Empties empties, FindNext findNext) {
@@ -28,7 +28,7 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 void Append(std::string& text, char32_t code) {
   const bool valid = code <= 0x10FFFF && !IsHighSurrogate(code) && !IsLowSurrogate(code);
-  utf8::unchecked::append(valid ? code : Replacement, std::back_inserter(text));
+  utf8::unchecked::append(valid ? code : kReplacement, std::back_inserter(text));
 }
 
 std::string Repaired(std::string_view text) {
@@ -169,8 +169,7 @@ std::optional<bool> ParseBool(std::string_view text) {
 bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
-  constexpr std::string_view Mark = "\xEF\xBB\xBF";
-  return text.starts_with(Mark) ? text.substr(Mark.size()) : text;
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
 std::u16string ToUtf16(std::string_view text) {

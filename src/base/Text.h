@@ -52,6 +52,7 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 bool IsValidUtf8(std::string_view text);
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string_view WithoutByteOrderMark(std::string_view text);
 /// The length that rules about names and messages count.
 int Utf16Length(std::string_view text);

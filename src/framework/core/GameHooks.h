@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/Ptr.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Qv {
 
@@ -22,6 +23,9 @@ class GameHooks {
   virtual bool IsNetworkPlay() { return false; }
   /// Whether resources may be looked for in the downloaded bundles yet.
   virtual bool AreAssetBundlesReady() { return false; }
+
+  /// The language that is shown until the player picks another.
+  virtual SystemLanguage GetMainLanguage() { return SystemLanguage::Korean; }
 
   virtual void StopMusic() {}
   /// Plays a row of the game's sound table.
