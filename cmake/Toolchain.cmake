@@ -34,6 +34,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # The precompiled header holds absolute paths, so ccache is given a checksum to hash in its place.
   # That lets several checkouts share one cache.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   string(SHA1 precompiled_sum "${precompiled_headers} ${CMAKE_CXX_COMPILER_VERSION}")
   file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum" CONTENT "${precompiled_sum}")
   set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
