@@ -2,6 +2,7 @@
 
 #include "engine/desktop/DrawListRenderer.h"
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/scene/SceneRenderer.h"
 #include "engine/render/DrawList.h"
 
 /// Draws one whole frame: the cameras' views, then the canvases over them.
@@ -12,6 +13,7 @@ class FrameRenderer {
 
  private:
   GlDevice _device;
+  SceneRenderer _sceneRenderer{_device};
   DrawListRenderer _flatRenderer;
   DrawList _drawList;
 };

@@ -55,6 +55,7 @@ class Texture {
   void Write(PixelRect area, std::span<const uint8_t> pixels);
   /// Puts off costly decoding until the pixels are needed, which without a window is never.
   void WriteLater(std::function<void(Texture&)> write);
+  void RunPendingWrites();
 
   /// For the device: the areas written since the last call.
   std::vector<PixelRect> TakeChanges();
@@ -67,7 +68,6 @@ class Texture {
   std::unique_ptr<DeviceCopy> deviceCopy;
 
  private:
-  void RunPendingWrites();
   size_t Offset(int x, int y) const { return (size_t(y) * _width + x) * BytesPerPixel(); }
 
   int _width, _height;

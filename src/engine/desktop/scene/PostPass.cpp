@@ -1,0 +1,77 @@
+#include "engine/desktop/scene/PostPass.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+/// As shares of the picture's height and of the way to its centre.
+constexpr float kWidestFocusBlur = 0.003f, kLongestRadialBlur = 0.25f;
+
+GLuint Attach(GLenum attachment, GLenum format, GLint filter, int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
+  for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+  return texture;
+}
+
+}  // namespace
+
+void PostPass::Release() {
+  if (!GlDevice::IsAlive()) return;
+  glDeleteFramebuffers(1, &_frameBuffer);
+  glDeleteTextures(1, &_color);
+  glDeleteTextures(1, &_depth);
+}
+
+void PostPass::BeginCapture(int width, int height) {
+  if (width != _width || height != _height) {
+    Release();
+    _width = width;
+    _height = height;
+    glGenFramebuffers(1, &_frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    _color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, width, height);
+    _depth = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST, width, height);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+  glViewport(0, 0, width, height);
+}
+
+void PostPass::Apply(const RenderQueue& queue) {
+  const PostSettings post = queue.post.value_or(PostSettings{});
+  const Material* radial =
+      queue.imageEffect && queue.imageEffect->shader == Shader::RadialBlur ? queue.imageEffect.Get() : nullptr;
+  SceneProgram& program =
+      _shaders.Use(Shaders::kPost, (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
+                                       (post.depthOfField || post.motionBlur > 0 ? Shaders::kDepthBlur : 0) |
+                                       (radial ? Shaders::kRadialBlur : 0));
+
+  const float blur = post.depthOfField ? kWidestFocusBlur : 0;
+  const Lens& lens = queue.view.lens;
+  program.Set("uDepth", 1);
+  program.Set("uGrade", Vector4{post.vignette, 1 + post.contrast / 100, 1 + post.saturation / 100});
+  program.Set("uLens", Vector4{post.lensDistortion, post.chromaticAberration});
+  program.Set("uFocus", Vector4{lens.nearClip, lens.farClip, post.focusDistance + post.focusRange,
+                                1 / std::max(post.focusRange, 0.1f)});
+  program.Set("uBlur", Vector4{blur * _height / _width, blur, post.motionBlur});
+  program.Set("uToPrevious", queue.previousViewProjection * queue.view.ViewProjection().Inverse());
+  if (radial) {
+    const float length = Math::Clamp01(radial->GetFloat("_radius") * radial->GetFloat("_density")) * kLongestRadialBlur;
+    program.Set("uRadial", Vector4{length, Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")});
+  }
+
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _depth);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  _device.CountDrawCall();
+}

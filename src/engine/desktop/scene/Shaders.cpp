@@ -1,0 +1,332 @@
+#include "engine/desktop/scene/Shaders.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/mesh/Mesh.h"
+
+namespace {
+
+/// In the order of the bits of `Shaders::Feature`.
+constexpr std::array kFeatureNames{"JOINTED",      "TOON", "TEXTURED",   "DISSOLVE",
+                                   "POINT_LIGHTS", "LENS", "DEPTH_BLUR", "RADIAL_BLUR"};
+
+constexpr std::string_view kCommon = R"(
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec4 uFogColor;
+uniform vec4 uFogRange;  // start, 1 / length
+float Fog(vec3 point) { return clamp((distance(point, uEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0); }
+float Hash(vec3 cell) { return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+)";
+
+constexpr std::string_view kMeshInput = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aJointGlow;
+uniform vec4 uJoints[MAX_JOINTS * 3];  // three rows of each matrix
+
+void Place(out vec3 point, out vec3 normal) {
+#ifdef JOINTED
+  int row = int(aJointGlow.x) * 3;
+#else
+  const int row = 0;
+#endif
+  mat3x4 joint = mat3x4(uJoints[row], uJoints[row + 1], uJoints[row + 2]);
+  point = vec4(aPosition, 1.0) * joint;
+  normal = normalize(vec4(aNormal, 0.0) * joint);
+}
+)";
+
+constexpr std::string_view kScreenTriangle = R"(
+out vec2 vUv;
+void main() {
+  vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+constexpr std::string_view kSurfaceVertex = R"(
+uniform vec4 uTint, uSunColor, uAmbientSky, uAmbientGround, uUvTransform;
+uniform vec4 uLightPlaces[MAX_LIGHTS], uLightColors[MAX_LIGHTS];  // a place's w is 1 / range
+uniform vec3 uToSun;
+out vec3 vColor;
+#ifdef TOON
+out vec4 vTerms;  // towards the light, rim, glow, fog
+#else
+out float vFog;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef DISSOLVE
+out vec3 vLocal;
+#endif
+
+void main() {
+  vec3 point, normal;
+  Place(point, normal);
+  gl_Position = uViewProjection * vec4(point, 1.0);
+  float glow = aJointGlow.y / 255.0;
+
+  vec3 lamps = vec3(0.0);
+#ifdef POINT_LIGHTS
+  for (int i = 0; i < MAX_LIGHTS; ++i) {
+    vec3 toLight = (uLightPlaces[i].xyz - point) * uLightPlaces[i].w;
+    float reach = max(1.0 - dot(toLight, toLight), 0.0);
+    lamps += uLightColors[i].rgb * (reach * reach * clamp(dot(normal, toLight) * 4.0 + 0.4, 0.0, 1.0));
+  }
+#endif
+
+#ifdef TOON
+  vColor = aColor.rgb * uTint.rgb * (1.0 + lamps * 0.4);
+  float edge = 1.0 - dot(normal, normalize(uEye - point));
+  vTerms = vec4(dot(normal, uToSun), edge + normal.y * 0.15, glow, Fog(point) * 0.6);
+#else
+  vec3 light = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5) + lamps +
+               uSunColor.rgb * max(dot(normal, uToSun), 0.0);
+  vColor = aColor.rgb * uTint.rgb * mix(light, vec3(1.0), glow);
+  vFog = Fog(point) * (1.0 - glow * 0.5);
+#endif
+#ifdef TEXTURED
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef DISSOLVE
+  vLocal = aPosition;
+#endif
+}
+)";
+
+constexpr std::string_view kSurfaceFragment = R"(
+uniform vec4 uTint, uIllumination, uToonLit, uToonShade, uToonRim, uDissolve;
+uniform sampler2D uTexture;
+in vec3 vColor;
+#ifdef TOON
+in vec4 vTerms;
+#else
+in float vFog;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+#ifdef DISSOLVE
+in vec3 vLocal;
+#endif
+out vec4 oColor;
+
+void main() {
+  vec3 color = vColor;
+#ifdef TEXTURED
+  color *= texture(uTexture, vUv).rgb;
+#endif
+#ifdef TOON
+  vec3 light = mix(uToonShade.rgb, uToonLit.rgb, clamp(vTerms.x * 9.0 - 0.6, 0.0, 1.0)) + vTerms.x * 0.07;
+  color = color * mix(light, vec3(1.0), vTerms.z) + uToonRim.rgb * clamp(vTerms.y * 8.0 - 5.6, 0.0, 1.0);
+  float fog = vTerms.w;
+#else
+  float fog = vFog;
+#endif
+#ifdef DISSOLVE
+  float left = Hash(floor(vLocal * 24.0)) - uDissolve.a;
+  if (left <= 0.0) discard;
+  if (left < 0.12) color = uDissolve.rgb;
+#endif
+  oColor = vec4(mix(color + uIllumination.rgb, uFogColor.rgb, fog), uTint.a);
+}
+)";
+
+// Ink lines, outlines, silhouettes and shadows: the mesh in one colour, swollen on screen or flattened.
+constexpr std::string_view kFlatVertex = R"(
+uniform vec4 uColor;
+uniform vec4 uSwell;  // in clip space across and up, distance towards the eye, share of the mesh's own colour
+uniform mat4 uFlatten;
+out vec4 vColor;
+void main() {
+  vec3 point, normal;
+  Place(point, normal);
+  point = (uFlatten * vec4(point, 1.0)).xyz;
+  vColor = vec4(mix(uColor.rgb + aColor.rgb * uSwell.w, uFogColor.rgb, Fog(point) * 0.6), uColor.a);
+  gl_Position = uViewProjection * vec4(point + normalize(uEye - point) * uSwell.z, 1.0);
+  vec2 outward = (uViewProjection * vec4(normal, 0.0)).xy / max(uSwell.xy, 1e-9);
+  gl_Position.xy += outward / max(length(outward), 1e-6) * uSwell.xy * gl_Position.w;
+}
+)";
+
+constexpr std::string_view kFlatFragment = R"(
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+constexpr std::string_view kDistortionVertex = R"(
+out vec2 vOffset;
+void main() {
+  vec3 point, normal;
+  Place(point, normal);
+  gl_Position = uViewProjection * vec4(point, 1.0);
+  vOffset = aUv * 2.0 - 1.0;
+}
+)";
+
+constexpr std::string_view kDistortionFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uRipple;  // size of a pixel, strength
+in vec2 vOffset;
+out vec4 oColor;
+void main() {
+  float radius = length(vOffset);
+  vec2 bend = vOffset * sin(radius * 12.0) * max(1.0 - radius, 0.0) * uRipple.z;
+  oColor = texture(uTexture, gl_FragCoord.xy * uRipple.xy + bend);
+}
+)";
+
+constexpr std::string_view kStreamVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vColor = aColor * (1.0 - Fog(aPosition) * 0.85);
+  vUv = aUv;
+}
+)";
+
+constexpr std::string_view kStreamFragment = R"(
+uniform sampler2D uTexture;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+#ifdef TEXTURED
+  oColor = vColor * texture(uTexture, vUv);
+#else
+  oColor = vColor;
+#endif
+}
+)";
+
+constexpr std::string_view kSkyFragment = R"(
+uniform vec3 uRight, uUp, uForward, uToMoon;
+uniform vec4 uSkyColor, uHorizonColor, uMoonColor, uStars;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+  vec3 way = normalize(uForward + uRight * (vUv.x * 2.0 - 1.0) + uUp * (vUv.y * 2.0 - 1.0));
+  float height = max(way.y, 0.0);
+  vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, min(sqrt(height) * 1.4, 1.0));
+
+  vec3 cell = way * 90.0;
+  float star = max(Hash(floor(cell)) * 25.0 - 24.0, 0.0) * max(1.0 - length(fract(cell) - 0.5) * 3.0, 0.0);
+  color += star * uStars.x * min(height * 8.0, 2.0);
+
+  float fromMoon = distance(way, uToMoon);
+  color += uMoonColor.rgb * (clamp((0.055 - fromMoon) * 400.0, 0.0, 1.0) + 0.003 / (fromMoon * fromMoon + 0.008));
+  oColor = vec4(color, 1.0);
+}
+)";
+
+constexpr std::string_view kPostFragment = R"(
+uniform sampler2D uTexture;
+uniform highp sampler2D uDepth;
+uniform vec4 uGrade;       // vignette, contrast, saturation
+uniform vec4 uLens;        // distortion, chromatic aberration
+uniform vec4 uFocus;       // near, far, start of the blur, 1 / its length
+uniform vec4 uBlur;        // widest blur across and up, motion
+uniform vec4 uRadial;      // length, weight, clear radius
+uniform mat4 uToPrevious;  // from this frame's clip space to the last one's
+in vec2 vUv;
+out vec4 oColor;
+
+void main() {
+  vec2 fromCenter = vUv - 0.5, uv = vUv;
+  float radiusSquared = dot(fromCenter, fromCenter);
+#ifdef LENS
+  uv = 0.5 + fromCenter * (1.0 + uLens.x * (radiusSquared - 0.5 * step(0.0, uLens.x)));
+#endif
+  vec4 color = texture(uTexture, uv);
+
+#ifdef DEPTH_BLUR
+  vec4 clip = vec4(vec3(uv, texture(uDepth, uv).r) * 2.0 - 1.0, 1.0);
+  float depth = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
+  vec2 spread = uBlur.xy * clamp((depth - uFocus.z) * uFocus.w, 0.0, 1.0);
+  vec4 previous = uToPrevious * clip;
+  vec2 smear = clamp((previous.xy / previous.w - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
+  color = (color + texture(uTexture, uv + smear + spread * vec2(0.9, 0.5)) +
+           texture(uTexture, uv - smear + spread * vec2(-0.9, 0.5)) + texture(uTexture, uv - spread * vec2(0.0, 1.0))) / 4.0;
+#endif
+#ifdef RADIAL_BLUR
+  vec2 stride = fromCenter * uRadial.x * clamp((sqrt(radiusSquared) - uRadial.z * 0.5) * 4.0, 0.0, 1.0) / 5.0;
+  vec4 streak = vec4(0.0);
+  for (float i = 1.0; i <= 5.0; ++i) streak += texture(uTexture, uv - stride * i);
+  color = mix(color, streak / 5.0, uRadial.y);
+#endif
+#ifdef LENS
+  vec2 split = fromCenter * radiusSquared * uLens.y * 0.1;
+  color.rb = mix(color.rb, vec2(texture(uTexture, uv - split).r, texture(uTexture, uv + split).b), min(uLens.y * 20.0, 1.0));
+#endif
+
+  // Contrast turns about a dark grey, as befits a city at night.
+  color.rgb = (color.rgb - 0.25) * uGrade.y + 0.25;
+  color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, uGrade.z);
+  oColor = vec4(color.rgb * max(1.0 - uGrade.x * radiusSquared * 3.5, 0.0), color.a);
+}
+)";
+
+struct Source {
+  const char* name;
+  std::string_view input, vertex, fragment;
+};
+
+/// In the order of `Shaders::Kind`.
+constexpr Source kSources[] = {
+    {"surface", kMeshInput, kSurfaceVertex, kSurfaceFragment},
+    {"flat", kMeshInput, kFlatVertex, kFlatFragment},
+    {"distortion", kMeshInput, kDistortionVertex, kDistortionFragment},
+    {"stream", {}, kStreamVertex, kStreamFragment},
+    {"sky", {}, kScreenTriangle, kSkyFragment},
+    {"post", {}, kScreenTriangle, kPostFragment},
+};
+
+std::string Prelude(unsigned features) {
+  std::string text = "#define MAX_JOINTS " + std::to_string(features & Shaders::kJointed ? Mesh::kMaxJoints : 1) +
+                     "\n#define MAX_LIGHTS " + std::to_string(Shaders::kMaxPointLights) + "\n";
+  for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+    if (features >> bit & 1) text += std::string("#define ") + kFeatureNames[bit] + "\n";
+  }
+  return text.append(kCommon);
+}
+
+}  // namespace
+
+SceneProgram& Shaders::Use(Kind kind, unsigned features) {
+  auto entry = _programs.find({kind, features});
+  if (entry == _programs.end()) {
+    const Source& source = kSources[kind];
+    const std::string vertex = Prelude(features).append(source.input).append(source.vertex);
+    entry =
+        _programs.try_emplace({kind, features}, source.name, vertex, Prelude(features).append(source.fragment)).first;
+  }
+  entry->second.Use();
+  return entry->second;
+}
+
+int SceneProgram::Location(const char* name) {
+  const auto [entry, isNew] = _locations.try_emplace(name);
+  if (isNew) entry->second = _program.Uniform(name);
+  return entry->second;
+}
+
+void SceneProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
+
+void SceneProgram::Set(const char* name, Vector3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+
+void SceneProgram::Set(const char* name, std::span<const Vector4> values) {
+  glUniform4fv(Location(name), values.size(), &values.front().x);
+}
+
+void SceneProgram::Set(const char* name, const Matrix4& value) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m);
+}

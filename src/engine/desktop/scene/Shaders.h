@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "base/Color.h"
+#include "base/Vector.h"
+#include "engine/desktop/GlDevice.h"
+
+/// A program in use, whose uniforms are set by name. A name is a literal, and is known by its address.
+class SceneProgram {
+ public:
+  SceneProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
+      : _program(name, vertexSource, fragmentSource) {}
+
+  void Use() const { _program.Use(); }
+  void Set(const char* name, int value);
+  void Set(const char* name, Vector3 value);
+  void Set(const char* name, Vector4 value) { Set(name, std::span(&value, 1)); }
+  void Set(const char* name, Color value) { Set(name, Vector4{value.r, value.g, value.b, value.a}); }
+  void Set(const char* name, std::span<const Vector4> values);
+  void Set(const char* name, const Matrix4& value);
+
+ private:
+  int Location(const char* name);
+
+  GlProgram _program;
+  std::unordered_map<const char*, int> _locations;
+};
+
+/// The programs of the 3D picture. Each is compiled on first use with only the features asked for, because a software
+/// renderer pays for every line of a shader.
+class Shaders {
+ public:
+  enum Kind { kSurface, kFlat, kDistortion, kStream, kSky, kPost };
+  enum Feature : unsigned {
+    kJointed = 1 << 0,
+    kToon = 1 << 1,
+    kTextured = 1 << 2,
+    kDissolve = 1 << 3,
+    kPointLights = 1 << 4,
+    kLens = 1 << 5,
+    kDepthBlur = 1 << 6,
+    kRadialBlur = 1 << 7,
+  };
+  static constexpr int kMaxPointLights = 4;
+
+  SceneProgram& Use(Kind kind, unsigned features = 0);
+
+ private:
+  std::map<std::pair<Kind, unsigned>, SceneProgram> _programs;
+};

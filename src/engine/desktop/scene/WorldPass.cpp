@@ -1,0 +1,280 @@
+#include "engine/desktop/scene/WorldPass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/renderers/MeshOutline.h"
+
+namespace {
+
+constexpr float kOutlineReferenceHeight = 960;
+/// An ink line is this wide in the world, but never thinner than a pixel. It is a dark shade of what it borders.
+constexpr float kInkWidth = 0.009f, kInkShade = 0.22f;
+/// Keeps ink off the small steps within a face.
+constexpr float kInkSetBack = 0.03f;
+/// Something must stand this far in front of a figure to count as hiding it; the ground at its feet does not.
+constexpr float kHiddenMargin = 0.5f;
+constexpr float kSilhouetteOpacity = 0.6f;
+constexpr float kShadowLift = 0.03f;
+/// A low sun is raised to this, so that shadows stay near their casters.
+constexpr float kLowestSun = 0.6f;
+constexpr int kCoatCount = 255;
+constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
+
+void SetBlend(BlendMode blend) {
+  if (blend == BlendMode::Opaque) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  const GLenum kept = blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, kept);
+}
+
+unsigned JointFeature(const RenderQueue::MeshDraw& draw) { return draw.jointCount > 1 ? Shaders::kJointed : 0; }
+
+/// The lamps that reach a mesh, strongest first.
+struct Lamps {
+  Lamps(std::span<const RenderQueue::PointLight> lights, BoundingSphere bounds) {
+    for (const RenderQueue::PointLight& light : lights) {
+      const float reach = light.range + bounds.radius - Vector3::Distance(light.position, bounds.center);
+      const auto weakest = std::ranges::min_element(reaches);
+      if (reach <= *weakest) continue;
+      *weakest = reach;
+      const size_t slot = weakest - reaches.begin();
+      places[slot] = {light.position.x, light.position.y, light.position.z, 1 / light.range};
+      colors[slot] = {light.color.r, light.color.g, light.color.b};
+    }
+  }
+  bool Any() const { return reaches.front() > 0; }
+
+  std::array<float, Shaders::kMaxPointLights> reaches{};
+  std::array<Vector4, Shaders::kMaxPointLights> places, colors;
+};
+
+}  // namespace
+
+void WorldPass::Draw(const RenderQueue& queue) {
+  _queue = &queue;
+  _viewProjection = queue.view.ViewProjection();
+  Clear();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+
+  const auto translucent =
+      std::ranges::find_if(queue.meshes, [](const MeshDraw& draw) { return std::get<0>(draw.order); });
+  std::for_each(queue.meshes.begin(), translucent, [&](const MeshDraw& draw) { DrawMesh(draw); });
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) DrawSky(*queue.atmosphere.skybox);
+  DrawShadows();
+
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  std::for_each(translucent, queue.meshes.end(), [&](const MeshDraw& draw) { DrawSurface(draw); });
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  DrawDistortions();
+  DrawStream();
+  glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::Clear() {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const Color color = _queue->backgroundColor;
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+          (_queue->clearMode == ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+  _coat = 0;
+}
+
+SceneProgram& WorldPass::Use(Shaders::Kind kind, unsigned features) {
+  SceneProgram& program = _shaders.Use(kind, features);
+  const Atmosphere& air = _queue->atmosphere;
+  program.Set("uViewProjection", _viewProjection);
+  program.Set("uEye", _queue->view.position);
+  program.Set("uFogColor", air.fogColor);
+  program.Set("uFogRange", Vector4{air.fogStart, air.fogEnd > air.fogStart ? 1 / (air.fogEnd - air.fogStart) : 0});
+  return program;
+}
+
+void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
+  std::array<Vector4, Mesh::kMaxJoints * 3> rows;
+  for (uint32_t row = 0; row < draw.jointCount * 3; ++row) {
+    const float* m = _queue->joints[draw.firstJoint + row / 3].m + row % 3;
+    rows[row] = {m[0], m[4], m[8], m[12]};
+  }
+  program.Set("uJoints", std::span(rows).first(draw.jointCount * 3));
+  GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size());
+  _device.CountDrawCall();
+}
+
+void WorldPass::DrawMesh(const MeshDraw& draw) {
+  if (draw.outline) DrawHiddenParts(draw);
+  DrawSurface(draw);
+  if (draw.material->GetFloat("_Dissolve") <= 0) DrawRim(draw);
+}
+
+void WorldPass::SetLighting(SceneProgram& program, Shader shader) {
+  const Atmosphere& air = _queue->atmosphere;
+  const RenderQueue::Sun& sun = _queue->sun;
+  if (shader == Shader::Toon) {
+    // Figures must read in the darkest street: the scene only tinges their light, which leans towards the viewer.
+    const View& view = _queue->view;
+    program.Set("uToSun",
+                (-sun.direction * 0.6f - view.forward * 0.5f + view.up * 0.25f - view.right * 0.25f).Normalized());
+    program.Set("uToonLit", Color{0.86f, 0.86f, 0.86f} + sun.color * 0.2f);
+    program.Set("uToonShade", Color{0.52f, 0.48f, 0.6f} + air.ambientSky * (0.3f * air.ambientIntensity));
+    program.Set("uToonRim", Color{0.1f, 0.13f, 0.2f});
+    return;
+  }
+  const bool lit = shader == Shader::Lit;
+  program.Set("uToSun", -sun.direction);
+  program.Set("uSunColor", lit ? sun.color : Color::Black());
+  program.Set("uAmbientSky", lit ? air.ambientSky * air.ambientIntensity : Color::White());
+  program.Set("uAmbientGround", lit ? air.ambientGround * air.ambientIntensity : Color::White());
+}
+
+void WorldPass::DrawSurface(const MeshDraw& draw) {
+  const Material& material = *draw.material;
+  const Color tint = material.MainColor();
+  const float dissolve = material.GetFloat("_Dissolve");
+  const Lamps lamps(_queue->pointLights, draw.bounds);
+  const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
+
+  SceneProgram& program =
+      Use(Shaders::kSurface, JointFeature(draw) | (material.shader == Shader::Toon ? Shaders::kToon : 0) |
+                                 (material.texture ? Shaders::kTextured : 0) | (dissolve > 0 ? Shaders::kDissolve : 0) |
+                                 (lampLit ? Shaders::kPointLights : 0));
+  SetLighting(program, material.shader);
+  program.Set("uTint", tint);
+  program.Set("uIllumination", material.GetColor("_IllumColor"));
+  if (dissolve > 0) program.Set("uDissolve", material.GetColor("_DissolveColor", Color::White()).WithAlpha(dissolve));
+  if (lampLit) {
+    program.Set("uLightPlaces", lamps.places);
+    program.Set("uLightColors", lamps.colors);
+  }
+  if (material.texture) {
+    _device.BindTexture(0, material.texture.Get());
+    const Vector2 scale = material.textureScale, offset = material.textureOffset;
+    program.Set("uUvTransform", Vector4{scale.x, scale.y, offset.x, offset.y});
+  }
+  SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
+  Issue(program, draw);
+}
+
+void WorldPass::DrawFlat(const MeshDraw& draw, const FlatStyle& style) {
+  SceneProgram& program = Use(Shaders::kFlat, JointFeature(draw));
+  const Vector2 size = _queue->view.size;
+  program.Set("uColor", style.color);
+  program.Set("uSwell",
+              Vector4{2 * style.swellPixels / size.x, 2 * style.swellPixels / size.y, style.towardEye, style.ownColor});
+  program.Set("uFlatten", style.flatten);
+  SetBlend(style.color.a < 1 ? BlendMode::Alpha : BlendMode::Opaque);
+  Issue(program, draw);
+}
+
+void WorldPass::BeginSingleCoat() {
+  _coat = _coat % kCoatCount + 1;
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, _coat, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void WorldPass::DrawHiddenParts(const MeshDraw& draw) {
+  const MeshOutline& outline = *draw.outline;
+  if (!outline.HasSilhouette() && !outline.HasHiddenLine()) return;
+  MeshDraw rough = draw;
+  if (draw.mesh->coarse) rough.mesh = draw.mesh->coarse.Get();
+
+  BeginSingleCoat();
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_GREATER);
+  // For a line, the body is first given a clear coat, which leaves only its swollen edge to paint.
+  const float opacity = outline.HasSilhouette() ? Math::Clamp01(outline.HiddenColor().a) * kSilhouetteOpacity : 0;
+  DrawFlat(rough, {.color = outline.HiddenColor().WithAlpha(opacity), .towardEye = kHiddenMargin});
+  if (outline.HasHiddenLine()) {
+    DrawFlat(rough, {outline.HiddenColor(), outline.HiddenWidth() * _queue->view.size.y / kOutlineReferenceHeight,
+                     kHiddenMargin});
+  }
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void WorldPass::DrawRim(const MeshDraw& draw) {
+  const View& view = _queue->view;
+  glCullFace(GL_FRONT);
+  if (draw.outline && draw.outline->HasVisibleLine()) {
+    DrawFlat(draw, {draw.outline->color, draw.outline->width * view.size.y / kOutlineReferenceHeight, -kInkSetBack});
+  } else if (draw.inked) {
+    const float pixels =
+        std::max(kInkWidth * view.PixelsPerUnit(std::max(view.DepthOf(draw.bounds.center), 1.0f)), 1.0f);
+    DrawFlat(draw, {draw.material->GetColor("_OutlineColor").WithAlpha(1), pixels, -kInkSetBack, kInkShade});
+  }
+  glCullFace(GL_BACK);
+}
+
+void WorldPass::DrawSky(const Material& sky) {
+  const View& view = _queue->view;
+  const float slope = std::tan(view.lens.fieldOfView * Math::kDegToRad / 2);
+  SceneProgram& program = _shaders.Use(Shaders::kSky);
+  program.Set("uRight", view.right * (slope * view.size.x / view.size.y));
+  program.Set("uUp", view.up * slope);
+  program.Set("uForward", view.forward);
+  program.Set("uToMoon", Quaternion::Euler(-sky.GetFloat("_MoonHeight", 22), sky.GetFloat("_MoonBearing", 8), 0) *
+                             Vector3::Forward());
+  program.Set("uSkyColor", sky.GetColor("_SkyColor"));
+  program.Set("uHorizonColor", sky.GetColor("_HorizonColor", _queue->atmosphere.fogColor));
+  program.Set("uMoonColor", sky.GetColor("_MoonColor"));
+  program.Set("uStars", Vector4{sky.GetFloat("_Stars")});
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  _device.CountDrawCall();
+}
+
+void WorldPass::DrawShadows() {
+  const Vector3 sun = _queue->sun.direction;
+  const Vector3 slant = sun / std::max(-sun.y, kLowestSun);
+  BeginSingleCoat();
+  for (const MeshDraw& draw : _queue->shadows) {
+    const float ground = draw.ground;
+    const Matrix4 flatten{{1, 0, 0, 0,              //
+                           slant.x, 0, slant.z, 0,  //
+                           0, 0, 1, 0,              //
+                           -slant.x * ground, ground + kShadowLift, -slant.z * ground, 1}};
+    DrawFlat(draw, {.color = _queue->atmosphere.shadowColor, .flatten = flatten});
+  }
+  glDisable(GL_STENCIL_TEST);
+}
+
+void WorldPass::DrawDistortions() {
+  if (_queue->distortions.empty()) return;
+  const int width = Math::ToInt(_queue->view.size.x), height = Math::ToInt(_queue->view.size.y);
+  if (!_behind || _behind->Width() != width || _behind->Height() != height)
+    _behind = std::make_unique<Texture>(width, height);
+  _device.BindTexture(0, _behind.get());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+
+  glDisable(GL_BLEND);
+  for (const MeshDraw& draw : _queue->distortions) {
+    SceneProgram& program = Use(Shaders::kDistortion, JointFeature(draw));
+    const float strength =
+        std::min(draw.material->GetFloat("_DistortionStrength") * kDistortionScale, kStrongestDistortion);
+    program.Set("uRipple", Vector4{1.0f / width, 1.0f / height, strength});
+    Issue(program, draw);
+  }
+}
+
+void WorldPass::DrawStream() {
+  if (_queue->streamDraws.empty()) return;
+  _stream.UploadStream(*_queue);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const RenderQueue::StreamDraw& draw : _queue->streamDraws) {
+    Use(Shaders::kStream, draw.texture ? Shaders::kTextured : 0);
+    if (draw.texture) _device.BindTexture(0, draw.texture);
+    _stream.Draw(draw.firstIndex, draw.indexCount);
+    _device.CountDrawCall();
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/desktop/scene/GlGeometry.h"
+#include "engine/desktop/scene/Shaders.h"
+
+/// Draws one render queue into the bound frame buffer.
+class WorldPass {
+ public:
+  WorldPass(GlDevice& device, Shaders& shaders) : _device(device), _shaders(shaders) {}
+
+  void Draw(const RenderQueue& queue);
+
+ private:
+  using MeshDraw = RenderQueue::MeshDraw;
+
+  /// A mesh in one colour.
+  struct FlatStyle {
+    Color color;
+    float swellPixels = 0, towardEye = 0, ownColor = 0;
+    Matrix4 flatten;
+  };
+
+  void Clear();
+  void DrawMesh(const MeshDraw& draw);
+  void DrawSurface(const MeshDraw& draw);
+  void DrawHiddenParts(const MeshDraw& draw);
+  void DrawRim(const MeshDraw& draw);
+  void DrawFlat(const MeshDraw& draw, const FlatStyle& style);
+  void DrawSky(const Material& sky);
+  void DrawShadows();
+  void DrawDistortions();
+  void DrawStream();
+
+  SceneProgram& Use(Shaders::Kind kind, unsigned features);
+  void SetLighting(SceneProgram& program, Shader shader);
+  void Issue(SceneProgram& program, const MeshDraw& draw);
+  /// From now on each pixel can be drawn only once.
+  void BeginSingleCoat();
+
+  GlDevice& _device;
+  Shaders& _shaders;
+  GlGeometry _stream;
+  /// A copy of the picture so far, for distortions to bend.
+  std::unique_ptr<Texture> _behind;
+
+  const RenderQueue* _queue = nullptr;
+  Matrix4 _viewProjection;
+  int _coat = 0;
+};

@@ -1,0 +1,97 @@
+#include "engine/render/Camera.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RunningList.h"
+#include "engine/render/renderers/Renderer.h"
+
+DEFINE_COMPONENT(Camera)
+
+namespace {
+
+void GatherLights(RenderQueue& queue, LayerMask layers) {
+  queue.atmosphere = Environment::Current();
+  for (const Light* light : RunningList<Light>::All()) {
+    if (!layers.Contains(light->Object()->Layer()) || light->intensity <= 0) continue;
+    const Color color = light->color * light->intensity;
+    if (light->type == LightType::Directional) {
+      queue.sun = {light->Object()->Forward(), color, light->shadows};
+    } else if (Quality::Level() > Quality::kLow && queue.view.CanSee({light->Object()->Position(), light->range})) {
+      queue.pointLights.push_back({light->Object()->Position(), light->range, color});
+    }
+  }
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+  Camera* firstOnScreen = nullptr;
+  for (Camera* camera : RunningList<Camera>::All()) {
+    if (camera->Object()->Tag() == "MainCamera") return camera;
+    if (!firstOnScreen && !camera->target) firstOnScreen = camera;
+  }
+  return firstOnScreen;
+}
+
+const std::vector<Camera*>& Camera::InDrawingOrder() {
+  static std::vector<Camera*> ordered;
+  const auto rank = [](const Camera* camera) { return std::pair(!camera->target, camera->depth); };
+  ordered.clear();
+  for (Camera* camera : RunningList<Camera>::All()) {
+    ordered.insert(std::ranges::upper_bound(ordered, rank(camera), {}, rank), camera);
+  }
+  return ordered;
+}
+
+View Camera::ViewOfScreen() const { return {*this, Object()->Position(), Object()->Rotation(), Screen::Size()}; }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+  return WorldToScreenPoint(point) * Vector3{1.0f / Screen::Width(), 1.0f / Screen::Height(), 1};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+  const Vector3 origin = ScreenToWorldPoint(Vector3::From(point, nearClip));
+  return {origin, (ScreenToWorldPoint(Vector3::From(point, farClip)) - origin).Normalized()};
+}
+
+void Camera::RenderNow() {
+  if (!RenderQueue::drawNow) return;
+  RenderQueue queue;
+  Gather(queue, target ? Vector2{float(target->Width()), float(target->Height())} : Screen::Size());
+  RenderQueue::drawNow(queue, target.Get());
+}
+
+void Camera::Gather(RenderQueue& queue, Vector2 size) {
+  queue.Begin({*this, Object()->Position(), Object()->Rotation(), size});
+  queue.camera = this;
+  queue.clearMode = clearMode;
+  queue.backgroundColor = backgroundColor;
+  if (!studioLight) GatherLights(queue, cullingMask);
+
+  if (postProcessing && !RunningList<PostVolume>::All().empty()) queue.post = *RunningList<PostVolume>::All().front();
+  queue.previousViewProjection = _previousViewProjection.value_or(queue.view.ViewProjection());
+  _previousViewProjection = queue.view.ViewProjection();
+  if (const Ref<ImageEffect> effect = GetComponent<ImageEffect>(); effect && effect->IsActiveAndEnabled()) {
+    queue.imageEffect = effect->PrepareEffect();
+  }
+
+  for (Renderer* renderer : RunningList<Renderer>::All()) {
+    if (cullingMask.Contains(renderer->Object()->Layer())) renderer->Submit(queue);
+  }
+  queue.Finish();
+}
+
+void Camera::Describe(Fields& f) {
+  FIELDS(f, fieldOfView, orthographic, orthographicSize, nearClip, farClip);
+  FIELDS(f, clearMode, backgroundColor, cullingMask, depth, postProcessing, studioLight);
+}
+
+void Camera::OnEnable() {
+  RunningList<Camera>::Add(this);
+  _previousViewProjection.reset();
+}
+
+void Camera::OnDisable() { RunningList<Camera>::Remove(this); }

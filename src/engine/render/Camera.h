@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+class RenderQueue;
+
+/// What a camera puts behind the scene. `DepthOnly` keeps the picture of the cameras before it.
+ENUM(ClearMode, Skybox, SolidColor, DepthOnly);
+
+/// Draws the world along its object's forward direction, onto the screen or into a target, in every frame while it
+/// is enabled. Screen points are pixels of `Screen` with y up, also when the picture goes through a smaller target;
+/// their z is the distance in front of the camera.
+class Camera : public Component, public Lens {
+  COMPONENT(Camera, Component)
+  static constexpr bool kWakesFirst = true;
+
+  /// The enabled camera whose object has the tag "MainCamera", or else the first one that draws onto the screen.
+  static Ref<Camera> Main();
+  /// The enabled cameras in the order they draw: those with a target first, then by `depth`.
+  static const std::vector<Camera*>& InDrawingOrder();
+
+  Vector3 WorldToScreenPoint(Vector3 point) const { return ViewOfScreen().WorldToScreen(point); }
+  Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewOfScreen().ScreenToWorld(point); }
+  /// With x and y from 0 to 1 across the picture.
+  Vector3 WorldToViewportPoint(Vector3 point) const;
+  Ray ScreenPointToRay(Vector2 point) const;
+
+  /// Draws one picture before it returns, enabled or not.
+  void RenderNow();
+  /// Fills the queue with what the camera sees in a picture of that size.
+  void Gather(RenderQueue& queue, Vector2 size);
+
+  void Describe(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { target = nullptr; }
+
+  ClearMode clearMode = ClearMode::Skybox;
+  Color backgroundColor = Color::Black();
+  LayerMask cullingMask = LayerMask::All();
+  float depth = 0;
+  /// Applies the scene's `PostVolume`, which brings its own depth texture.
+  bool postProcessing = false;
+  /// Ignores the scene's lights and fog, and lights things from the front: for showing a model.
+  bool studioLight = false;
+  Ptr<RenderTarget> target;
+
+ private:
+  View ViewOfScreen() const;
+
+  /// For motion blur.
+  std::optional<Matrix4> _previousViewProjection;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostEffects.h"
+
+class MeshOutline;
+
+/// One picture of the world, sorted and batched, ready for the graphics device. Solid meshes are one draw each, with
+/// all their joints. Everything unlit and translucent is merged into one stream of triangles, in which only a change of
+/// texture starts a new draw. What it points to must live until it has been drawn.
+class RenderQueue {
+ public:
+  struct Sun {
+    Vector3 direction;
+    Color color;
+    bool shadows = false;
+  };
+  struct PointLight {
+    Vector3 position;
+    float range = 0;
+    Color color;
+  };
+  struct MeshDraw {
+    Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const MeshOutline* outline = nullptr;
+    /// In `joints`.
+    uint32_t firstJoint = 0, jointCount = 0;
+    BoundingSphere bounds;
+    /// Large enough on screen for an ink line.
+    bool inked = false;
+    /// The height of the ground, for a shadow.
+    float ground = 0;
+    std::tuple<bool, int, bool, float> order;
+  };
+  /// The colour is multiplied by its alpha, and added light has an alpha of 0.
+  struct StreamVertex {
+    Vector3 position;
+    Vector2 uv;
+    std::array<uint8_t, 4> color;
+  };
+  struct StreamDraw {
+    Texture* texture = nullptr;
+    uint32_t firstIndex = 0, indexCount = 0;
+    std::tuple<int, float, uint32_t> order;
+  };
+
+  // Both are set while there is a graphics device.
+  /// Without a target the picture is thrown away.
+  static inline std::function<void(const RenderQueue&, RenderTarget*)> drawNow;
+  /// The target's picture scaled to that size, with its colours multiplied by their alpha.
+  static inline std::function<Ptr<Texture>(RenderTarget&, int width, int height)> readBack;
+
+  /// Empties the queue and keeps its memory. Until told otherwise it has studio light, and no fog or effects.
+  void Begin(const View& newView);
+  /// `pose` holds a world matrix for each of the mesh's joints, or one for a mesh without joints.
+  void AddMesh(Mesh& mesh, const Material& material, std::span<const Matrix4> pose, BoundingSphere bounds,
+               const MeshOutline* outline = nullptr);
+  /// The mesh flattened along the sun onto level ground.
+  void AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground);
+
+  /// Starts a group of translucent triangles. Groups are drawn by queue, and in one queue from far to near.
+  void BeginStream(Texture* texture, int queue, Vector3 center);
+  /// Gives the vertex's index. `additive` runs from 0, covering what is behind, to 1, adding to it.
+  uint32_t AddVertex(Vector3 position, Vector2 uv, Color color, float additive);
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { _unsortedIndices.insert(_unsortedIndices.end(), {a, b, c}); }
+  /// A rectangle that reaches `halfRight` and `halfUp` from its centre.
+  void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive);
+  void Finish();
+
+  View view;
+  Ref<Camera> camera;
+  ClearMode clearMode = ClearMode::SolidColor;
+  Color backgroundColor;
+  Atmosphere atmosphere;
+  Sun sun;
+  std::vector<PointLight> pointLights;
+  std::optional<PostSettings> post;
+  Ptr<Material> imageEffect;
+  Matrix4 previousViewProjection;
+
+  std::vector<Matrix4> joints;
+  std::vector<MeshDraw> meshes, shadows, distortions;
+  std::vector<StreamVertex> streamVertices;
+  std::vector<uint32_t> streamIndices;
+  std::vector<StreamDraw> streamDraws;
+
+ private:
+  MeshDraw MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds);
+  void Stream(const Mesh& mesh, std::span<const Matrix4> pose, const Material& material, Color tint, bool isHalo);
+  void ChooseDetail();
+  void BatchStream();
+
+  std::vector<StreamDraw> _groups;
+  std::vector<uint32_t> _unsortedIndices;
+};

@@ -1,0 +1,22 @@
+#include "engine/render/mesh/Mesh.h"
+
+void Mesh::Clear() {
+  vertices.clear();
+  indices.clear();
+  Changed();
+}
+
+void Mesh::Changed() {
+  ++_version;
+  _bounds = {};
+  if (vertices.empty()) return;
+
+  Vector3 low = vertices.front().position, high = low;
+  for (const MeshVertex& vertex : vertices) {
+    for (int axis = 0; axis < 3; ++axis) {
+      low[axis] = std::min(low[axis], vertex.position[axis]);
+      high[axis] = std::max(high[axis], vertex.position[axis]);
+    }
+  }
+  _bounds = {(low + high) / 2, Vector3::Distance(low, high) / 2};
+}

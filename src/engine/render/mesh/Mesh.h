@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Vector.h"
+#include "engine/render/Texture.h"
+
+struct MeshVertex {
+  Vector3 position;
+  Vector3 normal;
+  Vector2 uv;
+  std::array<uint8_t, 4> color{255, 255, 255, 255};
+  /// An index into the mesh's joints; the position is relative to that joint.
+  uint8_t joint = 0;
+  /// How far the surface ignores the scene's light, from 0 to 255.
+  uint8_t glow = 0;
+};
+
+/// A ball around everything that something draws.
+struct BoundingSphere {
+  Vector3 center;
+  float radius = 0;
+};
+
+/// Coloured triangles, clockwise seen from outside. Call `Changed` after editing them.
+class Mesh {
+ public:
+  /// The shader has room for this many joints.
+  static constexpr int kMaxJoints = 24;
+
+  /// The mesh that content/meshes/ADDRESS.xml describes, or one of the unit shapes "Box", "Ball", "Quad" (upright,
+  /// facing -z) and "Plane" (flat). Everyone shares it. Null, with an error logged, when it is missing or malformed.
+  static Ptr<Mesh> Load(std::string_view address);
+
+  /// Empties the mesh and keeps its memory.
+  void Clear();
+  void Changed();
+  int Version() const { return _version; }
+  const BoundingSphere& Bounds() const { return _bounds; }
+
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  /// The names of the objects that carry the parts; the empty name is the renderer's own object.
+  std::vector<std::string> joints;
+  /// The same shapes with fewer triangles, for when they are small on screen.
+  Ptr<Mesh> coarse;
+  /// Light that is added over the solid shapes. In it, a normal is an offset across the screen.
+  Ptr<Mesh> halo;
+
+  std::unique_ptr<DeviceCopy> deviceCopy;
+
+ private:
+  int _version = 0;
+  BoundingSphere _bounds;
+};
