@@ -11,6 +11,8 @@
 class AudioClip {
  public:
   static constexpr int kSampleRate = 32000;
+  /// A packed clip is nothing but its samples, little-endian.
+  static constexpr std::string_view kExtension = ".clip";
 
   AudioClip(std::string name, std::vector<int16_t> samples) : _name(std::move(name)), _samples(std::move(samples)) {}
 

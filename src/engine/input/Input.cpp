@@ -2,6 +2,8 @@
 
 #include <bitset>
 
+#include "engine/scene/FrameLoop.h"
+
 namespace {
 
 struct InputEvent {
@@ -116,6 +118,8 @@ void Apply(const InputEvent& event) {
       break;
   }
 }
+
+const FrameSystem kDevices(FramePhase::Begin, Input::BeginFrame);
 
 }  // namespace
 

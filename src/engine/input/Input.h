@@ -70,7 +70,7 @@ void Text(std::string_view typed);
 void Composition(std::string_view text);
 }  // namespace Feed
 
-/// Called once before each frame's updates.
+/// The frame loop calls it before each frame's updates.
 void BeginFrame();
 
 }  // namespace Input

@@ -7,7 +7,6 @@ constexpr int kMaxSide = 8192;
 int screenWidth = 540, screenHeight = 960;
 /// As fractions of the height, so that they outlast a change of render size.
 float topInset = 0, bottomInset = 0;
-int targetFrameRate = 0;
 
 }  // namespace
 
@@ -26,9 +25,6 @@ void SetResolution(int width, int height) {
   screenWidth = std::min(width, kMaxSide);
   screenHeight = std::min(height, kMaxSide);
 }
-
-void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
-int TargetFrameRate() { return targetFrameRate; }
 
 void SetDisplaySize(int width, int height) { SetResolution(width, height); }
 

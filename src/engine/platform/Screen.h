@@ -15,10 +15,6 @@ Rect SafeArea();
 /// the player resizes it.
 void SetResolution(int width, int height);
 
-/// 0 or less: as fast as the display refreshes.
-void SetTargetFrameRate(int framesPerSecond);
-int TargetFrameRate();
-
 /// For the window, the driver and tests: the display's size, and the strips that it cannot use.
 void SetDisplaySize(int width, int height);
 void SetSafeInsets(float top, float bottom);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "base/Log.h"
-#include "base/NotYetBuilt.h"
 #include "base/Text.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/PictureFile.h"
 
@@ -22,8 +22,8 @@ std::unordered_map<std::string, Ptr<Texture>> textures;
 AtlasPages atlas(kPageSide, kGutter, Texture::Format::Rgba, Texture::Filter::Mipmapped);
 
 std::optional<PictureFile> ReadPicture(std::string_view address) {
-  NOT_YET_BUILT();
-  return std::nullopt;
+  const std::optional<std::string> bytes = Resources::ReadText(address, PictureFile::kExtension);
+  return bytes ? PictureFile::Parse(*bytes) : std::nullopt;
 }
 
 void ReportMissing(std::string_view address) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// One run of the game, with or without a window: it sets up what LaunchOptions ask for and, when it ends,
+/// lets the game save and quit.
+class GameSession {
+ public:
+  static constexpr const char* kFirstScene = "A_CompanyLogo";
+
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+
+  /// Starts the game from its beginning. Throws when the content has not been packed.
+  void Start();
+  /// Enters any scene, with the downloadable content at hand although nothing was downloaded.
+  void StartFrom(const std::string& scene);
+};

@@ -1,0 +1,52 @@
+#include "app/WindowLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/desktop/Window.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// For a display that does not hold the loop back by itself.
+constexpr int kHighestFrameRate = 240;
+constexpr auto kMinimizedPollInterval = 50ms;
+
+SteadyClock::duration FrameInterval() {
+  return SteadyClock::duration(1s) / (FrameLoop::targetFrameRate > 0 ? FrameLoop::targetFrameRate : kHighestFrameRate);
+}
+
+/// A minimized window is what the background is to a phone.
+void PauseWhileMinimized(Window& window) {
+  FrameLoop::SetPaused(true);
+  AudioOutput::Get().SetPaused(true);
+  while (window.IsMinimized() && !window.CloseRequested()) {
+    std::this_thread::sleep_for(kMinimizedPollInterval);
+    window.PollEvents();
+  }
+  AudioOutput::Get().SetPaused(false);
+  FrameLoop::SetPaused(false);
+}
+
+}  // namespace
+
+void RunInWindow(Window& window) {
+  const std::function<void()> show = [&window] { window.ShowFrame(); };
+  auto lastFrame = SteadyClock::now(), nextFrame = lastFrame;
+  while (!window.CloseRequested() && !FrameLoop::IsQuitRequested()) {
+    window.PollEvents();
+    if (window.IsMinimized()) {
+      PauseWhileMinimized(window);
+      lastFrame = SteadyClock::now();
+    }
+    const auto now = SteadyClock::now();
+    FrameLoop::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), show);
+
+    nextFrame = std::max(nextFrame + FrameInterval(), SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// What the command line asked for. An empty value leaves the choice to the game.
+struct LaunchOptions {
+  static LaunchOptions& Get() {
+    static LaunchOptions options;
+    return options;
+  }
+
+  std::string dataFolder;
+  /// The address below which the game server, the gateway document and the bundles lie.
+  std::string serverUrl;
+  /// "ko" or "en".
+  std::string language;
+};

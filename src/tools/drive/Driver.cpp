@@ -1,0 +1,148 @@
+#include "tools/drive/Driver.h"
+
+#include <chrono>
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "engine/desktop/Window.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/PictureFile.h"
+#include "engine/scene/FrameLoop.h"
+#include "tools/drive/Allocations.h"
+#include "tools/drive/PlayCommand.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto kRequestPatience = 120s;
+
+float MillisecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<float, std::milli>(SteadyClock::now() - start).count();
+}
+
+/// Runs `work` and puts the line's place before whatever it throws.
+void At(const PlayLine& line, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(line.place + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)), _dice(_options.seed), _displayHeight(Screen::Height()) {
+  Random::Seed(_options.seed);
+  Clock::Set(Clock::UtcNow());
+  if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Play(const std::vector<PlayLine>& script) {
+  for (const PlayLine& line : script) At(line, [&] { PlayCommand::For(line); });
+  _measuring = !_options.statsFile.empty() && std::ranges::count(script, "measure", &PlayLine::command) == 0;
+
+  _session.emplace();
+  for (const PlayLine& line : script) At(line, [&] { Run(line); });
+  _session.reset();
+  _errors.ThrowIfUnannounced();
+  _errors.ThrowIfAnnouncedInVain();
+  if (!_options.statsFile.empty()) Files::WriteText(_options.statsFile, Summarize(_frames).Dump(2) + "\n");
+}
+
+void Driver::Run(const PlayLine& line) {
+  const PlayCommand& command = PlayCommand::For(line);
+  try {
+    if (command.needsGame && !std::exchange(_started, true)) _session->Start();
+    command.run(*this, line);
+    _errors.ThrowIfUnannounced();
+  } catch (const std::exception&) {
+    if (_window && _started) {
+      _window->DrawFrame(_displayHeight);
+      Files::WriteText("failure.png", EncodePng(*_window->ReadFrame()));
+    }
+    throw;
+  }
+}
+
+// Drawing without a graphics card is slow, so frames that nobody looks at or measures are left out.
+void Driver::Step() { Step(_measuring && !_options.statsFile.empty()); }
+
+void Driver::Step(bool draw) {
+  AwaitRequests();
+  // In whole milliseconds that add up to the exact time.
+  const auto millisecondsAt = [](int64_t frame) { return std::llround(frame * double(kFrameSeconds) * 1000); };
+  Clock::Advance(TimeSpan::FromMilliseconds(millisecondsAt(_frameCount + 1) - millisecondsAt(_frameCount)));
+  ++_frameCount;
+
+  FrameCost cost;
+  uint64_t drawingAllocations = 0;
+  const std::function<void()> drawFrame = [&] {
+    if (!draw || !_window) return;
+    const auto start = SteadyClock::now();
+    const uint64_t before = AllocationCount();
+    _window->DrawFrame(_displayHeight);
+    _window->FinishDrawing();
+    drawingAllocations = AllocationCount() - before;
+    cost.renderMs = MillisecondsSince(start);
+    cost.drawCalls = _window->DrawCalls();
+  };
+
+  const auto start = SteadyClock::now();
+  const uint64_t before = AllocationCount();
+  FrameLoop::Step(kFrameSeconds, drawFrame);
+  cost.allocations = AllocationCount() - before - drawingAllocations;
+  cost.updateMs = MillisecondsSince(start) - cost.renderMs;
+  if (_measuring) _frames.push_back(cost);
+  _errors.ThrowIfUnannounced();
+}
+
+void Driver::AwaitRequests() {
+  const auto deadline = SteadyClock::now() + kRequestPatience;
+  while (HttpRequest::AnyInFlight()) {
+    if (SteadyClock::now() > deadline) throw std::runtime_error("a request was never answered");
+    HttpRequest::WaitForActivity(50ms);
+  }
+}
+
+void Driver::Wait(float seconds) {
+  for (int frames = Math::RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) Step();
+}
+
+void Driver::WaitOut(float seconds, const std::function<std::string()>& obstacle) {
+  for (int frames = Math::RoundToInt(seconds / kFrameSeconds);; --frames) {
+    const std::string remaining = obstacle();
+    if (remaining.empty()) return;
+    if (frames <= 0) throw std::runtime_error(remaining);
+    Step();
+  }
+}
+
+void Driver::StartFrom(const std::string& scene) {
+  _started = true;
+  _session->StartFrom(scene);
+  Step();
+}
+
+void Driver::SetDisplaySize(int width, int height) {
+  if (width < 1 || height < 1) throw std::runtime_error("a window needs a width and a height");
+  Screen::SetDisplaySize(width, height);
+  _displayHeight = height;
+  if (_started) Step();
+}
+
+void Driver::SaveScreenshot(const std::string& file) {
+  Step(true);
+  if (_window) Files::WriteText(file, EncodePng(*_window->ReadFrame()), Files::Durability::SurvivesKill);
+}
+
+void Driver::StartMeasuring() {
+  // The first frame drawn compiles shaders and uploads pictures.
+  Step(true);
+  _frames.clear();
+  _measuring = true;
+}

@@ -1,0 +1,39 @@
+#include "tools/drive/Gestures.h"
+
+#include "engine/input/Input.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+constexpr float kTravelSeconds = 0.25f;
+
+}  // namespace
+
+void Gestures::Press(Driver& driver, Vector2 point, float seconds) {
+  Input::Feed::TouchDown(point);
+  driver.Step();
+  driver.Wait(seconds);
+  Input::Feed::TouchUp(point);
+  driver.Step();
+}
+
+void Gestures::Drag(Driver& driver, Vector2 from, Vector2 to, float seconds) {
+  Input::Feed::TouchDown(from);
+  driver.Step();
+  const int frames = std::max(Math::RoundToInt(std::min(seconds, kTravelSeconds) / Driver::kFrameSeconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Input::Feed::TouchMove(Math::Lerp(from, to, float(frame) / frames));
+    driver.Step();
+  }
+  driver.Wait(seconds - kTravelSeconds);
+  Input::Feed::TouchUp(to);
+  driver.Step();
+}
+
+void Gestures::PressKey(Driver& driver, KeyCode key, float seconds) {
+  Input::Feed::Key(key, true);
+  driver.Step();
+  driver.Wait(seconds);
+  Input::Feed::Key(key, false);
+  driver.Step();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+/// What a player would see of the interface, and could touch.
+namespace UiProbe {
+
+/// The words of the object's own text, without tags; none when it has no text.
+std::optional<std::string> OwnText(Ref<SceneObject> object);
+/// The words of every text shown on the object or below it.
+std::vector<std::string> ShownTexts(Ref<SceneObject> object);
+
+/// Where a finger would aim, in screen pixels.
+Vector2 Center(Ref<SceneObject> object);
+/// Screen pixels to one unit of the layout.
+float PixelsPerUnit();
+/// Why a finger at the object's centre would not work it; empty when it would.
+std::string Obstacle(Ref<SceneObject> object);
+/// Every control that a finger can reach now.
+std::vector<Ref<SceneObject>> ReachableControls();
+
+}  // namespace UiProbe

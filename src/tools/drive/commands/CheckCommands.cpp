@@ -1,0 +1,75 @@
+// The commands that wait for something or check it.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ObjectQuery.h"
+#include "tools/drive/PlayCommand.h"
+#include "tools/drive/UiProbe.h"
+
+namespace {
+
+constexpr float kDefaultWaitSeconds = 30;
+
+void AwaitPresence(Driver& driver, const std::string& query, bool present, float seconds) {
+  driver.WaitOut(seconds, [&]() -> std::string {
+    if (FindObjects(query).empty() != present) return "";
+    return query + (present ? " is not there" : " is still there");
+  });
+}
+
+void AwaitText(Driver& driver, const PlayLine& line, float seconds) {
+  const std::string& query = line.arguments[0];
+  driver.WaitOut(seconds, [&]() -> std::string {
+    const std::string expected = Translated(line.Rest(1));
+    const std::vector<Ref<SceneObject>> objects = FindObjects(query);
+    if (objects.empty()) return query + " is not there";
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject> object : objects)
+      std::ranges::move(UiProbe::ShownTexts(object), std::back_inserter(shown));
+    if (std::ranges::count(shown, expected) > 0) return "";
+    return Format("{0} shows \"{1}\", not \"{2}\"", query, Strings::Join("\", \"", shown), expected);
+  });
+}
+
+void ExpectBlocked(Driver&, const PlayLine& line) {
+  const std::vector<Ref<SceneObject>> objects = FindObjects(line.arguments[0]);
+  if (objects.empty()) throw std::runtime_error(line.arguments[0] + " is not there");
+  for (const Ref<SceneObject> object : objects) {
+    if (UiProbe::Obstacle(object).empty()) throw std::runtime_error(object->Path() + " can be tapped");
+  }
+}
+
+void ExpectAtMost(Driver& driver, const PlayLine& line) {
+  if (driver.MeasuredFrames().empty()) throw std::runtime_error("no frame has been measured");
+  const Json report = Summarize(driver.MeasuredFrames());
+  const Json* figure = report[line.arguments[0]].Find(line.arguments[1]);
+  if (!figure) throw std::runtime_error("the statistics have no such figure");
+  if (figure->AsFloat() > line.Number(2)) {
+    throw std::runtime_error(Format("the {0} of {1} is {2}", line.arguments[1], line.arguments[0], figure->AsString()));
+  }
+}
+
+using Line = const PlayLine&;
+
+const PlayCommandTable kCommands{
+    {"wait SECONDS", [](Driver& driver, Line line) { driver.Wait(line.Number(0)); }},
+    {"wait-for OBJECT [SECONDS]",
+     [](Driver& driver, Line line) {
+       AwaitPresence(driver, line.arguments[0], true, line.Number(1, kDefaultWaitSeconds));
+     }},
+    {"wait-gone OBJECT [SECONDS]",
+     [](Driver& driver, Line line) {
+       AwaitPresence(driver, line.arguments[0], false, line.Number(1, kDefaultWaitSeconds));
+     }},
+    {"wait-text OBJECT TEXT...", [](Driver& driver, Line line) { AwaitText(driver, line, kDefaultWaitSeconds); }},
+    {"expect OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], true, 0); }},
+    {"expect-gone OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], false, 0); }},
+    {"expect-text OBJECT TEXT...", [](Driver& driver, Line line) { AwaitText(driver, line, 0); }},
+    {"expect-blocked OBJECT", ExpectBlocked},
+    {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
+    {"expect-error TEXT...", [](Driver& driver, Line line) { driver.Errors().Announce(line.Rest(0), line.place); },
+     false},
+};
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The commands that set the stage and record what happens on it.
+
+#include <iostream>
+
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ObjectQuery.h"
+#include "tools/drive/PlayCommand.h"
+#include "tools/drive/UiProbe.h"
+
+namespace {
+
+using Line = const PlayLine&;
+
+void Language(Driver& driver, Line line) {
+  const std::string& code = line.arguments[0];
+  if (code != "ko" && code != "en") throw std::runtime_error("the languages are ko and en");
+  LaunchOptions::Get().language = code;
+  if (!driver.HasStarted()) return;
+  Qv::QvLocaleTable::ChangeLanguage(code == "ko" ? SystemLanguage::Korean : SystemLanguage::English, true);
+  driver.Step();
+}
+
+void Background(Driver& driver, Line line) {
+  FrameLoop::SetPaused(true);
+  Clock::Advance(TimeSpan::FromSeconds(line.Number(0)));
+  FrameLoop::SetPaused(false);
+  driver.Step();
+}
+
+void PrintTree(Ref<SceneObject> object, size_t depth) {
+  if (!object->IsActiveInHierarchy()) return;
+  std::cout << std::string(depth * 2, ' ') << object->Name();
+  if (const std::optional<std::string> text = UiProbe::OwnText(object)) std::cout << " \"" << *text << '"';
+  std::cout << '\n';
+  for (const Ref<SceneObject> child : object->Children()) PrintTree(child, depth + 1);
+}
+
+void Dump(Driver&, Line line) {
+  for (const Ref<SceneObject> root : line.arguments.empty() ? Scene::AllRoots() : FindObjects(line.arguments[0])) {
+    PrintTree(root, 0);
+  }
+}
+
+const PlayCommandTable kCommands{
+    {"scene NAME", [](Driver& driver, Line line) { driver.StartFrom(line.arguments[0]); }, false},
+    {"lang ko|en", Language, false},
+    {"window WIDTH HEIGHT",
+     [](Driver& driver, Line line) { driver.SetDisplaySize(Math::ToInt(line.Number(0)), Math::ToInt(line.Number(1))); },
+     false},
+    {"notch TOP BOTTOM", [](Driver&, Line line) { Screen::SetSafeInsets(line.Number(0), line.Number(1)); }, false},
+    {"background SECONDS", Background},
+    {"shot FILE", [](Driver& driver, Line line) { driver.SaveScreenshot(line.arguments[0]); }},
+    {"measure", [](Driver& driver, Line) { driver.StartMeasuring(); }},
+    {"dump [OBJECT]", Dump},
+};
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+#include "engine/platform/LaunchOptions.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/PlayCommand.h"
+
+namespace {
+
+/// An empty folder that is removed with everything in it.
+struct TemporaryFolder {
+  TemporaryFolder() {
+    if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::string path = std::filesystem::temp_directory_path() / "nightwarden-XXXXXX";
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scriptFile;
+  Driver::Options options;
+  const auto addOptions = [&](CLI::App& app) {
+    app.add_option("SCRIPT", scriptFile, "The play script")->required();
+    app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
+    app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
+    app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
+    app.footer(PlayCommand::Summary());
+  };
+  const auto play = [&] {
+    const std::vector<PlayLine> script = ReadPlayScript(scriptFile);
+    std::optional<TemporaryFolder> saves;
+    if (std::string& folder = LaunchOptions::Get().dataFolder; folder.empty()) folder = saves.emplace().path;
+    // A script must not depend on the language of the desktop that it runs on.
+    if (std::string& language = LaunchOptions::Get().language; language.empty()) language = "en";
+    Driver(options).Play(script);
+  };
+  return RunFromCommandLine(
+      {"nightwarden-drive", "Plays Nightwarden under a script.", NIGHTWARDEN_VERSION, addOptions, play}, argc, argv);
+}
