@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/DrawList.h"
+#include "base/Format.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ const float SHARPEN = -0.5;
 const float FIELD_SLOPE = 2048.0 / 16.0;
 
 vec4 Sample(int slot) {
-  if (slot == 0) return texture(textures[0], uv, SHARPEN);
-  if (slot == 1) return texture(textures[1], uv, SHARPEN);
-  if (slot == 2) return texture(textures[2], uv, SHARPEN);
-  if (slot == 3) return texture(textures[3], uv, SHARPEN);
+  if (TEXTURES > 0 && slot == 0) return texture(textures[0], uv, SHARPEN);
+  if (TEXTURES > 1 && slot == 1) return texture(textures[1], uv, SHARPEN);
+  if (TEXTURES > 2 && slot == 2) return texture(textures[2], uv, SHARPEN);
+  if (TEXTURES > 3 && slot == 3) return texture(textures[3], uv, SHARPEN);
   return vec4(1.0);
 }
 
@@ -57,18 +57,24 @@ void main() {
   int effects = int(paint.y);
   float uvPerPixel = sqrt(length(dFdx(uv)) * length(dFdy(uv)));
   vec4 texel = Sample(int(paint.x));
-  if ((effects & DISTANCE_FIELD) != 0) {
+  if (DISTANCE_FIELDS && (effects & DISTANCE_FIELD) != 0) {
     texel = vec4(clamp((texel.r - paint.z / 255.0) / (uvPerPixel * FIELD_SLOPE) + 0.5, 0.0, 1.0));
   }
 
   vec2 beyondCore = abs(fromClipCenter) - clip.xy + clip.z;
   float outside = length(max(beyondCore, 0.0)) + min(max(beyondCore.x, beyondCore.y), 0.0) - clip.z;
-  result = texel * tint * clamp(0.5 - outside / abs(dFdx(fromClipCenter.x)), 0.0, 1.0);
+  result = texel * tint;
+  if (CLIPS) result *= clamp(0.5 - outside / abs(dFdx(fromClipCenter.x)), 0.0, 1.0);
 
   if ((effects & GRAYSCALE) != 0) result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
   if ((effects & ADDITIVE) != 0) result.a = 0.0;
 }
 )";
+
+std::string FragmentShader(int textureCount, bool distanceFields, bool clips) {
+  return Format("const int TEXTURES = {0};\nconst bool DISTANCE_FIELDS = bool({1}), CLIPS = bool({2});", textureCount,
+                int(distanceFields), int(clips)).append(kFragmentShader);
+}
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
   glEnableVertexAttribArray(location);
@@ -77,12 +83,15 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer()
-    : _program("DrawList", kVertexShader, kFragmentShader), _screenSizeUniform(_program.Uniform("screenSize")) {
+DrawListRenderer::Variant::Variant(int textureCount, bool distanceFields, bool clips)
+    : program("DrawList", kVertexShader, FragmentShader(textureCount, distanceFields, clips)),
+      screenSizeUniform(program.Uniform("screenSize")) {
   constexpr GLint kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
-  _program.Use();
-  glUniform1iv(_program.Uniform("textures"), DrawList::kTexturesPerBatch, kUnits);
+  program.Use();
+  glUniform1iv(program.Uniform("textures"), textureCount, kUnits);
+}
 
+DrawListRenderer::DrawListRenderer() {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
@@ -109,15 +118,17 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
-  _program.Use();
-  glUniform2f(_screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
 
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
   for (const DrawList::Batch& batch : list.Batches()) {
-    for (int unit = 0; unit < DrawList::kTexturesPerBatch; ++unit) device.BindTexture(unit, batch.textures[unit]);
+    const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
+    const Variant& variant = _variants.try_emplace({textureCount, batch.hasDistanceFields, batch.hasClips}, textureCount, batch.hasDistanceFields, batch.hasClips).first->second;
+    variant.program.Use();
+    glUniform2f(variant.screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
+    for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
     glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));

@@ -35,12 +35,14 @@ class GlTexture : public DeviceCopy {
     _levels = mipmapped ? std::min(fullChain, texture.maxMipLevel + 1) : 1;
     const GLint filter = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // Only tiled textures recede into the distance, where the step between two mipmaps would show.
+    const GLint mipFilter = wrap == GL_REPEAT ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     const bool gray = texture.PixelFormat() == Texture::Format::Gray;
 
     glGenTextures(1, &name);
     BindForUpload();
     glTexStorage2D(GL_TEXTURE_2D, _levels, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipFilter : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

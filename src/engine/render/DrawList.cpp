@@ -2,6 +2,30 @@
 
 #include "engine/render/Texture.h"
 
+namespace {
+
+/// A shape that covers more of the screen than this counts as large.
+constexpr float kLargeShare = 1.0f / 8;
+
+/// Empty when every vertex is transparent.
+Rect VisibleBounds(std::span<const DrawVertex> vertices) {
+  Vector2 min{Math::kInfinity, Math::kInfinity}, max = -min;
+  float alpha = 0;
+  for (const DrawVertex& vertex : vertices) {
+    min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+    max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+    alpha = std::max(alpha, vertex.color.a);
+  }
+  return alpha > 0 ? Rect::FromCorners(min, max) : Rect{};
+}
+
+bool MayCut(const DrawList::Clip& clip, Rect bounds) {
+  return clip.cornerRadius > 0 || bounds.x < clip.xMin || bounds.y < clip.yMin || bounds.Max().x > clip.xMax ||
+         bounds.Max().y > clip.yMax;
+}
+
+}  // namespace
+
 void DrawList::Begin(Vector2 screenSize) {
   _screenSize = screenSize;
   _clips.assign(1, {0, 0, screenSize.x, screenSize.y, 0});
@@ -43,9 +67,10 @@ void DrawList::AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corn
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
                             std::span<const uint16_t> indices) {
-  if (indices.empty() || IsClippedAway(vertices)) return;
+  const Rect bounds = VisibleBounds(vertices);
+  if (indices.empty() || !IsVisible(bounds)) return;
 
-  const uint8_t slot = SlotFor(paint);
+  const uint8_t slot = SlotFor(paint, bounds.width * bounds.height > kLargeShare * _screenSize.x * _screenSize.y);
   const uint8_t effects = (paint.blend == DrawBlend::Additive ? kAdditive : 0) | (paint.grayscale ? kGrayscale : 0) |
                           (paint.distanceField ? kDistanceField : 0);
   const auto edge = uint8_t(std::clamp(paint.edge, 0.f, 1.f) * 255 + 0.5f);
@@ -55,32 +80,25 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
                          ChannelBytes(vertex.color), slot, effects, edge, 0});
   }
   for (const uint16_t index : indices) _indices.push_back(first + index);
-  _batches.back().indexCount += indices.size();
+
+  Batch& batch = _batches.back();
+  batch.indexCount += indices.size();
+  batch.hasDistanceFields |= paint.distanceField;
+  batch.hasClips |= _clips.size() > 1 && MayCut(_clips.back(), bounds);
 }
 
-bool DrawList::IsClippedAway(std::span<const DrawVertex> vertices) const {
-  constexpr float kFar = std::numeric_limits<float>::max();
-  float xMin = kFar, yMin = kFar, xMax = -kFar, yMax = -kFar, alpha = 0;
-  for (const DrawVertex& vertex : vertices) {
-    xMin = std::min(xMin, vertex.position.x);
-    yMin = std::min(yMin, vertex.position.y);
-    xMax = std::max(xMax, vertex.position.x);
-    yMax = std::max(yMax, vertex.position.y);
-    alpha = std::max(alpha, vertex.color.a);
-  }
-  return alpha <= 0 || !IsVisible({xMin, yMin, xMax - xMin, yMax - yMin});
-}
-
-uint8_t DrawList::SlotFor(const Paint& paint) {
+uint8_t DrawList::SlotFor(const Paint& paint, bool large) {
   const bool multiply = paint.blend == DrawBlend::Multiply;
-  if (!_batches.empty() && _batches.back().multiply == multiply) {
-    if (!paint.texture) return kNoTexture;
+  if (!_batches.empty() && _batches.back().multiply == multiply && _batches.back().large == large) {
     auto& textures = _batches.back().textures;
-    for (uint8_t slot = 0; slot < kTexturesPerBatch; ++slot) {
+    if (large && textures[0] == paint.texture) return paint.texture ? 0 : kNoTexture;
+    if (!large && !paint.texture) return kNoTexture;
+    for (uint8_t slot = 0; !large && slot < kTexturesPerBatch; ++slot) {
       if (!textures[slot]) textures[slot] = paint.texture;
       if (textures[slot] == paint.texture) return slot;
     }
   }
-  _batches.push_back({{paint.texture}, multiply, uint32_t(_indices.size()), 0});
+  _batches.push_back(
+      {.textures = {paint.texture}, .multiply = multiply, .large = large, .firstIndex = uint32_t(_indices.size())});
   return paint.texture ? 0 : kNoTexture;
 }

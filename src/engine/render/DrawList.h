@@ -31,8 +31,8 @@ struct DrawVertex {
 };
 
 /// One frame's flat triangles in painting order, gathered into as few draw calls as possible.
-/// Clipping, greying and additive light travel with the vertices, so only a fifth texture or a
-/// change to or from Multiply starts a new batch.
+/// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a change to or from
+/// Multiply, or a shape that covers much of the screen starts a new batch.
 class DrawList {
  public:
   static constexpr int kTexturesPerBatch = 4;
@@ -51,6 +51,9 @@ class DrawList {
   struct Batch {
     std::array<Texture*, kTexturesPerBatch> textures{};
     bool multiply = false;
+    /// A pixel costs as much as the batch has features, so large shapes are kept apart from the rest.
+    bool large = false;
+    bool hasDistanceFields = false, hasClips = false;
     uint32_t firstIndex = 0, indexCount = 0;
   };
 
@@ -74,8 +77,7 @@ class DrawList {
   std::span<const Batch> Batches() const { return _batches; }
 
  private:
-  bool IsClippedAway(std::span<const DrawVertex> vertices) const;
-  uint8_t SlotFor(const Paint& paint);
+  uint8_t SlotFor(const Paint& paint, bool large);
 
   Vector2 _screenSize;
   std::vector<Clip> _clips;

@@ -10,11 +10,11 @@ namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
 
-TEST(DrawList, OnlyAFifthTextureOrMultiplyingStartsABatch) {
+TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   std::deque<Texture> textures;
   DrawList list;
   list.Begin({100, 100});
-  const auto add = [&](Paint paint) { list.AddRect(paint, {0, 0, 50, 50}, kWhole, Color::White()); };
+  const auto add = [&](Paint paint) { list.AddRect(paint, {0, 0, 25, 25}, kWhole, Color::White()); };
 
   for (int count = 0; count < 4; ++count) add({&textures.emplace_back(1, 1)});
   list.PushClip({10, 10, 20, 20}, 5);
