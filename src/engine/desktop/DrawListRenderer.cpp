@@ -73,7 +73,8 @@ void main() {
 
 std::string FragmentShader(int textureCount, bool distanceFields, bool clips) {
   return Format("const int TEXTURES = {0};\nconst bool DISTANCE_FIELDS = bool({1}), CLIPS = bool({2});", textureCount,
-                int(distanceFields), int(clips)).append(kFragmentShader);
+                int(distanceFields), int(clips))
+      .append(kFragmentShader);
 }
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
@@ -125,7 +126,10 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
-    const Variant& variant = _variants.try_emplace({textureCount, batch.hasDistanceFields, batch.hasClips}, textureCount, batch.hasDistanceFields, batch.hasClips).first->second;
+    const Variant& variant = _variants
+                                 .try_emplace({textureCount, batch.hasDistanceFields, batch.hasClips}, textureCount,
+                                              batch.hasDistanceFields, batch.hasClips)
+                                 .first->second;
     variant.program.Use();
     glUniform2f(variant.screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
     for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
