@@ -77,6 +77,8 @@ Window::~Window() {
 }
 
 void Window::PollEvents() {
+  if (Screen::KeepsAwake() == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+    Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SyncTextEntry();
   // The cursor is never locked: the mouse is the player's finger, and the desktop stays theirs.
   if (cursorVisible != bool(SDL_ShowCursor(SDL_QUERY))) SDL_ShowCursor(cursorVisible);

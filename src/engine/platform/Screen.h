@@ -11,6 +11,13 @@ Vector2 Size();
 /// The part that no notch or system bar covers.
 Rect SafeArea();
 
+/// Pixels to the inch, taking the picture for a phone's screen.
+float Dpi();
+
+/// Whether the display is kept from dimming while the game runs.
+void SetKeepAwake(bool keepAwake);
+bool KeepsAwake();
+
 /// Asks for a render size. The window stays as it is and shows the picture scaled to fit, until
 /// the player resizes it.
 void SetResolution(int width, int height);

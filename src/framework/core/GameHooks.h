@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "engine/platform/SystemLanguage.h"
+
+class SceneObject;
 
 namespace Qv {
 
@@ -21,6 +25,14 @@ class GameHooks {
   virtual bool IsReviewServer() { return false; }
   /// Whether the running battle is shared with other players in a live room.
   virtual bool IsNetworkPlay() { return false; }
+  virtual bool IsRoomMaster() { return true; }
+  /// Keeps a new clone in step with the other players' copies, if there are any.
+  virtual void AddNetworkObject(Ref<SceneObject> clone, std::string_view templateName, std::optional<bool> isMine) {}
+  /// Has the live room make an object for every player.
+  virtual Ref<SceneObject> InstantiateInRoom(std::string_view address) { return nullptr; }
+
+  /// A scene has been loaded and is fading in: the moment to fill the object pools for it.
+  virtual void PrecacheForScene(std::string_view sceneName) {}
   /// Whether resources may be looked for in the downloaded bundles yet.
   virtual bool AreAssetBundlesReady() { return false; }
 

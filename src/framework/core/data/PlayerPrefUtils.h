@@ -22,7 +22,7 @@ std::optional<T> Parse(std::string_view text) {
   if constexpr (std::is_enum_v<T>) {
     return NEnum::TryParse<T>(text, false);
   } else if constexpr (std::is_same_v<T, bool>) {
-    return Strings::ParseInt(text);
+    return std::optional<bool>(Strings::ParseInt(text));
   } else {
     return Strings::Parse<T>(text);
   }
