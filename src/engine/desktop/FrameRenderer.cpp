@@ -2,12 +2,14 @@
 
 #include "base/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 
 void FrameRenderer::Draw(int width, int height) {
   _device.BeginFrame(width, height);
   _sceneRenderer.DrawCameras();
 
   _drawList.Begin(Screen::Size());
+  Canvas::DrawAll(_drawList);
   // A portrait is painted when it is first needed, which must not be in the middle of the list.
   for (const DrawList::Batch& batch : _drawList.Batches()) {
     for (Texture* texture : batch.textures) {

@@ -66,6 +66,13 @@ Field Resolve(Field field, std::string_view path) {
   return field;
 }
 
+bool HasField(const SceneObject& object, std::string_view name) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    if (Member(WholeOf(*object.ComponentAt(i)), name)) return true;
+  }
+  return false;
+}
+
 bool HoldsReferences(const ValueType& type) {
   return type.kind == Kind::Reference || (type.kind == Kind::List && type.element->kind == Kind::Reference);
 }
@@ -145,6 +152,12 @@ SceneObject::Owned TemplateBuilder::CreateTree(const Outline::Object& outline) {
   for (const Outline::ComponentEntry& entry : outline.components) {
     if (!entry.type->GetTraits().create) entry.place.Fail(fmt::format("{} is abstract", entry.type->Name()));
     object->Attach(*entry.type);
+  }
+  for (const Attribute& attribute : outline.attributes) {
+    const ComponentType* implied = ImpliedComponent::Find(attribute.name);
+    if (implied && attribute.component == Attribute::kAnyComponent && !HasField(*object, attribute.name)) {
+      object->Attach(*implied);
+    }
   }
   for (const auto& child : outline.children) object->Adopt(CreateTree(*child));
   return object;

@@ -68,3 +68,17 @@ const TemplateElement* TemplateElement::Find(std::string_view name) {
   const auto found = Elements().find(name);
   return found == Elements().end() ? nullptr : found->second;
 }
+
+static std::map<std::string_view, std::string_view>& ImpliedComponents() {
+  static std::map<std::string_view, std::string_view> components;
+  return components;
+}
+
+ImpliedComponent::ImpliedComponent(std::string_view attribute, std::string_view component) {
+  ImpliedComponents()[attribute] = component;
+}
+
+const ComponentType* ImpliedComponent::Find(std::string_view attribute) {
+  const auto found = ImpliedComponents().find(attribute);
+  return found == ImpliedComponents().end() ? nullptr : ComponentType::Find(found->second);
+}

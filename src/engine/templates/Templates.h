@@ -45,3 +45,10 @@ struct TemplateElement {
   std::vector<std::string_view> components;
   Attributes defaults;
 };
+
+/// Lets an attribute bring a component along when nothing on its object has such a field. Define one as a static.
+struct ImpliedComponent {
+  ImpliedComponent(std::string_view attribute, std::string_view component);
+  /// Null for an attribute that implies none.
+  static const ComponentType* Find(std::string_view attribute);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "base/Color.h"
+#include "base/Vector.h"
+#include "engine/render/DrawList.h"
+
+class SceneObject;
+class Sprite;
+
+/// Draws in the local space of one rectangle, under the tint and greying that its ancestors ask for.
+class Painter {
+ public:
+  explicit Painter(DrawList& list) : _list(&list) {}
+
+  DrawList& List() const { return *_list; }
+  void MoveTo(const SceneObject& object);
+  /// Scales what is drawn from now on about a local point, without moving any object.
+  void Zoom(Vector2 center, float factor);
+
+  Vector2 ToScreen(Vector2 local) const { return _origin + _xAxis * local.x + _yAxis * local.y; }
+  /// The upright box around a local area.
+  Rect ToScreen(Rect local) const;
+  Vector2 XAxis() const { return _xAxis; }
+  Vector2 YAxis() const { return _yAxis; }
+
+  void Quad(Paint paint, Rect area, Rect uv, Color color) const;
+  /// Keeps the sprite's borders at their size times `borderScale`, or smaller where they would not fit.
+  void Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale = 1) const;
+  /// A polygon that can be seen whole from its first corner. The texture's `uv` is spread over `area`.
+  void Fan(Paint paint, std::span<const Vector2> corners, Color color, Rect area = {0, 0, 1, 1}, Rect uv = {}) const;
+
+  Color tint = Color::White();
+  bool gray = false;
+
+ private:
+  DrawList* _list;
+  Vector2 _origin, _xAxis{1, 0}, _yAxis{0, 1};
+  float _zoom = 1;
+  Vector2 _shift;
+};

@@ -1,0 +1,195 @@
+#include "engine/ui/events/PointerEvents.h"
+
+#include <ranges>
+
+#include "base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Selectable.h"
+
+namespace PointerEvents {
+namespace {
+
+using Message = void (PointerHandler::*)(const PointerEvent&);
+
+constexpr int kAnyInterest = ~0;
+
+/// A finger between its press and its release.
+struct Press {
+  PointerEvent event;
+  Ref<SceneObject> pressed;
+  Ref<SceneObject> dragged;
+};
+
+std::vector<Press> presses;
+/// The objects that the pointer has entered, innermost first.
+std::vector<Ref<SceneObject>> entered;
+Vector2 lastPointerPosition;
+Ref<SceneObject> selected;
+
+PointerHandler* HandlerAt(const SceneObject& object, int index, int interests) {
+  Component* component = object.ComponentAt(index).Get();
+  if (!component || !component->IsActiveAndEnabled()) return nullptr;
+  auto* handler = dynamic_cast<PointerHandler*>(component);
+  return handler && (handler->PointerInterests() & interests) ? handler : nullptr;
+}
+
+template <class Test>
+bool AnyHandler(const SceneObject& object, int interests, Test test) {
+  for (int index = 0; index < object.ComponentCount(); ++index) {
+    if (const PointerHandler* handler = HandlerAt(object, index, interests); handler && test(*handler)) return true;
+  }
+  return false;
+}
+
+bool HasHandler(const SceneObject& object, int interests) {
+  return AnyHandler(object, interests, [](const PointerHandler&) { return true; });
+}
+
+void Send(Ref<SceneObject> object, int interest, Message message, const PointerEvent& event) {
+  for (int index = 0; object && index < object->ComponentCount(); ++index) {
+    if (PointerHandler* handler = HandlerAt(*object, index, interest)) {
+      Guarded("pointer event", [&] { (handler->*message)(event); });
+    }
+  }
+}
+
+Ref<SceneObject> HitTree(const RectTransform& rect, Vector2 point) {
+  for (const Ref<UIComponent> part : rect.Parts()) {
+    if (!part->AdmitsTouch(point)) return nullptr;
+  }
+  for (const Ref<RectTransform> child : rect.Children() | std::views::reverse) {
+    const Canvas* nested = child->OwnCanvas().Get();
+    if (nested && (!nested->IsEnabled() || nested->OverridesSorting())) continue;
+    if (const Ref<SceneObject> hit = HitTree(*child, point)) return hit;
+  }
+  if (!rect.ContainsScreenPoint(point)) return nullptr;
+  const bool caught = std::ranges::any_of(rect.Parts(), [point](auto part) { return part->CatchesTouch(point); });
+  return caught || HasHandler(*rect.Object(), kAnyInterest) ? rect.Object() : nullptr;
+}
+
+void Hover(const PointerEvent& event) {
+  for (size_t index = 0; index < entered.size();) {
+    const Ref<SceneObject> object = entered[index];
+    if (object && event.hit && event.hit->IsDescendantOf(object)) {
+      ++index;
+      continue;
+    }
+    entered.erase(entered.begin() + static_cast<int>(index));
+    Send(object, PointerHandler::kHover, &PointerHandler::OnPointerExit, event);
+  }
+  for (Ref<SceneObject> object = event.hit; object; object = object->Parent()) {
+    if (!HasHandler(*object, PointerHandler::kHover) || std::ranges::count(entered, object) > 0) continue;
+    entered.push_back(object);
+    Send(object, PointerHandler::kHover, &PointerHandler::OnPointerEnter, event);
+  }
+}
+
+Ref<SceneObject> ChooseDragged(Ref<SceneObject> nearest, Vector2 direction) {
+  const auto wants = [direction](const PointerHandler& handler) { return handler.WantsDrag(direction); };
+  for (Ref<SceneObject> object = nearest; object; object = object->Parent()) {
+    if (AnyHandler(*object, PointerHandler::kDrag, wants)) return object;
+  }
+  return nearest;
+}
+
+void Begin(Press& press) {
+  press.event.pressPosition = press.event.position;
+  press.pressed = FindHandler(press.event.hit, PointerHandler::kPress);
+  press.dragged = FindHandler(press.event.hit, PointerHandler::kDrag);
+  if (press.pressed != selected) Select(nullptr);
+  Send(press.pressed, PointerHandler::kPress, &PointerHandler::OnPointerDown, press.event);
+  Send(press.dragged, PointerHandler::kDrag, &PointerHandler::OnDragPossible, press.event);
+}
+
+void Move(Press& press) {
+  PointerEvent& event = press.event;
+  if (!press.dragged) return;
+  if (!event.dragging) {
+    const Vector2 travelled = event.position - event.pressPosition;
+    if (travelled.Magnitude() < dragThreshold) return;
+    event.dragging = true;
+    press.dragged = ChooseDragged(press.dragged, travelled);
+    if (press.pressed != press.dragged) {
+      Send(std::exchange(press.pressed, nullptr), PointerHandler::kPress, &PointerHandler::OnPointerUp, event);
+    }
+    Send(press.dragged, PointerHandler::kDrag, &PointerHandler::OnBeginDrag, event);
+  }
+  Send(press.dragged, PointerHandler::kDrag, &PointerHandler::OnDrag, event);
+}
+
+void End(const Press& press) {
+  const PointerEvent& event = press.event;
+  const bool clicked = press.pressed && FindHandler(event.hit, PointerHandler::kPress) == press.pressed;
+  Send(press.pressed, PointerHandler::kPress, &PointerHandler::OnPointerUp, event);
+  if (clicked) Send(press.pressed, PointerHandler::kPress, &PointerHandler::OnPointerClick, event);
+  if (event.dragging) Send(press.dragged, PointerHandler::kDrag, &PointerHandler::OnEndDrag, event);
+}
+
+void Follow(const Touch& touch) {
+  const auto isThisFinger = [&](const Press& press) { return press.event.fingerId == touch.fingerId; };
+  if (touch.phase == TouchPhase::Began && enabled) {
+    std::erase_if(presses, isThisFinger);
+    presses.push_back({.event = {.fingerId = touch.fingerId, .position = touch.position}});
+  }
+  const auto press = std::ranges::find_if(presses, isThisFinger);
+  if (press == presses.end() || touch.phase == TouchPhase::Stationary) return;
+
+  press->event.delta = touch.position - press->event.position;
+  press->event.position = touch.position;
+  press->event.hit = HitTest(touch.position);
+  Hover(press->event);
+  if (touch.phase == TouchPhase::Began) Begin(*press);
+  if (press->event.delta != Vector2{}) Move(*press);
+  if (touch.phase != TouchPhase::Ended) return;
+  End(*press);
+  presses.erase(press);
+}
+
+void Update() {
+  for (const Touch& touch : Input::Touches()) Follow(touch);
+
+  const Vector2 position = Input::PointerPosition();
+  const Vector2 notches = Input::ScrollDelta();
+  const bool moved = std::exchange(lastPointerPosition, position) != position;
+  if (!enabled || !Input::Touches().empty() || (!moved && notches == Vector2{})) return;
+  const PointerEvent event{.position = position, .delta = notches, .hit = HitTest(position)};
+  Hover(event);
+  if (notches == Vector2{}) return;
+  Send(FindHandler(event.hit, PointerHandler::kWheel), PointerHandler::kWheel, &PointerHandler::OnWheel, event);
+}
+
+const FrameSystem kSystem(FramePhase::Input, Update);
+
+}  // namespace
+
+Ref<SceneObject> HitTest(Vector2 screenPoint) {
+  Canvas::UpdateAll();
+  for (const Ref<Canvas> canvas : Canvas::Sorted() | std::views::reverse) {
+    if (const Ref<SceneObject> hit = HitTree(*canvas->Transform(), screenPoint)) return hit;
+  }
+  return nullptr;
+}
+
+Ref<SceneObject> FindHandler(Ref<SceneObject> object, int interests) {
+  while (object && !HasHandler(*object, interests)) object = object->Parent();
+  return object;
+}
+
+bool IsPointerOverUI() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
+
+Ref<SceneObject> Selected() { return selected; }
+
+void Select(Ref<SceneObject> object) {
+  if (object == selected) return;
+  const auto tell = [](Ref<SceneObject> target, bool isSelected) {
+    const Ref<Selectable> control = target ? target->GetComponent<Selectable>() : nullptr;
+    if (control) control->OnSelectionChanged(isSelected);
+  };
+  tell(std::exchange(selected, object), false);
+  tell(object, true);
+}
+
+}  // namespace PointerEvents
