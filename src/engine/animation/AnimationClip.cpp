@@ -1,0 +1,76 @@
+#include "engine/animation/AnimationClip.h"
+
+namespace {
+
+float Cube(float value) { return value * value * value; }
+
+float MonotoneSlope(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+
+Vector4 SlopeBetween(const AnimationClip::Key& from, const AnimationClip::Key& to) {
+  return to.time > from.time ? (to.value - from.value) * (1 / (to.time - from.time)) : Vector4{};
+}
+
+Vector4 Hermite(const AnimationClip::Key& from, const AnimationClip::Key& to, float t) {
+  const float span = to.time - from.time;
+  return Math::LerpUnclamped(from.value, to.value, t * t * (3 - 2 * t)) + from.slope * (span * t * (1 - t) * (1 - t)) -
+         to.slope * (span * t * t * (1 - t));
+}
+
+}  // namespace
+
+Vector4 AnimationClip::Track::At(float time) const {
+  if (time <= keys.front().time) return keys.front().value;
+  if (!(time < keys.back().time)) return keys.back().value;
+  const Key* to = keys.data() + 1;
+  while (to->time <= time) ++to;
+  const Key& from = *(to - 1);
+  const float t = (time - from.time) / (to->time - from.time);
+  switch (to->ease) {
+    case Ease::Smooth: return Hermite(from, *to, t);
+    case Ease::Linear: return Math::LerpUnclamped(from.value, to->value, t);
+    case Ease::In: return Math::LerpUnclamped(from.value, to->value, Cube(t));
+    case Ease::Out: return Math::LerpUnclamped(from.value, to->value, 1 - Cube(1 - t));
+    case Ease::Step: break;
+  }
+  return from.value;
+}
+
+void AnimationClip::Track::ComputeSlopes(bool loop) {
+  const size_t last = keys.size() - 1;
+  for (size_t i = 0; i <= last && last > 0; ++i) {
+    if (!loop && (i == 0 || i == last)) continue;
+    const size_t arriving = i == 0 ? last : i;
+    const size_t leaving = i == last ? 0 : i;
+    const Vector4 a = SlopeBetween(keys[arriving - 1], keys[arriving]);
+    const Vector4 b = SlopeBetween(keys[leaving], keys[leaving + 1]);
+    keys[i].slope = {MonotoneSlope(a.x, b.x), MonotoneSlope(a.y, b.y), MonotoneSlope(a.z, b.z), MonotoneSlope(a.w, b.w)};
+  }
+}
+
+void AnimationClip::Sample(float time, AnimationPose& pose) const {
+  const AnimationChannels& all = *channels;
+  for (const Track& track : tracks) {
+    Vector4 value = track.At(time);
+    if (all[track.channel].kind == AnimationChannel::Kind::Rotation) {
+      value = std::bit_cast<Vector4>(Quaternion::Euler(value.x, value.y, value.z));
+    }
+    pose[track.channel] = value;
+  }
+}
+
+std::span<const AnimationEvent> AnimationClip::EventsBetween(float after, float upTo) const {
+  if (!(after < upTo)) return {};
+  return {std::ranges::upper_bound(events, after, {}, &AnimationEvent::time),
+          std::ranges::upper_bound(events, upTo, {}, &AnimationEvent::time)};
+}
+
+void BlendPose(const AnimationChannels& channels, AnimationPose& pose, const AnimationPose& other, float weight) {
+  for (size_t i = 0; i < pose.size(); ++i) {
+    if (channels[i].kind != AnimationChannel::Kind::Rotation) {
+      pose[i] = Math::LerpUnclamped(pose[i], other[i], weight);
+      continue;
+    }
+    pose[i] = std::bit_cast<Vector4>(
+        Quaternion::Lerp(std::bit_cast<Quaternion>(pose[i]), std::bit_cast<Quaternion>(other[i]), weight));
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Ptr.h"
+#include "base/Vector.h"
+
+/// One animated property, such as the rotation of "Head" or the alpha of a group.
+struct AnimationChannel {
+  enum class Kind { Rotation, Position, Offset, Scale, Active, Motion, Field };
+
+  /// As it is written: "Head", "Hips.offset", "Title.CanvasGroup.alpha".
+  std::string name;
+  /// A descendant's name; empty for the animated object itself.
+  std::string target;
+  Kind kind = Kind::Rotation;
+  std::string component;
+  std::string field;
+};
+using AnimationChannels = std::vector<AnimationChannel>;
+
+/// A value for each channel. Rotations are quaternions here, so that poses blend the short way round.
+using AnimationPose = std::vector<Vector4>;
+
+struct AnimationEvent {
+  float time = 0;
+  /// The method that is called on the animated object's components.
+  std::string call;
+  std::string argument;
+};
+
+/// Keyframes and events over time. Clips are immutable once loaded, and shared.
+struct AnimationClip {
+  /// How a value arrives at a key from the key before.
+  ENUM(Ease, Smooth, Linear, In, Out, Step);
+
+  struct Key {
+    float time = 0;
+    /// Rotations are three angles here, so that a key can lie a whole turn from the last.
+    Vector4 value;
+    Ease ease = Ease::Smooth;
+    Vector4 slope;
+  };
+  struct Track {
+    int channel = 0;
+    std::vector<Key> keys;
+
+    Vector4 At(float time) const;
+    /// Gives each key the slope that passes through it without overshooting its neighbours.
+    void ComputeSlopes(bool loop);
+  };
+
+  std::string name;
+  float length = 0;
+  bool loop = false;
+  Ptr<AnimationChannels> channels;
+  std::vector<Track> tracks;
+  /// In order of time.
+  std::vector<AnimationEvent> events;
+
+  /// Loads a `<Clip>` document, once; null when there is none.
+  static Ptr<AnimationClip> Load(std::string_view address);
+
+  /// Overwrites the channels that the clip animates.
+  void Sample(float time, AnimationPose& pose) const;
+  /// The events after one time and up to another. Pass `kBeforeStart` to include those at 0.
+  std::span<const AnimationEvent> EventsBetween(float after, float upTo) const;
+  static constexpr float kBeforeStart = -1;
+};
+
+/// Moves `pose` toward `other` by a weight from 0 to 1.
+void BlendPose(const AnimationChannels& channels, AnimationPose& pose, const AnimationPose& other, float weight);

@@ -1,0 +1,164 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+
+#include "base/Log.h"
+#include "engine/navigation/NavTiles.h"
+
+namespace {
+
+constexpr int PolygonRefBits = 22;
+constexpr int MaxLayers = 1 << 14;
+constexpr int MaxSearchNodes = 2048;
+constexpr float RayStartReach = 1;
+/// A box that ends just above the ground still carves it.
+constexpr float CarvingDepth = 1;
+
+struct MarkWalkable : dtTileCacheMeshProcess {
+  void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+    std::fill_n(flags, params->polyCount, 1);
+  }
+};
+
+void Require(bool condition) {
+  if (!condition) throw DataError("damaged navigation mesh");
+}
+
+template <class T>
+T Read(ByteView& bytes) {
+  Require(bytes.size() >= sizeof(T));
+  T value;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  bytes = bytes.subspan(sizeof value);
+  return value;
+}
+
+dtCompressedTileRef ReadLayer(ByteView& bytes, dtTileCache& cache) {
+  constexpr int GridsPerLayer = 3;
+  const int size = Read<int>(bytes);
+  ByteView layer = bytes;
+  const auto header = Read<dtTileCacheLayerHeader>(layer);
+  Require(size == static_cast<int>(sizeof header) + GridsPerLayer * header.width * header.height);
+  Require(size <= std::ssize(bytes));
+
+  auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+  std::memcpy(copy, bytes.data(), size);
+  bytes = bytes.subspan(size);
+  dtCompressedTileRef tile = 0;
+  if (dtStatusFailed(cache.addTile(copy, size, DT_COMPRESSEDTILE_FREE_DATA, &tile))) dtFree(copy);
+  Require(tile != 0);
+  return tile;
+}
+
+}  // namespace
+
+struct NavMesh::Detour {
+  dtTileCacheAlloc allocator;
+  NavTiles::PlainStorage storage;
+  MarkWalkable markWalkable;
+  dtTileCache cache;
+  dtNavMesh mesh;
+  dtNavMeshQuery query;
+  dtQueryFilter filter;
+};
+
+NavMesh::NavMesh(ByteView baked) : _detour(std::make_unique<Detour>()) {
+  Detour& detour = *_detour;
+  Require(Read<int>(baked) == NavTiles::Magic);
+  const auto params = Read<dtTileCacheParams>(baked);
+  Require(params.maxTiles > 0 && params.maxTiles <= MaxLayers);
+  Require(params.maxObstacles > 0 && params.maxObstacles <= UINT16_MAX);
+  Require(dtStatusSucceed(detour.cache.init(&params, &detour.allocator, &detour.storage, &detour.markWalkable)));
+
+  const int tileSlots = static_cast<int>(std::bit_ceil<unsigned>(params.maxTiles));
+  const dtNavMeshParams meshParams{.orig = {params.orig[0], params.orig[1], params.orig[2]},
+                                   .tileWidth = params.width * params.cs,
+                                   .tileHeight = params.height * params.cs,
+                                   .maxTiles = tileSlots,
+                                   .maxPolys = (1 << PolygonRefBits) / tileSlots};
+  Require(dtStatusSucceed(detour.mesh.init(&meshParams)));
+  for (int i = 0; i < params.maxTiles; ++i) {
+    Require(dtStatusSucceed(detour.cache.buildNavMeshTile(ReadLayer(baked, detour.cache), &detour.mesh)));
+  }
+  Require(dtStatusSucceed(detour.query.init(&detour.mesh, MaxSearchNodes)));
+}
+
+NavMesh::~NavMesh() = default;
+
+dtNavMeshQuery* NavMesh::Query() const { return &_detour->query; }
+const dtQueryFilter* NavMesh::Filter() const { return &_detour->filter; }
+
+std::optional<NavMesh::Spot> NavMesh::Locate(Vector3 position, float reach) const {
+  constexpr float MaxReach = 1000;
+  if (!std::isfinite(position.x + position.y + position.z)) return std::nullopt;
+  reach = std::min(reach, MaxReach);
+  const Vector3 extents(reach, reach, reach);
+  Spot spot{};
+  Query()->findNearestPoly(&position.x, &extents.x, Filter(), &spot.polygon, &spot.position.x);
+  if (spot.polygon == 0) return std::nullopt;
+  return spot;
+}
+
+std::optional<NavHit> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
+  const auto spot = Locate(position, maxDistance);
+  if (!spot || Distance(position, spot->position) > maxDistance) return std::nullopt;
+  return NavHit{spot->position, Distance(position, spot->position)};
+}
+
+std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
+  // Rays start at chest height too, so look for the ground below before looking around.
+  constexpr float MaxDrop = 4;
+  const Vector3 extents(RayStartReach, MaxDrop, RayStartReach);
+  Spot start{};
+  Query()->findNearestPoly(&from.x, &extents.x, Filter(), &start.polygon, &start.position.x);
+  if (start.polygon == 0) return NavHit{from, 0};
+
+  dtRaycastHit hit{};
+  if (dtStatusFailed(Query()->raycast(start.polygon, &start.position.x, &to.x, Filter(), 0, &hit))) return NavHit{from, 0};
+  if (hit.t >= 1) return std::nullopt;
+  Vector3 edge = start.position + (to - start.position) * hit.t;
+  if (const auto ground = Locate(edge, MaxDrop)) edge.y = ground->position.y;
+  return NavHit{edge, Distance(start.position, edge)};
+}
+
+NavMesh::Carving NavMesh::Carve(const Box& box) {
+  // The tile cache lets one obstacle touch only a few tiles, so a long box is carved in pieces.
+  const dtTileCacheParams& params = *_detour->cache.getParams();
+  const float maxPiece = params.width * params.cs / 2;
+  const Vector3 size(std::abs(box.size.x) + 2 * params.walkableRadius, std::abs(box.size.y) + 2 * CarvingDepth,
+                     std::abs(box.size.z) + 2 * params.walkableRadius);
+  if (!(size.x * size.z < maxPiece * maxPiece * params.maxObstacles)) return {};
+  const int columns = static_cast<int>(std::ceil(size.x / maxPiece));
+  const int rows = static_cast<int>(std::ceil(size.z / maxPiece));
+  const Vector3 half(size.x / columns / 2, size.y / 2, size.z / rows / 2);
+  const Quaternion turn = Quaternion::Euler(0, box.yaw, 0);
+
+  Carving carving;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Vector3 offset((2 * column + 1 - columns) * half.x, 0, (2 * row + 1 - rows) * half.z);
+      const Vector3 center = box.center + turn * offset;
+      dtObstacleRef piece = 0;
+      if (dtStatusFailed(_detour->cache.addBoxObstacle(&center.x, &half.x, box.yaw * Mathf::Deg2Rad, &piece))) {
+        Log::Error("[Navigation] Too many obstacles");
+        return carving;
+      }
+      carving.push_back(piece);
+      RebuildTiles();
+    }
+  }
+  return carving;
+}
+
+void NavMesh::Restore(const Carving& carving) {
+  for (const dtObstacleRef piece : carving) {
+    _detour->cache.removeObstacle(piece);
+    RebuildTiles();
+  }
+}
+
+void NavMesh::RebuildTiles() {
+  for (bool upToDate = false; !upToDate;) _detour->cache.update(0, &_detour->mesh, &upToDate);
+  ++_revision;
+}

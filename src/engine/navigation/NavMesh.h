@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Math.h"
+#include "base/Ptr.h"
+
+class dtNavMeshQuery;
+class dtPathCorridor;
+class dtQueryFilter;
+
+struct NavHit {
+  Vector3 position;
+  /// From the point that was asked about, or from the start of the ray.
+  float distance = 0;
+};
+
+/// The walkable ground of a level, with the boxes that are carved out of it at the moment.
+class NavMesh {
+ public:
+  /// An upright box, turned about the vertical axis.
+  struct Box {
+    Vector3 center;
+    Vector3 size;
+    float yaw = 0;
+  };
+  using Carving = std::vector<unsigned>;
+
+  /// Takes what `BakeNavMesh` made. Throws `DataError` when it is damaged.
+  explicit NavMesh(ByteView baked);
+  ~NavMesh();
+
+  /// The nearest walkable point, if there is one within the distance.
+  std::optional<NavHit> SamplePosition(Vector3 position, float maxDistance) const;
+  /// Where a straight walk meets the first edge; none when it gets through. From off the mesh it ends at once.
+  std::optional<NavHit> Raycast(Vector3 from, Vector3 to) const;
+
+  Carving Carve(const Box& box);
+  void Restore(const Carving& carving);
+
+ private:
+  friend class NavPath;
+  struct Detour;
+  struct Spot {
+    unsigned polygon;
+    Vector3 position;
+  };
+
+  std::optional<Spot> Locate(Vector3 position, float reach) const;
+  void RebuildTiles();
+  dtNavMeshQuery* Query() const;
+  const dtQueryFilter* Filter() const;
+
+  std::unique_ptr<Detour> _detour;
+  /// Counts the changes of the ground, which make every path stale.
+  int _revision = 0;
+};
+
+/// A place on the mesh and the way from there to a goal. It survives carving: the place is pushed out of a new box and
+/// the way is found again.
+class NavPath {
+ public:
+  explicit NavPath(Ptr<NavMesh> mesh);
+  ~NavPath();
+
+  /// Takes the nearest walkable point. False, and off the mesh, when there is none within reach.
+  bool Place(Vector3 position, float reach);
+  bool IsPlaced() const { return _placed; }
+  /// Catches up with changes of the ground.
+  void Revalidate();
+  Vector3 Position() const;
+  /// Moves along the ground, sliding along edges.
+  void Slide(Vector3 displacement);
+
+  /// Heads for the reachable point that is nearest to the goal.
+  bool SetGoal(Vector3 goal);
+  void ClearGoal() { _goal.reset(); }
+  bool HasGoal() const { return _goal.has_value(); }
+  /// Where the way ends.
+  Vector3 End() const;
+
+  struct Leg {
+    Vector3 corner;
+    /// The length of the way over its next few corners.
+    float remaining = 0;
+  };
+  /// The next straight piece; none at the end of the way.
+  std::optional<Leg> NextLeg();
+
+ private:
+  bool Plan(Vector3 goal);
+
+  Ptr<NavMesh> _mesh;
+  std::unique_ptr<dtPathCorridor> _corridor;
+  std::optional<Vector3> _goal;
+  bool _placed = false;
+  int _revision = 0;
+};

@@ -1,0 +1,110 @@
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace {
+
+constexpr int MaxPolygons = 256;
+constexpr int MaxCorners = 4;
+/// Goals are looked for close by first, which is much cheaper, and then further out.
+constexpr float GoalReaches[] = {1, 8, 64};
+constexpr float PushOutReach = 8;
+constexpr float ShortcutRange = 20;
+
+Vector3 ToVector(const float* point) { return {point[0], point[1], point[2]}; }
+
+}  // namespace
+
+NavPath::NavPath(Ptr<NavMesh> mesh) : _mesh(std::move(mesh)), _corridor(std::make_unique<dtPathCorridor>()) {
+  _corridor->init(MaxPolygons);
+}
+
+NavPath::~NavPath() = default;
+
+Vector3 NavPath::Position() const { return ToVector(_corridor->getPos()); }
+Vector3 NavPath::End() const { return _goal ? ToVector(_corridor->getTarget()) : Position(); }
+
+bool NavPath::Place(Vector3 position, float reach) {
+  const auto spot = _mesh->Locate(position, reach);
+  _placed = spot.has_value();
+  _revision = _mesh->_revision;
+  if (!spot) return false;
+  _corridor->reset(spot->polygon, &spot->position.x);
+  if (_goal) SetGoal(*_goal);
+  return true;
+}
+
+void NavPath::Revalidate() {
+  if (_placed && _revision != _mesh->_revision) Place(Position(), PushOutReach);
+}
+
+void NavPath::Slide(Vector3 displacement) {
+  // Detour follows a move over a handful of polygons only, so a long one is made in strides.
+  constexpr float MaxStride = 2;
+  constexpr float MaxStrides = 32;
+  Revalidate();
+  const float length = Length(displacement);
+  if (!_placed || !std::isfinite(length)) return;
+  const int strides = static_cast<int>(std::min(std::ceil(length / MaxStride), MaxStrides));
+  for (int i = 0; i < strides; ++i) {
+    const Vector3 next = Position() + displacement / static_cast<float>(strides);
+    _corridor->movePosition(&next.x, _mesh->Query(), _mesh->Filter());
+  }
+}
+
+bool NavPath::SetGoal(Vector3 goal) {
+  Revalidate();
+  _goal.reset();
+  if (_placed && Plan(goal)) _goal = goal;
+  return HasGoal();
+}
+
+bool NavPath::Plan(Vector3 goal) {
+  std::optional<NavMesh::Spot> end;
+  for (const float reach : GoalReaches) {
+    if ((end = _mesh->Locate(goal, reach))) break;
+  }
+  if (!end) return false;
+
+  dtNavMeshQuery& query = *_mesh->Query();
+  const dtPolyRef start = _corridor->getFirstPoly();
+  dtPolyRef polygons[MaxPolygons];
+  int count = 0;
+
+  // Chasers name their goal every frame, and it is nearly always in plain sight or in the polygon it was in before.
+  float blockedAt = 0;
+  float normal[3];
+  query.raycast(start, _corridor->getPos(), &end->position.x, _mesh->Filter(), &blockedAt, normal, polygons, &count,
+                MaxPolygons);
+  if (count == 0 || polygons[count - 1] != end->polygon) {
+    if (_corridor->getLastPoly() == end->polygon) {
+      count = _corridor->getPathCount();
+      std::copy_n(_corridor->getPath(), count, polygons);
+    } else {
+      query.findPath(start, end->polygon, _corridor->getPos(), &end->position.x, _mesh->Filter(), polygons, &count,
+                     MaxPolygons - 1);
+    }
+  }
+  if (count == 0) return false;
+
+  Vector3 reachable = end->position;
+  if (polygons[count - 1] != end->polygon) query.closestPointOnPoly(polygons[count - 1], &goal.x, &reachable.x, nullptr);
+  _corridor->setCorridor(&reachable.x, polygons, count);
+  return true;
+}
+
+std::optional<NavPath::Leg> NavPath::NextLeg() {
+  if (!_placed || !_goal) return std::nullopt;
+  Vector3 corners[MaxCorners];
+  unsigned char flags[MaxCorners];
+  dtPolyRef polygons[MaxCorners];
+  const int count = _corridor->findCorners(&corners[0].x, flags, polygons, MaxCorners, _mesh->Query(), _mesh->Filter());
+  if (count == 0) return std::nullopt;
+  // Tile borders put needless kinks into a way; cut them when the corner after the next is in sight.
+  if (count > 1) _corridor->optimizePathVisibility(&corners[1].x, ShortcutRange, _mesh->Query(), _mesh->Filter());
+
+  Leg leg{corners[0], Distance(Position(), corners[0])};
+  for (int i = 1; i < count; ++i) leg.remaining += Distance(corners[i - 1], corners[i]);
+  if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) leg.remaining += Distance(corners[count - 1], End());
+  return leg;
+}

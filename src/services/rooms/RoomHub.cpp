@@ -1,0 +1,208 @@
+#include "services/rooms/RoomHub.h"
+
+#include "base/Clock.h"
+
+using Kind = RoomMessage::Kind;
+
+namespace {
+
+constexpr double MillisPerSecond = 1000;
+
+RoomMessage Refusal(Kind kind, RoomError error, std::string reason) {
+  return {.kind = kind, .number = static_cast<int>(error), .text = std::move(reason)};
+}
+
+bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) * MillisPerSecond >= ttlMillis; }
+
+}  // namespace
+
+double RoomHub::Time() { return static_cast<double>(Clock::UnixMilliseconds()) / MillisPerSecond; }
+
+int RoomHub::Accept() {
+  const int id = ++_lastConnection;
+  _peers[id].id = id;
+  return id;
+}
+
+void RoomHub::Drop(int connection) {
+  const auto found = _peers.find(connection);
+  if (found == _peers.end()) return;
+  if (found->second.room) Unseat(found->second, true);
+  _peers.erase(found);
+}
+
+std::optional<RoomMessage> RoomHub::TakeOutgoing(int connection) {
+  ForgetExpired();
+  const auto found = _peers.find(connection);
+  if (found == _peers.end() || found->second.outgoing.empty()) return std::nullopt;
+  RoomMessage message = std::move(found->second.outgoing.front());
+  found->second.outgoing.pop_front();
+  return message;
+}
+
+void RoomHub::Handle(int connection, RoomMessage message) {
+  ForgetExpired();
+  const auto found = _peers.find(connection);
+  if (found == _peers.end()) return;
+  if (found->second.room) {
+    HandleInRoom(found->second, std::move(message));
+  } else {
+    HandleInLobby(found->second, std::move(message));
+  }
+}
+
+void RoomHub::HandleInLobby(Peer& peer, RoomMessage message) {
+  switch (message.kind) {
+    case Kind::Hello:
+      message.values.resize(2);
+      peer.version = message.text;
+      peer.nickname = message.values[0].Or<std::string>({});
+      peer.userId = message.values[1].Or<std::string>({});
+      return peer.outgoing.push_back({.kind = Kind::Welcome});
+    case Kind::Create: return Create(peer, std::move(message));
+    case Kind::Join: return Join(peer, std::move(message));
+    case Kind::Rejoin: return Rejoin(peer, message);
+    case Kind::JoinRandom: return JoinRandom(peer, std::move(message));
+    default: return;
+  }
+}
+
+void RoomHub::HandleInRoom(Peer& peer, RoomMessage message) {
+  Room& room = *peer.room;
+  // Receivers decide by the sender, so it is never taken from the message.
+  message.actor = peer.actor;
+  message.sentTime = Time();
+  switch (message.kind) {
+    case Kind::Leave: Unseat(peer, message.number != 0); return peer.outgoing.push_back({.kind = Kind::Left});
+    case Kind::SetOptions:
+      if (peer.actor != room.master) return;
+      room.options.isOpen = message.options.isOpen;
+      room.options.isVisible = message.options.isVisible;
+      message.options = room.options;
+      return Broadcast(room, message);
+    case Kind::SetProperties:
+      for (const auto& [key, value] : message.properties) room.members.at(peer.actor).properties[key] = value;
+      return Broadcast(room, message);
+    case Kind::ViewOwner: room.buffered.push_back(message); return Broadcast(room, message);
+    case Kind::Event:
+    case Kind::RemoteCall:
+    case Kind::ViewState:
+      if (message.buffered) room.buffered.push_back(message);
+      return Broadcast(room, message, message.receivers == RoomReceivers::All ? 0 : peer.actor);
+    default: return;
+  }
+}
+
+RoomHub::Room* RoomHub::FindRoom(const Peer& peer, std::string_view name) {
+  for (Room& room : _rooms) {
+    if (room.version == peer.version && room.name == name) return &room;
+  }
+  return nullptr;
+}
+
+void RoomHub::Create(Peer& peer, RoomMessage request) {
+  if (FindRoom(peer, request.text)) {
+    return peer.outgoing.push_back(Refusal(Kind::CreateFailed, RoomError::NameTaken, "The room exists already"));
+  }
+  _rooms.push_back({.version = peer.version, .name = request.text, .options = request.options});
+  AddMember(peer, _rooms.back(), std::move(request.properties));
+}
+
+void RoomHub::Join(Peer& peer, RoomMessage request) {
+  const auto refuse = [&](RoomError error, const char* reason) {
+    peer.outgoing.push_back(Refusal(Kind::JoinFailed, error, reason));
+  };
+  Room* room = FindRoom(peer, request.text);
+  if (!room) return refuse(RoomError::NoSuchRoom, "The room does not exist");
+  if (!room->options.isOpen) return refuse(RoomError::RoomClosed, "The room is closed");
+  if (room->IsFull()) return refuse(RoomError::RoomFull, "The room is full");
+  AddMember(peer, *room, std::move(request.properties));
+}
+
+void RoomHub::Rejoin(Peer& peer, const RoomMessage& request) {
+  if (Room* room = FindRoom(peer, request.text)) {
+    for (const auto& [actor, member] : room->members) {
+      if (member.connection == 0 && member.userId == peer.userId) return Seat(peer, *room, actor);
+    }
+  }
+  peer.outgoing.push_back(Refusal(Kind::JoinFailed, RoomError::NoPlaceKept, "No place is kept for this player"));
+}
+
+void RoomHub::JoinRandom(Peer& peer, RoomMessage request) {
+  for (Room& room : _rooms) {
+    if (room.version != peer.version || !room.options.isOpen || !room.options.isVisible || room.IsFull()) continue;
+    return AddMember(peer, room, std::move(request.properties));
+  }
+  peer.outgoing.push_back(Refusal(Kind::JoinRandomFailed, RoomError::NoMatch, "No match found"));
+}
+
+void RoomHub::AddMember(Peer& peer, Room& room, RoomProperties properties) {
+  const int actor = ++room.lastActor;
+  room.members[actor] = {.nickname = peer.nickname, .userId = peer.userId, .properties = std::move(properties)};
+  Seat(peer, room, actor);
+}
+
+void RoomHub::Seat(Peer& peer, Room& room, int actor) {
+  peer.room = &room;
+  peer.actor = actor;
+  room.members.at(actor).connection = peer.id;
+  if (room.master == 0) room.master = actor;
+
+  const auto describe = [&](Kind kind, int number) {
+    const Member& member = room.members.at(number);
+    return RoomMessage{.kind = kind,
+                       .actor = number,
+                       .number = member.connection == 0,
+                       .values = {member.nickname, member.userId},
+                       .properties = member.properties};
+  };
+  for (const auto& [number, member] : room.members) peer.outgoing.push_back(describe(Kind::Roster, number));
+  peer.outgoing.push_back(
+      {.kind = Kind::Joined, .actor = actor, .number = room.master, .text = room.name, .options = room.options});
+  peer.outgoing.insert(peer.outgoing.end(), room.buffered.begin(), room.buffered.end());
+  Broadcast(room, describe(Kind::PlayerEntered, actor), actor);
+}
+
+void RoomHub::Unseat(Peer& peer, bool keepPlace) {
+  Room& room = *std::exchange(peer.room, nullptr);
+  keepPlace = keepPlace && room.options.playerTtlMillis > 0;
+  room.members.at(peer.actor).connection = 0;
+  room.members.at(peer.actor).leftAt = Time();
+  if (!keepPlace) room.members.erase(peer.actor);
+
+  // The others learn who leads before they learn who left, since the new master tidies up after the leaver.
+  if (room.master == peer.actor) {
+    const auto heir = std::ranges::find_if(room.members, [](const auto& entry) { return entry.second.connection; });
+    room.master = heir == room.members.end() ? 0 : heir->first;
+    room.emptiedAt = Time();
+    Broadcast(room, {.kind = Kind::MasterChanged, .actor = room.master});
+  }
+  Broadcast(room, {.kind = Kind::PlayerLeft, .actor = peer.actor, .number = keepPlace});
+}
+
+void RoomHub::Broadcast(const Room& room, const RoomMessage& message, int exceptActor) {
+  for (const auto& [actor, member] : room.members) {
+    if (member.connection != 0 && actor != exceptActor) _peers.at(member.connection).outgoing.push_back(message);
+  }
+}
+
+void RoomHub::ForgetExpired() {
+  _rooms.remove_if(
+      [](const Room& room) { return room.master == 0 && HasExpired(room.emptiedAt, room.options.emptyRoomTtlMillis); });
+  for (Room& room : _rooms) {
+    for (auto entry = room.members.begin(); entry != room.members.end();) {
+      if (entry->second.connection != 0 || !HasExpired(entry->second.leftAt, room.options.playerTtlMillis)) {
+        ++entry;
+        continue;
+      }
+      Broadcast(room, {.kind = Kind::PlayerLeft, .actor = entry->first});
+      entry = room.members.erase(entry);
+    }
+  }
+}
+
+bool InProcessRoomTransport::Open() {
+  Close();
+  _connection = _hub->Accept();
+  return true;
+}
