@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr float CellSize = 0.2f;
-constexpr float CellHeight = 0.1f;
-constexpr int TileCells = 64;
-constexpr float TileSize = TileCells * CellSize;
-constexpr int AgentHeightCells = 18;
-constexpr int ClimbCells = 4;
-constexpr float EdgeErrorCells = 1.3f;
-constexpr float Margin = 1;
-constexpr float MaxLevelSize = 800;
-constexpr int MaxCarvings = 1024;
+constexpr float kCellSize = 0.2f;
+constexpr float kCellHeight = 0.1f;
+constexpr int kTileCells = 64;
+constexpr float kTileSize = kTileCells * kCellSize;
+constexpr int kAgentHeightCells = 18;
+constexpr int kClimbCells = 4;
+constexpr float kEdgeErrorCells = 1.3f;
+constexpr float kMargin = 1;
+constexpr float kMaxLevelSize = 800;
+constexpr int kMaxCarvings = 1024;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -25,9 +25,9 @@ void Require(bool succeeded) {
 }
 
 std::pair<Vector3, Vector3> BoundsOf(const NavGeometry& geometry) {
-  constexpr float Far = std::numeric_limits<float>::max();
-  Vector3 low(Far, Far, Far);
-  Vector3 high(-Far, -Far, -Far);
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Vector3 low(kFar, kFar, kFar);
+  Vector3 high(-kFar, -kFar, -kFar);
   for (const auto& floor : geometry.floors) {
     for (const Vector3& point : floor) {
       rcVmin(&low.x, &point.x);
@@ -35,17 +35,17 @@ std::pair<Vector3, Vector3> BoundsOf(const NavGeometry& geometry) {
     }
   }
   // Starting on a whole unit keeps round heights and edges on the grid.
-  return {Vector3(std::floor(low.x - Margin), std::floor(low.y - Margin), std::floor(low.z - Margin)),
-          high + Vector3(Margin, Margin + AgentHeightCells * CellHeight, Margin)};
+  return {Vector3(std::floor(low.x - kMargin), std::floor(low.y - kMargin), std::floor(low.z - kMargin)),
+          high + Vector3(kMargin, kMargin + kAgentHeightCells * kCellHeight, kMargin)};
 }
 
 void RasterizeFloors(rcContext& context, const NavGeometry& geometry, rcHeightfield& field) {
   // Heights are rounded up to the next cell, which would leave figures hovering over a floor that lies on the grid.
-  const Vector3 sink(0, CellHeight / 2, 0);
+  const Vector3 sink(0, kCellHeight / 2, 0);
   for (const auto& floor : geometry.floors) {
     for (size_t i = 2; i < floor.size(); ++i) {
       const Vector3 a = floor[0] - sink, b = floor[i - 1] - sink, c = floor[i] - sink;
-      Require(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, RC_WALKABLE_AREA, field, ClimbCells));
+      Require(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, RC_WALKABLE_AREA, field, kClimbCells));
     }
   }
 }
@@ -79,28 +79,29 @@ void AppendLayer(const rcHeightfieldLayer& layer, int column, int row, int index
 
 /// Appends the layers of one tile and returns how many there are.
 int BakeTile(const NavGeometry& geometry, Vector3 origin, float top, int column, int row, Bytes& out) {
-  const int radiusCells = static_cast<int>(std::lround(geometry.agentRadius / CellSize));
+  const int radiusCells = static_cast<int>(std::lround(geometry.agentRadius / kCellSize));
   const int borderCells = radiusCells + 3;
-  const int cells = TileCells + 2 * borderCells;
-  const Vector3 low = origin + Vector3(column * TileCells - borderCells, 0, row * TileCells - borderCells) * CellSize;
-  const Vector3 high(low.x + cells * CellSize, top, low.z + cells * CellSize);
+  const float border = borderCells * kCellSize;
+  const int cells = kTileCells + 2 * borderCells;
+  const Vector3 low = origin + Vector3{column * kTileSize - border, 0, row * kTileSize - border};
+  const Vector3 high(low.x + cells * kCellSize, top, low.z + cells * kCellSize);
 
   rcContext context(false);
   Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-  Require(rcCreateHeightfield(&context, *field, cells, cells, &low.x, &high.x, CellSize, CellHeight));
+  Require(rcCreateHeightfield(&context, *field, cells, cells, &low.x, &high.x, kCellSize, kCellHeight));
   RasterizeFloors(context, geometry, *field);
 
   Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  Require(rcBuildCompactHeightfield(&context, AgentHeightCells, ClimbCells, *field, *open));
+  Require(rcBuildCompactHeightfield(&context, kAgentHeightCells, kClimbCells, *field, *open));
   for (const auto& [footprint, height] : geometry.blocks) {
     const float base = footprint.front().y;
-    rcMarkConvexPolyArea(&context, &footprint.front().x, static_cast<int>(footprint.size()), base - Margin,
+    rcMarkConvexPolyArea(&context, &footprint.front().x, static_cast<int>(footprint.size()), base - kMargin,
                          base + height, RC_NULL_AREA, *open);
   }
   Require(rcErodeWalkableArea(&context, radiusCells, *open));
 
   Owned<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet);
-  Require(rcBuildHeightfieldLayers(&context, *open, borderCells, AgentHeightCells, *layers));
+  Require(rcBuildHeightfieldLayers(&context, *open, borderCells, kAgentHeightCells, *layers));
   for (int index = 0; index < layers->nlayers; ++index) AppendLayer(layers->layers[index], column, row, index, out);
   return layers->nlayers;
 }
@@ -111,32 +112,32 @@ Bytes BakeNavMesh(const NavGeometry& geometry) {
   if (geometry.floors.empty()) throw DataError("the navigation mesh has no floor");
   const auto [low, high] = BoundsOf(geometry);
   const Vector3 size = high - low;
-  if (!(size.x < MaxLevelSize && size.y < MaxLevelSize && size.z < MaxLevelSize)) {
+  if (!(size.x < kMaxLevelSize && size.y < kMaxLevelSize && size.z < kMaxLevelSize)) {
     throw DataError("the navigation mesh is too large");
   }
 
   Bytes layers;
   int layerCount = 0;
-  for (int row = 0; row * TileSize < size.z; ++row) {
-    for (int column = 0; column * TileSize < size.x; ++column) {
+  for (int row = 0; row * kTileSize < size.z; ++row) {
+    for (int column = 0; column * kTileSize < size.x; ++column) {
       layerCount += BakeTile(geometry, low, high.y, column, row, layers);
     }
   }
   if (layerCount == 0) throw DataError("nothing on the navigation mesh is wide enough to walk on");
 
   const dtTileCacheParams params{.orig = {low.x, low.y, low.z},
-                                 .cs = CellSize,
-                                 .ch = CellHeight,
-                                 .width = TileCells,
-                                 .height = TileCells,
-                                 .walkableHeight = AgentHeightCells * CellHeight,
+                                 .cs = kCellSize,
+                                 .ch = kCellHeight,
+                                 .width = kTileCells,
+                                 .height = kTileCells,
+                                 .walkableHeight = kAgentHeightCells * kCellHeight,
                                  .walkableRadius = geometry.agentRadius,
-                                 .walkableClimb = ClimbCells * CellHeight,
-                                 .maxSimplificationError = EdgeErrorCells,
+                                 .walkableClimb = kClimbCells * kCellHeight,
+                                 .maxSimplificationError = kEdgeErrorCells,
                                  .maxTiles = layerCount,
-                                 .maxObstacles = MaxCarvings};
+                                 .maxObstacles = kMaxCarvings};
   Bytes out;
-  AppendInt32(out, NavTiles::Magic);
+  AppendInt32(out, NavTiles::kMagic);
   const auto raw = std::bit_cast<std::array<uint8_t, sizeof params>>(params);
   out.insert(out.end(), raw.begin(), raw.end());
   out.insert(out.end(), layers.begin(), layers.end());

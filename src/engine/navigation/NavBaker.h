@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Math.h"
+#include "base/Vector.h"
 
 /// A level's ground as convex outlines: what can be walked on, and what stands on it for good.
 struct NavGeometry {

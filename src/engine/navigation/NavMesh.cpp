@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int PolygonRefBits = 22;
-constexpr int MaxLayers = 1 << 14;
-constexpr int MaxSearchNodes = 2048;
-constexpr float RayStartReach = 1;
+constexpr int kPolygonRefBits = 22;
+constexpr int kMaxLayers = 1 << 14;
+constexpr int kMaxSearchNodes = 2048;
+constexpr float kRayStartReach = 1;
 /// A box that ends just above the ground still carves it.
-constexpr float CarvingDepth = 1;
+constexpr float kCarvingDepth = 1;
 
 struct MarkWalkable : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
@@ -35,11 +35,11 @@ T Read(ByteView& bytes) {
 }
 
 dtCompressedTileRef ReadLayer(ByteView& bytes, dtTileCache& cache) {
-  constexpr int GridsPerLayer = 3;
+  constexpr int kGridsPerLayer = 3;
   const int size = Read<int>(bytes);
   ByteView layer = bytes;
   const auto header = Read<dtTileCacheLayerHeader>(layer);
-  Require(size == static_cast<int>(sizeof header) + GridsPerLayer * header.width * header.height);
+  Require(size == static_cast<int>(sizeof header) + kGridsPerLayer * header.width * header.height);
   Require(size <= std::ssize(bytes));
 
   auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
@@ -65,9 +65,9 @@ struct NavMesh::Detour {
 
 NavMesh::NavMesh(ByteView baked) : _detour(std::make_unique<Detour>()) {
   Detour& detour = *_detour;
-  Require(Read<int>(baked) == NavTiles::Magic);
+  Require(Read<int>(baked) == NavTiles::kMagic);
   const auto params = Read<dtTileCacheParams>(baked);
-  Require(params.maxTiles > 0 && params.maxTiles <= MaxLayers);
+  Require(params.maxTiles > 0 && params.maxTiles <= kMaxLayers);
   Require(params.maxObstacles > 0 && params.maxObstacles <= UINT16_MAX);
   Require(dtStatusSucceed(detour.cache.init(&params, &detour.allocator, &detour.storage, &detour.markWalkable)));
 
@@ -76,12 +76,12 @@ NavMesh::NavMesh(ByteView baked) : _detour(std::make_unique<Detour>()) {
                                    .tileWidth = params.width * params.cs,
                                    .tileHeight = params.height * params.cs,
                                    .maxTiles = tileSlots,
-                                   .maxPolys = (1 << PolygonRefBits) / tileSlots};
+                                   .maxPolys = (1 << kPolygonRefBits) / tileSlots};
   Require(dtStatusSucceed(detour.mesh.init(&meshParams)));
   for (int i = 0; i < params.maxTiles; ++i) {
     Require(dtStatusSucceed(detour.cache.buildNavMeshTile(ReadLayer(baked, detour.cache), &detour.mesh)));
   }
-  Require(dtStatusSucceed(detour.query.init(&detour.mesh, MaxSearchNodes)));
+  Require(dtStatusSucceed(detour.query.init(&detour.mesh, kMaxSearchNodes)));
 }
 
 NavMesh::~NavMesh() = default;
@@ -90,9 +90,9 @@ dtNavMeshQuery* NavMesh::Query() const { return &_detour->query; }
 const dtQueryFilter* NavMesh::Filter() const { return &_detour->filter; }
 
 std::optional<NavMesh::Spot> NavMesh::Locate(Vector3 position, float reach) const {
-  constexpr float MaxReach = 1000;
+  constexpr float kMaxReach = 1000;
   if (!std::isfinite(position.x + position.y + position.z)) return std::nullopt;
-  reach = std::min(reach, MaxReach);
+  reach = std::min(reach, kMaxReach);
   const Vector3 extents(reach, reach, reach);
   Spot spot{};
   Query()->findNearestPoly(&position.x, &extents.x, Filter(), &spot.polygon, &spot.position.x);
@@ -102,14 +102,14 @@ std::optional<NavMesh::Spot> NavMesh::Locate(Vector3 position, float reach) cons
 
 std::optional<NavHit> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
   const auto spot = Locate(position, maxDistance);
-  if (!spot || Distance(position, spot->position) > maxDistance) return std::nullopt;
-  return NavHit{spot->position, Distance(position, spot->position)};
+  if (!spot || Vector3::Distance(position, spot->position) > maxDistance) return std::nullopt;
+  return NavHit{spot->position, Vector3::Distance(position, spot->position)};
 }
 
 std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
   // Rays start at chest height too, so look for the ground below before looking around.
-  constexpr float MaxDrop = 4;
-  const Vector3 extents(RayStartReach, MaxDrop, RayStartReach);
+  constexpr float kMaxDrop = 4;
+  const Vector3 extents(kRayStartReach, kMaxDrop, kRayStartReach);
   Spot start{};
   Query()->findNearestPoly(&from.x, &extents.x, Filter(), &start.polygon, &start.position.x);
   if (start.polygon == 0) return NavHit{from, 0};
@@ -118,15 +118,15 @@ std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
   if (dtStatusFailed(Query()->raycast(start.polygon, &start.position.x, &to.x, Filter(), 0, &hit))) return NavHit{from, 0};
   if (hit.t >= 1) return std::nullopt;
   Vector3 edge = start.position + (to - start.position) * hit.t;
-  if (const auto ground = Locate(edge, MaxDrop)) edge.y = ground->position.y;
-  return NavHit{edge, Distance(start.position, edge)};
+  if (const auto ground = Locate(edge, kMaxDrop)) edge.y = ground->position.y;
+  return NavHit{edge, Vector3::Distance(start.position, edge)};
 }
 
 NavMesh::Carving NavMesh::Carve(const Box& box) {
   // The tile cache lets one obstacle touch only a few tiles, so a long box is carved in pieces.
   const dtTileCacheParams& params = *_detour->cache.getParams();
   const float maxPiece = params.width * params.cs / 2;
-  const Vector3 size(std::abs(box.size.x) + 2 * params.walkableRadius, std::abs(box.size.y) + 2 * CarvingDepth,
+  const Vector3 size(std::abs(box.size.x) + 2 * params.walkableRadius, std::abs(box.size.y) + 2 * kCarvingDepth,
                      std::abs(box.size.z) + 2 * params.walkableRadius);
   if (!(size.x * size.z < maxPiece * maxPiece * params.maxObstacles)) return {};
   const int columns = static_cast<int>(std::ceil(size.x / maxPiece));
@@ -140,7 +140,7 @@ NavMesh::Carving NavMesh::Carve(const Box& box) {
       const Vector3 offset((2 * column + 1 - columns) * half.x, 0, (2 * row + 1 - rows) * half.z);
       const Vector3 center = box.center + turn * offset;
       dtObstacleRef piece = 0;
-      if (dtStatusFailed(_detour->cache.addBoxObstacle(&center.x, &half.x, box.yaw * Mathf::Deg2Rad, &piece))) {
+      if (dtStatusFailed(_detour->cache.addBoxObstacle(&center.x, &half.x, box.yaw * Math::kDegToRad, &piece))) {
         Log::Error("[Navigation] Too many obstacles");
         return carving;
       }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Math.h"
+#include "base/Vector.h"
 #include "base/Ptr.h"
 
 class dtNavMeshQuery;

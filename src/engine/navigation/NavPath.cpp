@@ -4,19 +4,19 @@
 
 namespace {
 
-constexpr int MaxPolygons = 256;
-constexpr int MaxCorners = 4;
+constexpr int kMaxPolygons = 256;
+constexpr int kMaxCorners = 4;
 /// Goals are looked for close by first, which is much cheaper, and then further out.
-constexpr float GoalReaches[] = {1, 8, 64};
-constexpr float PushOutReach = 8;
-constexpr float ShortcutRange = 20;
+constexpr float kGoalReaches[] = {1, 8, 64};
+constexpr float kPushOutReach = 8;
+constexpr float kShortcutRange = 20;
 
 Vector3 ToVector(const float* point) { return {point[0], point[1], point[2]}; }
 
 }  // namespace
 
 NavPath::NavPath(Ptr<NavMesh> mesh) : _mesh(std::move(mesh)), _corridor(std::make_unique<dtPathCorridor>()) {
-  _corridor->init(MaxPolygons);
+  _corridor->init(kMaxPolygons);
 }
 
 NavPath::~NavPath() = default;
@@ -35,17 +35,17 @@ bool NavPath::Place(Vector3 position, float reach) {
 }
 
 void NavPath::Revalidate() {
-  if (_placed && _revision != _mesh->_revision) Place(Position(), PushOutReach);
+  if (_placed && _revision != _mesh->_revision) Place(Position(), kPushOutReach);
 }
 
 void NavPath::Slide(Vector3 displacement) {
   // Detour follows a move over a handful of polygons only, so a long one is made in strides.
-  constexpr float MaxStride = 2;
-  constexpr float MaxStrides = 32;
+  constexpr float kMaxStride = 2;
+  constexpr float kMaxStrides = 32;
   Revalidate();
-  const float length = Length(displacement);
+  const float length = displacement.Magnitude();
   if (!_placed || !std::isfinite(length)) return;
-  const int strides = static_cast<int>(std::min(std::ceil(length / MaxStride), MaxStrides));
+  const int strides = static_cast<int>(std::min(std::ceil(length / kMaxStride), kMaxStrides));
   for (int i = 0; i < strides; ++i) {
     const Vector3 next = Position() + displacement / static_cast<float>(strides);
     _corridor->movePosition(&next.x, _mesh->Query(), _mesh->Filter());
@@ -61,28 +61,28 @@ bool NavPath::SetGoal(Vector3 goal) {
 
 bool NavPath::Plan(Vector3 goal) {
   std::optional<NavMesh::Spot> end;
-  for (const float reach : GoalReaches) {
+  for (const float reach : kGoalReaches) {
     if ((end = _mesh->Locate(goal, reach))) break;
   }
   if (!end) return false;
 
   dtNavMeshQuery& query = *_mesh->Query();
   const dtPolyRef start = _corridor->getFirstPoly();
-  dtPolyRef polygons[MaxPolygons];
+  dtPolyRef polygons[kMaxPolygons];
   int count = 0;
 
   // Chasers name their goal every frame, and it is nearly always in plain sight or in the polygon it was in before.
   float blockedAt = 0;
   float normal[3];
   query.raycast(start, _corridor->getPos(), &end->position.x, _mesh->Filter(), &blockedAt, normal, polygons, &count,
-                MaxPolygons);
+                kMaxPolygons);
   if (count == 0 || polygons[count - 1] != end->polygon) {
     if (_corridor->getLastPoly() == end->polygon) {
       count = _corridor->getPathCount();
       std::copy_n(_corridor->getPath(), count, polygons);
     } else {
       query.findPath(start, end->polygon, _corridor->getPos(), &end->position.x, _mesh->Filter(), polygons, &count,
-                     MaxPolygons - 1);
+                     kMaxPolygons - 1);
     }
   }
   if (count == 0) return false;
@@ -95,16 +95,16 @@ bool NavPath::Plan(Vector3 goal) {
 
 std::optional<NavPath::Leg> NavPath::NextLeg() {
   if (!_placed || !_goal) return std::nullopt;
-  Vector3 corners[MaxCorners];
-  unsigned char flags[MaxCorners];
-  dtPolyRef polygons[MaxCorners];
-  const int count = _corridor->findCorners(&corners[0].x, flags, polygons, MaxCorners, _mesh->Query(), _mesh->Filter());
+  Vector3 corners[kMaxCorners];
+  unsigned char flags[kMaxCorners];
+  dtPolyRef polygons[kMaxCorners];
+  const int count = _corridor->findCorners(&corners[0].x, flags, polygons, kMaxCorners, _mesh->Query(), _mesh->Filter());
   if (count == 0) return std::nullopt;
   // Tile borders put needless kinks into a way; cut them when the corner after the next is in sight.
-  if (count > 1) _corridor->optimizePathVisibility(&corners[1].x, ShortcutRange, _mesh->Query(), _mesh->Filter());
+  if (count > 1) _corridor->optimizePathVisibility(&corners[1].x, kShortcutRange, _mesh->Query(), _mesh->Filter());
 
-  Leg leg{corners[0], Distance(Position(), corners[0])};
-  for (int i = 1; i < count; ++i) leg.remaining += Distance(corners[i - 1], corners[i]);
-  if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) leg.remaining += Distance(corners[count - 1], End());
+  Leg leg{corners[0], Vector3::Distance(Position(), corners[0])};
+  for (int i = 1; i < count; ++i) leg.remaining += Vector3::Distance(corners[i - 1], corners[i]);
+  if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) leg.remaining += Vector3::Distance(corners[count - 1], End());
   return leg;
 }

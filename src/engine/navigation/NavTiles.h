@@ -9,7 +9,7 @@
 /// cache's parameters, and then each tile layer after its length.
 namespace NavTiles {
 
-inline constexpr int Magic = 0x3156414E;  // "NAV1"
+inline constexpr int kMagic = 0x3156414E;  // "NAV1"
 
 /// Layers are stored as they are, since the bundle around them is compressed already.
 struct PlainStorage : dtTileCacheCompressor {

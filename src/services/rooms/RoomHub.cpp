@@ -6,17 +6,17 @@ using Kind = RoomMessage::Kind;
 
 namespace {
 
-constexpr double MillisPerSecond = 1000;
+constexpr double kMillisPerSecond = 1000;
 
 RoomMessage Refusal(Kind kind, RoomError error, std::string reason) {
   return {.kind = kind, .number = static_cast<int>(error), .text = std::move(reason)};
 }
 
-bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) * MillisPerSecond >= ttlMillis; }
+bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) * kMillisPerSecond >= ttlMillis; }
 
 }  // namespace
 
-double RoomHub::Time() { return static_cast<double>(Clock::UnixMilliseconds()) / MillisPerSecond; }
+double RoomHub::Time() { return static_cast<double>(Clock::UnixMilliseconds()) / kMillisPerSecond; }
 
 int RoomHub::Accept() {
   const int id = ++_lastConnection;

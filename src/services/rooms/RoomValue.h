@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Math.h"
+#include "base/Vector.h"
 
 class RoomValue;
 using RoomValues = std::vector<RoomValue>;

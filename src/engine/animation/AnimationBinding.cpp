@@ -1,0 +1,113 @@
+#include "engine/animation/AnimationBinding.h"
+
+#include <cstring>
+
+#include "base/Color.h"
+#include "base/Log.h"
+#include "engine/scene/Component.h"
+
+namespace {
+
+using Kind = AnimationChannel::Kind;
+
+constexpr float kOnThreshold = 0.5f;
+
+Vector4 Widen(Vector3 v) { return {v.x, v.y, v.z, 0}; }
+Vector3 Narrow(Vector4 v) { return {v.x, v.y, v.z}; }
+
+bool IsMadeOfFloats(const ValueType* type) {
+  return type == &kValueType<float> || type == &kValueType<Vector2> || type == &kValueType<Vector3> ||
+         type == &kValueType<Vector4> || type == &kValueType<Color>;
+}
+
+bool IsAnimatable(const ValueType* type) {
+  return IsMadeOfFloats(type) || type == &kValueType<bool> || type == &kValueType<int>;
+}
+
+Vector4 ReadField(const Field& field) {
+  if (field.type == &kValueType<bool>) return {*static_cast<bool*>(field.value) ? 1.0f : 0.0f};
+  if (field.type == &kValueType<int>) return {static_cast<float>(*static_cast<int*>(field.value))};
+  Vector4 value;
+  std::memcpy(&value.x, field.value, field.type->size);
+  return value;
+}
+
+void WriteField(const Field& field, Vector4 value) {
+  if (field.type == &kValueType<bool>) {
+    *static_cast<bool*>(field.value) = value.x > kOnThreshold;
+  } else if (field.type == &kValueType<int>) {
+    *static_cast<int*>(field.value) = Math::RoundToInt(value.x);
+  } else {
+    std::memcpy(field.value, &value.x, field.type->size);
+  }
+}
+
+Vector4 RestValue(Kind kind, const SceneObject& object) {
+  switch (kind) {
+    case Kind::Rotation: return std::bit_cast<Vector4>(object.LocalRotation());
+    case Kind::Position: return Widen(object.LocalPosition());
+    case Kind::Scale: return Widen(object.LocalScale());
+    case Kind::Active: return {object.IsActiveSelf() ? 1.0f : 0.0f};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channels) {
+  _root = root;
+  _channels = std::move(channels);
+  _targets.assign(_channels ? _channels->size() : 0, {});
+  _rest.assign(_targets.size(), {});
+  for (size_t i = 0; i < _targets.size(); ++i) {
+    const AnimationChannel& channel = (*_channels)[i];
+    const Ref<SceneObject> object = channel.target.empty() ? root : root->FindDescendant(channel.target);
+    if (!object) continue;
+    Target target{.object = object, .restPosition = object->LocalPosition()};
+    _rest[i] = RestValue(channel.kind, *object);
+    if (channel.kind == Kind::Field) {
+      const ComponentType* type = ComponentType::Find(channel.component);
+      if (type) target.component = object->GetComponent(*type);
+      if (target.component) target.field = FindField(*target.component, channel.field);
+      if (target.component && !target.field) target.field = FindField(*target.component, "_" + channel.field);
+      if (!IsAnimatable(target.field.type)) {
+        Log::Error("[Animation] " + root->Path() + " cannot animate " + channel.name);
+        continue;
+      }
+      _rest[i] = ReadField(target.field);
+    }
+    _targets[i] = target;
+  }
+}
+
+void AnimationBinding::Apply(const AnimationPose& pose) const {
+  // Activating an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
+  for (size_t i = 0; i < _targets.size() && i < pose.size(); ++i) {
+    const Target& target = _targets[i];
+    SceneObject* object = target.object.Get();
+    if (!object) continue;
+    const Vector4 value = pose[i];
+    switch ((*_channels)[i].kind) {
+      case Kind::Rotation: object->SetLocalRotation(std::bit_cast<Quaternion>(value)); break;
+      case Kind::Position: object->SetLocalPosition(Narrow(value)); break;
+      case Kind::Offset: object->SetLocalPosition(target.restPosition + Narrow(value)); break;
+      case Kind::Scale: object->SetLocalScale(Narrow(value)); break;
+      case Kind::Active: object->SetActive(value.x > kOnThreshold); break;
+      case Kind::Motion: break;
+      case Kind::Field:
+        if (!target.component || ReadField(target.field) == value) break;
+        WriteField(target.field, value);
+        target.component->OnFieldsAnimated();
+        break;
+    }
+  }
+}
+
+void AnimationBinding::Raise(const AnimationEvent& event) const {
+  std::any argument;
+  if (!event.argument.empty()) argument = event.argument;
+  Guarded(event.call, [&] {
+    Ref<SceneObject> receiver = _root;
+    while (receiver && !receiver->CallMethod(event.call, Arguments(&argument, 1))) receiver = receiver->Parent();
+  });
+}

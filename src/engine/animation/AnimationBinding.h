@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Fields.h"
+#include "engine/animation/AnimationClip.h"
+
+class Component;
+class SceneObject;
+
+/// Ties channels to the objects and fields of one tree. A channel whose target the tree lacks is left out, so one clip
+/// serves figures with and without a cape.
+class AnimationBinding {
+ public:
+  /// Takes the tree's present values as its rest pose.
+  void Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channels);
+  bool IsBoundTo(const Ptr<AnimationChannels>& channels) const { return _channels == channels; }
+
+  const AnimationPose& RestPose() const { return _rest; }
+  void Apply(const AnimationPose& pose) const;
+  /// Calls the event's method on the root's components or, when none has it, on the nearest ancestor's that do.
+  void Raise(const AnimationEvent& event) const;
+
+ private:
+  struct Target {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    Field field;
+    Vector3 restPosition;
+  };
+
+  Ref<SceneObject> _root;
+  Ptr<AnimationChannels> _channels;
+  std::vector<Target> _targets;
+  AnimationPose _rest;
+};

@@ -1,0 +1,151 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/RunningSet.h"
+
+DEFINE_COMPONENT(NavAgent)
+
+namespace {
+
+constexpr float kAttachReach = 2;
+/// The gap at which an agent starts to step around another.
+constexpr float kSidestepGap = 0.25f;
+/// The share of an overlap that is undone in a second; soft, so that a crowd does not jitter.
+constexpr float kSeparationRate = 14;
+constexpr float kGoldenAngle = 137.5f;
+
+RunningSet<NavAgent> running;
+
+}  // namespace
+
+/// An agent as the others see it during one update.
+struct NavAgent::Walker {
+  NavAgent* agent;
+  Vector3 position;
+  float radius;
+  Vector3 step;
+};
+
+void NavAgent::Describe(Fields& f) {
+  FIELDS(f, speed, angularSpeed, updateRotation, stoppingDistance, radius, avoidancePriority, avoidance);
+}
+
+void NavAgent::OnEnable() {
+  running.Add(this);
+  Attach();
+}
+
+void NavAgent::OnDisable() {
+  running.Remove(this);
+  _path.reset();
+  _mesh = nullptr;
+  _velocity = {};
+  isStopped = false;
+}
+
+void NavAgent::Attach() {
+  const bool levelChanged = _mesh != Navigation::Mesh();
+  if (levelChanged) {
+    _mesh = Navigation::Mesh();
+    _path = _mesh ? std::make_unique<NavPath>(_mesh) : nullptr;
+  }
+  if (!_path) return;
+  const Vector3 position = Object()->Position();
+  if (levelChanged || position != _lastPosition) {
+    _path->Place(position, kAttachReach);
+  } else {
+    _path->Revalidate();
+  }
+  PlaceObject();
+}
+
+void NavAgent::PlaceObject() {
+  if (_path->IsPlaced() && _path->Position() != Object()->Position()) Object()->SetPosition(_path->Position());
+  _lastPosition = Object()->Position();
+}
+
+bool NavAgent::IsOnNavMesh() {
+  if (!IsActiveAndEnabled()) return false;
+  Attach();
+  return _path && _path->IsPlaced();
+}
+
+bool NavAgent::SetDestination(Vector3 target) {
+  if (!IsOnNavMesh()) return false;
+  _target = target;
+  return _path->SetGoal(target);
+}
+
+Vector3 NavAgent::Destination() const { return HasPath() ? _path->End() : Object()->Position(); }
+
+void NavAgent::ResetPath() {
+  if (_path) _path->ClearGoal();
+}
+
+void NavAgent::Move(Vector3 displacement) {
+  if (!IsOnNavMesh()) return;
+  _path->Slide(displacement);
+  PlaceObject();
+}
+
+std::optional<NavHit> NavAgent::Raycast(Vector3 target) { return Navigation::Raycast(Object()->Position(), target); }
+
+Vector3 NavAgent::WantedStep(float seconds) {
+  if (isStopped) return {};
+  const std::optional<NavPath::Leg> leg = _path->NextLeg();
+  if (!leg) return {};
+  // A target behind a wall is not reached by standing near the wall: walking on is what slides a steered figure along it.
+  const Vector3 position = _path->Position();
+  if (leg->remaining <= stoppingDistance && (_target - position).WithY(0).Magnitude() <= stoppingDistance) return {};
+  return (leg->corner - position).WithY(0).Normalized() * Math::Clamp(speed * seconds, 0, leg->remaining);
+}
+
+Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, float seconds) {
+  const NavAgent& agent = *walker.agent;
+  Vector3 step = walker.step;
+  Vector3 push;
+  for (const Walker& other : crowd) {
+    const Vector3 toOther = (other.position - walker.position).WithY(0);
+    const float contact = walker.radius + other.radius;
+    if (toOther.SqrMagnitude() > (contact + kSidestepGap) * (contact + kSidestepGap)) continue;
+    if (&other == &walker || other.agent->avoidancePriority > agent.avoidancePriority) continue;
+
+    // Agents that were spawned on one spot fan out, each its own way.
+    const float place = static_cast<float>(&walker - crowd.data());
+    const Vector3 toward =
+        toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward() : toOther.Normalized();
+    const float overlap = contact - toOther.Magnitude();
+    const float share = other.agent->avoidancePriority == agent.avoidancePriority ? 0.5f : 1;
+    if (overlap > 0) push -= toward * (overlap * share);
+
+    const float closing = Vector3::Dot(step, toward);
+    if (closing <= 0) continue;
+    const bool standsOnTarget = (other.position - agent._target).WithY(0).Magnitude() < other.radius / 2;
+    if (standsOnTarget) {
+      step -= toward * std::max(closing - std::max(-overlap, 0.0f), 0.0f);
+    } else if (Vector3::Dot(other.step, toward) < closing / 2) {
+      const Vector3 side = Vector3::Cross(Vector3::Up(), toward);
+      step = side * (Math::Sign(Vector3::Dot(step, side)) * step.Magnitude());
+    }
+  }
+  return step + push * std::min(kSeparationRate * seconds, 1.0f);
+}
+
+void NavAgent::UpdateAll(float seconds) {
+  if (seconds <= 0) return;
+  static std::vector<Walker> crowd;
+  crowd.clear();
+  running.ForEach([&](NavAgent& agent) {
+    if (agent.IsOnNavMesh()) crowd.push_back({&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds)});
+  });
+
+  for (const Walker& walker : crowd) {
+    NavAgent& agent = *walker.agent;
+    agent._path->Slide(agent.avoidance ? GiveWay(walker, crowd, seconds) : walker.step);
+    agent.PlaceObject();
+    agent._velocity = (agent._path->Position() - walker.position) / seconds;
+    if (!agent.updateRotation || walker.step.IsNearZero()) continue;
+    agent.Object()->SetRotation(Quaternion::RotateTowards(agent.Object()->Rotation(), Quaternion::LookRotation(walker.step.Normalized()),
+                                                          agent.angularSpeed * seconds));
+  }
+}

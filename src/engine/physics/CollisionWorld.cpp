@@ -1,0 +1,191 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+/// Solids that rest on each other stay in contact across this gap.
+constexpr float kRestingGap = 0.01f;
+constexpr float kMinHalfSize = 0.001f;
+constexpr float kMaxCoordinate = 1e5f;
+constexpr float kMaxRayLength = 2000;
+
+const FrameSystem physics(FramePhase::Physics, [] {
+  RigidBody::StepAll(Time::FixedDelta());
+  CollisionWorld::Get().Step();
+});
+
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider::Volume& volume) {
+  btVector3 half = ToBullet(volume.halfSize);
+  half.setMax({kMinHalfSize, kMinHalfSize, kMinHalfSize});
+  if (volume.shape == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(half.x());
+  if (volume.shape == Collider::Shape::Capsule) return std::make_unique<btCapsuleShape>(half.x(), 2 * (half.y() - half.x()));
+  return std::make_unique<btBoxShape>(half);
+}
+
+/// Keeps the deepest point of a pair; its normal points from the second object to the first.
+struct DeepestPoint : btCollisionWorld::ContactResultCallback {
+  explicit DeepestPoint(const btCollisionObject& first) : first(first) { m_closestDistanceThreshold = kRestingGap; }
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() >= gap) return 0;
+    gap = point.getDistance();
+    normal = FromBullet(a->getCollisionObject() == &first ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
+    return 0;
+  }
+
+  const btCollisionObject& first;
+  float gap = Math::kInfinity;
+  Vector3 normal;
+};
+
+}  // namespace
+
+struct CollisionWorld::Proxy {
+  Ref<Collider> collider;
+  Ref<RigidBody> body;
+  uint32_t serial = 0;
+  Collider::Volume volume;
+  std::unique_ptr<btCollisionShape> shape;
+  btCollisionObject object;
+
+  /// False when nothing has changed.
+  bool Follow() {
+    const SceneObject& owner = *collider->Object();
+    body = owner.GetComponentInParent<RigidBody>();
+    const Collider::Volume wanted = collider->WorldVolume();
+    const bool reshaped = !shape || (wanted != volume && wanted.halfSize.Magnitude() < kMaxCoordinate);
+    if (reshaped) {
+      volume = wanted;
+      shape = MakeShape(volume);
+      object.setCollisionShape(shape.get());
+    }
+    const Vector3 position = owner.TransformPoint(collider->center);
+    const Quaternion turn = owner.Rotation();
+    const btTransform pose({turn.x, turn.y, turn.z, turn.w}, ToBullet(position));
+    if (pose == object.getWorldTransform() || !(position.Magnitude() < kMaxCoordinate)) return reshaped;
+    object.setWorldTransform(pose);
+    return true;
+  }
+
+  bool IsBoxAround(const Proxy& other) const {
+    if (volume.shape != Collider::Shape::Box) return false;
+    const btVector3 local = object.getWorldTransform().invXform(other.object.getWorldTransform().getOrigin()).absolute();
+    return local.x() <= volume.halfSize.x && local.y() <= volume.halfSize.y && local.z() <= volume.halfSize.z;
+  }
+
+  static Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
+  static Proxy& Of(const btBroadphaseProxy* entry) { return Of(static_cast<btCollisionObject*>(entry->m_clientObject)); }
+};
+
+struct CollisionWorld::Bullet {
+  // Declared first, so that the world lets go of the proxies before they are freed.
+  std::vector<std::unique_ptr<Proxy>> proxies;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  ContactTracker<Collider> contacts;
+  uint32_t lastSerial = 0;
+};
+
+CollisionWorld::CollisionWorld() : _bullet(std::make_unique<Bullet>()) {}
+CollisionWorld::~CollisionWorld() = default;
+
+CollisionWorld& CollisionWorld::Get() {
+  static CollisionWorld world;
+  return world;
+}
+
+void CollisionWorld::Add(Collider& collider) {
+  Proxy& proxy = *_bullet->proxies.emplace_back(std::make_unique<Proxy>());
+  proxy.collider = &collider;
+  proxy.serial = ++_bullet->lastSerial;
+  proxy.object.setUserPointer(&proxy);
+  proxy.Follow();
+  _bullet->world.addCollisionObject(&proxy.object);
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+  auto& proxies = _bullet->proxies;
+  const auto found = std::ranges::find_if(proxies, [&](const auto& proxy) { return proxy->collider == &collider; });
+  if (found == proxies.end()) return;
+  _bullet->contacts.Forget((*found)->collider);
+  _bullet->world.removeCollisionObject(&(*found)->object);
+  proxies.erase(found);
+}
+
+void CollisionWorld::FollowObjects() {
+  for (const auto& proxy : _bullet->proxies) {
+    if (proxy->Follow()) _bullet->world.updateSingleAabb(&proxy->object);
+  }
+}
+
+void CollisionWorld::Step() {
+  FollowObjects();
+  _bullet->world.computeOverlappingPairs();
+  const auto& pairs = _bullet->world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphaseProxy *a = pairs[i].m_pProxy0, *b = pairs[i].m_pProxy1;
+    if (!TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) continue;
+    if (Proxy::Of(a).serial > Proxy::Of(b).serial) std::swap(a, b);
+    TestPair(Proxy::Of(a), Proxy::Of(b));
+  }
+  _bullet->contacts.FinishStep();
+}
+
+void CollisionWorld::TestPair(Proxy& first, Proxy& second) {
+  if (first.body.Get() == second.body.Get()) return;
+  const bool solid = !first.collider->isTrigger && !second.collider->isTrigger;
+  // Most trigger contacts are figures deep inside a region, for which a penetration search would be wasted.
+  DeepestPoint point(first.object);
+  if (solid || !(first.IsBoxAround(second) || second.IsBoxAround(first))) {
+    _bullet->world.contactPairTest(&first.object, &second.object, point);
+    if (point.gap > (solid ? kRestingGap : 0)) return;
+  }
+
+  const uint64_t order = uint64_t{first.serial} << 32 | second.serial;
+  if (!solid) {
+    return _bullet->contacts.Touch(order, first.collider, second.collider, &ContactListener::OnTriggerEnter,
+                                   &ContactListener::OnTriggerExit);
+  }
+  _bullet->contacts.Touch(order, first.collider, second.collider, &ContactListener::OnCollisionEnter,
+                          &ContactListener::OnCollisionExit);
+  const bool firstYields = first.body && first.body->IsFree();
+  const bool secondYields = second.body && second.body->IsFree();
+  const float depth = std::max(-point.gap, 0.0f) / (firstYields && secondYields ? 2 : 1);
+  if (firstYields) first.body->PushOut(point.normal, depth);
+  if (secondYields) second.body->PushOut(-point.normal, depth);
+}
+
+std::vector<RaycastHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+  const float length = std::min(maxDistance, kMaxRayLength);
+  const Vector3 reach = ray.direction.Normalized() * length;
+  if (reach.IsNearZero()) return {};
+  FollowObjects();
+  btCollisionWorld::AllHitsRayResultCallback result(ToBullet(ray.origin), ToBullet(ray.origin + reach));
+  _bullet->world.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
+
+  std::vector<RaycastHit> hits;
+  for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
+    const Ref<Collider> collider = Proxy::Of(result.m_collisionObjects[i]).collider;
+    if (!layers.Contains(collider->Object()->Layer())) continue;
+    hits.push_back({collider, FromBullet(result.m_hitPointWorld[i]), FromBullet(result.m_hitNormalWorld[i]),
+                    result.m_hitFractions[i] * length});
+  }
+  std::ranges::sort(hits, {}, &RaycastHit::distance);
+  return hits;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+  return CollisionWorld::Get().Raycast(ray, maxDistance, layers);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+/// The enabled colliders, kept in Bullet's collision world.
+class CollisionWorld {
+ public:
+  static CollisionWorld& Get();
+  ~CollisionWorld();
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  /// Finds the contacts, pushes free bodies out of solids, and reports what began and ended.
+  void Step();
+  std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
+
+ private:
+  struct Proxy;
+  struct Bullet;
+
+  CollisionWorld();
+  void FollowObjects();
+  void TestPair(Proxy& first, Proxy& second);
+
+  std::unique_ptr<Bullet> _bullet;
+};
