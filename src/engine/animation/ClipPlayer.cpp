@@ -47,7 +47,7 @@ bool ClipPlayer::Play() {
 void ClipPlayer::Stop() {
   _playing = false;
   _time = 0;
-  _firedUpTo = AnimationClip::kBeforeStart;
+  _nextEvent = 0;
   ++_seeks;
 }
 
@@ -57,7 +57,7 @@ void ClipPlayer::Seek(float seconds) {
   if (!playing) return;
   const int seek = ++_seeks;
   seconds = seconds > 0 ? std::min(seconds, playing->length * kMaxPasses) : 0;
-  if (seconds < _time) _firedUpTo = seconds > 0 ? seconds : AnimationClip::kBeforeStart;
+  if (seconds < _time) _nextEvent = seconds > 0 ? playing->EventsBetween(AnimationClip::kBeforeStart, seconds).size() : 0;
 
   while (true) {
     _time = std::min(seconds, playing->length);
@@ -65,16 +65,14 @@ void ClipPlayer::Seek(float seconds) {
     const bool wraps = ended && playing->loop && playing->length > 0;
     if (ended && !wraps) _playing = false;
     Pose();
-    for (const AnimationEvent& event : playing->EventsBetween(_firedUpTo, _time)) {
-      // Noted one by one, so that a handler which skips ahead still gets the events behind this one.
-      _firedUpTo = event.time;
-      _binding.Raise(event);
+    while (_nextEvent < playing->events.size() && playing->events[_nextEvent].time <= _time) {
+      // Counted off first, so that a handler which skips ahead gets the later events, each once.
+      _binding.Raise(playing->events[_nextEvent++]);
       if (seek != _seeks) return;
     }
-    _firedUpTo = std::max(_firedUpTo, _time);
     if (!wraps) return;
     seconds -= playing->length;
-    _firedUpTo = AnimationClip::kBeforeStart;
+    _nextEvent = 0;
   }
 }
 

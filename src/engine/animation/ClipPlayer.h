@@ -37,7 +37,7 @@ class ClipPlayer : public Component {
   AnimationBinding _binding;
   AnimationPose _pose;
   float _time = 0;
-  float _firedUpTo = AnimationClip::kBeforeStart;
+  size_t _nextEvent = 0;
   bool _playing = false;
   int _seeks = 0;
 };

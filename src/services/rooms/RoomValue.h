@@ -27,9 +27,14 @@ class RoomValue {
 
   RoomValue() = default;
   RoomValue(const char* text) : _value(std::string(text)) {}
-  template <class T>
-    requires(!std::same_as<T, RoomValue> && std::constructible_from<Variant, T>)
-  RoomValue(T value) : _value(std::move(value)) {}
+  RoomValue(std::string text) : _value(std::move(text)) {}
+  RoomValue(bool flag) : _value(flag) {}
+  RoomValue(int number) : _value(number) {}
+  RoomValue(float number) : _value(number) {}
+  RoomValue(Vector3 vector) : _value(vector) {}
+  RoomValue(Quaternion rotation) : _value(rotation) {}
+  RoomValue(RoomCustomValue record) : _value(std::move(record)) {}
+  RoomValue(RoomValues list) : _value(std::move(list)) {}
 
   bool IsNone() const { return _value.index() == 0; }
   /// The value, or null when it is not a `T`.
@@ -40,6 +45,12 @@ class RoomValue {
   template <class T>
   T Or(T fallback) const {
     return Find<T>() ? *Find<T>() : fallback;
+  }
+  /// False for a number, vector or rotation that holds an infinity or not-a-number.
+  bool IsFinite() const {
+    if (const auto* v = Find<Vector3>()) return std::isfinite(v->x + v->y + v->z);
+    if (const auto* q = Find<Quaternion>()) return std::isfinite(q->x + q->y + q->z + q->w);
+    return std::isfinite(Or(0.0f));
   }
   const Variant& Raw() const { return _value; }
 
