@@ -82,6 +82,8 @@ class Component : public Tracked {
   virtual void OnChildrenChanged() {}
   /// The object's own local position, rotation or scale was changed.
   virtual void OnPoseChanged() {}
+  /// A clip has written to listed fields, past any setter. A component that caches what follows from them starts over.
+  virtual void OnFieldsAnimated() {}
 
  private:
   friend class Lifecycle;

@@ -1,0 +1,235 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationFiles.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/JointedIllustration.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Puppet : public Component {
+  COMPONENT(Puppet, Component)
+  std::vector<int> cues;
+  std::function<void(int)> onCue;
+  float glow = 0;
+
+  void Cue(int number) {
+    cues.push_back(number);
+    if (onCue) onCue(number);
+  }
+  void Describe(Fields& f) override {
+    FIELDS(f, glow);
+    METHODS(f, Cue);
+  }
+};
+DEFINE_COMPONENT(Puppet)
+
+constexpr std::string_view kController = R"(
+<Animator>
+  <Parameters trigger="Strike" int="Hold" float="Speed Pace" bool="Wave"/>
+  <Clip name="Idle" loop="true" length="1"><Key t="0" Arm.offset="0 0 0"/></Clip>
+  <Clip name="Run" loop="true">
+    <Key t="0" Arm.offset="0 4 0" self.motion="0 0 0"/> <Key t="1" self.motion="0 0 3" ease="linear"/>
+  </Clip>
+  <Clip name="Strike">
+    <Key t="0" Arm="0"/> <Key t="1" Arm="80" ease="linear"/>
+    <Event t="0" call="Cue" argument="1"/> <Event t=".5" call="Cue" argument="2"/> <Event t="1" call="Cue" argument="3"/>
+  </Clip>
+  <Clip name="Hold" loop="true" length=".25"><Event t="0" call="Cue" argument="9"/></Clip>
+  <Clip name="Wave"><Key t="0" self.Puppet.glow="7"/></Clip>
+  <Layer>
+    <State name="Move" tag="Locomotion" blend="Speed"><Motion clip="Idle"/><Motion clip="Run" at="1"/></State>
+    <State name="Strike" tag="Action" clip="Strike" speed="Pace" enter="Strike" fade="0">
+      <Go to="Hold" at="end" when="Hold>1"/> <Go to="Move" at="end" fade="1"/>
+    </State>
+    <State name="Hold" clip="Hold"><Go to="Move" when="!Hold"/></State>
+  </Layer>
+  <Layer><State name="Empty"/><State name="Wave" clip="Wave" enter="Wave" fade="0"/></Layer>
+</Animator>)";
+
+constexpr std::string_view kClip = R"(
+<Clip>
+  <Key t="0" Arm.position="0 0 0" Arm.active="true"/> <Key t="2" Arm.position="8 0 0" Arm.active="false" ease="linear"/>
+  <Event t="0" call="Cue" argument="1"/> <Event t="1" call="Cue" argument="2"/>
+  <Event t="1" call="Cue" argument="3"/> <Event t="2" call="Cue" argument="4"/>
+</Clip>)";
+
+class AnimatorTest : public WorldTest {
+ protected:
+  AnimatorTest() {
+    Resources::Provide("Animations/Puppet.xml", kController);
+    Resources::Provide("Animations/Slide.xml", kClip);
+  }
+  void Make(std::string component = R"(<Animator controller="Animations/Puppet"/>)") {
+    root = Spawn("<Template>" + component + R"(<Puppet/><Object name="Arm" position="1 0 0"/></Template>)");
+    animator = root->GetComponent<Animator>();
+    puppet = root->GetComponent<Puppet>();
+    arm = root->FindChild("Arm");
+  }
+  float Pitch() const { return arm->LocalEulerAngles().x; }
+
+  Ref<SceneObject> root, arm;
+  Ref<Animator> animator;
+  Ref<Puppet> puppet;
+};
+
+TEST_F(AnimatorTest, ALongFrameFiresEveryEventAcrossStatesAndLoops) {
+  Make();
+  animator->SetInteger("Hold", 2);
+  animator->SetTrigger("Strike");
+  animator->Update(1.6f);
+  EXPECT_THAT(puppet->cues, ElementsAre(1, 2, 3, 9, 9, 9));
+  EXPECT_TRUE(animator->CurrentState().IsName("Hold"));
+  EXPECT_NEAR(animator->CurrentState().normalizedTime, 2.4f, 1e-3);
+  EXPECT_FALSE(animator->GetBool("Strike"));
+}
+
+TEST_F(AnimatorTest, AnInterruptedStateFiresNoMore) {
+  Make();
+  puppet->onCue = [&](int cue) {
+    if (cue == 2) animator->Play("Move");
+  };
+  animator->SetTrigger("Strike");
+  animator->Update(5);
+  EXPECT_THAT(puppet->cues, ElementsAre(1, 2));
+
+  puppet->onCue = [&](int) { root->DestroyNow(); };
+  animator->SetTrigger("Strike");
+  Step(1, 2);
+  EXPECT_THAT(puppet->cues, ElementsAre(1, 2, 1));
+}
+
+TEST_F(AnimatorTest, ASeekFiresWhatItPassesOver) {
+  Make();
+  animator->Play("Strike");
+  animator->Play("Strike", 0, 0.75f);
+  EXPECT_THAT(puppet->cues, ElementsAre(1, 2));
+  animator->Update(0);
+  EXPECT_NEAR(Pitch(), 60, 0.01f);
+}
+
+TEST_F(AnimatorTest, ParametersAreCoercedAndUnknownOnesIgnored) {
+  Make();
+  animator->SetBool("Hold", true);
+  animator->SetInteger("Wave", 5);
+  animator->SetFloat("Nothing", 3);
+  EXPECT_EQ(animator->GetInteger("Hold"), 1);
+  EXPECT_EQ(animator->GetFloat("Wave"), 1);
+  EXPECT_EQ(animator->GetFloat("Nothing"), 0);
+  EXPECT_EQ(animator->Parameters().size(), 5u);
+  EXPECT_EQ(animator->CurrentState(2).tagHash, Animator::StringToHash(""));
+
+  animator->SetTrigger("Strike");
+  animator->ResetTrigger("Strike");
+  animator->Update(0.5f);
+  EXPECT_TRUE(animator->CurrentState().IsTag("Locomotion"));
+  EXPECT_EQ(puppet->glow, 7);
+  animator->Update(0.25f);
+  EXPECT_GT(animator->CurrentState(1).normalizedTime, 1) << "a flag that stays set must not restart its state";
+}
+
+TEST_F(AnimatorTest, BlendsFadesAndScalesTime) {
+  Make();
+  animator->SetFloat("Speed", 0.25f);
+  animator->Update(0.1f);
+  EXPECT_EQ(arm->LocalPosition(), (Vector3{1, 1, 0}));
+
+  animator->SetFloat("Pace", 2);
+  animator->SetTrigger("Strike");
+  animator->Update(0.25f);
+  EXPECT_NEAR(Pitch(), 40, 0.01f);
+  animator->Update(0.249f);
+  animator->Update(0.5f);
+  EXPECT_NEAR(Pitch(), 40, 0.5f) << "half-way from the end of the strike back to rest";
+
+  animator->SetController(nullptr);
+  EXPECT_EQ(arm->LocalPosition(), Vector3::Right());
+  EXPECT_EQ(Pitch(), 0);
+}
+
+TEST_F(AnimatorTest, RootMotionMovesTheObjectTheWayItFaces) {
+  Make();
+  root->SetEulerAngles({0, 90, 0});
+  animator->SetFloat("Speed", 1);
+  animator->Update(1);
+  EXPECT_EQ(root->Position(), Vector3::Zero());
+  animator->applyRootMotion = true;
+  animator->Update(2.5f);
+  EXPECT_NEAR(root->Position().x, 7.5f, 1e-3);
+}
+
+TEST_F(AnimatorTest, FreezesWhenPausedOrDisabledAndResetsWhenDeactivated) {
+  Make();
+  animator->SetTrigger("Strike");
+  Time::SetScale(0);
+  Step(10, 0.05f);
+  EXPECT_EQ(Pitch(), 0);
+  animator->updateMode = Animator::UpdateMode::UnscaledTime;
+  Step(5, 0.05f);
+  animator->SetEnabled(false);
+  Step(5, 0.05f);
+  EXPECT_NEAR(Pitch(), 20, 0.01f);
+  EXPECT_TRUE(animator->CurrentState().IsName("Strike"));
+
+  animator->SetEnabled(true);
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_TRUE(animator->CurrentState().IsName("Move"));
+}
+
+TEST_F(AnimatorTest, AClipPlayerFiresEachEventOnceEvenWhenSkipped) {
+  Make(R"(<ClipPlayer clip="Animations/Slide"/>)");
+  const auto player = root->GetComponent<ClipPlayer>();
+  puppet->onCue = [&](int cue) {
+    if (cue == 2) player->Seek(player->Length());
+  };
+  Step(5, 0.1f);
+  EXPECT_NEAR(arm->LocalPosition().x, 2, 1e-4);
+  EXPECT_TRUE(arm->IsActiveSelf());
+  Step(7, 0.1f);
+  EXPECT_THAT(puppet->cues, ElementsAre(1, 2, 3, 4));
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FALSE(arm->IsActiveSelf());
+
+  player->Play();
+  EXPECT_EQ(arm->LocalPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, AnIllustrationPlaysItsDataAndHidesWithItsComponent) {
+  Make();
+  const auto picture = SceneObject::Create("Picture")->AddComponent<JointedIllustration>();
+  EXPECT_FALSE(picture->SetAnimation("Strike"));
+  picture->SetTimeScale(0.5f);
+  picture->SetData(root);
+  picture->SetData(root);
+  ASSERT_EQ(picture->Object()->ChildCount(), 1);
+  EXPECT_TRUE(picture->SetAnimation("Strike"));
+  Step(10, 0.1f);
+  EXPECT_NEAR(picture->Object()->FindDescendant("Arm")->LocalEulerAngles().x, 40, 0.01f);
+  picture->SetEnabled(false);
+  EXPECT_FALSE(picture->Object()->Child(0)->IsActiveSelf());
+}
+
+TEST_F(AnimatorTest, FaultsNameTheirLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Layer><State name='A' clip='Gone'/></Layer>", "unknown clip Gone"},
+      {"<Layer><State name='A'><Go to='B' at='end'/></State></Layer>", "unknown state B"},
+      {"<Layer><State name='A' enter='Jump'/></Layer>", "unknown parameter Jump"},
+      {"<Clip name='C'><Key t='0' Arm='up'/></Clip><Layer><State name='A' clip='C'/></Layer>", "bad value 'up' for Arm"},
+      {"<Pose name='p' from='p'/><Clip name='C'><Key t='0' pose='p'/></Clip><Layer><State name='A' clip='C'/></Layer>",
+       "the pose p is made from itself"},
+      {"<Include file='Animations/Bad'/>", "the file includes itself"},
+  };
+  for (const auto& [body, cause] : cases) {
+    Resources::Provide("Animations/Bad.xml", "<Animator>\n" + body + "</Animator>");
+    EXPECT_THAT(AnimationFiles::Check("Animations/Bad"), ElementsAre("Animations/Bad.xml:2: " + cause));
+  }
+  EXPECT_THAT(AnimationFiles::Check("Animations/Puppet"), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ContactLog : public Component, public ContactListener {
+  COMPONENT(ContactLog, Component)
+  std::vector<std::string> lines;
+  bool destroysOnEnter = false;
+
+  void OnTriggerEnter(Ref<Collider> other) override {
+    lines.push_back("enter " + other->ObjectName());
+    if (destroysOnEnter) Object()->DestroyNow();
+  }
+  void OnTriggerExit(Ref<Collider> other) override { lines.push_back("exit " + other->ObjectName()); }
+  void OnCollisionEnter(Ref<Collider> other) override { lines.push_back("hit " + other->ObjectName()); }
+  void OnCollisionExit(Ref<Collider> other) override { lines.push_back("part " + other->ObjectName()); }
+  void OnTriggerEnter2D(Ref<Collider2D> other) override { lines.push_back("enter " + other->ObjectName()); }
+  void OnTriggerExit2D(Ref<Collider2D> other) override { lines.push_back("exit " + other->ObjectName()); }
+};
+DEFINE_COMPONENT(ContactLog)
+
+class PhysicsTest : public WorldTest {
+ protected:
+  static Ref<SceneObject> Named(std::string name, std::string components, Vector3 position = {}) {
+    const Ref<SceneObject> object = Spawn("<Template>" + components + "<ContactLog/></Template>");
+    object->SetName(std::move(name));
+    object->SetPosition(position);
+    return object;
+  }
+  static Ref<SceneObject> Figure(std::string name, Vector3 position) {
+    return Named(std::move(name), R"(<CapsuleCollider/><RigidBody isKinematic="true"/>)", position);
+  }
+  static std::vector<std::string> Heard(Ref<SceneObject> object) {
+    Step(3);
+    return std::exchange(object->GetComponent<ContactLog>()->lines, {});
+  }
+};
+
+TEST_F(PhysicsTest, ATurnedTriggerReportsEachEntryAndExitOnce) {
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="2 2 20"/>)");
+  region->SetEulerAngles({0, 45, 0});
+  Named("Scenery", "<SphereCollider/>");
+  const auto figure = Figure("Ivan", {-5, 0, 5});
+  EXPECT_THAT(Heard(region), IsEmpty());
+
+  figure->SetPosition({5, 0, 5});
+  EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
+  EXPECT_THAT(Heard(figure), ElementsAre("enter Region"));
+  figure->SetPosition({1.9f, 0, 0});  // Only its edge is inside.
+  EXPECT_THAT(Heard(region), IsEmpty());
+  figure->SetPosition({2.3f, 0, 0});
+  EXPECT_THAT(Heard(region), ElementsAre("exit Ivan"));
+  region->GetComponent<BoxCollider>()->size.x = 4;
+  EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
+}
+
+TEST_F(PhysicsTest, WhatIsActivatedInsideEntersAgain) {
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="8"/>)");
+  const auto figure = Figure("Ivan", {});
+  EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
+  for (const auto object : {region, figure}) {
+    object->SetActive(false);
+    EXPECT_THAT(Heard(region), IsEmpty());
+    object->SetActive(true);
+    EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
+  }
+}
+
+TEST_F(PhysicsTest, AProjectileThatDestroysItselfHitsOnce) {
+  const auto shot = Named("Shot", R"(<SphereCollider isTrigger="true" radius="3"/>)");
+  const auto log = shot->GetComponent<ContactLog>();
+  log->destroysOnEnter = true;
+  Figure("First", {-1.5f, 0, 0});
+  Figure("Second", {1.5f, 0, 0});
+  Step(3);
+  EXPECT_THAT(log->lines, ElementsAre("enter First"));
+}
+
+TEST_F(PhysicsTest, AFreeBodyFallsAndComesToRestOnASolid) {
+  Named("Floor", R"(<BoxCollider size="40 1 40"/>)", {0, -0.5f, 0});
+  const auto ball = Named("Ball", R"(<SphereCollider/><RigidBody velocity="2 0 0"/>)", {0, 3, 0});
+  StepFor(2);
+  EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(ball->Position().x, 4, 0.1f);
+  EXPECT_THAT(Heard(ball), ElementsAre("hit Floor"));
+  ball->GetComponent<RigidBody>()->velocity.y = 6;
+  EXPECT_THAT(Heard(ball), ElementsAre("part Floor"));
+}
+
+TEST_F(PhysicsTest, ARayFindsEverythingInOrder) {
+  const auto far = Named("Far", R"(<BoxCollider isTrigger="true"/>)", {0, 0, 10});
+  Named("Near", "<SphereCollider/>", {0, 0, 4});
+  Named("Aside", "<SphereCollider/>", {3, 0, 4});
+  const Ray ray{{}, Vector3::Forward()};
+  const std::vector<RaycastHit> hits = Physics::RaycastAll(ray);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[0].distance, 3.5f, 0.02f);
+  EXPECT_NEAR(hits[1].point.z, 9.5f, 0.02f);
+  EXPECT_EQ(Physics::RaycastAll(ray, 5).size(), 1u);
+  far->SetLayer(Layers::Of("Regions"));
+  EXPECT_EQ(Physics::RaycastAll(ray, 50, LayerMask::Of("Regions")).at(0).collider->Object(), far);
+}
+
+TEST_F(PhysicsTest, RectanglesMeetInTheirCanvasScale) {
+  const auto canvas = SceneObject::Create("Canvas");
+  canvas->SetLocalScale(Vector3::One() / 2);
+  const auto player = Named("Player", R"(<Collider2D size="100"/>)");
+  const auto coin = Named("Coin", R"(<Collider2D size="40"/>)", {80, 0, 0});
+  for (const auto object : {player, coin}) object->SetParent(canvas, false);
+  EXPECT_THAT(Heard(coin), IsEmpty());
+  coin->SetLocalPosition({60, 0, 0});
+  EXPECT_THAT(Heard(coin), ElementsAre("enter Player"));
+  player->SetLocalPosition({0, 200, 0});
+  EXPECT_THAT(Heard(player), ElementsAre("enter Coin", "exit Coin"));
+}
+
+}  // namespace
