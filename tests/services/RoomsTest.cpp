@@ -123,7 +123,8 @@ TEST_F(RoomsTest, CallsArriveInOrderWithTheirTrueSenderAndOnlyWhenTheyFit) {
   hostView->Call("Say", RpcTarget::Others, {RoomValue(), 2});
   guestView->Call("Say", RpcTarget::Others, {"too few"});
   guestView->Call("Say", RpcTarget::Others, {"wrong type", 1.5f});
-  lines[1]->Send({.kind = RoomMessage::Kind::RemoteCall, .actor = 1, .number = 7, .text = "Say", .values = {"forged", 3}});
+  lines[1]->Send(
+      {.kind = RoomMessage::Kind::RemoteCall, .actor = 1, .number = 7, .text = "Say", .values = {"forged", 3}});
   Settle();
   EXPECT_THAT(Calls(hostView), ElementsAre("host:a1", "guest:forged3"));
   EXPECT_THAT(Calls(guestView), ElementsAre("host:a1", "host:2"));

@@ -4,7 +4,9 @@ namespace {
 
 float Cube(float value) { return value * value * value; }
 
-float MonotoneSlope(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+float MonotoneSlope(float before, float after) {
+  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 Vector4 SlopeBetween(const AnimationClip::Key& from, const AnimationClip::Key& to) {
   return to.time > from.time ? (to.value - from.value) * (1 / (to.time - from.time)) : Vector4{};
@@ -43,7 +45,8 @@ void AnimationClip::Track::ComputeSlopes(bool loop) {
     const size_t leaving = i == last ? 0 : i;
     const Vector4 a = SlopeBetween(keys[arriving - 1], keys[arriving]);
     const Vector4 b = SlopeBetween(keys[leaving], keys[leaving + 1]);
-    keys[i].slope = {MonotoneSlope(a.x, b.x), MonotoneSlope(a.y, b.y), MonotoneSlope(a.z, b.z), MonotoneSlope(a.w, b.w)};
+    keys[i].slope = {MonotoneSlope(a.x, b.x), MonotoneSlope(a.y, b.y), MonotoneSlope(a.z, b.z),
+                     MonotoneSlope(a.w, b.w)};
   }
 }
 

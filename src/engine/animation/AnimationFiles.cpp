@@ -21,7 +21,8 @@ std::optional<XmlElement> ReadDocument(std::string_view address) {
 }
 
 void Substitute(XmlElement& element, const std::string& word) {
-  for (XmlElement::Attribute& attribute : element.attributes) attribute.value = Strings::Replace(attribute.value, "$", word);
+  for (XmlElement::Attribute& attribute : element.attributes)
+    attribute.value = Strings::Replace(attribute.value, "$", word);
   for (XmlElement& child : element.children) Substitute(child, word);
 }
 
@@ -176,7 +177,8 @@ class ControllerReader {
     return transition;
   }
 
-  Controller::Transition ReadTransition(const XmlElement& element, std::string_view target, std::string_view when) const {
+  Controller::Transition ReadTransition(const XmlElement& element, std::string_view target,
+                                        std::string_view when) const {
     const auto state = std::ranges::find(_stateNames, element.Required(target));
     if (state == _stateNames.end()) element.Fail("unknown state " + element.Required(target));
     Controller::Transition transition{.state = static_cast<int>(state - _stateNames.begin()),

@@ -57,7 +57,8 @@ void ClipPlayer::Seek(float seconds) {
   if (!playing) return;
   const int seek = ++_seeks;
   seconds = seconds > 0 ? std::min(seconds, playing->length * kMaxPasses) : 0;
-  if (seconds < _time) _nextEvent = seconds > 0 ? playing->EventsBetween(AnimationClip::kBeforeStart, seconds).size() : 0;
+  if (seconds < _time)
+    _nextEvent = seconds > 0 ? playing->EventsBetween(AnimationClip::kBeforeStart, seconds).size() : 0;
 
   while (true) {
     _time = std::min(seconds, playing->length);

@@ -10,9 +10,9 @@ using Kind = AnimationChannel::Kind;
 
 constexpr int kMaxPoseDepth = 16;
 constexpr std::string_view kOwnAttributes[] = {"name", "from", "t", "pose", "ease", "mark"};
-constexpr std::pair<std::string_view, Kind> kProperties[] = {
-    {"rotation", Kind::Rotation}, {"position", Kind::Position}, {"offset", Kind::Offset},
-    {"scale", Kind::Scale},       {"active", Kind::Active},     {"motion", Kind::Motion}};
+constexpr std::pair<std::string_view, Kind> kProperties[] = {{"rotation", Kind::Rotation}, {"position", Kind::Position},
+                                                             {"offset", Kind::Offset},     {"scale", Kind::Scale},
+                                                             {"active", Kind::Active},     {"motion", Kind::Motion}};
 
 AnimationChannel ParseChannel(const std::string& name, const XmlElement& user) {
   const std::vector<std::string> parts = Strings::Split(name, '.');

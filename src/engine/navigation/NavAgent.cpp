@@ -94,7 +94,8 @@ Vector3 NavAgent::WantedStep(float seconds) {
   if (isStopped) return {};
   const std::optional<NavPath::Leg> leg = _path->NextLeg();
   if (!leg) return {};
-  // A target behind a wall is not reached by standing near the wall: walking on is what slides a steered figure along it.
+  // A target behind a wall is not reached by standing near the wall: walking on is what slides a steered figure along
+  // it.
   const Vector3 position = _path->Position();
   if (leg->remaining <= stoppingDistance && (_target - position).WithY(0).Magnitude() <= stoppingDistance) return {};
   return (leg->corner - position).WithY(0).Normalized() * Math::Clamp(speed * seconds, 0, leg->remaining);
@@ -112,8 +113,8 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, f
 
     // Agents that were spawned on one spot fan out, each its own way.
     const float place = static_cast<float>(&walker - crowd.data());
-    const Vector3 toward =
-        toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward() : toOther.Normalized();
+    const Vector3 toward = toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward()
+                                                : toOther.Normalized();
     const float overlap = contact - toOther.Magnitude();
     const float share = other.agent->avoidancePriority == agent.avoidancePriority ? 0.5f : 1;
     if (overlap > 0) push -= toward * (overlap * share);
@@ -136,7 +137,8 @@ void NavAgent::UpdateAll(float seconds) {
   static std::vector<Walker> crowd;
   crowd.clear();
   running.ForEach([&](NavAgent& agent) {
-    if (agent.IsOnNavMesh()) crowd.push_back({&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds)});
+    if (agent.IsOnNavMesh())
+      crowd.push_back({&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds)});
   });
 
   for (const Walker& walker : crowd) {
@@ -145,7 +147,7 @@ void NavAgent::UpdateAll(float seconds) {
     agent.PlaceObject();
     agent._velocity = (agent._path->Position() - walker.position) / seconds;
     if (!agent.updateRotation || walker.step.IsNearZero()) continue;
-    agent.Object()->SetRotation(Quaternion::RotateTowards(agent.Object()->Rotation(), Quaternion::LookRotation(walker.step.Normalized()),
-                                                          agent.angularSpeed * seconds));
+    agent.Object()->SetRotation(Quaternion::RotateTowards(
+        agent.Object()->Rotation(), Quaternion::LookRotation(walker.step.Normalized()), agent.angularSpeed * seconds));
   }
 }

@@ -71,7 +71,8 @@ void AppendLayer(const rcHeightfieldLayer& layer, int column, int row, int index
   NavTiles::PlainStorage storage;
   unsigned char* data = nullptr;
   int size = 0;
-  Require(dtStatusSucceed(dtBuildTileCacheLayer(&storage, &header, layer.heights, layer.areas, layer.cons, &data, &size)));
+  Require(
+      dtStatusSucceed(dtBuildTileCacheLayer(&storage, &header, layer.heights, layer.areas, layer.cons, &data, &size)));
   AppendInt32(out, size);
   out.insert(out.end(), data, data + size);
   dtFree(data);

@@ -11,7 +11,8 @@ NavGeometry::Outline ReadOutline(const XmlElement& element) {
   NavGeometry::Outline outline;
   if (element.Find("radius")) {
     const Vector3 spoke = Vector3::Forward() * element.Get<float>("radius");
-    for (int i = 0; i < kCircleCorners; ++i) outline.push_back(Quaternion::Euler(0, 360.0f * i / kCircleCorners, 0) * spoke);
+    for (int i = 0; i < kCircleCorners; ++i)
+      outline.push_back(Quaternion::Euler(0, 360.0f * i / kCircleCorners, 0) * spoke);
   } else {
     const Vector2 half = element.Get<Vector2>("size") / 2;
     outline = {{-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};

@@ -115,7 +115,8 @@ std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
   if (start.polygon == 0) return NavHit{from, 0};
 
   dtRaycastHit hit{};
-  if (dtStatusFailed(Query()->raycast(start.polygon, &start.position.x, &to.x, Filter(), 0, &hit))) return NavHit{from, 0};
+  if (dtStatusFailed(Query()->raycast(start.polygon, &start.position.x, &to.x, Filter(), 0, &hit)))
+    return NavHit{from, 0};
   if (hit.t >= 1) return std::nullopt;
   Vector3 edge = start.position + (to - start.position) * hit.t;
   if (const auto ground = Locate(edge, kMaxDrop)) edge.y = ground->position.y;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Vector.h"
 #include "base/Ptr.h"
+#include "base/Vector.h"
 
 class dtNavMeshQuery;
 class dtPathCorridor;

@@ -88,7 +88,8 @@ bool NavPath::Plan(Vector3 goal) {
   if (count == 0) return false;
 
   Vector3 reachable = end->position;
-  if (polygons[count - 1] != end->polygon) query.closestPointOnPoly(polygons[count - 1], &goal.x, &reachable.x, nullptr);
+  if (polygons[count - 1] != end->polygon)
+    query.closestPointOnPoly(polygons[count - 1], &goal.x, &reachable.x, nullptr);
   _corridor->setCorridor(&reachable.x, polygons, count);
   return true;
 }
@@ -98,7 +99,8 @@ std::optional<NavPath::Leg> NavPath::NextLeg() {
   Vector3 corners[kMaxCorners];
   unsigned char flags[kMaxCorners];
   dtPolyRef polygons[kMaxCorners];
-  const int count = _corridor->findCorners(&corners[0].x, flags, polygons, kMaxCorners, _mesh->Query(), _mesh->Filter());
+  const int count =
+      _corridor->findCorners(&corners[0].x, flags, polygons, kMaxCorners, _mesh->Query(), _mesh->Filter());
   if (count == 0) return std::nullopt;
   // Tile borders put needless kinks into a way; cut them when the corner after the next is in sight.
   if (count > 1) _corridor->optimizePathVisibility(&corners[1].x, kShortcutRange, _mesh->Query(), _mesh->Filter());

@@ -25,7 +25,8 @@ const FrameSystem navigation(FramePhase::Navigation, [] {
 });
 
 bool IsAlike(const NavMesh::Box& a, const NavMesh::Box& b) {
-  return Vector3::Distance(a.center, b.center) < kRecarveDistance && Vector3::Distance(a.size, b.size) < kRecarveDistance &&
+  return Vector3::Distance(a.center, b.center) < kRecarveDistance &&
+         Vector3::Distance(a.size, b.size) < kRecarveDistance &&
          std::abs(Math::DeltaAngle(a.yaw, b.yaw)) < kRecarveDegrees;
 }
 

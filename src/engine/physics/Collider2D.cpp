@@ -40,8 +40,8 @@ void Collider2D::StepAll() {
     const Rect area = first.WorldRect();
     running.ForEach([&](Collider2D& second) {
       if (second._serial <= first._serial || !area.Overlaps(second.WorldRect())) return;
-      contacts.Touch(uint64_t{first._serial} << 32 | second._serial, &first, &second, &ContactListener::OnTriggerEnter2D,
-                     &ContactListener::OnTriggerExit2D);
+      contacts.Touch(uint64_t{first._serial} << 32 | second._serial, &first, &second,
+                     &ContactListener::OnTriggerEnter2D, &ContactListener::OnTriggerExit2D);
     });
   });
   contacts.FinishStep();

@@ -27,7 +27,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Volume& volume) {
   btVector3 half = ToBullet(volume.halfSize);
   half.setMax({kMinHalfSize, kMinHalfSize, kMinHalfSize});
   if (volume.shape == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(half.x());
-  if (volume.shape == Collider::Shape::Capsule) return std::make_unique<btCapsuleShape>(half.x(), 2 * (half.y() - half.x()));
+  if (volume.shape == Collider::Shape::Capsule)
+    return std::make_unique<btCapsuleShape>(half.x(), 2 * (half.y() - half.x()));
   return std::make_unique<btBoxShape>(half);
 }
 
@@ -79,12 +80,15 @@ struct CollisionWorld::Proxy {
 
   bool IsBoxAround(const Proxy& other) const {
     if (volume.shape != Collider::Shape::Box) return false;
-    const btVector3 local = object.getWorldTransform().invXform(other.object.getWorldTransform().getOrigin()).absolute();
+    const btVector3 local =
+        object.getWorldTransform().invXform(other.object.getWorldTransform().getOrigin()).absolute();
     return local.x() <= volume.halfSize.x && local.y() <= volume.halfSize.y && local.z() <= volume.halfSize.z;
   }
 
   static Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
-  static Proxy& Of(const btBroadphaseProxy* entry) { return Of(static_cast<btCollisionObject*>(entry->m_clientObject)); }
+  static Proxy& Of(const btBroadphaseProxy* entry) {
+    return Of(static_cast<btCollisionObject*>(entry->m_clientObject));
+  }
 };
 
 struct CollisionWorld::Bullet {

@@ -20,6 +20,7 @@ namespace Physics {
 inline constexpr Vector3 kGravity{0, -9.81f, 0};
 
 /// Every enabled collider that the ray enters, triggers included, nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Math::kInfinity, LayerMask layers = LayerMask::All());
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Math::kInfinity,
+                                   LayerMask layers = LayerMask::All());
 
 }  // namespace Physics

@@ -40,14 +40,17 @@ bool NetworkView::Call(std::string name, RpcTarget target, RoomValues arguments)
                               .buffered = target == RpcTarget::AllBuffered || target == RpcTarget::OthersBuffered});
 }
 
-std::string NetworkView::ReceiveCall(const std::string& name, const RoomValues& arguments, const RoomMessageInfo& info) {
+std::string NetworkView::ReceiveCall(const std::string& name, const RoomValues& arguments,
+                                     const RoomMessageInfo& info) {
   const auto found = _handlers.find(name);
   if (found == _handlers.end()) return "nothing handles it";
   const Handler handler = found->second;
   return handler(arguments, info) ? "" : "its arguments do not fit";
 }
 
-RoomObservable* NetworkView::Observed(size_t index) const { return dynamic_cast<RoomObservable*>(_observed[index].Get()); }
+RoomObservable* NetworkView::Observed(size_t index) const {
+  return dynamic_cast<RoomObservable*>(_observed[index].Get());
+}
 
 // Each observed component has a list of its own, so that one which writes nothing does not shift the others.
 void NetworkView::SendState() {
@@ -57,7 +60,8 @@ void NetworkView::SendState() {
   for (size_t i = 0; i < _observed.size(); ++i) {
     RoomValues part;
     RoomStream stream(part);
-    if (RoomObservable* observed = Observed(i)) Guarded("a view's state", [&] { observed->OnSerializeView(stream, info); });
+    if (RoomObservable* observed = Observed(i))
+      Guarded("a view's state", [&] { observed->OnSerializeView(stream, info); });
     parts.emplace_back(std::move(part));
   }
   Client().SendInRoom({.kind = Kind::ViewState, .number = _viewId, .values = std::move(parts)});

@@ -22,12 +22,12 @@ enum class RoomReceivers { All, Others };
 struct RoomMessage {
   enum class Kind {
     // To the server
-    Hello,        ///< text: application version; values: nickname, user id
-    Create,       ///< text: room name; options; properties
-    Join,         ///< text: room name; properties
-    Rejoin,       ///< text: room name
-    JoinRandom,   ///< properties
-    Leave,        ///< number: 1 to keep the place
+    Hello,       ///< text: application version; values: nickname, user id
+    Create,      ///< text: room name; options; properties
+    Join,        ///< text: room name; properties
+    Rejoin,      ///< text: room name
+    JoinRandom,  ///< properties
+    Leave,       ///< number: 1 to keep the place
     // Both ways; the server fills in `actor` and `sentTime`
     SetOptions,     ///< options
     SetProperties,  ///< properties

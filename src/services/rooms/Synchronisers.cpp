@@ -20,7 +20,8 @@ void NetworkTransformView::OnSerializeView(RoomStream& stream, const RoomMessage
   Vector3 position = Object()->Position();
   Quaternion rotation = Object()->Rotation();
   Vector3 scale = Object()->LocalScale();
-  if (!stream.Serialize(position) || !stream.Serialize(rotation) || !stream.Serialize(scale) || stream.IsWriting()) return;
+  if (!stream.Serialize(position) || !stream.Serialize(rotation) || !stream.Serialize(scale) || stream.IsWriting())
+    return;
   _position = position;
   _rotation = rotation.Normalized();
   _glideLeft = kGlideSeconds;

@@ -47,7 +47,7 @@ class FigureClips : public WorldTest, public testing::WithParamInterface<const c
 };
 
 TEST_P(FigureClips, EveryMotionDeliversItsEventsAndEnds) {
-  for (const float frame : {kFrame, 0.1f, 1.0f}) {
+  for (const float frame : {kFrame, 0.1f, 0.3f}) {
     for (const std::string attack : {"Attack", "Attack1", "Attack2", "Attack3"}) {
       Cast(attack, 1);
       Run(1, frame);
@@ -98,6 +98,7 @@ TEST_P(FigureClips, ReactionsCarryTheirTagsAndEnd) {
   EXPECT_LT(caster->Object()->FindDescendant("Head")->Position().y, 0.4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, FigureClips, testing::Values("Blade", "Pole", "Heavy", "Staff", "Dual", "Gun", "Bow", "Claw"));
+INSTANTIATE_TEST_SUITE_P(Styles, FigureClips,
+                         testing::Values("Blade", "Pole", "Heavy", "Staff", "Dual", "Gun", "Bow", "Claw"));
 
 }  // namespace

@@ -12,8 +12,9 @@ constexpr std::string_view kBakerVersion = "navigation 1\n";
 void BakeNavigation(Packer& packer) {
   packer.ForEachSource("navigation", ".xml", [&](const Source& source) {
     try {
-      packer.AddCached("Navigation/" + source.address + ".nav", std::string(kBakerVersion) + source.text, source.At(),
-                       [geometry = NavGeometry::Parse(source.text, source.At().ToString())] { return BakeNavMesh(geometry); });
+      packer.AddCached(
+          "Navigation/" + source.address + ".nav", std::string(kBakerVersion) + source.text, source.At(),
+          [geometry = NavGeometry::Parse(source.text, source.At().ToString())] { return BakeNavMesh(geometry); });
     } catch (const DataError& fault) {
       packer.Error(fault.what());
     }
