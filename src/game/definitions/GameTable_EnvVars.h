@@ -11,8 +11,8 @@
 #include "game/definitions/enums/eGameEnvVar.h"
 
 class GameItemData;
-class ServerData_Actor;
-class ServerData_Item_Rune;
+struct ServerData_Actor;
+struct ServerData_Item_Rune;
 
 /// One global variable. Reading it as another type than its own logs an error and gives 0, false or the empty text.
 class EnvVarTableData {
