@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/Portrait.h"
 
 namespace {
 
@@ -71,9 +72,8 @@ Sprite::Sprite(Ptr<Texture> texture, PixelRect area, SpriteBorder border, float 
 Ptr<Sprite> Sprite::Find(std::string_view address) {
   if (const auto known = sprites.find(Strings::ToLower(address)); known != sprites.end()) return known->second;
   const std::optional<PictureFile> file = ReadPicture(address);
-  if (!file) return nullptr;
-  const Ptr<Sprite> sprite = MakeSprite(*file);
-  Register(address, sprite);
+  const Ptr<Sprite> sprite = file ? MakeSprite(*file) : Portrait::MakeSprite(address);
+  if (sprite) Register(address, sprite);
   return sprite;
 }
 
