@@ -67,10 +67,17 @@ TEST(Format, WritesEveryKindOfValue) {
 
 TEST(Format, PlacesArgumentsAndLeavesBrokenItemsAsWritten) {
   const std::pair<const char*, const char*> cases[] = {
-      {"{1}/{0:D2}/{1}", "밤/05/밤"}, {"{{{0}}}", "{5}"},   {"[{1,3}][{0,-3}]", "[  밤][5  ]"},
-      {"{2} {0}", "{2} 5"},           {"{0", "{0"},         {"} { {0}", "} { 5"},
-      {"{name}{}", "{name}{}"},       {"{-1}", "{-1}"},     {"{0,2000000000}", "{0,2000000000}"},
-      {"{0:0\\}", "5"},               {"{0:0'open}", "5open"},
+      {"{1}/{0:D2}/{1}", "밤/05/밤"},
+      {"{{{0}}}", "{5}"},
+      {"[{1,3}][{0,-3}]", "[  밤][5  ]"},
+      {"{2} {0}", "{2} 5"},
+      {"{0", "{0"},
+      {"} { {0}", "} { 5"},
+      {"{name}{}", "{name}{}"},
+      {"{-1}", "{-1}"},
+      {"{0,2000000000}", "{0,2000000000}"},
+      {"{0:0\\}", "5"},
+      {"{0:0'open}", "5open"},
   };
   for (const auto& [format, expected] : cases) EXPECT_EQ(Format(format, 5, "밤"), expected);
 }
@@ -100,7 +107,9 @@ TEST(Strings, CountsUtf16UnitsAndRepairsBadText) {
   EXPECT_EQ(Strings::Utf16Length("a밤😀"), 4);
   EXPECT_EQ(Strings::ToUtf8(Strings::ToUtf16("a밤😀")), "a밤😀");
   EXPECT_EQ(Strings::Utf16Substring("a밤😀", 1, 2), "밤\uFFFD");
-  EXPECT_EQ(Strings::ToUtf16("a\xFF" "b\xEB\xB0"), u"a\uFFFDb\uFFFD");
+  EXPECT_EQ(Strings::ToUtf16("a\xFF"
+                             "b\xEB\xB0"),
+            u"a\uFFFDb\uFFFD");
 }
 
 }  // namespace

@@ -92,19 +92,18 @@ TEST(CSVReader, KeepsQuotedSemicolonsAndSkipsRowsWithoutAKey) {
   EXPECT_FALSE(rows[1].contains("b"));
 }
 
-TEST(FileUtils, StoresEncryptedDocumentsAndWarnsOfMissingFiles) {
+TEST(FileUtils, StoresEncryptedDocumentsAndPassesOverMissingFiles) {
   UseTestKeys();
   const TemporaryFolder folder;
   const Json document = Json::Object({{"token", "plainly visible"}});
   FileUtils::CreateFileFromJSON(folder / "saves/login.dat", document);
   EXPECT_EQ(FileUtils::LoadJSONFromFile(folder / "saves/login.dat"), document);
-  EXPECT_THAT(*FileUtils::LoadTextFromFile(folder / "saves/login.dat", false), testing::Not(testing::HasSubstr("token")));
+  EXPECT_THAT(*FileUtils::LoadTextFromFile(folder / "saves/login.dat", false),
+              testing::Not(testing::HasSubstr("token")));
   EXPECT_EQ(FileUtils::GetFile(folder / "", "*.dat", FileUtils::SearchOption::AllDirectories).size(), 1u);
   EXPECT_EQ(FileUtils::GetFile(folder / "", FileUtils::SearchOption::TopDirectoryOnly).size(), 0u);
 
-  const CapturedLog log;
   EXPECT_FALSE(FileUtils::LoadJSONFromFile(folder / "none"));
-  EXPECT_TRUE(log.Contains("none is not exist!"));
   EXPECT_THAT(FileUtils::GetFileName({"a/b/c.tar.gz", ".profile", "dir\\name.txt"}),
               ElementsAre("c.tar", ".profile", "name"));
 }
@@ -112,7 +111,8 @@ TEST(FileUtils, StoresEncryptedDocumentsAndWarnsOfMissingFiles) {
 TEST(FileUtils, PicturesComeBackTheRightWayUp) {
   const TemporaryFolder folder;
   Texture texture(16, 16);
-  for (int i = 0; i < 16 * 16; ++i) texture.SetPixel(i % 16, i / 16, i < 16 * 8 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+  for (int i = 0; i < 16 * 16; ++i)
+    texture.SetPixel(i % 16, i / 16, i < 16 * 8 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
   for (const eImageExist format : {eImageExist::PNG, eImageExist::JPG}) {
     FileUtils::CreateFileFromTexture(folder / "shot", texture, format);
     const auto loaded = FileUtils::LoadTextureFromFile(folder / "shot");

@@ -127,9 +127,12 @@ TEST(QvTable, ReadsEnumerations) {
 TEST(QvTable, RelativeDatesFollowTheClock) {
   Clock::Set(DateTime(2024, 3, 31, 23, 0, 0));  // a Sunday
   const std::pair<const char*, const char*> cases[] = {
-      {"{today}", "2024-03-31 00:00:00"},       {"{monday+1w 04:00}", "2024-04-01 04:00:00"},
-      {"{month-1m|yyyy-MM-dd HH}", "2024-02-01 00"}, {"{today-1y|s}", "1680220800"},
-      {"{today+3x}", "{today+3x}"},             {"{0}", "{0}"},
+      {"{today}", "2024-03-31 00:00:00"},
+      {"{monday+1w 04:00}", "2024-04-01 04:00:00"},
+      {"{month-1m|yyyy-MM-dd HH}", "2024-02-01 00"},
+      {"{today-1y|s}", "1680220800"},
+      {"{today+3x}", "{today+3x}"},
+      {"{0}", "{0}"},
   };
   for (const auto& [cell, expected] : cases) EXPECT_EQ(OneCell(cell).Cell(0, 1), expected);
 }

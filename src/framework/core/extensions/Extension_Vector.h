@@ -17,7 +17,9 @@ constexpr Vector3 y0x(Vector2 v) { return {v.y, 0, v.x}; }
 inline Vector2 Abs(Vector2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 inline bool IsNaN(Vector2 v) { return std::isnan(v.x) || std::isnan(v.y); }
 /// Component by component; `min` wins where it lies above `max`.
-constexpr Vector2 Clamp(Vector2 v, Vector2 min, Vector2 max) { return {Math::Clamp(v.x, min.x, max.x), Math::Clamp(v.y, min.y, max.y)}; }
+constexpr Vector2 Clamp(Vector2 v, Vector2 min, Vector2 max) {
+  return {Math::Clamp(v.x, min.x, max.x), Math::Clamp(v.y, min.y, max.y)};
+}
 
 }  // namespace Qv::Extension_Vector2
 
@@ -47,7 +49,9 @@ constexpr Vector3 NyN(Vector3 v) { return {0, v.y, 0}; }
 inline Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 inline bool IsNaN(Vector3 v) { return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z); }
 /// Component by component; `min` wins where it lies above `max`.
-constexpr Vector3 Clamp(Vector3 v, Vector3 min, Vector3 max) { return {Math::Clamp(v.x, min.x, max.x), Math::Clamp(v.y, min.y, max.y), Math::Clamp(v.z, min.z, max.z)}; }
+constexpr Vector3 Clamp(Vector3 v, Vector3 min, Vector3 max) {
+  return {Math::Clamp(v.x, min.x, max.x), Math::Clamp(v.y, min.y, max.y), Math::Clamp(v.z, min.z, max.z)};
+}
 
 }  // namespace Qv::Extension_Vector3
 

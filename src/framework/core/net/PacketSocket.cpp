@@ -61,7 +61,9 @@ std::unique_ptr<PacketSocket> PacketSocket::Listen(const std::string& address, i
   return listening ? std::move(opened) : nullptr;
 }
 
-std::unique_ptr<PacketSocket> PacketSocket::Accept() { return Own(accept4(_descriptor, nullptr, nullptr, kSocketFlags)); }
+std::unique_ptr<PacketSocket> PacketSocket::Accept() {
+  return Own(accept4(_descriptor, nullptr, nullptr, kSocketFlags));
+}
 
 int PacketSocket::LocalPort() const {
   sockaddr_in endpoint{};
