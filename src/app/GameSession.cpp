@@ -5,6 +5,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/locale/QvLocaleTable.h"
 
 namespace {
 
@@ -30,5 +31,7 @@ void GameSession::Start() { Enter(kFirstScene); }
 
 void GameSession::StartFrom(const std::string& scene) {
   Resources::MountPackedBundles();
+  Qv::QvLocaleTable::Initialize();
+  Qv::QvLocaleTable::ChangeLanguage(DeviceLanguage(), true);
   Enter(scene);
 }

@@ -14,6 +14,6 @@ class GameSession {
 
   /// Starts the game from its beginning. Throws when the content has not been packed.
   void Start();
-  /// Enters any scene, with the downloadable content at hand although nothing was downloaded.
+  /// Enters any scene, with the texts and the downloadable content at hand although nothing was downloaded.
   void StartFrom(const std::string& scene);
 };

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
-DEFINE_COMPONENT(AudioListener)
 DEFINE_COMPONENT(AudioSource)
 
 namespace {
@@ -21,7 +21,6 @@ struct Voice {
 };
 
 std::array<Voice, AudioOutput::kChannels> voices;
-std::vector<Ref<AudioListener>> listeners;
 
 int ChannelOf(const Voice& voice) { return int(&voice - voices.data()); }
 
@@ -49,10 +48,6 @@ void UpdateVolumes() {
 const FrameSystem kVolumes(FramePhase::Effects, UpdateVolumes);
 
 }  // namespace
-
-void AudioListener::OnEnable() { listeners.push_back(this); }
-
-void AudioListener::OnDisable() { std::erase(listeners, Ref<AudioListener>(this)); }
 
 void AudioSource::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, clip);
@@ -88,9 +83,10 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::AudibleVolume() const {
   if (mute) return 0;
-  if (spatialBlend <= 0 || listeners.empty()) return volume;
+  const Ref<Camera> listener = spatialBlend > 0 ? Camera::Main() : nullptr;
+  if (!listener) return volume;
 
-  const float distance = Vector3::Distance(Object()->Position(), listeners.back()->Object()->Position());
+  const float distance = Vector3::Distance(Object()->Position(), listener->Object()->Position());
   if (distance <= minDistance) return volume;
   const float nearness = rolloff == AudioRolloff::Linear ? 1 - Math::InverseLerp(minDistance, maxDistance, distance)
                                                          : minDistance / std::min(distance, maxDistance);

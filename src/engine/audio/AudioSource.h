@@ -5,17 +5,8 @@
 
 ENUM(AudioRolloff, Logarithmic, Linear);
 
-/// Where sounds are heard from, usually the camera. Without one, distance does not matter.
-class AudioListener : public Component {
-  COMPONENT(AudioListener, Component)
-
- public:
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
-/// Plays a clip at its object's place, in real time. When every channel is busy, the oldest sound that
-/// does not loop gives way.
+/// Plays a clip in real time, at its object's place as the main camera hears it. When every channel is busy, the oldest
+/// sound that does not loop gives way.
 class AudioSource : public Component {
   COMPONENT(AudioSource, Component)
 
@@ -32,7 +23,7 @@ class AudioSource : public Component {
   void PlayOneShot(Ptr<AudioClip> other, float volumeScale = 1);
   void Stop();
   bool IsPlaying() const;
-  /// The volume as the listener hears it.
+  /// The volume as the camera hears it.
   float AudibleVolume() const;
 
   Ptr<AudioClip> clip;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Event.h"
 #include "base/Ptr.h"
 #include "base/Ref.h"
 #include "engine/platform/SystemLanguage.h"
@@ -38,6 +39,13 @@ class GameHooks {
 
   /// The language that is shown until the player picks another.
   virtual SystemLanguage GetMainLanguage() { return SystemLanguage::Korean; }
+
+  /// Which of music and effects the game's own sound option lets through.
+  enum class SoundOption { All, BGM, SE, None };
+  virtual SoundOption ChosenSoundOption() { return SoundOption::All; }
+  /// Whether the screen saver is on and keeps the game silent. The game raises the event when that changes.
+  virtual bool IsSoundProtected() { return false; }
+  static inline Event<> onProtectRefresh;
 
   virtual void StopMusic() {}
   /// Plays a row of the game's sound table.

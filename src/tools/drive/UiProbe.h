@@ -13,11 +13,13 @@ namespace UiProbe {
 std::optional<std::string> OwnText(Ref<SceneObject> object);
 /// The words of every text shown on the object or below it.
 std::vector<std::string> ShownTexts(Ref<SceneObject> object);
+/// The texts that are too large for their rectangles even after shrinking.
+std::vector<Ref<SceneObject>> OverflowingTexts();
 
 /// Where a finger would aim, in screen pixels.
 Vector2 Center(Ref<SceneObject> object);
 /// Screen pixels to one unit of the layout.
-float PixelsPerUnit();
+float PixelsPerUnit(Ref<SceneObject> object);
 /// Why a finger at the object's centre would not work it; empty when it would.
 std::string Obstacle(Ref<SceneObject> object);
 /// Every control that a finger can reach now.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "support/engine/WorldTest.h"
 
@@ -53,7 +54,7 @@ TEST_F(AudioSourceTest, TheOldestEffectGivesWayButNeverTheMusic) {
 }
 
 TEST_F(AudioSourceTest, FadesWithDistanceAsFarAsItIsSpatial) {
-  SceneObject::Create("Ear")->AddComponent<AudioListener>();
+  SceneObject::Create("Ear")->AddComponent<Camera>();
   const Ref<AudioSource> source = PlayOneSecond();
   source->rolloff = AudioRolloff::Linear;
   source->maxDistance = 101;

@@ -1,6 +1,7 @@
 #include "framework/core/config/QvAfxPref.h"
 
 #include "engine/assets/Preferences.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
 #include "framework/core/GameHooks.h"
@@ -100,6 +101,7 @@ void QvAfxPref::LoadDisplay() {
 void QvAfxPref::LoadLanguage() {
   SystemLanguage language{};
   GetPref("CLG", language, SystemLanguage::Unknown);
+  if (!LaunchOptions::Get().language.empty()) language = DeviceLanguage();
   if (!QvLocaleTable::EnableLanguage(language)) {
     const SystemLanguage fallback =
         QvLocaleTable::EnableLanguage(DeviceLanguage()) ? DeviceLanguage() : SystemLanguage::English;

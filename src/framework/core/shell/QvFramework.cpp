@@ -5,8 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/config/QvAfxPref.h"
+#include "framework/core/input/QvInputManager.h"
 #include "framework/core/shell/Singleton.h"
 #include "framework/core/time/IQvAutoUpdater.h"
 #include "framework/core/time/TimeUtils.h"
@@ -66,8 +68,9 @@ void QvFramework::Initialize(bool bAsync, Ref<GEnv> pProjDfn, Callback<float> pP
 
 Routine QvFramework::InitializeComponents(bool async, Callback<float> onProgress, Callback<> onEnd) {
   NOT_YET_BUILT();  // MathUtils::Init();
-  NOT_YET_BUILT();  // QvSoundManager::Init();
-  NOT_YET_BUILT();  // _registedComponentList = {New<QvInputManager>(), New<QvUIManager>()};
+  QvSoundManager::Init();
+  _registedComponentList.push_back(New<QvInputManager>());
+  NOT_YET_BUILT();  // _registedComponentList.push_back(New<QvUIManager>());
   onProgress(0);
   co_await EndOfFrame();
 

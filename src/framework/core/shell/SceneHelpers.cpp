@@ -4,7 +4,7 @@
 #include "framework/core/config/GEnv.h"
 #include "framework/core/shell/QvFramework.h"
 
-#include "base/NotYetBuilt.h"
+#include "framework/core/input/QvInputManager.h"
 
 namespace Qv {
 
@@ -18,7 +18,7 @@ void QvStartSceneHelper::RecordFirstSceneName() {
 }
 
 void QvSceneInitializer::OnWake() {
-  NOT_YET_BUILT();  // QvInputManager::Instance()->SetFirstSelectObject(_firstSelectObject);
+  if (const Ref<QvInputManager> input = QvInputManager::Instance()) input->SetFirstSelectObject(_firstSelectObject);
   SetEnabled(false);
 }
 

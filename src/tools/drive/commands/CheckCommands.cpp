@@ -40,6 +40,12 @@ void ExpectBlocked(Driver&, const PlayLine& line) {
   }
 }
 
+void ExpectTextsFit(Driver&, const PlayLine&) {
+  std::vector<std::string> paths;
+  for (const Ref<SceneObject> text : UiProbe::OverflowingTexts()) paths.push_back(text->Path());
+  if (!paths.empty()) throw std::runtime_error("the text does not fit in " + Strings::Join(", ", paths));
+}
+
 void ExpectAtMost(Driver& driver, const PlayLine& line) {
   if (driver.MeasuredFrames().empty()) throw std::runtime_error("no frame has been measured");
   const Json report = Summarize(driver.MeasuredFrames());
@@ -67,6 +73,7 @@ const PlayCommandTable kCommands{
     {"expect-gone OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], false, 0); }},
     {"expect-text OBJECT TEXT...", [](Driver& driver, Line line) { AwaitText(driver, line, 0); }},
     {"expect-blocked OBJECT", ExpectBlocked},
+    {"expect-texts-fit", ExpectTextsFit},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
     {"expect-error TEXT...", [](Driver& driver, Line line) { driver.Errors().Announce(line.Rest(0), line.place); },
      false},

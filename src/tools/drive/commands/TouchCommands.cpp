@@ -14,8 +14,9 @@ namespace {
 constexpr float kAimSeconds = 5;
 constexpr float kDefaultDragSeconds = 0.5f;
 
-/// Waits until one of the query's objects can be touched and has stopped moving, and gives its centre.
-Vector2 Aim(Driver& driver, const std::string& query) {
+/// Waits until one of the query's objects can be touched and has stopped moving.
+Ref<SceneObject> Aim(Driver& driver, const std::string& query) {
+  Ref<SceneObject> target;
   std::optional<Vector2> aim;
   driver.WaitOut(kAimSeconds, [&]() -> std::string {
     const std::optional<Vector2> lastAim = std::exchange(aim, std::nullopt);
@@ -23,16 +24,17 @@ Vector2 Aim(Driver& driver, const std::string& query) {
     for (const Ref<SceneObject> object : FindObjects(query)) {
       obstacle = UiProbe::Obstacle(object);
       if (!obstacle.empty()) continue;
+      target = object;
       aim = UiProbe::Center(object);
       return lastAim && Vector2::Distance(*aim, *lastAim) < 1 ? "" : query + " does not hold still";
     }
     return query + " " + obstacle;
   });
-  return *aim;
+  return target;
 }
 
 void Tap(Driver& driver, const PlayLine& line) {
-  Gestures::Press(driver, Aim(driver, line.arguments[0]), line.Number(1, 0));
+  Gestures::Press(driver, UiProbe::Center(Aim(driver, line.arguments[0])), line.Number(1, 0));
 }
 
 void TapAt(Driver& driver, const PlayLine& line) {
@@ -40,8 +42,9 @@ void TapAt(Driver& driver, const PlayLine& line) {
 }
 
 void Drag(Driver& driver, const PlayLine& line) {
-  const Vector2 from = Aim(driver, line.arguments[0]);
-  const Vector2 offset = Vector2{line.Number(1), line.Number(2)} * UiProbe::PixelsPerUnit();
+  const Ref<SceneObject> target = Aim(driver, line.arguments[0]);
+  const Vector2 from = UiProbe::Center(target);
+  const Vector2 offset = Vector2{line.Number(1), line.Number(2)} * UiProbe::PixelsPerUnit(target);
   Gestures::Drag(driver, from, from + offset, line.Number(3, kDefaultDragSeconds));
 }
 
