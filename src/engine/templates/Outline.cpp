@@ -290,8 +290,8 @@ class Reader {
   }
 
   void ApplyStyles(Object& object, std::string_view names, const Place& place) {
-    const Nesting nesting(*this, place);
     for (const std::string& name : Words(names)) {
+      const Nesting nesting(*this, place);
       const auto style = TheTheme().styles.find(name);
       if (style == TheTheme().styles.end()) place.Fail(fmt::format("there is no style \"{}\"", name));
       Attributes attributes = ReadAttributes(style->second.second, place);
