@@ -8,7 +8,8 @@ option(NIGHTWARDEN_FUZZ "Build the libFuzzer targets" OFF)
 
 # A seeded run must repeat exactly in every preset: no fused multiply-add, and integers wrap.
 add_compile_options(-ffp-contract=off -fwrapv -pthread)
-add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-overloaded-virtual)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-overloaded-virtual
+  -Wno-mismatched-tags)
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 include_directories("${PROJECT_SOURCE_DIR}/src")

@@ -1,0 +1,30 @@
+#include "net/ServerClock.h"
+
+#include "base/Clock.h"
+#include "game/definitions/GameTable_EnvVars.h"
+
+namespace {
+constexpr int64_t kMillisPerMinute = 60'000;
+}  // namespace
+
+ServerClock& ServerClock::Current() {
+  static ServerClock clock;
+  return clock;
+}
+
+int64_t ServerClock::NowUtcMillis() const { return Clock::UnixMilliseconds() - adjustment; }
+
+DateTime ServerClock::ToLocal(int64_t utcMillis) const {
+  return DateTime::FromUnixMilliseconds(utcMillis).AddMinutes(utcOffsetMinutes);
+}
+
+int64_t ServerClock::ToUtcMillis(ServerLocalMillis time) const {
+  return time.value - utcOffsetMinutes * kMillisPerMinute;
+}
+
+DateTime ServerClock::FromTableTime(DateTime time) const {
+  const int standardZone = GameTable_EnvVars::Instanced()
+                               ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_STANDRAD_TIME_ZONE)
+                               : kKoreaOffsetMinutes;
+  return time.AddMinutes(utcOffsetMinutes - standardZone);
+}

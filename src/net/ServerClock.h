@@ -1,0 +1,33 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+#include "base/DateTime.h"
+
+/// A reading of the server's wall clock in milliseconds since 1970. It is a type of its own because it lies hours away
+/// from the UTC milliseconds of the records, and mixing the two stalls whatever is being timed.
+struct ServerLocalMillis {
+  int64_t value = 0;
+  auto operator<=>(const ServerLocalMillis&) const = default;
+};
+
+/// The server's time, as a distance from this machine's clock. Rules read it on the client and on the server alike.
+struct ServerClock {
+  static constexpr int kKoreaOffsetMinutes = 540;
+
+  /// The machine's UTC milliseconds minus the server's.
+  int64_t adjustment = 0;
+  int utcOffsetMinutes = 0;
+  bool synchronised = false;
+
+  static ServerClock& Current();
+
+  int64_t NowUtcMillis() const;
+  /// The server's wall clock.
+  DateTime Now() const { return ToLocal(NowUtcMillis()); }
+  DateTime ToLocal(int64_t utcMillis) const;
+  int64_t ToUtcMillis(ServerLocalMillis time) const;
+  /// Moves a time of the design tables, which are written in one standard zone, to the server's zone.
+  DateTime FromTableTime(DateTime time) const;
+};
