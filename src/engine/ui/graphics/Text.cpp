@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Text.h"
 
+#include "engine/ui/text/Fonts.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -57,6 +58,10 @@ void Text::SetFontSize(float size) {
   if (std::exchange(_font, size) != size) Restyle();
 }
 
+void Text::SetFontFamily(const std::string& family) {
+  if (std::exchange(_family, family) != family) Restyle();
+}
+
 void Text::SetAlignment(Alignment alignment) {
   if (std::exchange(_align, alignment) != alignment) Restyle();
 }
@@ -85,6 +90,7 @@ const TextLayout& Text::Styled() const {
   _styled = true;
   _layout.SetText(_shown);
   _layout.SetStyle({.size = _font,
+                    .family = Fonts::Family(_family),
                     .bold = _bold,
                     .italic = _italic,
                     .richText = !_plain,
@@ -112,7 +118,7 @@ float Text::MeasureHeight(float width) const { return Styled().PreferredHeight(w
 
 void Text::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _shown, _key, _font, _shrink, _align, _bold, _italic, _plain, _wrap, _ellipsis, _lineSpacing);
+  FIELDS(f, _shown, _key, _font, _family, _shrink, _align, _bold, _italic, _plain, _wrap, _ellipsis, _lineSpacing);
   FIELDS(f, _outline, _outlineColor, _gradientTop, _gradientBottom, _shadow, _shadowColor);
 }
 

@@ -23,6 +23,9 @@ class Text : public Graphic {
 
   float FontSize() const { return _font; }
   void SetFontSize(float size);
+  /// The name of an installed font family; empty for the game's own.
+  const std::string& FontFamily() const { return _family; }
+  void SetFontFamily(const std::string& family);
   Alignment GetAlignment() const { return _align; }
   void SetAlignment(Alignment alignment);
   /// Shows tags instead of obeying them: for whatever players have written.
@@ -55,6 +58,7 @@ class Text : public Graphic {
   mutable std::string _shown;
   std::string _key;
   float _font = 32;
+  std::string _family;
   /// The share of its size that the text may shrink to.
   float _shrink = 0.6f;
   Alignment _align = Alignment::Left();

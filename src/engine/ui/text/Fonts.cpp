@@ -38,21 +38,24 @@ class FontLibrary {
   FontLibrary() {
     FT_Init_FreeType(&_library);
     FT_Property_Set(_library, "bsdf", "spread", &kFieldSpread);
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    for (const char* family : kFamilies) {
-      for (const bool bold : {false, true}) _faces.push_back(Open(FindFontFile(config, family, bold)));
-    }
-    FcConfigDestroy(config);
+    for (const char* family : kFamilies) Family(family);
     if (!_faces.front()) Log::Error("[Fonts] No font was found. Install the package fonts-nanum.");
   }
   ~FontLibrary() { FT_Done_FreeType(_library); }
 
-  Glyph& Find(char32_t code, bool bold) {
-    const auto [entry, isNew] = _glyphs.try_emplace(code * 2 + bold);
+  int Family(const std::string& name) {
+    const auto [entry, isNew] = _families.try_emplace(name, int(_families.size()));
+    if (!isNew) return entry->second;
+    for (const bool bold : {false, true}) _faces.push_back(Open(FindFontFile(_config.get(), name.c_str(), bold)));
+    return entry->second;
+  }
+
+  Glyph& Find(char32_t code, bool bold, int family) {
+    const auto [entry, isNew] = _glyphs.try_emplace(uint64_t(family) << 32 | (code * 2 + bold));
     Glyph& glyph = entry->second;
-    if (isNew && !Measure(code, bold, glyph)) {
+    if (isNew && !Measure(code, bold, family, glyph)) {
       Log::Warning(fmt::format("[Fonts] No font has the character U+{:04X}.", uint32_t(code)));
-      glyph.rasterized = !Measure(kMissingGlyph, bold, glyph);
+      glyph.rasterized = !Measure(kMissingGlyph, bold, family, glyph);
     }
     return glyph;
   }
@@ -88,24 +91,28 @@ class FontLibrary {
     return face;
   }
 
-  bool Measure(char32_t code, bool bold, Glyph& glyph) {
-    for (size_t index = bold; index < _faces.size(); index += 2) {
+  bool Measure(char32_t code, bool bold, int family, Glyph& glyph) {
+    // The family that was asked for, then the game's own in order.
+    for (int fallback = -1; fallback < int(kFamilies.size()); ++fallback) {
+      const int index = 2 * (fallback < 0 ? family : fallback) + bold;
       FT_Face face = _faces[index];
       glyph.index = face ? FT_Get_Char_Index(face, code) : 0;
       if (glyph.index == 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE)) continue;
       // Some fonts claim characters that they leave blank.
       if (face->glyph->outline.n_contours == 0 && code != U' ') continue;
-      glyph.face = int(index);
+      glyph.face = index;
       glyph.advance = float(face->glyph->advance.x) / face->units_per_EM;
       return true;
     }
     return false;
   }
 
+  std::unique_ptr<FcConfig, void (*)(FcConfig*)> _config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
   FT_Library _library = nullptr;
   /// The regular and then the bold face of each family.
   std::vector<FT_Face> _faces;
-  std::unordered_map<uint32_t, Glyph> _glyphs;
+  std::unordered_map<std::string, int> _families;
+  std::unordered_map<uint64_t, Glyph> _glyphs;
   AtlasPages _atlas{kPageSide, 1, Texture::Format::Gray, Texture::Filter::Linear};
 };
 
@@ -121,10 +128,12 @@ bool IsInvisible(char32_t code) {
 
 }  // namespace
 
-Glyph& Fonts::Find(char32_t code, bool bold) {
+int Fonts::Family(const std::string& name) { return name.empty() ? 0 : Library().Family(name); }
+
+Glyph& Fonts::Find(char32_t code, bool bold, int family) {
   static Glyph nothing{.rasterized = true};
   if (code == U'\t' || code == U'\u00A0' || code == U'\u3000') code = U' ';
-  return IsInvisible(code) ? nothing : Library().Find(code, bold);
+  return IsInvisible(code) ? nothing : Library().Find(code, bold, family);
 }
 
 void Fonts::Rasterize(Glyph& glyph) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Vector.h"
 
 class Texture;
@@ -29,7 +31,9 @@ inline constexpr float kAscent = 0.94f;
 inline constexpr float kFieldRange = 1.f / 3;
 
 /// Glyphs live as long as the process. One that no font has logs once and is a hollow box.
-Glyph& Find(char32_t code, bool bold);
+Glyph& Find(char32_t code, bool bold, int family = 0);
+/// The number of an installed font family, for `Find`. The empty name is the game's own, 0.
+int Family(const std::string& name);
 void Rasterize(Glyph& glyph);
 
 }  // namespace Fonts

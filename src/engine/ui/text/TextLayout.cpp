@@ -99,7 +99,7 @@ std::vector<std::string> TextLayout::Lines() const {
 const std::vector<StyledChar>& TextLayout::Chars() const {
   if (!_parsed) {
     RichText::Parse(_text, _style, _chars);
-    for (StyledChar& styled : _chars) styled.glyph = &Fonts::Find(styled.code, styled.bold);
+    for (StyledChar& styled : _chars) styled.glyph = &Fonts::Find(styled.code, styled.bold, _style.family);
     _parsed = true;
   }
   return _chars;

@@ -6,6 +6,8 @@
 /// Everything that decides where a text's glyphs go. Sizes are in canvas units.
 struct TextStyle {
   float size = 32;
+  /// From `Fonts::Family`.
+  int family = 0;
   bool bold = false;
   bool italic = false;
   /// Off for player-written text, which is then shown with its tags.

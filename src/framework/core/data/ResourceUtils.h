@@ -25,6 +25,13 @@ namespace Detail {
 bool AreBundlesReady();
 void WarnNotLoaded(std::string_view address);
 
+/// A sprite's `Load` would answer a placeholder where callers expect nothing.
+template <class T>
+Ptr<T> Find(std::string_view address) {
+  if constexpr (requires { T::Find(address); }) return T::Find(address);
+  return T::Load(address);
+}
+
 }  // namespace Detail
 
 /// An object template.
@@ -40,7 +47,7 @@ auto Load(std::string_view address) {
     return root ? root->GetComponent<T>() : Ref<T>();
   } else {
     const bool warn = Detail::AreBundlesReady();
-    auto asset = T::Load(address);
+    auto asset = Detail::Find<T>(address);
     if (!asset && warn) Detail::WarnNotLoaded(address);
     return asset;
   }

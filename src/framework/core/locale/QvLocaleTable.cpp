@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "framework/core/GameHooks.h"
+#include "framework/core/config/GEnv.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/tables/QvTableManager.h"
 #include "framework/core/tables/QvTableSettings.h"
@@ -195,6 +196,15 @@ std::string QvLocaleTable::GetLocalstring(SystemLanguage eLang, std::string_view
   const auto texts = _container._localContainer.Retrieve(szKey);
   return loaded && texts && loaded->index < texts->_locales.size() ? texts->_locales[loaded->index]
                                                                    : std::string(szKey);
+}
+
+std::string QvLocaleTable::GetCurrentLanguageFont() {
+  const Ref<GEnv> settings = GEnv::Get();
+  if (!settings) return {};
+  for (const QvFont& registered : settings->_ui_RegistedFont) {
+    if (registered.language == CurrentLanguage()) return registered.font;
+  }
+  return settings->_ui_DefaultFont;
 }
 
 SystemLanguage QvLocaleTable::StringToSystemLanguage(std::string_view szLanguage) {

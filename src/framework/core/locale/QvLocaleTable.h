@@ -42,6 +42,9 @@ class QvLocaleTable {
   /// The text in a given language, exactly as written.
   static std::string GetLocalstring(SystemLanguage eLang, std::string_view szKey);
 
+  /// The font family that the project settings give the current language; empty for the game's own.
+  static std::string GetCurrentLanguageFont();
+
   /// Throws DataError for a name that is no language.
   static SystemLanguage StringToSystemLanguage(std::string_view szLanguage);
   static std::string GetContryCodeAlpha3(SystemLanguage eCurrentLanguage);

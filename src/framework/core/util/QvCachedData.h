@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/scene/Time.h"
+#include "framework/core/shell/QvFramework.h"
 
 namespace Qv {
 
@@ -18,8 +18,8 @@ class QvCachedData {
 
   /// The type's default without a function, and before the first frame.
   const T& Data() {
-    if (_updateFunc && _lastCachedFrame != Time::FrameCount()) {
-      _lastCachedFrame = Time::FrameCount();
+    if (_updateFunc && _lastCachedFrame != QvFramework::AfxCycleFrame()) {
+      _lastCachedFrame = QvFramework::AfxCycleFrame();
       _lastCachedData = _updateFunc();
     }
     return _lastCachedData;
@@ -27,7 +27,7 @@ class QvCachedData {
 
  private:
   T _lastCachedData{};
-  int64_t _lastCachedFrame = 0;
+  uint64_t _lastCachedFrame = 0;
   UpdateFunc _updateFunc;
 };
 
