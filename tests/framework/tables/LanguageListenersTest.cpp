@@ -35,14 +35,14 @@ TEST_F(LanguageListeners, FollowALanguageToggle) {
   QvLocalRefresher cached;
   cached.Initialize("Greeting");
   EXPECT_EQ(label->GetText(), "[안녕]");
-  EXPECT_TRUE(screen->FindChild("Rating")->IsActive());
+  EXPECT_TRUE(screen->FindChild("Rating")->IsActiveSelf());
 
   screen->GetComponentInChildren<Toggle>()->SetOn(true);
   EXPECT_EQ(label->GetText(), "[Good evening]");
   EXPECT_FLOAT_EQ(label->GetComponent<RectTransform>()->Width(), label->PreferredWidth() + 5);
   EXPECT_NE(fixed->PreferredWidth(), widthInOwnFont);
   EXPECT_EQ(cached.GetLocalstring(), "Good evening");
-  EXPECT_FALSE(screen->FindChild("Rating")->IsActive());
+  EXPECT_FALSE(screen->FindChild("Rating")->IsActiveSelf());
 }
 
 TEST_F(LanguageListeners, AMissingKeyIsShownOnceAndAnEndlessTextIsCut) {

@@ -1,11 +1,11 @@
 #include "engine/ui/graphics/Text.h"
 
-#include "engine/ui/text/Fonts.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Fonts.h"
 
 DEFINE_COMPONENT(Text)
 

@@ -1,8 +1,8 @@
 #include "framework/core/extensions/SceneExtensions.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 namespace Qv::Extension_ParticleSystem {
 namespace {
