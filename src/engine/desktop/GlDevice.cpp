@@ -9,6 +9,8 @@ constexpr std::string_view kShaderPrelude = "#version 300 es\nprecision highp fl
 constexpr int kUploadUnit = 15;
 
 bool contextAlive = false;
+/// Atlases outlive a context, and must not take their old names into the next one.
+int contextCount = 0;
 
 GLuint CompileShader(GLenum stage, std::string_view name, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
@@ -60,14 +62,15 @@ class GlTexture : public DeviceCopy {
   }
 
   ~GlTexture() override {
-    if (!contextAlive) return;
+    if (!contextAlive || _context != contextCount) return;
     glDeleteFramebuffers(1, &frameBuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
     glDeleteTextures(1, &name);
   }
 
   static GlTexture& Of(Texture& texture) {
-    if (!texture.deviceCopy) texture.deviceCopy = std::make_unique<GlTexture>(texture);
+    const auto* copy = static_cast<GlTexture*>(texture.deviceCopy.get());
+    if (!copy || copy->_context != contextCount) texture.deviceCopy = std::make_unique<GlTexture>(texture);
     return static_cast<GlTexture&>(*texture.deviceCopy);
   }
 
@@ -123,6 +126,7 @@ class GlTexture : public DeviceCopy {
     return copy;
   }
 
+  int _context = contextCount;
   GLuint _depthBuffer = 0;
   int _levels = 1;
 };
@@ -172,6 +176,7 @@ int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(_id
 
 GlDevice::GlDevice() {
   contextAlive = true;
+  ++contextCount;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   _white.SetPixel(0, 0, Color{1, 1, 1, 1});
 }

@@ -177,15 +177,15 @@ void Window::DrawFrame(int maxHeight) {
 void Window::ShowFrame() {
   const PixelRect view = Viewport();
   _renderer->Draw(std::min(view.width, Screen::Width()), std::min(view.height, Screen::Height()));
-  _renderer->Device().Present(view);
+  Device().Present(view);
   SDL_GL_SwapWindow(_window);
 }
 
 void Window::FinishDrawing() { glFinish(); }
 
-Ptr<Texture> Window::ReadFrame() { return _renderer->Device().ReadBack(_renderer->Device().Frame()); }
+Ptr<Texture> Window::ReadFrame() { return Device().ReadBack(Device().Frame()); }
 
-int Window::DrawCalls() const { return _renderer->Device().DrawCalls(); }
+GlDevice& Window::Device() { return _renderer->Device(); }
 
 std::string Window::ClipboardText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 class FrameRenderer;
+class GlDevice;
 struct SDL_Window;
 union SDL_Event;
 
@@ -33,7 +34,7 @@ class Window : public Platform {
   /// Waits until the device has done all that it was given.
   void FinishDrawing();
   Ptr<Texture> ReadFrame();
-  int DrawCalls() const;
+  GlDevice& Device();
 
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;

@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/Screen.h"
@@ -89,7 +90,7 @@ void Driver::Step(bool draw) {
     _window->FinishDrawing();
     drawingAllocations = AllocationCount() - before;
     cost.renderMs = MillisecondsSince(start);
-    cost.drawCalls = _window->DrawCalls();
+    cost.drawCalls = _window->Device().DrawCalls();
   };
 
   const auto start = SteadyClock::now();

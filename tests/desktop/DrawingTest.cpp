@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/desktop/DrawListRenderer.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace {
+
+constexpr int kSide = 64;
+constexpr Rect kEverything{0, 0, kSide, kSide}, kWhole{0, 0, 1, 1};
+
+/// Draws lists with the real shaders, and reads the pixels back.
+class DrawingTest : public testing::Test {
+ protected:
+  DrawingTest() { list.Begin({kSide, kSide}); }
+
+  Ptr<Texture> Picture() {
+    window.Device().BeginFrame(kSide, kSide);
+    DrawListRenderer().Draw(window.Device(), list);
+    return window.Device().ReadBack(window.Device().Frame());
+  }
+
+  static bool Near(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.02f;
+  }
+
+  Window window{"Test", Window::Kind::Offscreen};
+  DrawList list;
+};
+
+TEST_F(DrawingTest, BlendsOverWhatIsThere) {
+  const std::pair<Paint, Color> cases[] = {{{}, {0.7f, 0.2f, 0.2f}},
+                                           {{.blend = DrawBlend::Additive}, {0.9f, 0.4f, 0.4f}},
+                                           {{.blend = DrawBlend::Multiply}, {0.4f, 0.2f, 0.2f}},
+                                           {{.grayscale = true}, {0.35f, 0.35f, 0.35f}}};
+  for (const auto& [paint, expected] : cases) {
+    list.Begin({kSide, kSide});
+    list.AddRect({}, kEverything, kWhole, {0.4f, 0.4f, 0.4f});
+    list.AddRect(paint, kEverything, kWhole, Color::Red().WithAlpha(0.5f));
+    EXPECT_TRUE(Near(Picture()->GetPixel(9, 9), expected)) << expected.r;
+  }
+}
+
+TEST_F(DrawingTest, ARoundClipCutsTheCornersOff) {
+  list.PushClip({0, 32, 32, 32}, 16);
+  list.AddRect({}, kEverything, kWhole, Color::White());
+  const Ptr<Texture> picture = Picture();
+  EXPECT_EQ(picture->GetPixel(16, 60), Color::White());
+  EXPECT_EQ(picture->GetPixel(2, 61), Color::Black());
+  EXPECT_EQ(picture->GetPixel(16, 30), Color::Black());
+}
+
+TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
+  std::deque<Texture> textures;
+  for (const float x : {0.f, 8.f, 16.f, 24.f, 32.f}) {
+    textures.emplace_back(1, 1).SetPixel(0, 0, {x / 32, 1, 0});
+    list.AddRect({&textures.back()}, {x, 0, 8, 8}, kWhole, Color::White());
+  }
+  Picture();
+  textures[2].SetPixel(0, 0, Color::Blue());
+  const Ptr<Texture> picture = Picture();
+  for (int index = 0; index < 5; ++index) {
+    EXPECT_TRUE(Near(picture->GetPixel(index * 8 + 4, 4), textures[index].GetPixel(0, 0))) << index;
+  }
+  EXPECT_EQ(window.Device().DrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, AShrunkenSpriteTakesNothingFromItsAtlasNeighbours) {
+  const Ptr<Sprite> sprite = Sprite::Load("ui/Blank");
+  Sprite::Load("icons/menu/Menu_Store");
+  list.AddRect({sprite->GetTexture().Get()}, {0, 0, kSide, 2}, sprite->Uv(), Color::White());
+  const Ptr<Texture> picture = Picture();
+  EXPECT_EQ(picture->GetPixel(0, 0), Color::White());
+  EXPECT_EQ(picture->GetPixel(kSide - 1, 1), Color::White());
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsItsGlyph) {
+  TextLayout text;
+  text.SetText("■");
+  text.SetStyle({.size = 40, .alignment = {0.5f, 0.5f}});
+  text.SetBox({kSide, kSide});
+  text.Draw(list, {}, {.outlineWidth = 4, .outlineColor = Color::Red()});
+
+  const Ptr<Texture> picture = Picture();
+  std::vector<Color> bands;
+  for (int x = 0; x < kSide; ++x) {
+    for (const Color pure : {Color::Black(), Color::Red(), Color::White()}) {
+      if (picture->GetPixel(x, kSide / 2) == pure && (bands.empty() || bands.back() != pure)) bands.push_back(pure);
+    }
+  }
+  EXPECT_EQ(bands, (std::vector{Color::Black(), Color::Red(), Color::White(), Color::Red(), Color::Black()}));
+}
+
+}  // namespace

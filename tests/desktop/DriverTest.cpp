@@ -1,0 +1,147 @@
+#include "tools/drive/Driver.h"
+
+#include "base/Files.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/base/CapturedLog.h"
+#include "support/engine/WorldTest.h"
+
+using testing::HasSubstr;
+
+/// What the buttons of the scene below do.
+class DriverProbe : public Component {
+  COMPONENT(DriverProbe, Component)
+
+  void Describe(Fields& f) override {
+    FIELDS(f, _count);
+    METHODS(f, Count, Complain, Throw, Waste);
+  }
+  void OnFrame() override {
+    if (_wasteful) _waste = std::make_unique<int64_t>(Time::FrameCount());
+  }
+
+  void Count() { _count->SetText("<b>Taps</b> " + std::to_string(++taps)); }
+  void Complain() { Log::Error("the lamp is out"); }
+  void Throw() { throw std::runtime_error("the lamp burst"); }
+  void Waste() { _wasteful = true; }
+
+  static inline int taps = 0;
+
+ private:
+  Ref<Text> _count;
+  bool _wasteful = false;
+  std::unique_ptr<int64_t> _waste;
+};
+DEFINE_COMPONENT(DriverProbe)
+
+namespace {
+
+constexpr std::string_view kButtons = R"(
+<Scene><Canvas name="Screen"><DriverProbe/>
+  <Text name="Count" bind="_count" size="600 100" pos="0 800"/>
+  <Text name="Cramped" size="20 20" pos="0 700" text="Far too long for this"/>
+  <Button name="Add" size="900 300" pos="0 500" click="Count"><Text text="Add one"/></Button>
+  <Button name="Locked" size="200 100" pos="0 200" click="Count" interactable="false"/>
+  <Button name="Under" size="200 100" click="Count"/>
+  <Panel name="Lid" size="300 200" touch="true"/>
+  <Button name="Away" size="200 100" pos="900 0" click="Count"/>
+  <Button name="Hidden" size="200 100" pos="0 -200" click="Count" active="false"/>
+</Canvas></Scene>)";
+
+constexpr std::string_view kFaults = R"(
+<Scene><Canvas><DriverProbe/><Text bind="_count" size="600 100" pos="0 800"/>
+  <Button name="Fault" size="200 100" pos="0 200" click="Complain"/>
+  <Button name="Fault" size="200 100" click="Throw"/>
+  <Button name="Waste" size="200 100" pos="0 -200" click="Waste"/>
+</Canvas></Scene>)";
+
+class DriverTest : public WorldTest {
+ protected:
+  DriverTest() {
+    Resources::Provide("Scenes/Buttons.xml", kButtons);
+    Resources::Provide("Scenes/Faults.xml", kFaults);
+  }
+
+  /// The failure, or nothing.
+  std::string Play(const std::string& script, Driver::Options options = {}) {
+    DriverProbe::taps = 0;
+    Files::WriteText(folder / "test.play", script, Files::Durability::SurvivesKill);
+    try {
+      Driver(options).Play(ReadPlayScript(folder / "test.play"));
+      return "";
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  }
+
+  const std::filesystem::path folder = SaveFolder::Path();
+  const CapturedLog log{CapturedLog::kExceptions};
+};
+
+TEST_F(DriverTest, TapsByNamePathAndLabel) {
+  Files::WriteText(folder / "steps/open.play", "scene Buttons  # a comment\n");
+  EXPECT_EQ(Play("include steps/open.play\ntap Add\ntap Screen/Add 0.5\ntap \"text:Add one\"\n"
+                 "expect-text Screen Taps 3\nexpect-blocked Under\nexpect-gone Hidden"),
+            "");
+}
+
+TEST_F(DriverTest, AFailureNamesItsLineAndCause) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Locked", "Locked is disabled"},
+      {"tap Under", "Under is covered by Screen/Lid"},
+      {"tap Away", "Away is off the screen"},
+      {"tap Hidden", "Hidden is not there"},
+      {"wait-for Lid/Add 1", "Lid/Add is not there"},
+      {"wait-gone Add 1", "Add is still there"},
+      {"expect-text Add Add", R"(Add shows "Add one", not "Add")"},
+      {"expect-blocked Add", "Screen/Add can be tapped"},
+      {"expect-texts-fit", "the text does not fit in Screen/Cramped"},
+      {"type hello", "no input field has the focus"},
+      {"expect-error lamp", "the error \"lamp\" never came"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"drag Add 1", "expected drag OBJECT DX DY [SECONDS]"},
+      {"dance", "unknown command"},
+      {"tap \"Add", "a quote is not closed"},
+      {"include test.play", "the includes go round in a circle"},
+      {"scene Nowhere", "there is no scene"},
+  };
+  for (const auto& [line, cause] : cases) {
+    EXPECT_THAT(Play("scene Buttons\n" + line), HasSubstr("test.play:2: " + cause));
+    EXPECT_EQ(DriverProbe::taps, 0) << line;
+  }
+}
+
+TEST_F(DriverTest, OnlyAnnouncedErrorsAndExceptionsPass) {
+  EXPECT_THAT(Play("scene Faults\ntap Fault[0]"), HasSubstr(":2: the game logged an error: the lamp is out"));
+  EXPECT_THAT(Play("scene Faults\nexpect-error is out\ntap Fault[0]\ntap Fault[1]"),
+              HasSubstr(":4: the game caught an exception"));
+  EXPECT_EQ(Play("scene Faults\nexpect-error the lamp\ntap Fault[0]\ntap Fault[1]"), "");
+}
+
+TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeed) {
+  const auto tapsWith = [&](int seed) {
+    EXPECT_EQ(Play("scene Buttons\nmonkey 200", {.seed = seed}), "");
+    return DriverProbe::taps;
+  };
+  const int first = tapsWith(7);
+  EXPECT_GT(first, 100);
+  EXPECT_EQ(tapsWith(7), first);
+  EXPECT_NE(tapsWith(8), first);
+}
+
+TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
+  const std::string file = folder / "stats.json";
+  ASSERT_EQ(Play("scene Faults\ntap Waste\nwait 1\nmeasure\nwait 0.5", {.statsFile = file}), "");
+  const Json stats = Json::Parse(*Files::ReadText(file));
+  EXPECT_EQ(stats["frames"].AsInt(), 30);
+  EXPECT_GT(stats["peak_memory_mb"].AsInt(), 0);
+  EXPECT_GT(stats["update_ms"]["worst"].AsFloat(), 0);
+#if !__has_feature(address_sanitizer)
+  EXPECT_EQ(stats["allocations"]["median"].AsInt(), 1);
+  EXPECT_THAT(Play("scene Faults\nmeasure\ntap Waste\nexpect-at-most allocations worst 0"), HasSubstr(":4: the worst"));
+#endif
+}
+
+}  // namespace
