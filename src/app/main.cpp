@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   };
   const auto play = [&] {
     Window window("Nightwarden", Window::Kind::Visible);
+    window.SetIcon(*Texture::Load("icons/menu/Menu_Lantern"));
     const SdlAudio audio;
     GameSession session;
     scene.empty() ? session.Start() : session.StartFrom(scene);

@@ -121,14 +121,15 @@ TEST_F(DriverTest, OnlyAnnouncedErrorsAndExceptionsPass) {
 }
 
 TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeed) {
-  const auto tapsWith = [&](int seed) {
+  const auto tapsAndFrames = [&](int seed) {
+    const int64_t start = Time::FrameCount();
     EXPECT_EQ(Play("scene Buttons\nmonkey 200", {.seed = seed}), "");
-    return DriverProbe::taps;
+    return std::pair(DriverProbe::taps, Time::FrameCount() - start);
   };
-  const int first = tapsWith(7);
-  EXPECT_GT(first, 100);
-  EXPECT_EQ(tapsWith(7), first);
-  EXPECT_NE(tapsWith(8), first);
+  const auto once = tapsAndFrames(7);
+  EXPECT_GT(once.first, 100);
+  EXPECT_EQ(tapsAndFrames(7), once);
+  EXPECT_NE(tapsAndFrames(8), once);
 }
 
 TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {

@@ -76,6 +76,17 @@ Window::~Window() {
   SDL_Quit();
 }
 
+void Window::SetIcon(Texture& icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  for (int row = 0; row < surface->h; ++row) {
+    std::ranges::copy(icon.Pixels().subspan((surface->h - 1 - row) * surface->pitch, surface->pitch),
+                      static_cast<uint8_t*>(surface->pixels) + row * surface->pitch);
+  }
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::PollEvents() {
   if (Screen::KeepsAwake() == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
     Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -23,6 +23,7 @@ class Window : public Platform {
   Window(const std::string& title, Kind kind);
   ~Window() override;
 
+  void SetIcon(Texture& icon);
   void PollEvents();
   bool CloseRequested() const { return _closeRequested; }
   bool IsMinimized() const { return _minimized; }

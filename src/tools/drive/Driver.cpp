@@ -81,14 +81,11 @@ void Driver::Step(bool draw) {
   ++_frameCount;
 
   FrameCost cost;
-  uint64_t drawingAllocations = 0;
   const std::function<void()> drawFrame = [&] {
     if (!draw || !_window) return;
     const auto start = SteadyClock::now();
-    const uint64_t before = AllocationCount();
     _window->DrawFrame(_displayHeight);
     _window->FinishDrawing();
-    drawingAllocations = AllocationCount() - before;
     cost.renderMs = MillisecondsSince(start);
     cost.drawCalls = _window->Device().DrawCalls();
   };
@@ -96,7 +93,7 @@ void Driver::Step(bool draw) {
   const auto start = SteadyClock::now();
   const uint64_t before = AllocationCount();
   FrameLoop::Step(kFrameSeconds, drawFrame);
-  cost.allocations = AllocationCount() - before - drawingAllocations;
+  cost.allocations = AllocationCount() - before;
   cost.updateMs = MillisecondsSince(start) - cost.renderMs;
   if (_measuring) _frames.push_back(cost);
   _errors.ThrowIfUnannounced();

@@ -8,7 +8,7 @@
 struct FrameCost {
   float updateMs = 0, renderMs = 0;
   float drawCalls = 0;
-  /// By the game's updates; the graphics driver's own are left out.
+  /// Calls of operator new on the main thread.
   float allocations = 0;
 };
 

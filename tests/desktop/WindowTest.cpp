@@ -1,0 +1,153 @@
+#include "engine/desktop/Window.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
+#include "support/engine/WorldTest.h"
+#include "tools/drive/UiProbe.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A shell command that runs beside the test, and is asked to stop when the test no longer needs it.
+class Process {
+ public:
+  explicit Process(const std::string& command) {
+    const std::string line = "exec " + command;
+    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+    EXPECT_EQ(posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+  }
+  ~Process() { Stop(); }
+
+  /// Gives its exit status, or -1 when it died of a signal.
+  int Wait() {
+    int status = 0;
+    return waitpid(std::exchange(_id, 0), &status, 0) > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Stop() { return _id > 0 && kill(_id, SIGTERM) == 0 ? Wait() : -1; }
+
+ private:
+  pid_t _id = 0;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;) {
+    if (condition()) return true;
+    usleep(2000);
+  }
+  return false;
+}
+
+std::string GameProgram() { return Format("'{0}'", (Resources::DataFolder() / "../bin/nightwarden").string()); }
+
+/// A real window on an X server of the test's own, worked by real mouse and key events.
+class WindowTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([&] { return Files::ReadText(_displayFile).value_or("").ends_with('\n'); }));
+    setenv("DISPLAY", (":" + Strings::Trim(*Files::ReadText(_displayFile))).c_str(), true);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  void TearDown() override {
+    FrameLoop::Shutdown();
+    window.reset();
+    Screen::SetDisplaySize(540, 960);
+  }
+
+  /// Runs an xdotool command, in which %1 is the game's window.
+  static void Do(const std::string& command) {
+    ASSERT_EQ(Process("timeout 60 xdotool search --sync --onlyvisible --name Nightwarden " + command).Wait(), 0)
+        << command;
+  }
+
+  void Open(int width, int height) {
+    window.emplace("Nightwarden", Window::Kind::Visible);
+    Do(Format("windowmove %1 0 0 windowsize %1 {0} {1} windowfocus %1", width, height));
+    ASSERT_TRUE(RunUntil([&] { return Screen::Height() == height; }));
+  }
+
+  bool RunUntil(const std::function<bool()>& condition) {
+    return Eventually([&] {
+      window->PollEvents();
+      FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
+      return condition();
+    });
+  }
+
+ private:
+  const std::string _displayFile = SaveFolder::Path() / "display";
+  Process _server{Format("Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp >'{0}' 2>/dev/null", _displayFile)};
+
+ protected:
+  std::optional<Window> window;
+};
+
+TEST_F(WindowTest, TheMouseFindsItsPlaceBetweenBlackBarsAndAtAnyRenderSize) {
+  Open(1000, 800);
+  EXPECT_EQ(Screen::Size(), (Vector2{600, 800}));
+  Do("mousemove 260 200 mousedown 1");
+  ASSERT_TRUE(RunUntil([] { return !Input::Touches().empty(); }));
+  EXPECT_LT(Vector2::Distance(Input::Touches()[0].position, {60, 600}), 1);
+
+  Screen::SetResolution(1080, 1920);
+  Do("mousemove 725 400 mouseup 1");
+  ASSERT_TRUE(RunUntil([] { return Input::Touches().empty(); }));
+  EXPECT_LT(Vector2::Distance(Input::PointerPosition(), {1080, 960}), 1);
+  EXPECT_EQ(window->ReadFrame()->Height(), 800);
+}
+
+TEST_F(WindowTest, KeysArriveUnderTheirNames) {
+  Open(450, 800);
+  for (const auto& [name, code] : {std::pair{"Escape", KeyCode::Escape},
+                                   {"w", KeyCode::W},
+                                   {"7", KeyCode::Alpha7},
+                                   {"F11", KeyCode::F11},
+                                   {"Left", KeyCode::LeftArrow},
+                                   {"Shift_L", KeyCode::LeftShift}}) {
+    Do(Format("key --window 0 {0}", name));
+    EXPECT_TRUE(RunUntil([code = code] { return Input::GetKeyDown(code); })) << name;
+  }
+}
+
+TEST_F(WindowTest, AFieldTakesTypingEditingKeysAndTheClipboard) {
+  Open(450, 800);
+  const Ref<InputField> field =
+      Spawn(R"(<Template><Canvas><Input size="800 200"><Text bind="label"/></Input></Canvas></Template>)")
+          ->GetComponentInChildren<InputField>();
+  Do("mousemove 225 400 click 1");
+  ASSERT_TRUE(RunUntil(Input::IsEnteringText));
+  window->PollEvents();
+
+  Platform::Get().SetClipboardText("파수꾼");
+  Do("key --window 0 N o a x BackSpace ctrl+v");
+  EXPECT_TRUE(RunUntil([&] { return field->GetText() == "Noa파수꾼"; })) << field->GetText();
+}
+
+TEST_F(WorldTest, TheProgramExplainsABadStartInOneLine) {
+  const std::filesystem::path messages = SaveFolder::Path() / "messages";
+  for (const auto& [arguments, cause] :
+       {std::pair{"", "no display"}, {"--lang fr", "--lang"}, {"--server x", "http"}}) {
+    const std::string command = Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} {1} 2>'{2}'",
+                                       GameProgram(), arguments, messages.string());
+    EXPECT_EQ(Process(command).Wait(), EXIT_FAILURE);
+    const std::string said = *Files::ReadText(messages);
+    EXPECT_THAT(said, testing::HasSubstr(cause));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  }
+}
+
+}  // namespace
