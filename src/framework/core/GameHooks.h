@@ -12,6 +12,8 @@ class SceneObject;
 
 namespace Qv {
 
+class QvEntity;
+
 /// Everything the framework needs from the game that runs on it. The defaults suit a process without a game; the game
 /// installs its own answers once, at start.
 class GameHooks {
@@ -29,6 +31,10 @@ class GameHooks {
   virtual bool IsRoomMaster() { return true; }
   /// Keeps a new clone in step with the other players' copies, if there are any.
   virtual void AddNetworkObject(Ref<SceneObject> clone, std::string_view templateName, std::optional<bool> isMine) {}
+  /// Tells the other players that an entity which this client processes has died.
+  virtual void SendDeathEvent(Ref<QvEntity> entity) {}
+  /// An entity has woken: the idle screen saver, if the scene has one, must learn of its renderers.
+  virtual void ProtectFromScreenSaver(Ref<SceneObject> entityObject) {}
   /// Has the live room make an object for every player.
   virtual Ref<SceneObject> InstantiateInRoom(std::string_view address) { return nullptr; }
 

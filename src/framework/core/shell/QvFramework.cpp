@@ -12,6 +12,7 @@
 #include "framework/core/shell/Singleton.h"
 #include "framework/core/time/IQvAutoUpdater.h"
 #include "framework/core/time/TimeUtils.h"
+#include "framework/core/util/MathUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/core/util/SafeInvoke.h"
 
@@ -67,7 +68,7 @@ void QvFramework::Initialize(bool bAsync, Ref<GEnv> pProjDfn, Callback<float> pP
 }
 
 Routine QvFramework::InitializeComponents(bool async, Callback<float> onProgress, Callback<> onEnd) {
-  NOT_YET_BUILT();  // MathUtils::Init();
+  MathUtils::Init();
   QvSoundManager::Init();
   _registedComponentList.push_back(New<QvInputManager>());
   NOT_YET_BUILT();  // _registedComponentList.push_back(New<QvUIManager>());

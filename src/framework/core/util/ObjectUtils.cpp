@@ -8,7 +8,7 @@
 #include "framework/core/shell/ShellState.h"
 #include "framework/core/util/ObjectPool.h"
 
-#include "base/NotYetBuilt.h"
+#include "engine/navigation/NavAgent.h"
 
 namespace Qv::Utils {
 
@@ -46,7 +46,7 @@ void SafeStopCorutine(Ref<Component> pParent, RoutineHandle& pCorutine) {
 Ref<SceneObject> Instantiate(Ref<SceneObject> pOriginal, bool addNetworkSync, std::optional<bool> isMine) {
   if (ShellState::gameClosed || !pOriginal) return nullptr;
   const Ref<SceneObject> clone = pOriginal->Clone();
-  NOT_YET_BUILT();  // SafeEnable(clone->GetComponent<NavAgent>(), true);
+  SafeEnable(clone->GetComponent<NavAgent>(), true);
   if (addNetworkSync) GameHooks::Get().AddNetworkObject(clone, pOriginal->Name(), isMine);
   return clone;
 }
@@ -88,7 +88,7 @@ Ref<SceneObject> InstantiateForNetwork(std::string_view szResourceAddress, bool 
     QvDebug::PrintLog(eMessageType::Error, "Failed to create network gameobject=" + address);
     return nullptr;
   }
-  NOT_YET_BUILT();  // SafeEnable(clone->GetComponent<NavAgent>(), true);
+  SafeEnable(clone->GetComponent<NavAgent>(), true);
   return clone;
 }
 
