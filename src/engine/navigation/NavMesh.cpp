@@ -11,7 +11,7 @@ namespace {
 constexpr int kPolygonRefBits = 22;
 constexpr int kMaxLayers = 1 << 14;
 constexpr int kMaxSearchNodes = 2048;
-constexpr float kRayStartReach = 1;
+constexpr float kRayStartReach = 0.25f;
 /// A box that ends just above the ground still carves it.
 constexpr float kCarvingDepth = 1;
 
@@ -107,12 +107,12 @@ std::optional<NavHit> NavMesh::SamplePosition(Vector3 position, float maxDistanc
 }
 
 std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
-  // Rays start at chest height too, so look for the ground below before looking around.
+  // Rays start at chest height too, so the ground may lie well below.
   constexpr float kMaxDrop = 4;
   const Vector3 extents(kRayStartReach, kMaxDrop, kRayStartReach);
   Spot start{};
   Query()->findNearestPoly(&from.x, &extents.x, Filter(), &start.polygon, &start.position.x);
-  if (start.polygon == 0) return NavHit{from, 0};
+  if (start.polygon == 0 || (start.position - from).WithY(0).Magnitude() > kRayStartReach) return NavHit{from, 0};
 
   dtRaycastHit hit{};
   if (dtStatusFailed(Query()->raycast(start.polygon, &start.position.x, &to.x, Filter(), 0, &hit)))

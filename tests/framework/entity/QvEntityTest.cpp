@@ -63,7 +63,8 @@ TEST_F(QvEntityTest, TheLengthOfTheDirectionScalesEachAxis) {
 }
 
 TEST_F(QvEntityTest, TurnsAtItsRotationSpeedAndLeavesFallingToItsBody) {
-  const auto entity = Make(eEntityMoveType::RigidBody, Spawn(R"(<Template><RigidBody useGravity="false"/></Template>)"));
+  const auto entity =
+      Make(eEntityMoveType::RigidBody, Spawn(R"(<Template><RigidBody useGravity="false"/></Template>)"));
   entity->SetMoveDirection(Vector3::Right());
   Step(10);
   EXPECT_NEAR(entity->Object()->EulerAngles().y, 60, 0.1f);
@@ -196,7 +197,8 @@ TEST_F(QvEntityTest, AFollowingCopyJumpsToItsFirstAndFarTargetsAndGlidesToTheRes
 TEST_F(QvEntityTest, ACopySendsItsOwnChangesAndEchoesNone) {
   const auto copy = Make<QvNetworkEntity>(eEntityMoveType::SourceControl);
   std::vector<QvProtocol::e> sent;
-  QvNetwork_Client::Instance()->onPacketSend_Hijacking.Add(copy.Get(), [&](const QvPacket& packet) { sent.push_back(packet.Protocol()); });
+  QvNetwork_Client::Instance()->onPacketSend_Hijacking.Add(
+      copy.Get(), [&](const QvPacket& packet) { sent.push_back(packet.Protocol()); });
   copy->PacketProc_OnStatChangeHP(200, 150);
   copy->PacketProc_OnDamage(10, 180);
   EXPECT_EQ(copy->GetStat_CurHP(), 140);

@@ -21,7 +21,8 @@ MATCHER_P3(IsAt, x, y, z, "") {
 TEST_F(GeometryTest, SightUsesTheLinearAngleAndAStrictRange) {
   EXPECT_NEAR(GetInnerDegree({1, 0, 0}, {0.7071f, 0.7071f, 0}), 26.36f, 0.01f);
   const auto sees = [](float degrees, float distance) {
-    return LogicUtils::CheckSight({}, Vector3::Forward(), Quaternion::Euler(0, degrees, 0) * Vector3{0, 0, distance}, 5, 90);
+    return LogicUtils::CheckSight({}, Vector3::Forward(), Quaternion::Euler(0, degrees, 0) * Vector3{0, 0, distance}, 5,
+                                  90);
   };
   EXPECT_TRUE(sees(59, 4));
   EXPECT_FALSE(sees(61, 4));
@@ -122,7 +123,8 @@ TEST_F(GeometryTest, AParabolaRisesFallsAndBounces) {
 
 TEST_F(GeometryTest, AShakeFadesAndReturnsToRestEvenWhenRestarted) {
   Step();
-  const auto object = Spawn(R"(<Template position="3 0 0"><QvObjectShaker _shakeValue="1" _shake_AxisY="true"/></Template>)");
+  const auto object =
+      Spawn(R"(<Template position="3 0 0"><QvObjectShaker _shakeValue="1" _shake_AxisY="true"/></Template>)");
   const auto shaker = object->GetComponent<QvObjectShaker>();
   shaker->StartShake();
   Step(2);

@@ -67,7 +67,8 @@ void QvEntity::OnFrame() {
   if (IsProcessedElsewhere()) return;
 
   if (_waitForAnimatorState > 0) _waitForAnimatorState -= fDelta;
-  const bool isCarried = _entityMoveType == eEntityMoveType::Navigation || _entityMoveType == eEntityMoveType::Transform;
+  const bool isCarried =
+      _entityMoveType == eEntityMoveType::Navigation || _entityMoveType == eEntityMoveType::Transform;
   if (_actorRigidBody && isCarried) _actorRigidBody->velocity = _actorRigidBody->angularVelocity = {};
   if (!IsDead() && !IsActionNow(true)) Move(fDelta);
   GuardPosition();
@@ -164,7 +165,9 @@ bool QvEntity::IsActionNow(bool bCheckWaitTransition) {
   return tag != _animTagHash_Blank && tag != _animTagHash_Locomotion;
 }
 
-int QvEntity::GetAnimationTagHash(int nLayer) { return _actorAnimator ? _actorAnimator->CurrentState(nLayer).tagHash : 0; }
+int QvEntity::GetAnimationTagHash(int nLayer) {
+  return _actorAnimator ? _actorAnimator->CurrentState(nLayer).tagHash : 0;
+}
 
 bool QvEntity::SetAnimParameter(std::string_view szID, float value, bool bIsAction) {
   if (!_actorAnimator) return false;

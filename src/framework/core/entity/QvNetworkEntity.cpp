@@ -128,7 +128,9 @@ void QvNetworkEntity::SendStats(QvProtocol::e protocol, float first, float secon
   QvNetwork_Client::Instance()->SendPacket(packet);
 }
 
-void QvNetworkEntity::OnStatChange_HP() { SendStats(QvProtocol::NETWORKENTITY_STATCHANGE_HP, _stat_CurHP, _stat_MaxHP); }
+void QvNetworkEntity::OnStatChange_HP() {
+  SendStats(QvProtocol::NETWORKENTITY_STATCHANGE_HP, _stat_CurHP, _stat_MaxHP);
+}
 
 void QvNetworkEntity::OnDamage(float fDamage) {
   const bool wasEnabled = std::exchange(_callbackEventEnabled, false);

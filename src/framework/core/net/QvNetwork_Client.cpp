@@ -60,7 +60,7 @@ void QvNetwork_Client::RequestCreateNetInstance(std::string_view szID, Vector3 v
 
 void QvNetwork_Client::RequestDestroyNetworkInstance(Ref<QvNetworkEntity> entity) {
   QvPacket request(_connectInfo._clientID, QvProtocol::NETWORKENTITY_DESTROY);
-  request.AddData<uint32_t>(entity->UniqueID());
+  request.AddData<uint32_t>(entity->EntityUniqueID());
   SendPacket(request);
 }
 
@@ -140,7 +140,7 @@ void QvNetwork_Client::BindEntity(QvPacket& packet) {
 void QvNetwork_Client::MoveEntity(QvPacket& packet) {
   const auto entity = QvFramework::GetQvNetEntity(packet.GetData<uint32_t>());
   if (!entity) return;
-  if (entity->_dynamicNetworkDriven) {
+  if (entity->DynamicNetworkDriven()) {
     // Whoever moved the entity last drives it.
     if (entity->IsDrivenByClient() != IsOwn(packet)) entity->SetDrivenByClient(IsOwn(packet), packet.ClientNumber());
     if (IsOwn(packet)) return;
@@ -162,10 +162,7 @@ void QvNetwork_Client::ChangeEntityStats(QvPacket& packet) {
     return entity->PacketProc_OnDamage(damage, remaining);
   }
   const auto [current, maximum] = packet.GetVector2(true);
-  // Or the change would be sent straight back.
-  entity->_callbackEventEnabled = false;
-  entity->SetStat_HP(maximum, current, true);
-  entity->_callbackEventEnabled = true;
+  entity->PacketProc_OnStatChangeHP(maximum, current);
 }
 
 }  // namespace Qv

@@ -19,7 +19,8 @@ Ref<QvNetworkEntity> QvFramework::GetQvNetEntity(uint32_t nUniqueID) {
   for (const Ref<QvNetworkEntity> entity : _qvNetEntities) {
     if (entity && entity->EntityUniqueID() == nUniqueID) return entity;
   }
-  QvDebug::PrintLog(eMessageType::Warning, Format("[QvFramework] Failed to found network entity of id {0}.", nUniqueID));
+  QvDebug::PrintLog(eMessageType::Warning,
+                    Format("[QvFramework] Failed to found network entity of id {0}.", nUniqueID));
   return nullptr;
 }
 

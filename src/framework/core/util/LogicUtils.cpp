@@ -20,10 +20,13 @@ bool CheckSight(Vector3 vObjPos, Vector3 vForward, Vector3 vTgtPos, float fMaxDi
 }
 
 bool CheckSight(Ref<SceneObject> pObject, Ref<SceneObject> pTarget, float fMaxDistance, float fMaxDegree) {
-  return pObject && pTarget && CheckSight(pObject->Position(), pObject->Forward(), pTarget->Position(), fMaxDistance, fMaxDegree);
+  return pObject && pTarget &&
+         CheckSight(pObject->Position(), pObject->Forward(), pTarget->Position(), fMaxDistance, fMaxDegree);
 }
 
-bool IsInRange(Vector3 vObjPos, Vector3 vTargetPos, float fRange) { return Vector3::Distance(vObjPos, vTargetPos) < fRange; }
+bool IsInRange(Vector3 vObjPos, Vector3 vTargetPos, float fRange) {
+  return Vector3::Distance(vObjPos, vTargetPos) < fRange;
+}
 
 bool IsInRange(Ref<SceneObject> pObject, Ref<SceneObject> pTarget, float fRange) {
   return pObject && pTarget && IsInRange(pObject->Position(), pTarget->Position(), fRange);
@@ -51,9 +54,12 @@ bool IsPointInRectangle(Vector3 point, Vector3 rectA, Vector3 rectC, Vector3 rec
   return isWithin(rectD - rectA, rectB - rectA) && isWithin(rectB - rectA, rectD - rectA);
 }
 
-bool IsLineInRectangle(Vector3 linePoint1, Vector3 linePoint2, Vector3 rectA, Vector3 rectB, Vector3 rectC, Vector3 rectD) {
+bool IsLineInRectangle(Vector3 linePoint1, Vector3 linePoint2, Vector3 rectA, Vector3 rectB, Vector3 rectC,
+                       Vector3 rectD) {
   const auto isInside = [&](Vector3 point) { return IsPointInRectangle(point, rectA, rectC, rectB, rectD); };
-  const auto crosses = [&](Vector3 from, Vector3 to) { return MathUtils::AreLineSegmentsCrossing(linePoint1, linePoint2, from, to); };
+  const auto crosses = [&](Vector3 from, Vector3 to) {
+    return MathUtils::AreLineSegmentsCrossing(linePoint1, linePoint2, from, to);
+  };
   return isInside(linePoint1) || isInside(linePoint2) || crosses(rectA, rectB) || crosses(rectB, rectC) ||
          crosses(rectC, rectD) || crosses(rectD, rectA);
 }
@@ -73,14 +79,17 @@ bool PlanePlaneIntersection(Vector3& linePoint, Vector3& lineVec, Vector3 plane1
   return true;
 }
 
-bool LinePlaneIntersection(Vector3& intersection, Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal, Vector3 planePoint) {
+bool LinePlaneIntersection(Vector3& intersection, Vector3 linePoint, Vector3 lineVec, Vector3 planeNormal,
+                           Vector3 planePoint) {
   intersection = {};
   if (Dot(lineVec, planeNormal) == 0) return false;
-  intersection = linePoint + lineVec.Normalized() * MathUtils::LinePlaneDistance(linePoint, lineVec, planePoint, planeNormal);
+  intersection =
+      linePoint + lineVec.Normalized() * MathUtils::LinePlaneDistance(linePoint, lineVec, planePoint, planeNormal);
   return true;
 }
 
-bool LineLineIntersection(Vector3& intersection, Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2, Vector3 lineVec2) {
+bool LineLineIntersection(Vector3& intersection, Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2,
+                          Vector3 lineVec2) {
   intersection = {};
   const Vector3 between = linePoint2 - linePoint1;
   const Vector3 normal = Cross(lineVec1, lineVec2);
@@ -90,8 +99,8 @@ bool LineLineIntersection(Vector3& intersection, Vector3 linePoint1, Vector3 lin
   return true;
 }
 
-bool ClosestPointsOnTwoLines(Vector3& closestPointLine1, Vector3& closestPointLine2, Vector3 linePoint1, Vector3 lineVec1,
-                             Vector3 linePoint2, Vector3 lineVec2) {
+bool ClosestPointsOnTwoLines(Vector3& closestPointLine1, Vector3& closestPointLine2, Vector3 linePoint1,
+                             Vector3 lineVec1, Vector3 linePoint2, Vector3 lineVec2) {
   closestPointLine1 = closestPointLine2 = {};
   const float a = Dot(lineVec1, lineVec1), b = Dot(lineVec1, lineVec2), e = Dot(lineVec2, lineVec2);
   const float determinant = a * e - b * b;

@@ -24,7 +24,9 @@ Vector3 Slerp(Vector3 from, Vector3 to, float t) {
 
 Vector3 SetVectorLength(Vector3 vector, float size) { return vector.Normalized() * size; }
 
-Vector3 AddVectorLength(Vector3 vector, float size) { return vector * ((vector.Magnitude() + size) / vector.Magnitude()); }
+Vector3 AddVectorLength(Vector3 vector, float size) {
+  return vector * ((vector.Magnitude() + size) / vector.Magnitude());
+}
 
 float MagnitudeInDirection(Vector3 vector, Vector3 direction, bool normalizeParameters) {
   return Dot(vector, normalizeParameters ? direction.Normalized() : direction);
@@ -66,7 +68,9 @@ Vector3 ProjectPointOnPlane(Vector3 planeNormal, Vector3 planePoint, Vector3 poi
   return point + SetVectorLength(planeNormal, -SignedDistancePlanePoint(planeNormal, planePoint, point));
 }
 
-Vector3 ProjectVectorOnPlane(Vector3 planeNormal, Vector3 vector) { return vector - planeNormal * Dot(planeNormal, vector); }
+Vector3 ProjectVectorOnPlane(Vector3 planeNormal, Vector3 vector) {
+  return vector - planeNormal * Dot(planeNormal, vector);
+}
 
 float SignedDistancePlanePoint(Vector3 planeNormal, Vector3 planePoint, Vector3 point) {
   return Dot(planeNormal, point - planePoint);
@@ -90,9 +94,11 @@ bool AreLineSegmentsCrossing(Vector3 pointA1, Vector3 pointA2, Vector3 pointB1, 
          PointOnWhichSideOfLineSegment(pointB1, pointB2, onB) == kOnSegment;
 }
 
-IntersectPoints ClosestPointsOnTwoLines(Vector3 point1, Vector3 point1Direction, Vector3 point2, Vector3 point2Direction) {
+IntersectPoints ClosestPointsOnTwoLines(Vector3 point1, Vector3 point1Direction, Vector3 point2,
+                                        Vector3 point2Direction) {
   IntersectPoints points;
-  if (LogicUtils::ClosestPointsOnTwoLines(points.first, points.second, point1, point1Direction, point2, point2Direction)) {
+  if (LogicUtils::ClosestPointsOnTwoLines(points.first, points.second, point1, point1Direction, point2,
+                                          point2Direction)) {
     return points;
   }
   const float lengthSquared = point2Direction.SqrMagnitude();
@@ -100,7 +106,8 @@ IntersectPoints ClosestPointsOnTwoLines(Vector3 point1, Vector3 point1Direction,
   return {point1, point2 + point2Direction * (Dot(point2Direction, point1 - point2) / lengthSquared)};
 }
 
-IntersectPoints ClosestPointsOnSegmentToLine(Vector3 segment0, Vector3 segment1, Vector3 linePoint, Vector3 lineDirection) {
+IntersectPoints ClosestPointsOnSegmentToLine(Vector3 segment0, Vector3 segment1, Vector3 linePoint,
+                                             Vector3 lineDirection) {
   const IntersectPoints points = ClosestPointsOnTwoLines(segment0, segment1 - segment0, linePoint, lineDirection);
   return {ClampToSegment(points.first, segment0, segment1), points.second};
 }
@@ -112,7 +119,9 @@ void PlaneFrom3Points(Vector3& planeNormal, Vector3& planePoint, Vector3 pointA,
   planePoint = ClosestPointsOnTwoLines(middleAB, pointC - middleAB, middleAC, pointB - middleAC).first;
 }
 
-float SignedDotProduct(Vector3 vectorA, Vector3 vectorB, Vector3 normal) { return Dot(Cross(normal, vectorA), vectorB); }
+float SignedDotProduct(Vector3 vectorA, Vector3 vectorB, Vector3 normal) {
+  return Dot(Cross(normal, vectorA), vectorB);
+}
 
 float SignedVectorAngle(Vector3 referenceVector, Vector3 otherVector, Vector3 normal) {
   const float angle = Vector3::Angle(referenceVector, otherVector);
@@ -137,6 +146,8 @@ Vector3 RotDiffToSpeedVec(Quaternion rotation, float deltaTime) {
   return Vector3{signedAngle(angles.x), signedAngle(angles.y), signedAngle(angles.z)} / deltaTime;
 }
 
-Vector3 SlerpPivot(Vector3 vPivot, Vector3 vA, Vector3 vB, float fT) { return vPivot + Slerp(vA - vPivot, vB - vPivot, fT); }
+Vector3 SlerpPivot(Vector3 vPivot, Vector3 vA, Vector3 vB, float fT) {
+  return vPivot + Slerp(vA - vPivot, vB - vPivot, fT);
+}
 
 }  // namespace Qv::MathUtils

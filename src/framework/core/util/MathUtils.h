@@ -33,7 +33,9 @@ constexpr Vector3 GetVectorRight(Vector3 vFront) { return {vFront.z, vFront.y, -
 constexpr Vector3 GetVectorLeft(Vector3 vFront) { return {-vFront.z, vFront.y, vFront.x}; }
 /// 0, 90 and 180 for equal, perpendicular and opposite unit vectors, and linear in the dot product in between: skill
 /// areas are tuned to this measure, so it is not the true angle.
-constexpr float GetInnerDegree(Vector3 vVec1, Vector3 vVec2) { return 180 - (Vector3::Dot(vVec1, vVec2) + 1) * 0.5f * 180; }
+constexpr float GetInnerDegree(Vector3 vVec1, Vector3 vVec2) {
+  return 180 - (Vector3::Dot(vVec1, vVec2) + 1) * 0.5f * 180;
+}
 Vector3 SetVectorLength(Vector3 vector, float size);
 Vector3 AddVectorLength(Vector3 vector, float size);
 float MagnitudeInDirection(Vector3 vector, Vector3 direction, bool normalizeParameters = true);
@@ -57,8 +59,10 @@ Vector3 LinePlaneIntersect(Vector3 linePoint, Vector3 lineVec, Vector3 planePoin
 // Closest points and crossings
 /// Whether the common perpendicular of the two lines meets both segments.
 bool AreLineSegmentsCrossing(Vector3 pointA1, Vector3 pointA2, Vector3 pointB1, Vector3 pointB2);
-IntersectPoints ClosestPointsOnTwoLines(Vector3 point1, Vector3 point1Direction, Vector3 point2, Vector3 point2Direction);
-IntersectPoints ClosestPointsOnSegmentToLine(Vector3 segment0, Vector3 segment1, Vector3 linePoint, Vector3 lineDirection);
+IntersectPoints ClosestPointsOnTwoLines(Vector3 point1, Vector3 point1Direction, Vector3 point2,
+                                        Vector3 point2Direction);
+IntersectPoints ClosestPointsOnSegmentToLine(Vector3 segment0, Vector3 segment1, Vector3 linePoint,
+                                             Vector3 lineDirection);
 /// The plane's point is the triangle's centroid.
 void PlaneFrom3Points(Vector3& planeNormal, Vector3& planePoint, Vector3 pointA, Vector3 pointB, Vector3 pointC);
 
@@ -73,7 +77,9 @@ float DotProductAngle(Vector3 vec1, Vector3 vec2);
 constexpr Quaternion SubtractRotation(Quaternion B, Quaternion A) { return A.Inverse() * B; }
 constexpr Quaternion AddRotation(Quaternion A, Quaternion B) { return A * B; }
 constexpr Vector3 TransformDirectionMath(Quaternion rotation, Vector3 vector) { return rotation * vector; }
-constexpr Vector3 InverseTransformDirectionMath(Quaternion rotation, Vector3 vector) { return rotation.Inverse() * vector; }
+constexpr Vector3 InverseTransformDirectionMath(Quaternion rotation, Vector3 vector) {
+  return rotation.Inverse() * vector;
+}
 Vector3 RotateVectorFromTo(Quaternion from, Quaternion to, Vector3 vector);
 constexpr Vector3 GetForwardVector(Quaternion q) { return q * Vector3::Forward(); }
 constexpr Vector3 GetUpVector(Quaternion q) { return q * Vector3::Up(); }

@@ -70,7 +70,8 @@ void LookRotationExtended(Ref<SceneObject> gameObjectInOut, Vector3 alignWithVec
 }
 
 void PreciseAlign(Ref<SceneObject> gameObjectInOut, Vector3 alignWithVector, Vector3 alignWithNormal,
-                  Vector3 alignWithPosition, Vector3 triangleForward, Vector3 triangleNormal, Vector3 trianglePosition) {
+                  Vector3 alignWithPosition, Vector3 triangleForward, Vector3 triangleNormal,
+                  Vector3 trianglePosition) {
   LookRotationExtended(gameObjectInOut, alignWithVector, alignWithNormal, triangleForward, triangleNormal);
   const Vector3 shift = alignWithPosition - gameObjectInOut->TransformPoint(trianglePosition);
   gameObjectInOut->SetPosition(gameObjectInOut->Position() + shift);
