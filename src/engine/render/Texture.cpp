@@ -65,3 +65,12 @@ std::array<uint8_t, 4> ChannelBytes(Color color) {
   const auto byte = [](float value) -> uint8_t { return value >= 1 ? 255 : value > 0 ? value * 255 + 0.5f : 0; };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
+
+void Texture::Reset(int width, int height) {
+  _width = std::max(width, 1);
+  _height = std::max(height, 1);
+  _pixels.clear();
+  _changes.clear();
+  _pendingWrites.clear();
+  deviceCopy.reset();
+}

@@ -47,6 +47,9 @@ class Texture {
   int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
   virtual bool IsRenderTarget() const { return false; }
 
+  /// Starts over at another size, transparent.
+  void Reset(int width, int height);
+
   /// Transparent black outside the picture.
   Color GetPixel(int x, int y);
   void SetPixel(int x, int y, Color color);

@@ -58,6 +58,8 @@ class GameHooks {
   virtual void PlaySound(std::string_view /*tid*/) {}
   /// The engine's quality level has just been set.
   virtual void OnGraphicOptionChanged() {}
+  /// The widest picture, in pixels, that the 3D scene may be drawn at.
+  virtual int MaxScreenWidth() { return 5000; }
 
   /// While a tutorial sequence runs, the back key is ignored.
   virtual bool IsTutorialRunning() { return false; }

@@ -187,7 +187,7 @@ ParticleSystem::Quad ParticleSystem::QuadOf(const Particle& particle, Vector3 vi
 }
 
 void ParticleSystem::Submit(RenderQueue& queue) {
-  if (_particles.empty()) return;
+  if (_particles.empty() || !material) return;
   const View& view = queue.view;
   queue.BeginStream(sprite ? sprite->GetTexture().Get() : nullptr, Material::kTranslucentQueue, Object()->Position());
   const Rect uv = sprite ? sprite->Uv() : Rect{};
