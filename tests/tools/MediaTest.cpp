@@ -41,7 +41,7 @@ TEST(SoundRecipe, NamesTheLineOfAFault) {
     try {
       SoundRecipe::Parse(std::string("voice v sine\n") + line);
       ADD_FAILURE() << line;
-    } catch (const SoundRecipeError& error) {
+    } catch (const MediaError& error) {
       EXPECT_EQ(error.line, 2) << line;
     }
   }

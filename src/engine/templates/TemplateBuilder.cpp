@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -135,13 +136,14 @@ void CollectUnbound(Field field, const std::string& path, std::vector<std::strin
 
 }  // namespace
 
-SceneObject::Owned TemplateBuilder::Build(std::string_view address, std::vector<std::string>* unbound) {
+SceneObject::Owned TemplateBuilder::Build(std::string_view address, std::vector<std::string>* faults) {
   const std::unique_ptr<Outline::Object> outline = Outline::Expand(address);
   TemplateBuilder builder;
+  builder._faults = faults;
   SceneObject::Owned tree = builder.CreateTree(*outline);
   builder.ApplyAttributes(*outline);
   builder.ApplyBindings(*outline);
-  if (unbound) builder.FindUnbound(*outline, *unbound);
+  if (faults) builder.FindUnbound(*outline, *faults);
   return tree;
 }
 
@@ -249,8 +251,16 @@ void TemplateBuilder::SetFromText(Field field, std::string_view text, const Outl
       if (!element) attribute.place.Fail(fmt::format("{} has too many entries", attribute.name));
       SetFromText(element, Strings::Trimmed(item), outline, attribute);
     }
-  } else if (!field.type->Parse(text, field.value)) {
-    attribute.place.Fail(fmt::format("{} cannot be \"{}\"", attribute.name, text));
+  } else {
+    // A missing picture or sound only logs and leaves a placeholder, but the check must say where it is named.
+    std::optional<Log::Listener> blame;
+    if (_faults) {
+      blame.emplace([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Error) _faults->push_back(attribute.place.Describe(line));
+      });
+    }
+    if (!field.type->Parse(text, field.value))
+      attribute.place.Fail(fmt::format("{} cannot be \"{}\"", attribute.name, text));
   }
 }
 

@@ -8,8 +8,8 @@
 /// Turns an outline into a tree of objects that is in no scene yet.
 class TemplateBuilder {
  public:
-  /// Throws `TemplateError`. Required references that stay empty are added to `unbound`, if it is given.
-  static SceneObject::Owned Build(std::string_view address, std::vector<std::string>* unbound = nullptr);
+  /// Throws `TemplateError`. Empty required references and missing assets are added to `faults`, if it is given.
+  static SceneObject::Owned Build(std::string_view address, std::vector<std::string>* faults = nullptr);
 
  private:
   using Attribute = Outline::Attribute;
@@ -31,4 +31,5 @@ class TemplateBuilder {
   std::vector<Component*> Enclosing(const Outline::Object& outline, Outline::Scope scope);
 
   std::unordered_map<const Outline::Object*, SceneObject*> _built;
+  std::vector<std::string>* _faults = nullptr;
 };

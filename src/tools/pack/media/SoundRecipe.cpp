@@ -157,9 +157,9 @@ SoundRecipe SoundRecipe::Parse(std::string_view text) {
     try {
       if (!words.empty()) reader.ReadLine(words[0], std::span(words).subspan(1));
     } catch (const DataError& error) {
-      throw SoundRecipeError(lineNumber, error.what());
+      throw MediaError(lineNumber, error.what());
     }
   }
-  if (reader.recipe.notes.empty()) throw SoundRecipeError(1, "the recipe plays nothing");
+  if (reader.recipe.notes.empty()) throw MediaError(1, "the recipe plays nothing");
   return reader.recipe;
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Bytes.h"
 #include "base/Enum.h"
+#include "tools/pack/media/MediaError.h"
 
 /// An instrument of a recipe. Times are in seconds.
 struct SoundVoice {
@@ -33,17 +33,11 @@ struct SoundNote {
   float hertz, start, length;
 };
 
-/// Why a text is not a recipe, and where.
-struct SoundRecipeError : DataError {
-  SoundRecipeError(int line, const std::string& cause) : DataError(cause), line(line) {}
-  int line;
-};
-
 /// A sound effect or a piece of music, as written in content/sounds. docs/content.md has the format.
 struct SoundRecipe {
   static constexpr float kMaxSeconds = 120;
 
-  /// Throws SoundRecipeError.
+  /// Throws MediaError.
   static SoundRecipe Parse(std::string_view text);
 
   std::vector<SoundVoice> voices;

@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "base/Bytes.h"
+#include "tools/pack/media/MediaError.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ PictureFile RasterizeSvg(std::string_view svg, std::string_view sharedDefinition
   pugi::xml_document document;
   if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
     const auto line = 1 + std::ranges::count(svg.substr(0, parsed.offset), '\n');
-    throw DataError("line " + std::to_string(line) + ": " + parsed.description());
+    throw MediaError(int(line), parsed.description());
   }
   pugi::xml_node root = document.child("svg");
   if (!root) throw DataError("there is no <svg> element");
