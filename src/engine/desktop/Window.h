@@ -34,7 +34,7 @@ class Window : public Platform {
   void ShowFrame();
   /// Waits until the device has done all that it was given.
   void FinishDrawing();
-  Ptr<Texture> ReadFrame();
+  Ptr<Texture> ReadFrame() override;
   GlDevice& Device();
 
   std::string ClipboardText() override;

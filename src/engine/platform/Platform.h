@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Ptr.h"
+
+class Texture;
+
 enum class CursorMode { Free, Locked, Confined };
 
 /// The services of the machine that the game runs on. This base class stands in where there is no
@@ -22,6 +26,9 @@ class Platform {
   /// Opens a web or mail address in the player's own program. Other kinds are refused and logged.
   bool OpenUrl(const std::string& url);
   const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
+
+  /// The picture that was drawn last; null where nothing is drawn.
+  virtual Ptr<Texture> ReadFrame() { return nullptr; }
 
   bool cursorVisible = true;
   CursorMode cursorMode = CursorMode::Free;

@@ -1,9 +1,15 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "framework/core/data/ResourceUtils.h"
 #include "framework/core/extensions/Extension_Array.h"
+#include "framework/core/extensions/Extension_Camera.h"
 #include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/QvCachedData.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "support/framework/FrameworkTest.h"
 
 namespace Qv {
@@ -46,6 +52,7 @@ TEST_F(Extensions, AnEffectGoesAwayWhenItsParticlesHaveDied) {
 TEST_F(Extensions, AClipPlaysInRealTimeWhileTheGameStandsStill) {
   const auto player = Spawn("<Template><ClipPlayer/></Template>")->GetComponent<ClipPlayer>();
   player->clip = New<AnimationClip>();
+  player->clip->channels = New<std::vector<AnimationChannel>>();
   player->clip->length = 1;
   TimeUtils::SetTimeScale(0, 3);
   bool completed = false;
@@ -54,6 +61,31 @@ TEST_F(Extensions, AClipPlaysInRealTimeWhileTheGameStandsStill) {
   EXPECT_FALSE(completed);
   StepFor(0.2f);
   EXPECT_TRUE(completed);
+}
+
+TEST_F(Extensions, APointBehindTheCameraIsUnseenButKeepsItsSide) {
+  const auto camera = Spawn("<Template><Camera/></Template>")->GetComponent<Camera>();
+  EXPECT_TRUE(Extension_Camera::IsInCamera(camera, Vector3{0, 0, 5}));
+  EXPECT_FALSE(Extension_Camera::IsInCamera(camera, Vector3{0, 0, -5}));
+  EXPECT_FALSE(Extension_Camera::IsInCamera(camera, Vector3{50, 0, 5}));
+  EXPECT_GT(Extension_Camera::WorldToScreenPointProjected(camera, {1, 0, -5}).x, Screen::Width());
+}
+
+TEST_F(Extensions, AScreenShotCutsItsAreaOutOfTheFrame) {
+  struct OneRedPixel : Platform {
+    Ptr<Texture> ReadFrame() override {
+      const auto frame = New<Texture>(Screen::Width(), Screen::Height());
+      frame->SetPixel(11, 22, {1, 0, 0, 1});
+      return frame;
+    }
+  } platform;
+  Platform::Install(&platform);
+  Ptr<Texture> shot;
+  ResourceUtils::CreateScreenShot([&](Ptr<Texture> taken) { shot = taken; }, 0, {10, 20, 4, 3});
+  Step();
+  Platform::Install(nullptr);
+  EXPECT_EQ(shot->Height(), 3);
+  EXPECT_EQ(shot->GetPixel(1, 2), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(Extensions, CachedDataIsComputedOnceAFrame) {

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Ptr.h"
 #include "engine/scene/SceneObject.h"
 
+class SkinnedMeshRenderer;
+class Texture;
 namespace pugi {
 class xml_document;
 }
@@ -82,5 +85,10 @@ std::shared_ptr<pugi::xml_document> ConvertToXML(std::string_view text);
 /// Waits for the download, which happens once for an address unless `refresh` is set. A failure throws DataError.
 Bytes LoadByteFromHTTP(std::string_view address, bool decrypt, bool refresh);
 Json LoadJsonFromHTTP(std::string_view address, bool decrypt, bool refresh);
+
+/// Copies a part of the screen at the end of a frame, after `wait` real seconds. Without a window it is black.
+void CreateScreenShot(Callback<Ptr<Texture>> onShot, float wait, Rect area);
+/// Gives the target the source's mesh, which then follows the target's own joints of the same names.
+void RefreshSkinnedMeshBones(Ref<SkinnedMeshRenderer> source, Ref<SkinnedMeshRenderer> target);
 
 }  // namespace Qv::ResourceUtils
