@@ -23,7 +23,9 @@ struct NavAgent::Walker {
   NavAgent* agent;
   Vector3 position;
   float radius;
+  /// What it would walk if it were alone, and what it did walk at its last speed.
   Vector3 step;
+  Vector3 lastStep;
 };
 
 void NavAgent::Describe(Fields& f) {
@@ -102,32 +104,45 @@ Vector3 NavAgent::WantedStep(float seconds) {
 }
 
 Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, float seconds) {
+  struct Neighbour {
+    const Walker* walker;
+    Vector3 toward;
+    /// Below 0 where the two overlap.
+    float gap;
+  };
   const NavAgent& agent = *walker.agent;
-  Vector3 step = walker.step;
-  Vector3 push;
+  static std::vector<Neighbour> neighbours;
+  neighbours.clear();
   for (const Walker& other : crowd) {
     const Vector3 toOther = (other.position - walker.position).WithY(0);
     const float contact = walker.radius + other.radius;
     if (toOther.SqrMagnitude() > (contact + kSidestepGap) * (contact + kSidestepGap)) continue;
     if (&other == &walker || other.agent->avoidancePriority > agent.avoidancePriority) continue;
-
     // Agents that were spawned on one spot fan out, each its own way.
     const float place = static_cast<float>(&walker - crowd.data());
     const Vector3 toward = toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward()
                                                 : toOther.Normalized();
-    const float overlap = contact - toOther.Magnitude();
-    const float share = other.agent->avoidancePriority == agent.avoidancePriority ? 0.5f : 1;
-    if (overlap > 0) push -= toward * (overlap * share);
+    neighbours.push_back({&other, toward, toOther.Magnitude() - contact});
+  }
 
+  // Step round the first who is in the way and not going along, unless it is the one being walked to.
+  Vector3 step = walker.step;
+  for (const auto& [other, toward, gap] : neighbours) {
     const float closing = Vector3::Dot(step, toward);
-    if (closing <= 0) continue;
-    const bool standsOnTarget = (other.position - agent._target).WithY(0).Magnitude() < other.radius / 2;
-    if (standsOnTarget) {
-      step -= toward * std::max(closing - std::max(-overlap, 0.0f), 0.0f);
-    } else if (Vector3::Dot(other.step, toward) < closing / 2) {
-      const Vector3 side = Vector3::Cross(Vector3::Up(), toward);
-      step = side * (Math::Sign(Vector3::Dot(step, side)) * step.Magnitude());
-    }
+    const bool standsOnTarget = (other->position - agent._target).WithY(0).Magnitude() < other->radius / 2;
+    if (closing <= 0 || standsOnTarget || Vector3::Dot(other->step, toward) >= closing / 2) continue;
+    const Vector3 side = Vector3::Cross(Vector3::Up(), toward);
+    step = side * (Math::Sign(Vector3::Dot(step, side)) * step.Magnitude());
+    break;
+  }
+
+  // Follow no faster than those ahead really move, which makes a crowd queue at a gap, and ease out of overlaps.
+  Vector3 push;
+  for (const auto& [other, toward, gap] : neighbours) {
+    const float room = std::max(gap + Vector3::Dot(other->lastStep, toward), 0.0f);
+    step -= toward * std::max(Vector3::Dot(step, toward) - room, 0.0f);
+    const float share = other->agent->avoidancePriority == agent.avoidancePriority ? 0.5f : 1;
+    push += toward * (std::min(gap, 0.0f) * share);
   }
   return step + push * std::min(kSeparationRate * seconds, 1.0f);
 }
@@ -138,7 +153,8 @@ void NavAgent::UpdateAll(float seconds) {
   crowd.clear();
   running.ForEach([&](NavAgent& agent) {
     if (agent.IsOnNavMesh())
-      crowd.push_back({&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds)});
+      crowd.push_back(
+          {&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds), agent._velocity * seconds});
   });
 
   for (const Walker& walker : crowd) {

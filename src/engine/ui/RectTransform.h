@@ -102,6 +102,7 @@ class RectTransform final : public Component {
   void OnParentChanged() override;
   void OnChildrenChanged() override;
   void OnPoseChanged() override;
+  void OnFieldsAnimated() override { Place(); }
 
  private:
   friend class Canvas;

@@ -142,6 +142,26 @@ TEST_F(NavigationTest, TheLessImportantAgentGivesWay) {
   EXPECT_GT(Vector3::Distance(At(twin), {0, 0, -4}), 0.01f);
 }
 
+TEST_F(NavigationTest, ACrowdQueuesThroughAGapWithoutPilingUp) {
+  SpawnGround();
+  Carve({-11, 0, 0}, {19, 2, 2});
+  Carve({11, 0, 0}, {19, 2, 2});
+  std::vector<Ref<NavAgent>> crowd;
+  for (int i = 0; i < 24; ++i) {
+    crowd.push_back(AgentAt({i % 6 * 1.2f - 3, 0, -4 - i / 6 * 1.2f}));
+    crowd.back()->SetDestination({0, 0, 15});
+  }
+  float closest = Math::kInfinity;
+  const auto allThrough = [&] {
+    for (size_t a = 0; a < crowd.size(); ++a) {
+      for (size_t b = 0; b < a; ++b) closest = std::min(closest, Vector3::Distance(At(crowd[a]), At(crowd[b])));
+    }
+    return std::ranges::all_of(crowd, [](Ref<NavAgent> agent) { return At(agent).z > 1; });
+  };
+  EXPECT_TRUE(StepUntil(allThrough, 12));
+  EXPECT_GT(closest, 0.6f);
+}
+
 TEST(NavMeshFiles, RefusesFaultyInput) {
   const auto fault = [](std::string_view xml) {
     try {

@@ -39,14 +39,16 @@ class Puppet : public Component, public ContactListener {
   void OnFrame() override {
     const Ref<NavAgent> agent = GetComponent<NavAgent>();
     if (quarry) agent->SetDestination(quarry->Position());
-    _speed = Math::MoveTowards(_speed, agent->Velocity().Magnitude() / kRunSpeed, kSpeedBlendRate * Driver::kFrameSeconds);
+    _speed =
+        Math::MoveTowards(_speed, agent->Velocity().Magnitude() / kRunSpeed, kSpeedBlendRate * Driver::kFrameSeconds);
     GetComponent<Animator>()->SetFloat("Speed", _speed);
   }
 
  private:
   void Strike(std::string event) {
     SceneObject::Create(std::move(event), Object());
-    if (!effect.empty()) Templates::Load(effect)->Clone(Object()->Position(), Object()->Rotation())->Destroy(kEffectSeconds);
+    if (!effect.empty())
+      Templates::Load(effect)->Clone(Object()->Position(), Object()->Rotation())->Destroy(kEffectSeconds);
   }
 
   float _speed = 0;
