@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void AddGameOptions(CLI::App& app) {
 }  // namespace
 
 int RunFromCommandLine(const GameProgram& program, int argc, char** argv) {
+  Platform::applicationVersion = program.version;
   CLI::App app(program.description, program.name);
   app.set_version_flag("--version", std::string(program.name) + " " + program.version);
   AddGameOptions(app);

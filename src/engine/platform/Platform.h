@@ -30,6 +30,8 @@ class Platform {
   /// The picture that was drawn last; null where nothing is drawn.
   virtual Ptr<Texture> ReadFrame() { return nullptr; }
 
+  static inline std::string applicationVersion;
+
   bool cursorVisible = true;
   CursorMode cursorMode = CursorMode::Free;
 

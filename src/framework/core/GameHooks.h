@@ -63,6 +63,10 @@ class GameHooks {
 
   /// While a tutorial sequence runs, the back key is ignored.
   virtual bool IsTutorialRunning() { return false; }
+  /// The tutorial follows these three: a button is about to open a popup, or to enter or leave the challenge screen.
+  virtual void OnPopupRequested(std::string_view address) {}
+  virtual void OnChallengeEntered() {}
+  virtual void OnChallengeLeft() {}
 };
 
 }  // namespace Qv

@@ -1,10 +1,9 @@
 #include "framework/core/shell/LoadFragments.h"
 
+#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/core/shell/QvInitializer.h"
-
-#include "base/NotYetBuilt.h"
 
 namespace Qv {
 
@@ -20,7 +19,7 @@ Routine ILoadFrag_Simple::Load_Internal(Callback<float> onProc, Callback<> onCom
 Routine LoadFrag_QvFramework::Load_Internal(Callback<float> onProc, Callback<> onComplete) {
   QvFramework::Instance()->Initialize(true, QvInitializer_Async::Settings(), onProc,
                                       {this, [this] { _complete = true; }});
-  NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(true, GEnv::GLOBALUI_DEFAULT_FADEINTIME, true);
+  QvGlobalUI::Instance()->MaskFade(true, GEnv::GLOBALUI_DEFAULT_FADEINTIME, true);
   while (!_complete) co_await EndOfFrame();
   onComplete();
 }

@@ -1,5 +1,8 @@
 #include "framework/core/shell/QvFramework.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/PointerEvents.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -16,15 +19,13 @@
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/core/util/SafeInvoke.h"
 
-#include "base/NotYetBuilt.h"
-
 namespace Qv {
 
 DEFINE_COMPONENT(QvFramework)
 
-[[maybe_unused]] static constexpr float kCentimetresPerInch = 2.54f;
+static constexpr float kCentimetresPerInch = 2.54f;
 
-void QvFramework::Describe(Fields& f) { NOT_YET_BUILT(); }
+void QvFramework::Describe(Fields& f) { FIELDS(f, _defaultCanvas); }
 
 Ref<QvFramework> QvFramework::Instance() {
   if (!_instance) Utils::Instantiate(GEnv::PrefabAddress(GEnv::Prefab_QvFramework), false);
@@ -71,7 +72,7 @@ Routine QvFramework::InitializeComponents(bool async, Callback<float> onProgress
   MathUtils::Init();
   QvSoundManager::Init();
   _registedComponentList.push_back(New<QvInputManager>());
-  NOT_YET_BUILT();  // _registedComponentList.push_back(New<QvUIManager>());
+  _registedComponentList.push_back(New<QvUIManager>());
   onProgress(0);
   co_await EndOfFrame();
 
@@ -110,8 +111,7 @@ void QvFramework::OnFixedStep() {
   if (!_initializedComplete) return;
   const float delta = TimeUtils::GameTime();
   for (size_t i = 0; i < _registedComponentList.size(); ++i) _registedComponentList[i]->FixedTick(delta);
-  NOT_YET_BUILT();  // if (_registGEnv) DRAG(Math::ToInt(_registGEnv->_ui_dragThresholdDist * Screen::Dpi() /
-                    // kCentimetresPerInch));
+  if (_registGEnv) PointerEvents::dragThreshold = _registGEnv->_ui_dragThresholdDist * Screen::Dpi() / kCentimetresPerInch;
   SingletonContainer::FixedUpdate(delta);
 }
 

@@ -6,8 +6,6 @@
 #include "framework/core/shell/SceneHelpers.h"
 #include "framework/core/util/ObjectPool.h"
 
-#include "base/NotYetBuilt.h"
-
 namespace Qv {
 namespace {
 
@@ -39,13 +37,13 @@ Routine QvFramework::ChangeScene(std::string name, float fadeOutTime, float fade
   ObjectPool::TakeSnapshot();
   GameHooks::Get().StopMusic();
   QvAfxPref::SetWaitingForSceneChange(true);
-  NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(false, fadeOutTime, true);
+  QvGlobalUI::Instance()->MaskFade(false, fadeOutTime, true);
   co_await RealSeconds(fadeOutTime + kFadeOutMargin);
 
   onSceneChange();
   QvAfxPref::SetWaitingForSceneChange(false);
   Scene::Load(name);
-  NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(true, fadeInTime, true);
+  QvGlobalUI::Instance()->MaskFade(true, fadeInTime, true);
   co_await NextFrame();
   ObjectPool::ClearObjectPoolsUsingSnapshot(name);
 }
@@ -71,7 +69,7 @@ Routine QvFramework::ChangeSceneInBackground(std::string name, Callback<float> o
     while (!*released) co_await EndOfFrame();
   }
   if (Strings::Contains(name, kBattleScene)) {
-    NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(false, kBattleFadeOutTime, false);
+    QvGlobalUI::Instance()->MaskFade(false, kBattleFadeOutTime, false);
     co_await RealSeconds(kBattleFadeOutTime);
   }
   load->SetAllowActivation(true);
@@ -82,7 +80,7 @@ Routine QvFramework::ChangeSceneInBackground(std::string name, Callback<float> o
   co_await EndOfFrame();
   QvAfxPref::SetWaitingForSceneChange(false);
   co_await EndOfFrame();
-  NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(true, fadeInTime, true);
+  QvGlobalUI::Instance()->MaskFade(true, fadeInTime, true);
   ObjectPool::ClearObjectPoolsUsingSnapshot(name);
 }
 

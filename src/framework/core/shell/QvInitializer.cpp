@@ -1,9 +1,8 @@
 #include "framework/core/shell/QvInitializer.h"
 
+#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/shell/QvFramework.h"
-
-#include "base/NotYetBuilt.h"
 
 namespace Qv {
 
@@ -50,7 +49,7 @@ void QvInitializer::Describe(Fields& f) { FIELDS(f, _gEnv); }
 void QvInitializer::OnWake() {
   if (!std::exchange(_initialized, true)) {
     QvFramework::Instance()->Initialize(false, _gEnv, nullptr, nullptr);
-    NOT_YET_BUILT();  // QvGlobalUI::Instance()->MaskFade(true, GEnv::GLOBALUI_DEFAULT_FADEINTIME, true);
+    QvGlobalUI::Instance()->MaskFade(true, GEnv::GLOBALUI_DEFAULT_FADEINTIME, true);
   }
   Object()->SetActive(false);
 }

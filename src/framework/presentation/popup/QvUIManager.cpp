@@ -15,8 +15,9 @@
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/UIPopup_MessageBox.h"
-#include "framework/presentation/widgets/QvDynamicUI.h"
-#include "framework/presentation/widgets/QvToolTip.h"
+#include "framework/presentation/tooltip/QvToolTip.h"
+#include "framework/presentation/tooltip/UIToolTip.h"
+#include "framework/presentation/widgets/ScreenPositionedUI.h"
 
 namespace Qv {
 namespace {

@@ -12,7 +12,7 @@ class QvToolTip;
 class UIPopup_MessageBox;
 class UIToolTip;
 enum class eMessageBoxType : int;
-struct QvToolTipContainer;
+class QvToolTipContainer;
 struct UIPopup_MessageBoxParam;
 
 /// The stack of open popups, the back key and the one tooltip. All of it works before the shell has registered it.

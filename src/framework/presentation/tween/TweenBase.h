@@ -5,10 +5,10 @@
 #include "engine/ui/Forward.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/tween/Tween.h"
+#include "framework/presentation/tween/eStartType.h"
 
 namespace Qv {
 
-ENUM(eStartType, None, OnAwake, OnStart, OnEnable);
 ENUM(eRepeatType, Once, Loop, PingPong_Once, PingPong_Loop);
 
 /// Turns the passing of time into an eased progress from 0 to 1 and reports it every frame. It moves nothing itself.
