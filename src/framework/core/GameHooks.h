@@ -61,6 +61,7 @@ class GameHooks {
   /// The widest picture, in pixels, that the 3D scene may be drawn at.
   virtual int MaxScreenWidth() { return 5000; }
 
+  virtual bool IsScreenSaverHidingUI() { return false; }
   /// While a tutorial sequence runs, the back key is ignored.
   virtual bool IsTutorialRunning() { return false; }
   /// The tutorial follows these three: a button is about to open a popup, or to enter or leave the challenge screen.
