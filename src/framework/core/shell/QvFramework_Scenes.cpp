@@ -5,6 +5,7 @@
 #include "framework/core/shell/QvFramework.h"
 #include "framework/core/shell/SceneHelpers.h"
 #include "framework/core/util/ObjectPool.h"
+#include "framework/presentation/popup/QvGlobalUI.h"
 
 namespace Qv {
 namespace {
