@@ -95,7 +95,8 @@ TEST_F(DragPad, AFlickIsFastFarAndUnbroken) {
   for (const Case& c : {Case{60, 1, 0, 1}, Case{20, 1, 0, 0}, Case{60, 30, 0, 0}, Case{60, 1, 6, 0}}) {
     flicks.clear();
     Touch(Input::Feed::TouchDown, {500, 100});
-    for (int move = 1; move <= 8; ++move) Touch(Input::Feed::TouchMove, {500, 100 + c.stride * move}, move < 8 ? c.framesPerMove : 1);
+    for (int move = 1; move <= 8; ++move)
+      Touch(Input::Feed::TouchMove, {500, 100 + c.stride * move}, move < 8 ? c.framesPerMove : 1);
     Step(c.framesBeforeRelease);
     Touch(Input::Feed::TouchUp, {500, 100 + c.stride * 8});
     EXPECT_EQ(flicks.size(), c.flicks) << c.stride << " " << c.framesPerMove << " " << c.framesBeforeRelease;

@@ -13,7 +13,8 @@ using DebugTools = FrameworkTest;
 
 TEST_F(DebugTools, ACommandRunsOnlyWithAValueOfItsType) {
   std::vector<int> values;
-  EXPECT_TRUE(QvConsoleOrderContainer::RegistConsoleOrder<int>("gold", "", [&](int value) { values.push_back(value); }));
+  EXPECT_TRUE(
+      QvConsoleOrderContainer::RegistConsoleOrder<int>("gold", "", [&](int value) { values.push_back(value); }));
   EXPECT_FALSE(QvConsoleOrderContainer::RegistConsoleOrder<int>("gold", "", [](int) { FAIL(); }));
   for (const char* line : {"gold 5", "gold", "gold five", "Gold 6", "gold -7"}) QvConsoleWindow::DoConsoleOrder(line);
   EXPECT_THAT(values, ElementsAre(5, -7));
@@ -38,7 +39,8 @@ TEST_F(DebugTools, TheLogCanvasScrollsSkipsRepeatsAndLetsLinesExpire) {
     for (const Ref<Text> line : root->GetComponentsInChildren<Text>()) texts.push_back(line->GetText());
     return texts;
   };
-  for (const char* text : {"a", "a", "b", "c", "c"}) root->GetComponent<QvDebugLogCanvas>()->PushLog(eMessageType::Good, text);
+  for (const char* text : {"a", "a", "b", "c", "c"})
+    root->GetComponent<QvDebugLogCanvas>()->PushLog(eMessageType::Good, text);
   EXPECT_THAT(lines(), ElementsAre("b", "c"));
   StepFor(5.1f);
   EXPECT_THAT(lines(), ElementsAre("c", ""));

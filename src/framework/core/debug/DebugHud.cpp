@@ -45,7 +45,8 @@ void QvDebugLogCanvas::Logs(eMessageType eType, std::string szText) {
 }
 
 void QvDebugLogCanvas::PushLog(eMessageType eType, std::string szText) {
-  if (ShellState::exists) Utils::SafeInvoke(Callback<eMessageType, std::string>(this, &QvDebugLogCanvas::ShowLine), eType, szText);
+  if (ShellState::exists)
+    Utils::SafeInvoke(Callback<eMessageType, std::string>(this, &QvDebugLogCanvas::ShowLine), eType, szText);
 }
 
 void QvDebugLogCanvas::ShowLine(eMessageType type, std::string text) {

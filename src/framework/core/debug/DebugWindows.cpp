@@ -60,7 +60,8 @@ void QvConsoleWindow::OnEnable() {
 void QvConsoleWindow::DoConsoleOrder(std::string_view szOrder) {
   if (szOrder.empty() || szOrder == "`") return;
   const size_t space = szOrder.find(' ');
-  QvConsoleOrderContainer::ChangeConsoleVar(szOrder.substr(0, space), space == szOrder.npos ? "" : szOrder.substr(space + 1));
+  QvConsoleOrderContainer::ChangeConsoleVar(szOrder.substr(0, space),
+                                            space == szOrder.npos ? "" : szOrder.substr(space + 1));
 }
 
 void QvConsoleWindow::OnSubmit(std::string text) {

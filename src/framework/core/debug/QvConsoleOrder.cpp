@@ -11,7 +11,9 @@ Ptr<QvConsoleOrder> QvConsoleOrderContainer::FindConsoleOrder(std::string_view s
 
 std::vector<Ptr<QvConsoleOrder>> QvConsoleOrderContainer::FindAllSimilarOrders(std::string_view szConsole) {
   std::vector<Ptr<QvConsoleOrder>> similar = _registedOrders;
-  std::erase_if(similar, [&](const Ptr<QvConsoleOrder>& order) { return !Strings::ContainsIgnoreCase(order->_console, szConsole); });
+  std::erase_if(similar, [&](const Ptr<QvConsoleOrder>& order) {
+    return !Strings::ContainsIgnoreCase(order->_console, szConsole);
+  });
   std::ranges::sort(similar, {}, &QvConsoleOrder::_console);
   return similar;
 }
@@ -22,7 +24,9 @@ bool QvConsoleOrderContainer::ChangeConsoleVar(std::string_view szConsole, std::
   return order != nullptr;
 }
 
-bool QvConsoleOrderContainer::ChangeConsoleVar(std::string_view szConsole, int nValue) { return ChangeConsoleVar(szConsole, Format("{0}", nValue)); }
+bool QvConsoleOrderContainer::ChangeConsoleVar(std::string_view szConsole, int nValue) {
+  return ChangeConsoleVar(szConsole, Format("{0}", nValue));
+}
 
 bool QvConsoleOrderContainer::ChangeConsoleVar(std::string_view szConsole, float fValue) {
   return ChangeConsoleVar(szConsole, Format("{0:F3}", fValue));

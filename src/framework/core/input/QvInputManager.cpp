@@ -1,6 +1,5 @@
 #include "framework/core/input/QvInputManager.h"
 
-#include "base/NotYetBuilt.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -9,6 +8,7 @@
 #include "framework/core/config/QvAfxPref.h"
 #include "framework/core/data/SystemUtils.h"
 #include "framework/core/shell/QvFramework.h"
+#include "framework/presentation/popup/QvUIManager.h"
 
 namespace Qv {
 
@@ -41,7 +41,9 @@ void QvInputManager::KeepSomethingSelected() const {
   if (selected && selected->IsActiveInHierarchy()) return;
 
   Ref<SceneObject> topmost = _firstSelectObject;
-  NOT_YET_BUILT();
+  for (const Ref<UIPopup> popup : QvUIManager::OpenedPopupList()) {
+    if (popup && popup->FirstSelectObject()) topmost = popup->FirstSelectObject();
+  }
   PointerEvents::Select(topmost);
 }
 

@@ -1,9 +1,9 @@
 #include "framework/core/shell/LoadFragments.h"
 
-#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/core/shell/QvInitializer.h"
+#include "framework/presentation/popup/QvGlobalUI.h"
 
 namespace Qv {
 

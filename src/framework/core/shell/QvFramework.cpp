@@ -1,13 +1,12 @@
 #include "framework/core/shell/QvFramework.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/events/PointerEvents.h"
-#include "framework/presentation/popup/QvUIManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/PointerEvents.h"
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/config/QvAfxPref.h"
@@ -18,6 +17,7 @@
 #include "framework/core/util/MathUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/core/util/SafeInvoke.h"
+#include "framework/presentation/popup/QvUIManager.h"
 
 namespace Qv {
 
@@ -111,7 +111,8 @@ void QvFramework::OnFixedStep() {
   if (!_initializedComplete) return;
   const float delta = TimeUtils::GameTime();
   for (size_t i = 0; i < _registedComponentList.size(); ++i) _registedComponentList[i]->FixedTick(delta);
-  if (_registGEnv) PointerEvents::dragThreshold = _registGEnv->_ui_dragThresholdDist * Screen::Dpi() / kCentimetresPerInch;
+  if (_registGEnv)
+    PointerEvents::dragThreshold = _registGEnv->_ui_dragThresholdDist * Screen::Dpi() / kCentimetresPerInch;
   SingletonContainer::FixedUpdate(delta);
 }
 

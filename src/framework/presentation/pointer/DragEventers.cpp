@@ -15,7 +15,9 @@ static void PlaceAt(Ref<RectTransform> rect, Vector2 screenPoint) {
   if (rect) rect->Object()->SetPosition(Vector3::From(screenPoint));
 }
 
-static Vector2 Limited(Vector2 offset, float limit) { return offset.Magnitude() > limit ? offset.Normalized() * limit : offset; }
+static Vector2 Limited(Vector2 offset, float limit) {
+  return offset.Magnitude() > limit ? offset.Normalized() * limit : offset;
+}
 
 // UIEventer_MovableDragHandler
 
@@ -29,7 +31,8 @@ void UIEventer_MovableDragHandler::OnWake() {
   if (_dragPad_AutoHide) Utils::SafeActive(std::array{_dragPadImg, _dragPadRoot}, false);
 }
 
-void UIEventer_MovableDragHandler::Init(Callback<Vector2> pDragEventListener, Callback<> pDragComplete, Callback<Vector2> pOnFastDrag) {
+void UIEventer_MovableDragHandler::Init(Callback<Vector2> pDragEventListener, Callback<> pDragComplete,
+                                        Callback<Vector2> pOnFastDrag) {
   _dragEventListener = std::move(pDragEventListener);
   _dragComplete = std::move(pDragComplete);
   _fastDragEvent = std::move(pOnFastDrag);
@@ -88,7 +91,8 @@ void UIEventer_MovableDragHandler::OnEndDrag(const PointerEvent& event) {
     pad->SetAnchoredPosition({});
   }
   _dragComplete();
-  if (EndsInFlick(event.position)) _fastDragEvent((_fastDragSamplings.back().pos - _fastDragSamplings.front().pos).Normalized());
+  if (EndsInFlick(event.position))
+    _fastDragEvent((_fastDragSamplings.back().pos - _fastDragSamplings.front().pos).Normalized());
   _fastDragSamplings.clear();
 }
 
@@ -96,7 +100,9 @@ bool UIEventer_MovableDragHandler::EndsInFlick(Vector2 release) const {
   constexpr float kSameMoment = 0.001f;
   if (_fastDragSamplings.size() < 2) return false;
   const auto age = [&](const FastDragSample& sample) { return _timeSecFromDragBegin - sample.sec; };
-  const auto distance = [&](const FastDragSample& sample) { return Vector2::Distance(sample.pos, release) / PixelsPerUnit(); };
+  const auto distance = [&](const FastDragSample& sample) {
+    return Vector2::Distance(sample.pos, release) / PixelsPerUnit();
+  };
 
   const FastDragSample& first = _fastDragSamplings.front();
   const FastDragSample& last = _fastDragSamplings.rbegin()[age(_fastDragSamplings.back()) < kSameMoment ? 1 : 0];
@@ -111,7 +117,8 @@ void UIEventer_DragHandler::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _dragPadImg);
 }
 
-void UIEventer_DragHandler::Init(Callback<Vector2> pDragEventListener, Callback<Vector2> pDragStart, Callback<> pDragComplete) {
+void UIEventer_DragHandler::Init(Callback<Vector2> pDragEventListener, Callback<Vector2> pDragStart,
+                                 Callback<> pDragComplete) {
   _dragEventListener = std::move(pDragEventListener);
   _dragStart = std::move(pDragStart);
   _dragComplete = std::move(pDragComplete);

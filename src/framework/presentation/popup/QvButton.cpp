@@ -19,7 +19,9 @@ void Tint(const TintedGraphic& element, SelectionState state, bool instant) {
 
 }  // namespace
 
-void TintedGraphic::Describe(Fields& f) { FIELDS(f, graphic, normalColor, highlightedColor, pressedColor, disabledColor); }
+void TintedGraphic::Describe(Fields& f) {
+  FIELDS(f, graphic, normalColor, highlightedColor, pressedColor, disabledColor);
+}
 
 void QvButton::Describe(Fields& f) {
   Base::Describe(f);

@@ -45,7 +45,8 @@ void QvGlobalUI::Describe(Fields& f) {
 void QvGlobalUI::OnWake() {
   _globalMask->SetAlpha(0);
   Utils::SafeActive(_keyDownWaiter, false);
-  if (const Ref<GEnv> settings = GEnv::Get()) MainCanvas()->SetReferenceResolution(settings->_ui_ScaleWithSizeResolution);
+  if (const Ref<GEnv> settings = GEnv::Get())
+    MainCanvas()->SetReferenceResolution(settings->_ui_ScaleWithSizeResolution);
   Utils::SafeActive(_developmentRoot, false);
 }
 
@@ -102,7 +103,8 @@ Routine QvGlobalUI::FadeIndicator(bool show) {
   QvUIManager::EnableHardwareButton = !show;
   const float target = show ? 1 : 0;
   while (true) {
-    _indicator->SetAlpha(Math::MoveTowards(_indicator->Alpha(), target, kIndicatorAlphaPerSecond * TimeUtils::RealTime()));
+    _indicator->SetAlpha(
+        Math::MoveTowards(_indicator->Alpha(), target, kIndicatorAlphaPerSecond * TimeUtils::RealTime()));
     if (_indicator->Alpha() == target) break;
     co_await EndOfFrame();
   }

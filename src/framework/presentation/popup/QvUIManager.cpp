@@ -28,10 +28,18 @@ constexpr int kOrderBelowOverlay = 10;
 
 /// These show above the scene fade and the busy indicator.
 constexpr std::string_view kOverlayPopups[] = {
-    "UIPopup_IntroMoviePlayer", "UIPopup_SettlementArenaReward",   "UIPopup_MiniGame",
-    "UIPopup_PopupStore",       "UIPopup_Terms",                   "UIPopup_Notification",
-    "UIPopup_Notice",           "UIPopup_DramaViewer",             "UIPopup_CharGatchaResult",
-    "UIPopup_LoadingScreen",    "UIPopup_LoadingScreen_SideClose", "UIPopup_SettlementLeagueReward",
+    "UIPopup_IntroMoviePlayer",
+    "UIPopup_SettlementArenaReward",
+    "UIPopup_MiniGame",
+    "UIPopup_PopupStore",
+    "UIPopup_Terms",
+    "UIPopup_Notification",
+    "UIPopup_Notice",
+    "UIPopup_DramaViewer",
+    "UIPopup_CharGatchaResult",
+    "UIPopup_LoadingScreen",
+    "UIPopup_LoadingScreen_SideClose",
+    "UIPopup_SettlementLeagueReward",
     "UIPopup_WebServerNotice",
 };
 

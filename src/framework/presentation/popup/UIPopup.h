@@ -13,7 +13,8 @@ class UIPopup : public Component {
   COMPONENT(UIPopup, Component)
 
   ENUM(ePopupState, eOpening, eOpen, eClosing, eClosed);
-  ENUM(eShowEffect, eScaled, eScaled_Width, eScaled_Height, eSlideLeft, eSlideRight, eSlideUp, eSlideDown, eNoEvent, eNone);
+  ENUM(eShowEffect, eScaled, eScaled_Width, eScaled_Height, eSlideLeft, eSlideRight, eSlideUp, eSlideDown, eNoEvent,
+       eNone);
 
   /// Each runs once, at the next open or close.
   Callback<> onOpenCallback, onCloseCallback;

@@ -75,7 +75,8 @@ void QvToolTipRegister_RectTransform::Describe(Fields& f) {
 }
 
 void QvToolTipRegister_RectTransform::OnRegistToolTip() {
-  Container()->AddToolTipElement(QvToolTipElement_Object{_instance, {this, &QvToolTipRegister_RectTransform::OnToolTipUpdate}});
+  Container()->AddToolTipElement(
+      QvToolTipElement_Object{_instance, {this, &QvToolTipRegister_RectTransform::OnToolTipUpdate}});
 }
 
 void QvToolTipRegister_Simple::Describe(Fields& f) {
@@ -84,7 +85,11 @@ void QvToolTipRegister_Simple::Describe(Fields& f) {
 }
 
 void QvToolTipRegister_Simple::OnRegistToolTip() {
-  Container()->AddToolTipElement(QvToolTipElement_Text{_tooltipText, _isLocalstring, _textColor, _fontSize, _alignment,
+  Container()->AddToolTipElement(QvToolTipElement_Text{_tooltipText,
+                                                       _isLocalstring,
+                                                       _textColor,
+                                                       _fontSize,
+                                                       _alignment,
                                                        {this, &QvToolTipRegister_Simple::OnUpdateToolTip}});
 }
 

@@ -8,8 +8,8 @@ void QvToolTipContainer::Describe(Fields& f) {
   FIELDS(f, panelSprite, toolTipWidth, toolTipWidthFlexible, toolTipSideBorder, canvasGroupFadeTime, toolTipEventType);
 }
 
-void QvToolTipContainer::Init(Ptr<Sprite> pPanelSprite, float fSizeWidth, bool bIsFlexible, float fFadeInTime, float fSideBorder,
-                              eToolTipEventType eEventType) {
+void QvToolTipContainer::Init(Ptr<Sprite> pPanelSprite, float fSizeWidth, bool bIsFlexible, float fFadeInTime,
+                              float fSideBorder, eToolTipEventType eEventType) {
   panelSprite = std::move(pPanelSprite);
   toolTipWidth = fSizeWidth;
   toolTipWidthFlexible = bIsFlexible;

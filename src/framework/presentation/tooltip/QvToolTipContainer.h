@@ -44,7 +44,8 @@ struct QvToolTipElement_Object {
   Callback<Ref<RectTransform>> onUpdateCallback;
 };
 
-using QvToolTipElement = std::variant<QvToolTipElement_Text, QvToolTipElement_Image, QvToolTipElement_Blank, QvToolTipElement_Object>;
+using QvToolTipElement =
+    std::variant<QvToolTipElement_Text, QvToolTipElement_Image, QvToolTipElement_Blank, QvToolTipElement_Object>;
 
 /// One tooltip: how it looks, what triggers it, and its content from the top down.
 class QvToolTipContainer {

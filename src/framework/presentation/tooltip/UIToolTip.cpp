@@ -69,7 +69,8 @@ float UIToolTip::Add(const QvToolTipElement_Text& element) {
   element.textIsLocalString ? text->SetKey(element.text) : text->SetText(element.text);
   element.onUpdateCallback(text);
 
-  if (_toolTipInfo->toolTipWidthFlexible && text->PreferredWidth() < width) width = text->PreferredWidth() + kFlexibleTextMargin;
+  if (_toolTipInfo->toolTipWidthFlexible && text->PreferredWidth() < width)
+    width = text->PreferredWidth() + kFlexibleTextMargin;
   rect->SetSize({width, text->MeasureHeight(width)});
   return width;
 }

@@ -82,9 +82,7 @@ void TweenScale::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _target, _startScale, _endScale);
 }
 
-void TweenScale::OnUpdate(float fRatio) {
-  _target->SetLocalScale(ScaleAt(_startScale, _endScale, fRatio));
-}
+void TweenScale::OnUpdate(float fRatio) { _target->SetLocalScale(ScaleAt(_startScale, _endScale, fRatio)); }
 
 void TweenSlider::Describe(Fields& f) {
   Base::Describe(f);
@@ -111,9 +109,7 @@ void TweenUICanvasGroup::Describe(Fields& f) {
 
 bool TweenUICanvasGroup::FindTarget() { return DefaultToOwn(_target); }
 
-void TweenUICanvasGroup::OnUpdate(float fRatio) {
-  _target->SetAlpha(Math::Lerp(_startAlpha, _endAlpha, fRatio));
-}
+void TweenUICanvasGroup::OnUpdate(float fRatio) { _target->SetAlpha(Math::Lerp(_startAlpha, _endAlpha, fRatio)); }
 
 void TweenUIColor::Describe(Fields& f) {
   Base::Describe(f);
@@ -122,9 +118,7 @@ void TweenUIColor::Describe(Fields& f) {
 
 bool TweenUIColor::FindTarget() { return DefaultToOwn(_target); }
 
-void TweenUIColor::OnUpdate(float fRatio) {
-  _target->SetColor(Math::Lerp(_startColor, _endColor, fRatio));
-}
+void TweenUIColor::OnUpdate(float fRatio) { _target->SetColor(Math::Lerp(_startColor, _endColor, fRatio)); }
 
 void TweenBezier::Describe(Fields& f) {
   Base::Describe(f);

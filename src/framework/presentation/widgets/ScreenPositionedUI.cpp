@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/config/GEnv.h"
+#include "framework/core/extensions/Extension_Camera.h"
 #include "framework/core/shell/QvFramework.h"
-#include "framework/core/util/Extension_Engine.h"
 #include "framework/core/util/ObjectUtils.h"
 
 namespace Qv {
@@ -33,7 +33,9 @@ void QvWorldPosUI::Init(Vector3 vWorldPos, Ref<SceneObject> pElementRoot) {
   Follow(nullptr, false, pElementRoot);
 }
 
-void QvWorldPosUI::Init(Ref<SceneObject> pTarget, Ref<SceneObject> pElementRoot) { Follow(pTarget, true, pElementRoot); }
+void QvWorldPosUI::Init(Ref<SceneObject> pTarget, Ref<SceneObject> pElementRoot) {
+  Follow(pTarget, true, pElementRoot);
+}
 
 void QvWorldPosUI::Follow(Ref<SceneObject> target, bool usingObject, Ref<SceneObject> elementRoot) {
   _targetObj = target;

@@ -44,7 +44,8 @@ Routine SpriteAnimator::Play() {
     position = std::fmod(position, count);
     Show(_animationFrames.at(Math::ToInt(position)));
     co_await NextFrame();
-    position += (_useUnscaledDeltaTime ? TimeUtils::RealTime() : TimeUtils::GameTime()) * static_cast<float>(std::max(_framePerSec, 0));
+    position += (_useUnscaledDeltaTime ? TimeUtils::RealTime() : TimeUtils::GameTime()) *
+                static_cast<float>(std::max(_framePerSec, 0));
   }
   Show(_animationFrames.back());
 }

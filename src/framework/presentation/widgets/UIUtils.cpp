@@ -92,7 +92,8 @@ Ref<Canvas> GetRootCanvas(Ref<RectTransform> pRectTransform) {
 }
 
 Vector2 ClampScreenPosByRectTransform(Ref<RectTransform> pRectTransform, Vector2 vScreenPos) {
-  return {Math::Clamp(vScreenPos.x, 0, pRectTransform->Width()), Math::Clamp(vScreenPos.y, 0, pRectTransform->Height())};
+  return {Math::Clamp(vScreenPos.x, 0, pRectTransform->Width()),
+          Math::Clamp(vScreenPos.y, 0, pRectTransform->Height())};
 }
 
 Vector3 GetRectTransformWorldPosition(Ref<RectTransform> pRectTransform) {
