@@ -30,6 +30,12 @@ class AppliedAbilParam : public GameTableData {
   /// Seconds to the next periodic application.
   float leastTick = 0;
   bool isPositive = false;
+
+ private:
+  friend class AppliedAbilParamList;
+  /// Rises with each entry that is added to a list.
+  uint64_t _serial = 0;
+  bool _isLeaving = false;
 };
 
 /// The entries that have an icon, and the ticket to ask with next time.
@@ -91,7 +97,6 @@ class AppliedAbilParamList {
 
   template <class Visit>
   void ForEachNewestFirst(Visit visit);
-  bool IsListed(const Ptr<AppliedAbilParam>& entry) const;
   void ChangeStat(eAbilParameter::e parameter, float amount);
   void Remove(Ptr<AppliedAbilParam> entry);
   void AddToList(const Ptr<AppliedAbilParam>& entry);
@@ -100,6 +105,7 @@ class AppliedAbilParamList {
 
   ActorData& _actorData;
   Entries _appliedAbilParams;
+  uint64_t _nextSerial = 0;
   std::array<int, kCategoryCount> _cacheTicketNums{};
   /// The newest entry of each kind.
   std::array<Ptr<AppliedAbilParam>, eAbilParameter::Max> _cacheMapByAbilParam;

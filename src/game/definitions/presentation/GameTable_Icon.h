@@ -35,6 +35,9 @@ class GameTable_Icon : public Qv::Singleton<GameTable_Icon> {
   /// Never null: an id that names nothing gives the empty row.
   Ptr<IconTableData> FindIconData(std::string_view szID) const;
 
+  /// For `SheetRow::Id`.
+  static bool IsIcon(const std::string& id) { return Instance()->_tableData.contains(id); }
+
   const Rows& TableData() const { return _tableData; }
   const Ptr<IconTableData>& EmptyTable() const { return _emptyTable; }
 
