@@ -41,7 +41,7 @@ class GameTable_RandomBox : public Qv::Singleton<GameTable_RandomBox> {
  private:
   template <class Element>
   std::vector<Ptr<Element>> ElementsOf(std::string_view tid) const;
-  void DropLoopingElements();
+  bool LeadsTo(std::string_view tid, const RandomBoxTableData& outer) const;
   void Give(const Ptr<IRandomBoxElement>& element, RandomBoxProcessResult& result) const;
 
   Qv::QvTableKeyFastHash<RandomBoxTableData> _tableData;

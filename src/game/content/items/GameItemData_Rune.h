@@ -4,7 +4,10 @@
 
 #include "game/content/items/GameItemData.h"
 
+class GameItemData_Rune;
 class IUserDataConstruct;
+
+using RuneList = std::vector<Ptr<GameItemData_Rune>>;
 
 /// One of a rune's two stats. A rolled ratio from 0 to 100 places its value within the range.
 struct RuneStat {
@@ -20,8 +23,11 @@ class RuneSetItemData : public GameTableData {
 
   /// Null outside the list of effects.
   Ptr<EquipmentStat> GetEquipStat(int nIndex) const;
-  /// How many of the owner's runes with these unique ids belong to the set.
-  int GetSetItemCount(const IUserDataConstruct& pUserData, std::span<const int64_t> vArray) const;
+  /// The definitions of those of the owner's runes, given by unique id, that belong to the set.
+  RuneList FindWornRunes(const IUserDataConstruct& owner, std::span<const int64_t> uniqueIDs) const;
+  int GetSetItemCount(const IUserDataConstruct& pUserData, std::span<const int64_t> vArray) const {
+    return static_cast<int>(FindWornRunes(pUserData, vArray).size());
+  }
 
   Ptr<IconTableData> iconData;
   std::string nameLocale;
@@ -57,8 +63,6 @@ class GameItemData_Rune : public GameItemDataOf<eItemType::RUNE> {
   RuneStat statValue2;
   Ptr<RuneSetItemData> setItemData;
 };
-
-using RuneList = std::vector<Ptr<GameItemData_Rune>>;
 
 /// The runes of one grade bucket, parted by the size of their set.
 class SortedRuneItemList {

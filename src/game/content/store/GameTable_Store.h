@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <span>
 
 #include "base/OrderedMap.h"
@@ -90,8 +90,9 @@ class GameTable_Store : public Qv::Singleton<GameTable_Store> {
   void LoadTerms();
   void LoadContents();
   Ptr<StoreTableData_Product> FindIn(ProductList StoreTableData_Menu::*list, std::string_view tid) const;
+  std::vector<Ptr<StoreTableData_Monthly>> SubscriptionLines(std::string_view tid) const;
   RandomBoxProcessResult RollSummons(ServerData_UserFull& user, const ProductLine& line, bool paidWithCoupon) const;
-  bool HoldsGuaranteedReward(const RandomBoxProcessResult& result, std::string_view limitTid) const;
+  std::optional<int> FindLastGuaranteed(const RandomBoxProcessResult& result, std::string_view limitTid) const;
 
   Qv::QvTableKeyFastHash<StoreTableData_Category> _tableCategory;
   Qv::QvTableKeyFastHash<PackageLines> _tablePackageData;
