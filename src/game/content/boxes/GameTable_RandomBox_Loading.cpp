@@ -31,8 +31,7 @@ Ptr<IRandomBoxElement> NewElement(const SheetRow& row) {
       return Aimed(&RandomBoxElement_Item::itemData, item, item != nullptr, "item", row);
     }
     case eRandomBoxElementType::Actor: {
-      const auto actor =
-          GameTable_Actor::Instance()->FindActorData(eActorType::PC, row.Text(kTarget), true).As<ActorTableData_PC>();
+      const auto actor = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(row.Text(kTarget));
       return Aimed(&RandomBoxElement_Actor::actorData, actor, actor != nullptr, "actor", row);
     }
     case eRandomBoxElementType::Money: {

@@ -48,7 +48,8 @@ int RandomBoxTableData::TotalPriority() const {
 std::vector<Ptr<IRandomBoxElement>> RandomBoxTableData::ProcessDropList(std::string_view select) {
   if (elements.empty()) return {};
   if (isSelectBox) {
-    const auto picked = FindRow(elements, [&](const IRandomBoxElement& element) { return element.targetTid == select; });
+    const auto picked =
+        FindRow(elements, [&](const IRandomBoxElement& element) { return element.targetTid == select; });
     if (!picked) return {};
     return {picked};
   }

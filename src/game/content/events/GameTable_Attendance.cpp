@@ -59,7 +59,7 @@ Ptr<AttendanceTableData> GameTable_Attendance::JsonToData(const Json& pNode) {
 }
 
 void GameTable_Attendance::Initialize() {
-  const Json document = Qv::ResourceUtils::LoadJsonFromResource(kAddress);
+  const Json document = Qv::ResourceUtils::LoadJsonFromResource(kAddress).value_or(Json());
   for (int group = 0; group < document.Count(); ++group) {
     for (int record = 0; record < document[group].Count(); ++record) {
       const Ptr<AttendanceTableData> board = JsonToData(document[group][record]);

@@ -20,7 +20,9 @@ bool HasContent(const std::string& id) {
          events->DungeonList().ContainsKey(id);
 }
 
-bool NeedsContent(eGameEventType::e type) { return type >= eGameEventType::ROULETTE && type <= eGameEventType::EVENTSTORE; }
+bool NeedsContent(eGameEventType::e type) {
+  return type >= eGameEventType::ROULETTE && type <= eGameEventType::EVENTSTORE;
+}
 
 void ReadToken(IEventListData& entry, const SheetRow& row) {
   entry.eventTokenName = row.Text("EventTokenType");
@@ -62,7 +64,8 @@ void GameTable_Event::Initialize() {
 void GameTable_Event::LoadSchedule() {
   for (const SheetRow& row : Sheet::Rows("eventData")) {
     const eGameEventType::e type = row.Enum("EventType", eGameEventType::Max);
-    EventData& event = *_eventData.emplace_back(New<EventData>(row.Id("Tid", NeedsContent(type) ? HasContent : nullptr)));
+    EventData& event =
+        *_eventData.emplace_back(New<EventData>(row.Id("Tid", NeedsContent(type) ? HasContent : nullptr)));
     event.eventType = type;
     event.validStartTIme = Cells::Millis(row, "ValidStartDateSecUTC");
     event.validEndTIme = Cells::Millis(row, "ValidEndDateSecUTC");
@@ -143,7 +146,8 @@ void GameTable_Event::LoadDungeons() {
   for (const SheetRow& row : Sheet::Rows("eventStage")) {
     const Ptr<EventDungeonData> dungeon = _dungeonList[row.Id("EventDungeonid", HasContent)];
     if (!dungeon) continue;
-    EventStageData& stage = *dungeon->stages.emplace_back(GameTable_Stage::ParseSubStageData<EventStageData>(row, false));
+    EventStageData& stage =
+        *dungeon->stages.emplace_back(GameTable_Stage::ParseSubStageData<EventStageData>(row, false));
     stage.linkedEventTid = row.Id("AssociatedEventid", IsScheduled);
     stage.rewardTokenCount = row.Int("EventTokenReward");
   }

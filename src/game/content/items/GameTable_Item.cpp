@@ -115,7 +115,8 @@ float GameTable_Item::GetApplyBuffParameter(std::string_view buffItemTid) const 
 }
 
 Ptr<GameItemData_CharacterPiece> GameTable_Item::FindCharacterPiece(std::string_view charTid) const {
-  return FindRow(_tableData_CharacterPiece.Values(), [&](const auto& piece) { return piece.m_characterTid == charTid; });
+  return FindRow(_tableData_CharacterPiece.Values(),
+                 [&](const auto& piece) { return piece.m_characterTid == charTid; });
 }
 
 int GameTable_Item::GetPieceCount(std::string_view targetCharTid,
@@ -182,7 +183,8 @@ int GameTable_Item::GetSetItemActivatedEffectCount(const ServerData_Actor& pActo
   if (!set || !pOwner || set->requireCount < 1) return 0;
 
   std::vector<int> counts;
-  for (const auto& rune : set->FindWornRunes(*pOwner, pActorData.rune)) counts.push_back(rune->GetActivatedEffectCount());
+  for (const auto& rune : set->FindWornRunes(*pOwner, pActorData.rune))
+    counts.push_back(rune->GetActivatedEffectCount());
   if (std::ssize(counts) < set->requireCount) return 0;
   std::ranges::sort(counts, std::greater());
   return counts[set->requireCount - 1];

@@ -186,12 +186,12 @@ void GameTable_Item::LoadRunes() {
 void GameTable_Item::LoadRuneUpgradeCosts() {
   for (const SheetRow& row : Cells::RowsOfFirstSheet("runeUpgrade")) {
     RuneUpgradeCostData& cost = *_runeUpgradeCostData.emplace_back(New<RuneUpgradeCostData>());
-    cost.costType = row.Enum("CostType", eMoneyType::Max);
-    cost.costValue = row.Int("CostValue");
+    cost.ReadCost(row);
     for (int n = 1; n <= kRuneMaterialColumns; ++n) {
       const Ptr<GameItemData> material = _tableData_Material[row.Id(Numbered("Material{0}_Type", n), Cells::IsItem)];
       const int count = row.Int(Numbered("Material{0}_Value", n));
-      if (material && count > 0) cost.reqMaterials.push_back(New<IGameTableData_UpgradeMaterial>(material, nullptr, count));
+      if (!material || count <= 0) continue;
+      cost.reqMaterials.emplace_back(New<IGameTableData_UpgradeMaterial>(material, nullptr))->reqCount = count;
     }
   }
 }

@@ -161,7 +161,8 @@ GameTable_Mission::StatTotals GameTable_Mission::GetFieldGuideBuffStat_Total(
     const auto characters = std::ranges::count_if(
         fieldGuide.chars, [level](const auto& character) { return character && character->lv >= level; });
     for (const auto& stat : bonus->stats) {
-      if (stat.skillType != eActorStatParam::Max) totals[stat.skillType] += stat.skillValue * static_cast<float>(characters);
+      if (stat.skillType != eActorStatParam::Max)
+        totals[stat.skillType] += stat.skillValue * static_cast<float>(characters);
     }
   }
   return totals;

@@ -13,7 +13,8 @@ bool IsPassLevel(const std::string& id) {
 template <class Goal>
 Ptr<Goal> AddGoal(Qv::QvTableKeyFastHash<Goal>& goals, const SheetRow& row) {
   Ptr<Goal> goal = AddRow(goals, row);
-  goal->missionID = Enums::Parse<eMissionType::e>(row.Id("MissionID", IsListedMission), true).value_or(eMissionType::Max);
+  goal->missionID =
+      Enums::Parse<eMissionType::e>(row.Id("MissionID", IsListedMission), true).value_or(eMissionType::Max);
   return goal;
 }
 

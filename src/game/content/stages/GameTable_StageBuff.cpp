@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "battle/actors/ActorFullStatusCalculator.h"
 #include "framework/core/data/Extension_String.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "game/content/ContentCells.h"
@@ -14,7 +15,7 @@ constexpr int kStatColumns = 6;
 }  // namespace
 
 std::string StageBuffStat::GetFullDescription(std::string_view szActorTid) const {
-  const auto actor = GameTable_Actor::Instance()->FindActorData(eActorType::PC, std::string(szActorTid), true);
+  const auto actor = GameTable_Actor::Instance()->FindActorData(eActorType::PC, szActorTid);
   return actor ? GetFullDescription(*actor) : std::string();
 }
 
@@ -72,4 +73,9 @@ std::vector<EquipmentStat> GameTable_StageBuff::GetRunningStats(eStageBuffType::
     }
   }
   return stats;
+}
+
+void GameTable_StageBuff::ApplyEventBuffToActor(eStageBuffType::e eContent,
+                                                ActorFullStatusCalculator& pCalculator) const {
+  for (const EquipmentStat& stat : GetRunningStats(eContent, pCalculator.Tid())) pCalculator.AddStat(stat);
 }

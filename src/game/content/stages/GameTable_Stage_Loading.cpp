@@ -67,7 +67,8 @@ void GameTable_Stage::AddRound(const SheetRow& row) {
   if (std::ssize(episode->subStages) < stage->roundIndex) episode->subStages.resize(stage->roundIndex);
   Ptr<SubStageGroup>& group = episode->subStages[stage->roundIndex - 1];
   if (!group) group = New<SubStageGroup>();
-  Ptr<SubStageTableData>& slot = (stage->isNuclearMode ? group->nuclearStage : group->stages)[stage->scenarioDifficulty];
+  Ptr<SubStageTableData>& slot =
+      (stage->isNuclearMode ? group->nuclearStage : group->stages)[stage->scenarioDifficulty];
   if (slot) {
     TableLog::Error(Format("[StageTable] Sub stage [{0}] has already registed in [{1}] Group", row.Int("Round"),
                            episode->stageGroup));

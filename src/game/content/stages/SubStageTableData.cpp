@@ -16,7 +16,7 @@ constexpr const char* kElementRatioColumns[] = {"ENPCRatio_Fighter", "ENPCRatio_
                                                 "ENPCRatio_Light", "ENPCRatio_Dark"};
 
 Ptr<ActorTableData_PC> FindCharacter(const std::string& tid) {
-  return GameTable_Actor::Instance()->FindActorData(eActorType::PC, tid, true).As<ActorTableData_PC>();
+  return GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(tid);
 }
 
 /// The list ends at the first id that is empty or names nothing.

@@ -97,7 +97,8 @@ void GameTable_Store::LoadMenus() {
     category->localName = row.TextKey("LocalName");
   }
   for (const SheetRow& row : Cells::RowsOfFirstSheet("store_Menu")) {
-    if (const auto category = FindCategory(row.Id("StoreCategory", IsCategory))) category->menu.push_back(ReadMenu(row));
+    if (const auto category = FindCategory(row.Id("StoreCategory", IsCategory)))
+      category->menu.push_back(ReadMenu(row));
   }
 }
 

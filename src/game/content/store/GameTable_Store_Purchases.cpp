@@ -33,7 +33,8 @@ RandomBoxProcessResult FixedGain(const ProductLine& line) {
 RandomBoxProcessResult Gain(const ProductLine& line) {
   RandomBoxProcessResult gain = FixedGain(line);
   if (line.itemType != eStoreItemType::RANDOMBOX) return gain;
-  for (int i = 0; i < Total(line); ++i) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
+  for (int i = 0; i < Total(line); ++i)
+    GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
   return gain;
 }
 
@@ -168,7 +169,8 @@ GameTable_Store::ItemStacks GameTable_Store::FindPurchaseGainItem(const ServerDa
     if (held && !FindRecord(stacks, &ServerData_Item::itemTid, tid)) stacks.push_back(held->Copy());
   };
   const auto listBox = [&](const std::string& tid) {
-    for (const auto& item : GameTable_RandomBox::Instance()->RandomBoxDataItemList(tid)) listItem(item->itemData->TId());
+    for (const auto& item : GameTable_RandomBox::Instance()->RandomBoxDataItemList(tid))
+      listItem(item->itemData->TId());
   };
 
   if (product->itemType == eStoreItemType::Monthly) {
