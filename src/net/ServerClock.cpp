@@ -22,6 +22,10 @@ int64_t ServerClock::ToUtcMillis(ServerLocalMillis time) const {
   return time.value - utcOffsetMinutes * kMillisPerMinute;
 }
 
+int64_t ServerClock::GameDay(int64_t utcMillis, int startHour) const {
+  return ToLocal(utcMillis).AddHours(-startHour).Ticks() / TimeSpan::TicksPerDay;
+}
+
 DateTime ServerClock::FromTableTime(DateTime time) const {
   const int standardZone = GameTable_EnvVars::Instanced()
                                ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_STANDRAD_TIME_ZONE)

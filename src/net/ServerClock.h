@@ -15,6 +15,7 @@ struct ServerLocalMillis {
 /// The server's time, as a distance from this machine's clock. Rules read it on the client and on the server alike.
 struct ServerClock {
   static constexpr int kKoreaOffsetMinutes = 540;
+  static constexpr int kDayStartHour = 4;
 
   /// The machine's UTC milliseconds minus the server's.
   int64_t adjustment = 0;
@@ -28,6 +29,8 @@ struct ServerClock {
   DateTime Now() const { return ToLocal(NowUtcMillis()); }
   DateTime ToLocal(int64_t utcMillis) const;
   int64_t ToUtcMillis(ServerLocalMillis time) const;
+  /// Counts the game's days, which begin at that hour of the server's wall clock.
+  int64_t GameDay(int64_t utcMillis, int startHour = kDayStartHour) const;
   /// Moves a time of the design tables, which are written in one standard zone, to the server's zone.
   DateTime FromTableTime(DateTime time) const;
 };

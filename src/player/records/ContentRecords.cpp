@@ -1,5 +1,9 @@
 #include "player/records/ContentRecords.h"
 
+
+#include "game/content/stages/GameTable_Stage.h"
+
+
 void ServerData_ActorState::Describe(Fields& f) { FIELDS(f, uniqueID, ratio); }
 
 void ServerData_ContentHunt::Describe(Fields& f) { FIELDS(f, progress, states); }
@@ -52,4 +56,10 @@ void ServerData_ContentHunt::SetActorState(int64_t nUniqueID, float fHPRatio) {
 float ServerData_ContentHunt::GetActorHPRatio(int64_t nUniqueID) const {
   const Ptr<ServerData_ActorState> state = GetActorState(nUniqueID);
   return state ? state->ratio : 1.0f;
+}
+
+void ServerData_WeeklyDungeon::FitToTables() {
+  const Ref<GameTable_Stage> stages = GameTable_Stage::Instance();
+  progress.resize(stages->GetDailyDungeonLastStageGroup() + 1);
+  for (Bytes& row : progress) row.resize(stages->GetDailyDungeonMaxRound());
 }

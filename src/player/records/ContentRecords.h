@@ -25,7 +25,9 @@ struct ServerData_WeeklyDungeon : IServerData<ServerData_WeeklyDungeon> {
   NullableList<Bytes> progress;
   void Describe(Fields& f);
 
-  ServerData_WeeklyDungeon();
+  ServerData_WeeklyDungeon() { FitToTables(); }
+  /// Gives the rows a byte for every round of the design tables, and keeps the bytes that they have.
+  void FitToTables();
 };
 
 struct ServerData_ContentArena : IServerData<ServerData_ContentArena> {

@@ -1,6 +1,10 @@
 #include "player/records/EventRecords.h"
 
+
 #include "base/Text.h"
+#include "game/content/events/EventTableData.h"
+
+
 
 void ServerData_EventGoodsData::Describe(Fields& f) { FIELDS(f, key, value); }
 
@@ -34,4 +38,34 @@ void ServerData_EventUseRecord::DropDailyRecords() {
 
 Ptr<ServerData_EventStageClearInfo> ServerData_EventClearState::GetClearInfo(const std::string& szTid) const {
   return FindRecord(progress, &ServerData_EventStageClearInfo::tid, szTid);
+}
+
+int ServerData_EventUseRecord::GetCount(const std::string& szEventTid, const std::string& szKey) const {
+  const auto event = FindRecord(events, &ServerData_EventUseRecordData::eventId, szEventTid);
+  const auto record = event ? event->FindRecordData(szKey) : nullptr;
+  return record ? record->Count() : 0;
+}
+
+int ServerData_EventUseRecord::GetPlayCount(const EventDungeonData& pDungeonData) const {
+  int plays = 0;
+  for (const auto& stage : pDungeonData.stages) plays += GetCount(pDungeonData.TId(), stage->scenarioName);
+  return plays;
+}
+
+int ServerData_EventUseRecord::GetEventDungeonRewardReceiveCount(const EventDungeonData& pDungeonData) const {
+  int tokens = 0;
+  for (const auto& stage : pDungeonData.stages) {
+    tokens += GetCount(pDungeonData.TId(), stage->scenarioName + "_Reward") * stage->rewardTokenCount;
+  }
+  return tokens;
+}
+
+bool ServerData_EventClearState::GetEventStageCleared(const EventDungeonData& pDungeonData, int nStage) const {
+  const auto info = GetClearInfo(pDungeonData.TId());
+  if (!info || nStage < 0 || nStage >= std::ssize(info->record)) return false;
+  return eGameClearRank::IsCleared(eGameClearRank::ParseByte(info->record[nStage]));
+}
+
+bool ServerData_EventClearState::GetEventStagePlayable(const EventDungeonData& pDungeonData, int nStage) const {
+  return nStage <= 0 || !pDungeonData.stagesStepByStep || GetEventStageCleared(pDungeonData, nStage - 1);
 }

@@ -44,6 +44,8 @@ struct ServerData_EventUseRecord : IServerData<ServerData_EventUseRecord> {
   Records<ServerData_EventUseRecordData> events;
   void Describe(Fields& f);
 
+  /// The counter under that key of that event; 0 when there is none.
+  int GetCount(const std::string& szEventTid, const std::string& szKey) const;
   int GetPlayCount(const EventDungeonData& pDungeonData) const;
   /// The event tokens that the dungeon has paid so far.
   int GetEventDungeonRewardReceiveCount(const EventDungeonData& pDungeonData) const;

@@ -1,6 +1,10 @@
 #include "player/records/RankingRecords.h"
 
+
+#include "game/content/missions/GameTable_Mission.h"
 #include "player/records/ServerData_UserFull.h"
+
+
 
 namespace {
 
@@ -142,4 +146,8 @@ void ServerData_AIRankInfo::CopyFrom(const ServerData_AIRankInfo& original) {
   const int keptSeason = original.season == -1 ? season : original.season;
   *this = original;
   season = keptSeason;
+}
+
+IUserDataConstruct::StatBonuses ServerData_PvPSquad::GetFieldGuideBuffStat_Total() const {
+  return fieldBuff ? GameTable_Mission::GetFieldGuideBuffStat_Total(*fieldBuff) : StatBonuses();
 }

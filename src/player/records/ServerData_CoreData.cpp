@@ -1,7 +1,12 @@
 #include "player/records/ServerData_CoreData.h"
 
+
 #include "base/Format.h"
 #include "framework/core/debug/QvDebug.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/items/GameItemData.h"
+
+
 
 void ServerData_CoreData::Describe(Fields& f) {
   FIELDS(f, moneyData, foodData, charData, itemData, itemDataEquip, itemDataRune, arenaDungeonPlayCount,
@@ -42,4 +47,12 @@ Ptr<ServerData_Item> ServerData_CoreData::GetItemState(const std::string& szTid,
 int64_t ServerData_CoreData::GetItemCount(const std::string& szTid) const {
   const Ptr<ServerData_Item> stack = GetItemState(szTid);
   return stack ? stack->stackCount : 0;
+}
+
+Records<ServerData_Item> ServerData_CoreData::GetRandomBoxItemToServerDataItem(const std::string& szBoxTid) const {
+  Records<ServerData_Item> stacks;
+  for (const auto& element : GameTable_RandomBox::Instance()->RandomBoxDataItemList(szBoxTid)) {
+    stacks.push_back(element->itemData ? GetItemState(element->itemData->TId()) : nullptr);
+  }
+  return stacks;
 }

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
+#include "game/content/missions/GameTable_Mission.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/definitions/GameTable_EnvVars.h"
+
+namespace {
+
+using Env = GameTable_EnvVars;
+
+}  // namespace
+
+
 void ServerData_SlotState::Describe(Fields& f) { FIELDS(f, charLv, squadLv, inventoryLv); }
 
 void ServerData_Sig::Describe(Fields& f) { FIELDS(f, sig1, sig2); }
@@ -117,4 +129,64 @@ bool ServerData_UserFull::CheckInventoryAffort(bool bCharInven, int nReqCount) c
 Ptr<ServerData_RaidState> ServerData_UserFull::GetRaidState(const Records<ServerData_RaidState>& states,
                                                             const std::string& raidTid) {
   return FindRecord(states, &ServerData_RaidState::raidTid, raidTid);
+}
+
+int ServerData_SlotState::GetCurSlotCount() const {
+  return Env::GetVarInt(eGameEnvVar::TEAMSLOT_COUNT_MIN) + Env::GetVarInt(eGameEnvVar::TEAMSLOT_COUNT_ADD) * squadLv;
+}
+
+int ServerData_UserFull::GetUserLevel() const { return Env::GetUserLvByUserExp(userExp); }
+
+int ServerData_UserFull::GetFoodMaxCount() const {
+  return std::min(Env::GetVarInt(eGameEnvVar::MAX_FOOD_VALUE),
+                  Env::GetVarInt(eGameEnvVar::GAME_START_MONEY_FOOD_VALUE) + Env::GetTotalProvideFoodCountByLv(GetUserLevel()));
+}
+
+int ServerData_UserFull::GetMaxInventoryCount(bool bCharInven) const {
+  const ServerData_SlotState bought = slotMaxBuyCnt ? *slotMaxBuyCnt : ServerData_SlotState();
+  if (bCharInven) {
+    return Env::GetTotalProvideCharInvenCountByLv(GetUserLevel()) + Env::GetVarInt(eGameEnvVar::CHARACTER_COUNT_MIN) +
+           Env::GetVarInt(eGameEnvVar::CHARACTER_COUNT_ADD) * bought.charLv;
+  }
+  return Env::GetTotalProvideInvenCountByLv(GetUserLevel()) + Env::GetVarInt(eGameEnvVar::INVEN_COUNT_MIN) +
+         Env::GetVarInt(eGameEnvVar::INVEN_COUNT_ADD) * bought.inventoryLv;
+}
+
+void ServerData_UserFull::FitStageRowsToTables() {
+  const auto& chapters = GameTable_Stage::Instance()->TableData();
+  size_t stageCount = 0;
+  for (const auto& chapter : chapters) stageCount += chapter->subStages.size();
+
+  stageState.resize(eDifficulty::Max);
+  for (Bytes& row : stageState) row.resize(stageCount);
+  stageSRankRewards.resize(eDifficulty::Max);
+  for (Bytes& row : stageSRankRewards) row.resize(chapters.size());
+}
+
+int ServerData_UserFull::GetScenarioStageClearCount(uint8_t nMainStage, eDifficulty::e eDiff, eGameClearRank::e eCheckRank) const {
+  const auto chapter = GameTable_Stage::Instance()->FindMainStageTableData(nMainStage);
+  if (!chapter) {
+    Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("[Userdata] Main stage {0} found failed!", nMainStage));
+    return 0;
+  }
+  if (eDiff < 0 || eDiff >= std::ssize(stageState)) return 0;
+
+  const Bytes& row = stageState[eDiff];
+  const size_t first = chapter->startGlobalStageIndex;
+  int count = 0;
+  for (size_t i = first; i < std::min(row.size(), first + chapter->subStages.size()); ++i) {
+    const eGameClearRank::e rank = eGameClearRank::ParseByte(row[i]);
+    if (eGameClearRank::IsCleared(rank) && rank >= eCheckRank) ++count;
+  }
+  return count;
+}
+
+int ServerData_UserFull::GetRewardVideoCount() const {
+  if (!eventUseRecord) return 0;
+  return eventUseRecord->GetCount(Env::GetVarString(eGameEnvVar::GAME_AD_REWARD_TID), eRecordDataType::PLAYCOUNT);
+}
+
+IUserDataConstruct::StatBonuses ServerData_UserFull::GetFieldGuideBuffStat_Total() const {
+  if (!missionAndQuest || missionAndQuest->total.IsNull()) return {};
+  return GameTable_Mission::Instance()->GetFieldGuideBuffStat_Total(missionAndQuest->total);
 }

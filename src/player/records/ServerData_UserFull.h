@@ -112,6 +112,8 @@ struct ServerData_UserFull : IServerData<ServerData_UserFull, ServerData_CoreDat
   int GetMaxInventoryCount(bool bCharInven) const;
   bool CheckInventoryAffort(bool bCharInven, int nReqCount) const;
 
+  /// Gives the scenario rows a byte for every stage of the design tables, and keeps the bytes that they have.
+  void FitStageRowsToTables();
   int GetScenarioStageClearCount(uint8_t nMainStage, eDifficulty::e eDiff, eGameClearRank::e eCheckRank) const;
   int GetRewardVideoCount() const;
   Ptr<ServerData_RaidState> GetRaidState(const std::string& raidTid) const { return GetRaidState(raidState, raidTid); }

@@ -1,5 +1,9 @@
 #include "player/records/SocialRecords.h"
 
+
+#include "game/definitions/GameTable_EnvVars.h"
+
+
 void ServerData_User::Describe(Fields& f) {
   FIELDS(f, userExp, headCharData);
   OPTIONAL_FIELDS(f, nickName, uniqueID);
@@ -37,3 +41,5 @@ void ServerData_UserFriendDetail::CopyFrom(const ServerData_UserFriendDetail& or
   IServerData::CopyFrom(original);
   lastRefreshTime = keptTime;
 }
+
+int ServerData_User::GetUserLevel() const { return GameTable_EnvVars::GetUserLvByUserExp(userExp); }

@@ -39,6 +39,9 @@ struct ServerData_PurchaseGacha : IServerData<ServerData_PurchaseGacha> {
   int adViewCountCharacter = 0;
   int adViewCountEquip = 0;
   void Describe(Fields& f);
+
+  /// Whether a product that is free at intervals has a free pull left and its interval has passed.
+  bool IsFreeNow(const StoreTableData_Product& pProduct) const;
 };
 
 struct ServerData_GachaMileageData : IServerData<ServerData_GachaMileageData> {
