@@ -63,7 +63,7 @@ void Create() {
 
 void CreateAndScheduleNotifications() {
   Create<GameTable_LocalPush>();
-  LocalPushManager::Instance()->Refresh(OptionManager::Instance()->Option()->pushOnOffType);
+  LocalPushManager::Instance()->Refresh(OptionManager::State()->pushOnOffType);
 }
 
 // Later tables read the variables while they load, and the growth tables resolve their materials in the item table.
@@ -116,7 +116,6 @@ constexpr Action kTablesOnFirstUse[] = {
     Create<GameTable_FieldGuideBonusStatList>,
     Create<GameTable_DeckBuffList>,
     Create<GameTable_TriggerActionList>,
-    Create<GameTable_Pass>,
 };
 
 std::vector<Action> Joined(std::initializer_list<std::span<const Action>> groups, Action last) {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/UIUtils.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/loading/Precache.h"

@@ -4,7 +4,7 @@
 
 #include "base/Random.h"
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/UIUtils.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/loading/TableLookup.h"

@@ -3,6 +3,10 @@
 #include "base/Callback.h"
 #include "base/Ptr.h"
 #include "base/Routine.h"
+#include "framework/core/util/ObjectUtils.h"
+
+/// Completes at once when there is nothing to draw, or nothing to draw it with.
+void WarmUpOnGPU(Qv::Utils::AnyObject original, Callback<> onComplete);
 
 /// Warms up a model or effect row and waits until it reports back. An absent row costs no frame.
 template <class Row>

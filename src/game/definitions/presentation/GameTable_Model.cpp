@@ -2,7 +2,7 @@
 
 #include "framework/core/data/JSONUtils.h"
 #include "framework/core/data/ResourceUtils.h"
-#include "framework/presentation/QvGPUPrecacheManager.h"
+#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/DefinitionList.h"
 #include "game/definitions/loading/TableLookup.h"
 
@@ -13,7 +13,7 @@ Ref<SceneObject> ModelTableData::LoadedModel() {
 
 void ModelTableData::Precache(Callback<> pOnComplete) {
   if (std::exchange(_isPrecached, true)) return pOnComplete();
-  Qv::QvGPUPrecacheManager::GPUPrecacheStart(LoadedModel(), std::move(pOnComplete));
+  WarmUpOnGPU(LoadedModel(), std::move(pOnComplete));
 }
 
 void ModelTableData::KillPrecache() {

@@ -6,19 +6,11 @@
 #include "engine/render/renderers/Projectors.h"
 #include "framework/core/data/JSONUtils.h"
 #include "framework/core/data/ResourceUtils.h"
-#include "framework/core/util/Extension_ParticleSystem.h"
+#include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/util/ObjectUtils.h"
-#include "framework/presentation/QvGPUPrecacheManager.h"
+#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/DefinitionList.h"
 #include "game/definitions/loading/Sheet.h"
-
-namespace {
-
-void WarmUp(Qv::Utils::AnyObject effect, Callback<> onComplete) {
-  Qv::QvGPUPrecacheManager::GPUPrecacheStart(effect.Get(), std::move(onComplete));
-}
-
-}  // namespace
 
 Ref<ParticleSystem> ParticleTableData::LoadedParticle() {
   if (!_particle && effectType == eParticleType::ParticleSystem) _particle = Qv::ResourceUtils::Load<ParticleSystem>(address);
@@ -33,7 +25,7 @@ Ref<DecalProjector> ParticleTableData::LoadedDecal() {
 Ref<SceneObject> ParticleTableData::CreateModel(bool bFromPool, Ref<GameActor> pOwner) {
   Ref<Component> clone;
   if (const Ref<ParticleSystem> original = LoadedParticle()) {
-    const Ref<ParticleSystem> particles = bFromPool ? Qv::Extension_ParticleSystem::CreateInstanceFromPool(original) : Qv::Utils::Instantiate(original);
+    const Ref<ParticleSystem> particles = bFromPool ? Qv::Extension_ParticleSystem::CreateInstanceFromPool(original, nullptr, false, false, false, false) : Qv::Utils::Instantiate(original);
     if (particles && pOwner && bFromPool) pOwner->SoundEffectTable()->AddPooled(particles);
     if (particles && pOwner && !bFromPool) pOwner->SoundEffectTable()->Add(particles);
     clone = particles;
@@ -55,7 +47,7 @@ void ParticleTableData::Precache(Callback<> pOnComplete) {
     pOnComplete();
     _isPrecached = true;
   };
-  WarmUp(effect, {this, finish});
+  WarmUpOnGPU(effect, {this, finish});
 }
 
 void ParticleTableData::KillPrecache() {
@@ -75,7 +67,7 @@ void SkillCutSceneTableData::Precache(Callback<> pOnComplete) {
     pOnComplete();
     _isPrecached = true;
   };
-  WarmUp(_cutScene, {this, finish});
+  WarmUpOnGPU(_cutScene, {this, finish});
 }
 
 void SkillCutSceneTableData::KillPrecache() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/definitions/enums/EconomyEnums.h"
+
+/// The base of every game mode's rule.
+class GameRule : public Component {
+  COMPONENT(GameRule, Component)
+
+ public:
+  virtual eDifficulty::e CurrentDifficulty() const;
+  virtual eStageBuffType::e GetStageBuffType() const;
+
+  bool ingameEnd = false;
+};

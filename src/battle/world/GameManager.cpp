@@ -1,0 +1,7 @@
+#include "battle/world/GameManager.h"
+
+#include "base/NotYetBuilt.h"
+
+DEFINE_COMPONENT(GameManager)
+
+void GameManager::OnWake() { NOT_YET_BUILT(); }

@@ -1,0 +1,7 @@
+#include "battle/world/ObjectManager.h"
+
+#include "base/NotYetBuilt.h"
+
+DEFINE_COMPONENT(ObjectManager)
+
+void ObjectManager::OnWake() { NOT_YET_BUILT(); }
