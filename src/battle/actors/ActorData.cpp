@@ -20,20 +20,24 @@ namespace {
 
 constexpr int64_t kSelfBuffRepeatMillis = 100;
 
-int64_t IdInSlot(const std::vector<int64_t>& slots, int slot) { return slot >= 0 && slot < std::ssize(slots) ? slots[slot] : kNoID; }
+int64_t IdInSlot(const std::vector<int64_t>& slots, int slot) {
+  return slot >= 0 && slot < std::ssize(slots) ? slots[slot] : kNoID;
+}
 
 }  // namespace
 
 float ActorData::GetStatValue(eActorStatType::e eStat) const {
   if (!eActorStatType::IsUseConstantValue(eStat)) return GetStatValueNoneLimit(eStat);
   const ActorStatValue& stat = GetStat(eStat);
-  const float bounded = Math::Clamp(stat.statValue + stat.modifyConstant, eActorStatType::GetMinValue(eStat), eActorStatType::GetMaxValue(eStat));
+  const float bounded = Math::Clamp(stat.statValue + stat.modifyConstant, eActorStatType::GetMinValue(eStat),
+                                    eActorStatType::GetMaxValue(eStat));
   return bounded * (1 + stat.modifyRatio);
 }
 
 float ActorData::GetStatValueNoneLimit(eActorStatType::e eStat) const {
   const ActorStatValue& stat = GetStat(eStat);
-  return (stat.statValue + (eActorStatType::IsUseConstantValue(eStat) ? stat.modifyConstant : 1)) * (1 + stat.modifyRatio);
+  return (stat.statValue + (eActorStatType::IsUseConstantValue(eStat) ? stat.modifyConstant : 1)) *
+         (1 + stat.modifyRatio);
 }
 
 float ActorData::ApplyCriticalRatio(Ref<GameActor> pAttacker, float fDamage) {
@@ -50,15 +54,22 @@ void ActorData::TriggerActionSelfBuff(std::vector<Ptr<AbilParamData>> abilParam)
 bool ActorData::CheckSelfBufRegist(const std::vector<Ptr<AbilParamData>>& abilParam) const {
   if (abilParam.empty()) return true;
   if (ServerClock::Current().NowUtcMillis() - _lastTriggerActionSelfBuffTime > kSelfBuffRepeatMillis) return true;
-  return std::ranges::none_of(_lastTriggerActionSelfBuffs, [&](const Ptr<AbilParamData>& noted) { return noted->abilParam == abilParam.front()->abilParam; });
+  return std::ranges::none_of(_lastTriggerActionSelfBuffs, [&](const Ptr<AbilParamData>& noted) {
+    return noted->abilParam == abilParam.front()->abilParam;
+  });
 }
 
-PCActorData::PCActorData(Ptr<ActorTableData_PC> pTableData, uint8_t nLevel) : ActorData(pTableData, nLevel), _tableData_PC(pTableData) {
+PCActorData::PCActorData(Ptr<ActorTableData_PC> pTableData, uint8_t nLevel)
+    : ActorData(pTableData, nLevel), _tableData_PC(pTableData) {
   PCActorData::RefreshAllStatus();
 }
 
-PCActorData::PCActorData(Ptr<ActorTableData_PC> pTableData, Ref<IUserDataConstruct> pOwner, Ptr<ServerData_Actor> pServerData)
-    : ActorData(pTableData, pServerData->GetCurLevel()), _owner(pOwner), _serverData(pServerData), _tableData_PC(pTableData) {
+PCActorData::PCActorData(Ptr<ActorTableData_PC> pTableData, Ref<IUserDataConstruct> pOwner,
+                         Ptr<ServerData_Actor> pServerData)
+    : ActorData(pTableData, pServerData->GetCurLevel()),
+      _owner(pOwner),
+      _serverData(pServerData),
+      _tableData_PC(pTableData) {
   if (!pServerData.As<ServerData_Actor_Client>()) _lastServerData = pServerData;
   PCActorData::RefreshAllStatus();
 }
@@ -116,7 +127,8 @@ int PCActorData::GetSetItemActivatedEffectCount(std::string_view szSetTid) const
   return record ? GameTable_Item::Instance()->GetSetItemActivatedEffectCount(*record, _owner, szSetTid) : 0;
 }
 
-BalancedActorData::BalancedActorData(Ptr<BalancedActorTableData> pTableData, uint8_t nLevel) : ActorData(pTableData, 1), _tableData(pTableData) {
+BalancedActorData::BalancedActorData(Ptr<BalancedActorTableData> pTableData, uint8_t nLevel)
+    : ActorData(pTableData, 1), _tableData(pTableData) {
   BalancedActorData::SetLevel(std::max<uint8_t>(nLevel, 1));
 }
 
@@ -146,6 +158,8 @@ void BalancedActorData::RefreshAllStatus() {
   _stats[CRIDAM].statValue = GameTable_EnvVars::GetVarFloat(eGameEnvVar::GAME_ENPC_DEFSTAT_CRIDMG_RATE);
 }
 
-ENPCActorData::ENPCActorData(const Ptr<ActorTableData_ENPC>& pTableData, uint8_t nLevel) : BalancedActorData(pTableData, nLevel) {}
+ENPCActorData::ENPCActorData(const Ptr<ActorTableData_ENPC>& pTableData, uint8_t nLevel)
+    : BalancedActorData(pTableData, nLevel) {}
 
-NPCActorData::NPCActorData(const Ptr<ActorTableData_NPC>& pTableData, uint8_t nLevel) : BalancedActorData(pTableData, nLevel) {}
+NPCActorData::NPCActorData(const Ptr<ActorTableData_NPC>& pTableData, uint8_t nLevel)
+    : BalancedActorData(pTableData, nLevel) {}

@@ -19,7 +19,8 @@ namespace {
 
 template <class Visit>
 void ForEachParameter(Visit visit) {
-  for (int parameter = 0; parameter < eActorStatParam::Max; ++parameter) visit(static_cast<eActorStatParam::e>(parameter));
+  for (int parameter = 0; parameter < eActorStatParam::Max; ++parameter)
+    visit(static_cast<eActorStatParam::e>(parameter));
 }
 
 }  // namespace
@@ -55,11 +56,13 @@ void ActorFullStatusCalculator::AddEquipment() {
   for (const int64_t uniqueID : _serverData->equipment) {
     const Ptr<ServerData_Item_Equip> piece = _owner->FindEquipmentItemState(uniqueID);
     if (!piece) continue;
-    const auto definition = GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId, true).As<GameItemData_Equipment>();
+    const auto definition =
+        GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId, true).As<GameItemData_Equipment>();
     if (!definition) continue;
 
     const uint8_t level = GameTable_EnvVars::GetEquipLevelByExp(piece->exp);
-    ForEachParameter([&](eActorStatParam::e parameter) { AddStat(parameter, definition->GetStatByLevel(parameter, level)); });
+    ForEachParameter(
+        [&](eActorStatParam::e parameter) { AddStat(parameter, definition->GetStatByLevel(parameter, level)); });
     if (definition->exclusiveStat && definition->exclusive == _tid) AddStat(*definition->exclusiveStat);
     for (const int64_t socket : piece->rune) AddRune(socket);
   }
@@ -68,9 +71,12 @@ void ActorFullStatusCalculator::AddEquipment() {
 Ptr<GameItemData_Rune> ActorFullStatusCalculator::AddRune(int64_t uniqueID) {
   const Ptr<ServerData_Item_Rune> rune = uniqueID == kNoID ? nullptr : _owner->FindRuneItemState(uniqueID);
   if (!rune) return nullptr;
-  const auto definition = GameTable_Item::Instance()->FindItemData(eItemType::RUNE, rune->tId, true).As<GameItemData_Rune>();
+  const auto definition =
+      GameTable_Item::Instance()->FindItemData(eItemType::RUNE, rune->tId, true).As<GameItemData_Rune>();
   if (!definition) return nullptr;
-  ForEachParameter([&](eActorStatParam::e parameter) { AddStat(parameter, definition->GetStatByLevel(parameter, rune->valueRatio)); });
+  ForEachParameter([&](eActorStatParam::e parameter) {
+    AddStat(parameter, definition->GetStatByLevel(parameter, rune->valueRatio));
+  });
   return definition;
 }
 
@@ -78,11 +84,13 @@ void ActorFullStatusCalculator::AddCharacterRunes() {
   std::vector<Ptr<RuneSetItemData>> sets;
   for (const int64_t uniqueID : _serverData->rune) {
     const Ptr<GameItemData_Rune> rune = AddRune(uniqueID);
-    if (rune && rune->setItemData && std::ranges::count(sets, rune->setItemData) == 0) sets.push_back(rune->setItemData);
+    if (rune && rune->setItemData && std::ranges::count(sets, rune->setItemData) == 0)
+      sets.push_back(rune->setItemData);
   }
   for (const Ptr<RuneSetItemData>& set : sets) {
     const int activated = GameTable_Item::Instance()->GetSetItemActivatedEffectCount(*_serverData, _owner, set->TId());
-    for (int effect = 0; effect < activated && effect < std::ssize(set->setEffect); ++effect) AddStat(set->setEffect[effect]);
+    for (int effect = 0; effect < activated && effect < std::ssize(set->setEffect); ++effect)
+      AddStat(set->setEffect[effect]);
   }
 }
 
@@ -92,10 +100,13 @@ void ActorFullStatusCalculator::AddGrowth(const std::string& growthType) {
   const int reinforcements = _serverData ? _serverData->reinforce : 0;
 
   if (const auto gain = GameTable_ActorLevelUp::Instance()->FindActorGrowData(growthType)) {
-    for (size_t i = 0; i < gain->stat.size(); ++i) AddStat(gain->statType[i], gain->stat[i] * static_cast<float>(levels));
+    for (size_t i = 0; i < gain->stat.size(); ++i)
+      AddStat(gain->statType[i], gain->stat[i] * static_cast<float>(levels));
   }
-  if (const auto gain = GameTable_ActorAwake::Instance()->FindActorUpgradeData(growthType)) AddStats(gain->stat, awakenings);
-  if (const auto gain = GameTable_ActorReinforce::Instance()->FindActorReinforceData(growthType)) AddStats(gain->stat, reinforcements);
+  if (const auto gain = GameTable_ActorAwake::Instance()->FindActorUpgradeData(growthType))
+    AddStats(gain->stat, awakenings);
+  if (const auto gain = GameTable_ActorReinforce::Instance()->FindActorReinforceData(growthType))
+    AddStats(gain->stat, reinforcements);
 }
 
 void ActorFullStatusCalculator::AddTranscendence(const std::string& growthType) {
@@ -114,12 +125,14 @@ void ActorFullStatusCalculator::AddTraining(const std::string& growthType) {
   const Ptr<ActorTrainingTableData> training = GameTable_ActorTraining::Instance()->GetTrainingData(growthType);
   if (!training) return;
   for (int i = 0; i < ActorTrainingTableData::kStatCount; ++i) {
-    if (const auto trained = TableLookup::At(_serverData->trainLv, i)) AddStat(training->statType[i], training->stat[i] * trained->level);
+    if (const auto trained = TableLookup::At(_serverData->trainLv, i))
+      AddStat(training->statType[i], training->stat[i] * trained->level);
   }
 }
 
 void ActorFullStatusCalculator::AddStageBuffs(eStageBuffType::e type) {
-  if (const Ref<GameRule> rule = RuleManager::RunningRule(); rule && type == eStageBuffType::Max) type = rule->GetStageBuffType();
+  if (const Ref<GameRule> rule = RuleManager::RunningRule(); rule && type == eStageBuffType::Max)
+    type = rule->GetStageBuffType();
   if (type != eStageBuffType::Max) GameTable_StageBuff::Instance()->ApplyEventBuffToActor(type, *this);
 }
 

@@ -29,15 +29,19 @@ bool RollCritical(Ref<GameActor> effecter) {
 template <class Visit>
 void AppliedAbilParamList::ForEachNewestFirst(Visit visit) {
   for (uint64_t before = _nextSerial;;) {
-    const auto entry = NewestThat(_appliedAbilParams, [before](const AppliedAbilParam& listed) { return listed._serial < before; });
+    const auto entry =
+        NewestThat(_appliedAbilParams, [before](const AppliedAbilParam& listed) { return listed._serial < before; });
     if (!entry) return;
     before = entry->_serial;
     visit(entry);
   }
 }
 
-Ptr<AppliedAbilParam> AppliedAbilParamList::ApplyAbilParam(Ref<GameActor> pEffecter, const std::string& szBuffTId, eBuffType::e eType, bool bIsPositive,
-                                       Ptr<IconTableData> pIcon, CalculatedAbilParam pCalculateParam, float fLifeTime, float fTick, bool bIgnoreFirstTick) {
+Ptr<AppliedAbilParam> AppliedAbilParamList::ApplyAbilParam(Ref<GameActor> pEffecter, const std::string& szBuffTId,
+                                                           eBuffType::e eType, bool bIsPositive,
+                                                           Ptr<IconTableData> pIcon,
+                                                           CalculatedAbilParam pCalculateParam, float fLifeTime,
+                                                           float fTick, bool bIgnoreFirstTick) {
   if (fLifeTime > 0 && !szBuffTId.empty()) {
     ForEachNewestFirst([&](const Ptr<AppliedAbilParam>& listed) {
       if (listed->CheckEqual(szBuffTId)) Remove(listed);
@@ -90,7 +94,8 @@ void AppliedAbilParamList::RemoveAbilParam(eAbilParameter::e eParameter) {
   });
 }
 
-void AppliedAbilParamList::ClearAllAbilParam(bool bCheckType, bool bCheckTypeIsBuff, const Callback<Ptr<AppliedAbilParam>>& pOnRemoveParam) {
+void AppliedAbilParamList::ClearAllAbilParam(bool bCheckType, bool bCheckTypeIsBuff,
+                                             const Callback<Ptr<AppliedAbilParam>>& pOnRemoveParam) {
   ForEachNewestFirst([&](const Ptr<AppliedAbilParam>& entry) {
     if (bCheckType && entry->isPositive != bCheckTypeIsBuff) return;
     pOnRemoveParam(entry);
@@ -136,10 +141,12 @@ void AppliedAbilParamList::OnListChanged(const AppliedAbilParam& entry) {
     ++_cacheTicketNums[entry.isPositive ? kBuffs : kDebuffs];
   }
   if (const auto parameter = entry.param.param; eAbilParameter::IsValid(parameter)) {
-    _cacheMapByAbilParam[parameter] = NewestThat(_appliedAbilParams, [&](const auto& other) { return other.param.param == parameter; });
+    _cacheMapByAbilParam[parameter] =
+        NewestThat(_appliedAbilParams, [&](const auto& other) { return other.param.param == parameter; });
   }
   if (const auto type = entry.buffType; eBuffType::IsValid(type)) {
-    _cacheMapByBuffType[type] = NewestThat(_appliedAbilParams, [&](const auto& other) { return other.buffType == type; });
+    _cacheMapByBuffType[type] =
+        NewestThat(_appliedAbilParams, [&](const auto& other) { return other.buffType == type; });
   }
 }
 
@@ -151,7 +158,9 @@ bool AppliedAbilParamList::AttackAvoidByAbilParam() const {
   return _cacheMapByAbilParam[eAbilParameter::FEAR] || _cacheMapByAbilParam[eAbilParameter::SILENT];
 }
 
-bool AppliedAbilParamList::CheckHasBuffType(eBuffType::e eType) const { return eBuffType::IsValid(eType) && _cacheMapByBuffType[eType]; }
+bool AppliedAbilParamList::CheckHasBuffType(eBuffType::e eType) const {
+  return eBuffType::IsValid(eType) && _cacheMapByBuffType[eType];
+}
 
 bool AppliedAbilParamList::CheckAndGetBuffMark(std::span<int> total, int& notFoundCount) const {
   bool isAnyMet = false;
@@ -175,7 +184,8 @@ float AppliedAbilParamList::GetTotalAbilParamValue(eAbilParameter::e eParameter)
   }
   // The character's own share of a parameter that scales a stat is in that stat already.
   const eActorStatParam::e own = eActorStatParam::Parse(eParameter);
-  return eActorStatParam::GetEffectiveStat(own) == eActorStatType::Max ? total * (1 + _actorData.GetOriginalStat(own)) : total;
+  return eActorStatParam::GetEffectiveStat(own) == eActorStatType::Max ? total * (1 + _actorData.GetOriginalStat(own))
+                                                                       : total;
 }
 
 Ptr<AppliedAbilParamsWithIcon> AppliedAbilParamList::GetListWithIcons(int type, int lastTicketNum) const {
@@ -189,7 +199,8 @@ Ptr<AppliedAbilParamsWithIcon> AppliedAbilParamList::GetListWithIcons(int type, 
   const auto snapshot = New<AppliedAbilParamsWithIcon>();
   snapshot->newIndex = _cacheTicketNums[category];
   for (const Ptr<AppliedAbilParam>& entry : _appliedAbilParams) {
-    if (entry->iconData && (category == kAll || entry->isPositive == (category == kBuffs))) snapshot->abilParams.push_back(entry);
+    if (entry->iconData && (category == kAll || entry->isPositive == (category == kBuffs)))
+      snapshot->abilParams.push_back(entry);
   }
   return snapshot;
 }

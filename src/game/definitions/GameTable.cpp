@@ -47,7 +47,6 @@
 #include "game/definitions/system/GameTable_BannedWords.h"
 #include "game/definitions/system/GameTable_LocalPush.h"
 #include "game/definitions/system/GameTable_TriggerPrefab.h"
-#include "net/NetworkManager.h"
 #include "startup/InAppManager.h"
 #include "startup/LocalPushManager.h"
 #include "startup/OptionManager.h"
@@ -60,6 +59,8 @@ template <class T>
 void Create() {
   T::CreateInstance();
 }
+
+void CreateNetworkManager() { NOT_YET_BUILT(); }
 
 void CreateAndScheduleNotifications() {
   Create<GameTable_LocalPush>();
@@ -105,7 +106,8 @@ constexpr Action kTablesBeforeManagers[] = {
 };
 
 constexpr Action kManagers[] = {
-    Create<InAppManager>, Create<GameManager>, Create<RuleManager>, Create<EventManager>, Create<EffectManager>, Create<ObjectManager>, Create<NetworkManager>,
+    Create<InAppManager>,  Create<GameManager>,   Create<RuleManager>,  Create<EventManager>,
+    Create<EffectManager>, Create<ObjectManager>, CreateNetworkManager,
 };
 
 constexpr Action kTablesAfterManagers[] = {Create<GameTable_TriggerPrefab>, Create<GameTable_BuffIcon>};

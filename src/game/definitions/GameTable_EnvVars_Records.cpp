@@ -43,7 +43,8 @@ int64_t GameTable_EnvVars::GetUsingItemMaterialCost(const GameItemData& pItem) {
 
 int64_t GameTable_EnvVars::GetUsingActorMaterialCost(const ServerData_Actor& pActor) {
   const int rarity = GameTable_Actor::Instance()->GetCharacterRarity(pActor.charTid);
-  const float factor = GetVarFloat(eGameEnvVar::Numbered(USER_CHAR_LVUP_COST_RARITY1, USER_CHAR_LVUP_COST_RARITY4, rarity + 1));
+  const float factor =
+      GetVarFloat(eGameEnvVar::Numbered(USER_CHAR_LVUP_COST_RARITY1, USER_CHAR_LVUP_COST_RARITY4, rarity + 1));
   const auto fixedExp = static_cast<float>(ListRowOf(pActor)->fixedProvideExp);
   return Math::ToInt64(factor * fixedExp + static_cast<float>(ActorMatCostAt(pActor.GetCurLevel())));
 }

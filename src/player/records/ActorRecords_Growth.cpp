@@ -24,7 +24,8 @@ Ptr<PCActorListData> ListRowOf(const ServerData_Actor& actor) {
 }
 
 int SlotOf(const ServerData_ActorSkill& skill, const ServerData_Actor& owner) {
-  return static_cast<int>(std::ranges::find(owner.skillState, &skill, &Ptr<ServerData_ActorSkill>::Get) - owner.skillState.begin());
+  return static_cast<int>(std::ranges::find(owner.skillState, &skill, &Ptr<ServerData_ActorSkill>::Get) -
+                          owner.skillState.begin());
 }
 
 Ptr<ActorSkillUpgradeGroup> UpgradesOf(int skillIndex) {
@@ -73,7 +74,9 @@ eServerResult::e ServerData_ActorSkill::CanAwake(const ServerData_Actor& pOwner)
   return step && !Meets(pOwner, *step) ? eServerResult::GameErr_NotEnoughLevel : eServerResult::OK_Success;
 }
 
-int ServerData_ActorTraining::GetUsingPoint() const { return GameTable_ActorTraining::Instance()->GetTotalUsingPoint(level); }
+int ServerData_ActorTraining::GetUsingPoint() const {
+  return GameTable_ActorTraining::Instance()->GetTotalUsingPoint(level);
+}
 
 Ptr<ServerData_Actor> ServerData_Actor::Create(const std::string& szCharTid, int nLevel, int nGrade) {
   const auto row = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(szCharTid);
@@ -133,13 +136,15 @@ uint32_t ServerData_Actor::GetProvideExp(const ServerData_Actor& actor) const {
   uint32_t provided = fixed + Env::GetProvideExpByLevel(GetCurLevel());
   const uint32_t levelStart = Env::GetReqExpByLevel(GetCurLevel() - 1);
   if (levelStart < exp) {
-    provided += Math::RoundToInt(Env::GetVarFloat(eGameEnvVar::CHAR_ADDITIONAL_REMAINING_EXP) * static_cast<float>(exp - levelStart));
+    provided += Math::RoundToInt(Env::GetVarFloat(eGameEnvVar::CHAR_ADDITIONAL_REMAINING_EXP) *
+                                 static_cast<float>(exp - levelStart));
   }
 
   const float growthBonus = trans > 0 ? Env::GetProvideExpByTrans(trans) : Env::GetProvideExpByStar(grade);
   provided += Math::ToInt64(growthBonus * static_cast<float>(provided));
   if (IsGivingExtraProvideExp(actor)) {
-    provided += Math::ToInt64(Env::GetVarFloat(eGameEnvVar::CHAR_SAME_PROPERTY_ADDITIONAL_EXP) * static_cast<float>(fixed));
+    provided +=
+        Math::ToInt64(Env::GetVarFloat(eGameEnvVar::CHAR_SAME_PROPERTY_ADDITIONAL_EXP) * static_cast<float>(fixed));
   }
   return provided;
 }
@@ -162,7 +167,8 @@ int ServerData_Actor::GetAttackPower(Ref<IUserDataConstruct> pParent, bool isSor
   const auto& stat = calculator.FullStatBuffer();
 
   using Stat = eActorStatType;
-  const float power = stat[Stat::HP] * 0.05f + stat[Stat::ATK] * 2.6f + stat[Stat::DEF] * 1.5f + stat[Stat::PENETRATE] * 900 +
-                      stat[Stat::DODGE] * 600 + stat[Stat::BLOCKRATE] * 600 + stat[Stat::CRI] * 600 + (stat[Stat::CRIDAM] - 1) * 600;
+  const float power = stat[Stat::HP] * 0.05f + stat[Stat::ATK] * 2.6f + stat[Stat::DEF] * 1.5f +
+                      stat[Stat::PENETRATE] * 900 + stat[Stat::DODGE] * 600 + stat[Stat::BLOCKRATE] * 600 +
+                      stat[Stat::CRI] * 600 + (stat[Stat::CRIDAM] - 1) * 600;
   return Math::ToInt(stat[Stat::ACCURACY] * 10 + power);
 }

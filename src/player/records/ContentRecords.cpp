@@ -1,8 +1,6 @@
 #include "player/records/ContentRecords.h"
 
-
 #include "game/content/stages/GameTable_Stage.h"
-
 
 void ServerData_ActorState::Describe(Fields& f) { FIELDS(f, uniqueID, ratio); }
 

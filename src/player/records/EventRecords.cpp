@@ -1,10 +1,7 @@
 #include "player/records/EventRecords.h"
 
-
 #include "base/Text.h"
 #include "game/content/events/EventTableData.h"
-
-
 
 void ServerData_EventGoodsData::Describe(Fields& f) { FIELDS(f, key, value); }
 

@@ -10,7 +10,10 @@ namespace {
 
 using Env = GameTable_EnvVars;
 
-constexpr eGameEnvVar::e kCostRatioByRarity[] = {eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY1, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY2, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY3, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY4, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY5};
+constexpr eGameEnvVar::e kCostRatioByRarity[] = {
+    eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY1, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY2,
+    eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY3, eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY4,
+    eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY5};
 
 Ptr<GameItemData_Equipment> FindEquipment(const std::string& tid) {
   return GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, tid).As<GameItemData_Equipment>();
@@ -53,7 +56,8 @@ uint32_t ServerData_Item_Equip::GetProvideExp(const std::string& szTargetEquipTi
   uint32_t provided = row->fixedProvideExp + Env::GetEquipProvideExpByLevel(GetCurLevel());
   const uint32_t previousLevelExp = Env::GetEquipReqExpByLevel(GetCurLevel() - 1);
   if (previousLevelExp < exp) {
-    provided += Math::RoundToInt(Env::GetVarFloat(eGameEnvVar::CHAR_ADDITIONAL_REMAINING_EXP) * static_cast<float>(exp - previousLevelExp));
+    provided += Math::RoundToInt(Env::GetVarFloat(eGameEnvVar::CHAR_ADDITIONAL_REMAINING_EXP) *
+                                 static_cast<float>(exp - previousLevelExp));
   }
   return provided + Math::ToInt(IsGivingExtraProvideExp(szTargetEquipTid) * static_cast<float>(row->fixedProvideExp));
 }
@@ -64,7 +68,8 @@ float ServerData_Item_Equip::IsGivingExtraProvideExp(const std::string& szTarget
   if (!target || !row) return 0;
   if (!row->exclusive.empty()) return Env::GetVarFloat(eGameEnvVar::EQUIP_PRIVATE_ADDITIONAL_EXP);
   if (row->typeRestraint == eActorElementType::None || row->typeRestraint == eActorElementType::Max) return 0;
-  return row->typeRestraint == target->typeRestraint ? Env::GetVarFloat(eGameEnvVar::EQUIP_SAME_PROPERTY_ADDITIONAL_EXP) : 0;
+  return row->typeRestraint == target->typeRestraint ? Env::GetVarFloat(eGameEnvVar::EQUIP_SAME_PROPERTY_ADDITIONAL_EXP)
+                                                     : 0;
 }
 
 float ServerData_Item_Equip::GetExpRatio() const {
@@ -80,7 +85,8 @@ int64_t ServerData_Item_Equip::GetUseToMaterialCost() const {
   const auto row = FindEquipment(tId);
   if (!row) return 0;
   const int rarity = std::clamp<int>(row->grade + (row->exclusive.empty() ? 0 : 1), 1, std::size(kCostRatioByRarity));
-  const float byRarity = Math::Round(Env::GetVarFloat(kCostRatioByRarity[rarity - 1]) * static_cast<float>(row->fixedProvideExp));
+  const float byRarity =
+      Math::Round(Env::GetVarFloat(kCostRatioByRarity[rarity - 1]) * static_cast<float>(row->fixedProvideExp));
   return Math::ToInt64(byRarity + static_cast<float>(Env::Instance()->UsingEquipMatCost().at(GetCurLevel())));
 }
 

@@ -1,10 +1,7 @@
 #include "player/records/RankingRecords.h"
 
-
 #include "game/content/missions/GameTable_Mission.h"
 #include "player/records/ServerData_UserFull.h"
-
-
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "player/records/ServerData_CoreData.h"
 
-
 #include "base/Format.h"
 #include "framework/core/debug/QvDebug.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/items/GameItemData.h"
-
-
 
 void ServerData_CoreData::Describe(Fields& f) {
   FIELDS(f, moneyData, foodData, charData, itemData, itemDataEquip, itemDataRune, arenaDungeonPlayCount,

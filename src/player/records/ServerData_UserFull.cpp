@@ -13,7 +13,6 @@ using Env = GameTable_EnvVars;
 
 }  // namespace
 
-
 void ServerData_SlotState::Describe(Fields& f) { FIELDS(f, charLv, squadLv, inventoryLv); }
 
 void ServerData_Sig::Describe(Fields& f) { FIELDS(f, sig1, sig2); }
@@ -138,8 +137,9 @@ int ServerData_SlotState::GetCurSlotCount() const {
 int ServerData_UserFull::GetUserLevel() const { return Env::GetUserLvByUserExp(userExp); }
 
 int ServerData_UserFull::GetFoodMaxCount() const {
-  return std::min(Env::GetVarInt(eGameEnvVar::MAX_FOOD_VALUE),
-                  Env::GetVarInt(eGameEnvVar::GAME_START_MONEY_FOOD_VALUE) + Env::GetTotalProvideFoodCountByLv(GetUserLevel()));
+  return std::min(
+      Env::GetVarInt(eGameEnvVar::MAX_FOOD_VALUE),
+      Env::GetVarInt(eGameEnvVar::GAME_START_MONEY_FOOD_VALUE) + Env::GetTotalProvideFoodCountByLv(GetUserLevel()));
 }
 
 int ServerData_UserFull::GetMaxInventoryCount(bool bCharInven) const {
@@ -163,7 +163,8 @@ void ServerData_UserFull::FitStageRowsToTables() {
   for (Bytes& row : stageSRankRewards) row.resize(chapters.size());
 }
 
-int ServerData_UserFull::GetScenarioStageClearCount(uint8_t nMainStage, eDifficulty::e eDiff, eGameClearRank::e eCheckRank) const {
+int ServerData_UserFull::GetScenarioStageClearCount(uint8_t nMainStage, eDifficulty::e eDiff,
+                                                    eGameClearRank::e eCheckRank) const {
   const auto chapter = GameTable_Stage::Instance()->FindMainStageTableData(nMainStage);
   if (!chapter) {
     Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("[Userdata] Main stage {0} found failed!", nMainStage));

@@ -1,8 +1,6 @@
 #include "player/records/SocialRecords.h"
 
-
 #include "game/definitions/GameTable_EnvVars.h"
-
 
 void ServerData_User::Describe(Fields& f) {
   FIELDS(f, userExp, headCharData);

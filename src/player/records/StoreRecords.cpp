@@ -37,8 +37,11 @@ class PurchaseLimit {
     const DateTime bought = _clock.ToLocal(stamp);
     switch (_product.condition) {
       case eMissionType::DailyLimit: return MidnightAfter(bought);
-      case eMissionType::WeeklyLimit: return MidnightAfter(bought.Date().AddDays((7 - static_cast<int>(bought.DayOfWeek())) % 7));
-      case eMissionType::MonthlyLimit: return MidnightAfter(DateTime(bought.Year(), bought.Month(), DateTime::DaysInMonth(bought.Year(), bought.Month())));
+      case eMissionType::WeeklyLimit:
+        return MidnightAfter(bought.Date().AddDays((7 - static_cast<int>(bought.DayOfWeek())) % 7));
+      case eMissionType::MonthlyLimit:
+        return MidnightAfter(
+            DateTime(bought.Year(), bought.Month(), DateTime::DaysInMonth(bought.Year(), bought.Month())));
       case eMissionType::TimeLimit:
         if (_product.term && _product.term->startDay < bought && bought < _product.term->endDay) return bought;
         return std::nullopt;
@@ -80,7 +83,8 @@ void ServerData_StoreDynamicItem::Describe(Fields& f) { FIELDS(f, storeId, updat
 int ServerData_Purchase::GetPurchasedCount(const StoreTableData_Product& pProduct, UtcMillis syncronizedTimeMillis,
                                            int serverUTCOffset) const {
   const PurchaseLimit limit(pProduct, syncronizedTimeMillis, serverUTCOffset);
-  return static_cast<int>(std::ranges::count_if(StampsOf(*this, pProduct), [&](UtcMillis stamp) { return stamp > 0 && limit.Counts(stamp); }));
+  return static_cast<int>(std::ranges::count_if(StampsOf(*this, pProduct),
+                                                [&](UtcMillis stamp) { return stamp > 0 && limit.Counts(stamp); }));
 }
 
 DateTime ServerData_Purchase::GetConvertedRebuyDateTime(const StoreTableData_Product& pProduct,

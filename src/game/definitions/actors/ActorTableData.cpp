@@ -4,7 +4,7 @@
 #include <span>
 
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/widgets/UIUtils.h"
+#include "framework/presentation/widgets/KoreanJosa.h"
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/loading/Precache.h"
@@ -18,7 +18,8 @@ namespace {
 bool IsActive(const Ptr<SkillTableData>& skill) { return skill->skillType == eSkillType::ACTIVE; }
 
 /// A skill's id stands beside its record rather than in it.
-std::string TransferSkill(RecordIO& io, std::string_view idKey, std::string_view recordKey, Ptr<SkillTableData>& skill) {
+std::string TransferSkill(RecordIO& io, std::string_view idKey, std::string_view recordKey,
+                          Ptr<SkillTableData>& skill) {
   std::string id = skill ? skill->TId() : "";
   if (io.IsReading() || skill) io.Value(idKey, id);
   io.Child(recordKey, skill, id);
@@ -26,12 +27,13 @@ std::string TransferSkill(RecordIO& io, std::string_view idKey, std::string_view
 }
 
 void TransferVectors(RecordIO& io, std::string_view prefix, std::span<Vector2> vectors, Vector2 fallback) {
-  for (int index = 0; Vector2& vector : vectors) io.Value(IndexedKey(prefix, index++), vector, fallback);
+  for (int index = 0; Vector2 & vector : vectors) io.Value(IndexedKey(prefix, index++), vector, fallback);
 }
 
 }  // namespace
 
-eSkillIndexType::e eSkillIndexType::GetSkillIndexType(const Ptr<ActorTableData>& pPCData, const Ptr<SkillTableData>& pSkillData) {
+eSkillIndexType::e eSkillIndexType::GetSkillIndexType(const Ptr<ActorTableData>& pPCData,
+                                                      const Ptr<SkillTableData>& pSkillData) {
   if (!pPCData || !pSkillData) return Max;
   if (pSkillData->skillType == eSkillType::DRAG) return DRAG;
   if (!IsActive(pSkillData)) return Max;
@@ -93,7 +95,7 @@ void ActorTableData::Transfer(RecordIO& io) {
 void ActorTableData::TransferSkills(RecordIO& io) {
   if (io.IsReading()) skillList.clear();
   if (io.IsReading() || !skillList.empty()) skillList.resize(io.Count("ASC", skillList.size()));
-  for (int index = 0; Ptr<SkillTableData>& skill : skillList) {
+  for (int index = 0; Ptr<SkillTableData> & skill : skillList) {
     const std::string id = TransferSkill(io, IndexedKey("ASN", index), IndexedKey("AS", index), skill);
     if (!skill) skill = New<SkillTableData>(id);
     ++index;
@@ -114,8 +116,9 @@ void ActorTableData::TransferChain(RecordIO& io) {
 }
 
 std::string ActorTableData::CombineNameFullstring(int /*nLevel*/) const {
-  return Qv::UIUtils::Format(GameConstants::UI_FORMAT_ACTORNAME, Qv::QvLocaleTable::GetLocalstring(nickNameLocale),
-                             Qv::QvLocaleTable::GetLocalstring(nameLocale));
+  return Qv::UIUtils::KoreanJosa::Replace(Format(GameConstants::UI_FORMAT_ACTORNAME,
+                                                 Qv::QvLocaleTable::GetLocalstring(nickNameLocale),
+                                                 Qv::QvLocaleTable::GetLocalstring(nameLocale)));
 }
 
 Ptr<SkillTableData> ActorTableData::FindSkillData(std::string_view szID) const {

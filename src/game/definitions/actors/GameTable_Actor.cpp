@@ -24,7 +24,9 @@ bool HoldsCharacter(const std::vector<Ptr<Record>>& records, std::string_view id
   return std::ranges::any_of(records, [id](const Ptr<Record>& record) { return record && record->charTid == id; });
 }
 
-bool IsGrowthType(const std::string& id) { return GameTable_ActorLevelUp::Instance()->FindActorGrowData(id) != nullptr; }
+bool IsGrowthType(const std::string& id) {
+  return GameTable_ActorLevelUp::Instance()->FindActorGrowData(id) != nullptr;
+}
 bool IsLimitGroup(const std::string& id) { return GameTable_Limit::Instance()->FindLimitGroupData(id) != nullptr; }
 
 }  // namespace
@@ -107,7 +109,8 @@ Ptr<ActorTableData_PC> GameTable_Actor::FindPCActorDataContainsName(std::string_
     }
     const std::string alarm(91, '!');
     TableLog::Error(alarm);
-    TableLog::Error(Format("Searching CharacterTID by name found more than one actor [{0}].. Use different name", szName));
+    TableLog::Error(
+        Format("Searching CharacterTID by name found more than one actor [{0}].. Use different name", szName));
     TableLog::Error(alarm);
   }
   return first;
@@ -118,7 +121,8 @@ int GameTable_Actor::GetCharacterRarity(std::string_view szCharTid) const {
   return character ? character->GetRarity() : 0;
 }
 
-std::vector<Ptr<ServerData_Actor_Client>> GameTable_Actor::GetNotOwnedCharList(const std::vector<Ptr<ServerData_Actor_Client>>& vOwned) const {
+std::vector<Ptr<ServerData_Actor_Client>> GameTable_Actor::GetNotOwnedCharList(
+    const std::vector<Ptr<ServerData_Actor_Client>>& vOwned) const {
   std::vector<Ptr<ServerData_Actor_Client>> missing;
   for (const std::string& id : _tableData_PC.Keys()) {
     const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(id);
@@ -133,11 +137,13 @@ std::vector<Ptr<ServerData_Actor_Client>> GameTable_Actor::GetNotOwnedCharList(c
   return missing;
 }
 
-bool GameTable_Actor::CheckOwnedCharacter(std::string_view szCharTid, const std::vector<Ptr<ServerData_Actor>>& vOwned) {
+bool GameTable_Actor::CheckOwnedCharacter(std::string_view szCharTid,
+                                          const std::vector<Ptr<ServerData_Actor>>& vOwned) {
   return HoldsCharacter(vOwned, szCharTid);
 }
 
-bool GameTable_Actor::CheckOwnedCharacter(std::string_view szCharTid, const std::vector<Ptr<ServerData_Actor_Client>>& vOwned) {
+bool GameTable_Actor::CheckOwnedCharacter(std::string_view szCharTid,
+                                          const std::vector<Ptr<ServerData_Actor_Client>>& vOwned) {
   return HoldsCharacter(vOwned, szCharTid);
 }
 

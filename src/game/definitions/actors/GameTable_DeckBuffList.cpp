@@ -70,7 +70,7 @@ void GameTable_DeckBuffList::Initialize() {
     synergy->descLocale = row.TextKey("DeckBuffDesc");
     synergy->iconData = row.Icon("DeckBuffIcon");
     synergy->target = row.Enum("BuffTarget", eSkillTargetType::Max);
-    for (int n = 1; LeaderSkillBuffData& skill : synergy->skills) {
+    for (int n = 1; LeaderSkillBuffData & skill : synergy->skills) {
       skill.skillType = row.Enum(Numbered("DectBuffType_0{0}", n), eAbilParameter::Max);
       skill.skillValue = row.Float(Numbered("BuffValue_0{0}", n));
       ++n;
@@ -84,7 +84,9 @@ void GameTable_DeckBuffList::Initialize() {
 
 Ptr<LeaderSkillData> GameTable_DeckBuffList::FirstMet(std::optional<eGameRuleType::e> rule, Squad squad) const {
   if (squad.empty()) return nullptr;
-  const auto isMet = [squad](const Ptr<LeaderSkillConditionData>& condition) { return !condition || condition->CheckCondition(squad); };
+  const auto isMet = [squad](const Ptr<LeaderSkillConditionData>& condition) {
+    return !condition || condition->CheckCondition(squad);
+  };
   for (const Ptr<LeaderSkillData>& synergy : GetAllList()) {
     const auto& rules = synergy->applyContent;
     if (rule && !rules.empty() && std::ranges::find(rules, *rule) == rules.end()) continue;
@@ -93,11 +95,13 @@ Ptr<LeaderSkillData> GameTable_DeckBuffList::FirstMet(std::optional<eGameRuleTyp
   return nullptr;
 }
 
-Ptr<LeaderSkillData> GameTable_DeckBuffList::CheckCondition(eGameRuleType::e eRule, const Ptr<UserSquadState>& pSquad) const {
+Ptr<LeaderSkillData> GameTable_DeckBuffList::CheckCondition(eGameRuleType::e eRule,
+                                                            const Ptr<UserSquadState>& pSquad) const {
   return pSquad ? FirstMet(eRule, pSquad->actors) : nullptr;
 }
 
-Ptr<LeaderSkillData> GameTable_DeckBuffList::CheckCondition(eGameRuleType::e eRule, const std::vector<Ref<GameActor>>& vActors) const {
+Ptr<LeaderSkillData> GameTable_DeckBuffList::CheckCondition(eGameRuleType::e eRule,
+                                                            const std::vector<Ref<GameActor>>& vActors) const {
   std::vector<Ptr<ServerData_Actor_Client>> squad;
   for (const Ref<GameActor> actor : vActors) {
     const Ptr<PCActorData> data = actor ? actor->ActorDatas().As<PCActorData>() : nullptr;

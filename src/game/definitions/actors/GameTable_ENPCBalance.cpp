@@ -5,17 +5,20 @@
 
 namespace {
 
-constexpr std::array<const char*, eDifficulty::Max> kCurveSheets{"dataEnpcBalNorm", "dataEnpcBalHard", "dataEnpcBalHell"};
+constexpr std::array<const char*, eDifficulty::Max> kCurveSheets{"dataEnpcBalNorm", "dataEnpcBalHard",
+                                                                 "dataEnpcBalHell"};
 
 ENPCBalanceData ReadStats(const SheetRow& row) {
-  return {row.Float("HP"), row.Float("Attack"), row.Float("Defense"), row.Float("Speed"), row.Float("Dodge"), row.Float("Accuracy")};
+  return {row.Float("HP"),    row.Float("Attack"), row.Float("Defense"),
+          row.Float("Speed"), row.Float("Dodge"),  row.Float("Accuracy")};
 }
 
 }  // namespace
 
 void GameTable_ENPCBalance::Initialize() {
   for (size_t difficulty = 0; difficulty < kCurveSheets.size(); ++difficulty) {
-    for (const SheetRow& row : Sheet::Rows(kCurveSheets[difficulty])) _tableData[difficulty].push_back(New<ENPCBalanceData>(ReadStats(row)));
+    for (const SheetRow& row : Sheet::Rows(kCurveSheets[difficulty]))
+      _tableData[difficulty].push_back(New<ENPCBalanceData>(ReadStats(row)));
   }
 
   for (const SheetRow& row : Sheet::Rows("dataEnpcType")) {
@@ -35,4 +38,6 @@ Ptr<ENPCBalanceData> GameTable_ENPCBalance::GetBalanceData(eDifficulty::e eDiff,
   return curve.empty() ? nullptr : curve.back();
 }
 
-Ptr<ENPCBalanceType> GameTable_ENPCBalance::GetBalanceType(eENPCBalanceType::e eType) const { return TableLookup::In(_tableData_Type, eType); }
+Ptr<ENPCBalanceType> GameTable_ENPCBalance::GetBalanceType(eENPCBalanceType::e eType) const {
+  return TableLookup::In(_tableData_Type, eType);
+}

@@ -14,7 +14,8 @@ void ReadItemGroups(const SheetRow& row, PCActorListData& character) {
     const std::string key = row.Text(Format("ItemGroupKey{0}", n));
     character.itemGroupKeyList.push_back(key);
     if (group.empty()) continue;
-    if (const auto item = GameTable_Item::Instance()->FindItemData(group, key, true)) character.itemGroupKeys[group] = item;
+    if (const auto item = GameTable_Item::Instance()->FindItemData(group, key, true))
+      character.itemGroupKeys[group] = item;
   }
 }
 
@@ -59,7 +60,8 @@ eActorElementType::e PCActorListData::GetElementType(int64_t nUniqueID) const {
   constexpr int64_t kLargestPlainID = 99'999'999;
   if (nUniqueID > kLargestPlainID) {
     const int64_t element = ((nUniqueID >> 10) & 15) - 1;
-    return element >= 0 && element < eActorElementType::Max ? static_cast<eActorElementType::e>(element) : defaultElementType;
+    return element >= 0 && element < eActorElementType::Max ? static_cast<eActorElementType::e>(element)
+                                                            : defaultElementType;
   }
   // A character that nobody owns holds it in the tens of a negative id.
   if (nUniqueID >= -79 && nUniqueID <= -10) return static_cast<eActorElementType::e>(-(nUniqueID / 10) - 1);
@@ -77,6 +79,7 @@ void GameTable_PCActorList::Initialize() {
     const Ptr<PCActorListData> character = ReadCharacter(row);
     if (!_firstActorData) _firstActorData = character;
     _tableDatas.Add(character->pcActorTid, character);
-    if (GameTable_Actor::IsCharacter(character->pcActorTid) && !character->exclusiveOnlyExpProvide) _serializedData.push_back(character);
+    if (GameTable_Actor::IsCharacter(character->pcActorTid) && !character->exclusiveOnlyExpProvide)
+      _serializedData.push_back(character);
   }
 }

@@ -19,11 +19,13 @@ void GameTable_TriggerActionList::Initialize() {
     _tableDatas.Add(group->TId(), group);
   }
   LoadMembers("deckBuffTriggerTrigger", "CharacterTid", "TriggerLocale", &TriggerActionGroupData::triggerSkills);
-  LoadMembers("deckBuffTriggerEffect", "CharacterITid", "TriggerActionLocale", &TriggerActionGroupData::amplifiedSkills);
+  LoadMembers("deckBuffTriggerEffect", "CharacterITid", "TriggerActionLocale",
+              &TriggerActionGroupData::amplifiedSkills);
 }
 
-void GameTable_TriggerActionList::LoadMembers(std::string_view sheet, const char* characterColumn, const char* textColumn,
-                                              std::vector<Ptr<TriggerActionSkillData>> TriggerActionGroupData::*members) {
+void GameTable_TriggerActionList::LoadMembers(
+    std::string_view sheet, const char* characterColumn, const char* textColumn,
+    std::vector<Ptr<TriggerActionSkillData>> TriggerActionGroupData::*members) {
   for (const SheetRow& row : Sheet::Rows(sheet)) {
     const Ptr<TriggerActionGroupData> group = _tableDatas[row.Id("GroupId", IsGroup)];
     if (!group) continue;

@@ -6,13 +6,14 @@ Ptr<ActorSkillUpgradeData> ActorSkillUpgradeGroup::FindDataByLevel(uint8_t nLeve
   if (nLevel == 0) return nullptr;
   const Ptr<ActorSkillUpgradeData> step = TableLookup::At(growTableList, nLevel - 1);
   if (!step && bShowError) {
-    TableLog::Warning(Format("[SkillGrowTable] Failed to found grow data by Level [{0}] | ID : [{1}]", nLevel - 1, Enums::ToString(skillIndex)));
+    TableLog::Warning(Format("[SkillGrowTable] Failed to found grow data by Level [{0}] | ID : [{1}]", nLevel - 1,
+                             Enums::ToString(skillIndex)));
   }
   return step;
 }
 
 void GameTable_ActorSkillUpgrade::Initialize() {
-  for (int slot = 0; Ptr<ActorSkillUpgradeGroup>& group : _tableDatas) {
+  for (int slot = 0; Ptr<ActorSkillUpgradeGroup> & group : _tableDatas) {
     group = New<ActorSkillUpgradeGroup>();
     group->skillIndex = static_cast<eSkillIndexType::e>(slot++);
   }
@@ -25,7 +26,8 @@ void GameTable_ActorSkillUpgrade::Initialize() {
     if (!GameTableData::IsAvailableID(row.Text("MaterialTid"))) endedSheet = &row.Table();
     if (endedSheet == &row.Table()) continue;
 
-    const auto material = IGameTableData_UpgradeMaterial::Read(row, "MaterialTid", "MaterialValue", "[SkillUpgTable] Failed found upgrade material info {0}!");
+    const auto material = IGameTableData_UpgradeMaterial::Read(
+        row, "MaterialTid", "MaterialValue", "[SkillUpgTable] Failed found upgrade material info {0}!");
     if (!material) continue;
     const auto step = New<ActorSkillUpgradeData>();
     step->reqMaterials = {material};

@@ -38,7 +38,9 @@ Ptr<ActorTrainingTableData> GameTable_ActorTraining::GetTrainingData(std::string
   return TableLookup::NeedingId(_tableData, szTid, "[TrainingTable] Actor Tid is null!");
 }
 
-Ptr<ActorTrainingCostData> GameTable_ActorTraining::GetTrainCostData(int nLevel) const { return TableLookup::At(_costData, nLevel); }
+Ptr<ActorTrainingCostData> GameTable_ActorTraining::GetTrainCostData(int nLevel) const {
+  return TableLookup::At(_costData, nLevel);
+}
 
 int GameTable_ActorTraining::GetTotalUsingPoint(int nLevel) const {
   if (nLevel < 0 || _costData.empty()) return 0;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMostMaterials = 6;
 
-void Store(const Ptr<ActorUpgradeMatTableData>& step, std::span<Ptr<ActorUpgradeMatTableData>> slots, const SheetRow& row, const char* column) {
+void Store(const Ptr<ActorUpgradeMatTableData>& step, std::span<Ptr<ActorUpgradeMatTableData>> slots,
+           const SheetRow& row, const char* column) {
   const int number = row.Int(column);
   if (number < 1 || number > std::ssize(slots)) return row.Reject(column, Format("from 1 to {0}", slots.size()));
   slots[number - 1] = step;
@@ -23,7 +24,8 @@ void Store(const Ptr<ActorUpgradeMatTableData>& step, std::span<Ptr<ActorUpgrade
 void GameTable_ActorUpgradeMat::Initialize() {
   for (const SheetRow& row : Sheet::Rows("charUpMat")) {
     const auto step = New<ActorUpgradeMatTableData>();
-    step->reqMaterials = IGameTableData_UpgradeMaterial::ReadNumbered(row, kMostMaterials, "[ActorUpMatTable] Failed found item data by {0}!");
+    step->reqMaterials = IGameTableData_UpgradeMaterial::ReadNumbered(
+        row, kMostMaterials, "[ActorUpMatTable] Failed found item data by {0}!");
     step->reqSameGradeCharCount = row.Int("ReqCharCount");
 
     const std::string key = CombineKey(row.Text("ItemGroupKey2"), row.Text("ItemGroupKey1"));
@@ -40,11 +42,13 @@ std::string GameTable_ActorUpgradeMat::CombineKey(std::string_view szKey1, std::
   return GameTable_ActorReinforce::CombineKey(szKey1, szKey2);
 }
 
-Ptr<ActorUpgradeMatTableData> GameTable_ActorUpgradeMat::FindMaterialData(const ServerData_Actor& pActorData, bool bAwakeData, int nValue) const {
+Ptr<ActorUpgradeMatTableData> GameTable_ActorUpgradeMat::FindMaterialData(const ServerData_Actor& pActorData,
+                                                                          bool bAwakeData, int nValue) const {
   const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(pActorData.charTid);
   if (!listed) return nullptr;
 
-  const std::string key = CombineKey(Strings::ToLower(Enums::ToString(listed->GetElementType(pActorData.uniqueID))), "");
+  const std::string key =
+      CombineKey(Strings::ToLower(Enums::ToString(listed->GetElementType(pActorData.uniqueID))), "");
   const Ptr<ActorUpgradeMatTableGroup> group = _tableDatas[key];
   if (!group) {
     TableLog::Error(Format("[ActorUpMatTable] Failed found group data by {0}!", key));

@@ -4,7 +4,7 @@
 
 #include "base/Random.h"
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/widgets/UIUtils.h"
+#include "framework/presentation/widgets/KoreanJosa.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/loading/TableLookup.h"
@@ -22,7 +22,8 @@ std::string DNATableData::GetDescLocalstring(uint8_t nLevel) const {
 }
 
 std::string DNATableData::GetDescLocalstring(uint8_t nLevel, eDNACategory::e eCategory) const {
-  return Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring(descLocale), eDNACategory::GetLocalstring(eCategory), GetDescLocalstring(nLevel));
+  return Qv::UIUtils::KoreanJosa::Replace(Format(Qv::QvLocaleTable::GetLocalstring(descLocale),
+                                                 eDNACategory::GetLocalstring(eCategory), GetDescLocalstring(nLevel)));
 }
 
 const DNAGroupData::Genes& DNAGroupData::GetDNAList(int nIndex) const {
@@ -86,7 +87,8 @@ void GameTable_DNA::Initialize() {
   }
 }
 
-void GameTable_DNA::ReadGroupList(const SheetRow& row, std::string_view letter, DNAGroupData& group, DNAGroupData::Genes& list) const {
+void GameTable_DNA::ReadGroupList(const SheetRow& row, std::string_view letter, DNAGroupData& group,
+                                  DNAGroupData::Genes& list) const {
   for (int n = 1; n <= kMostGenesInList; ++n) {
     const SheetColumn column = Optional(Format("DNA_{0}{1}", letter, n));
     const std::string id = row.Text(column);
@@ -102,15 +104,21 @@ void GameTable_DNA::ReadGroupList(const SheetRow& row, std::string_view letter, 
   }
 }
 
-Ptr<DNAUpgradeCostData> GameTable_DNA::GetDNACostData(int nLevel) const { return TableLookup::At(_upgradeCostDatas, nLevel); }
+Ptr<DNAUpgradeCostData> GameTable_DNA::GetDNACostData(int nLevel) const {
+  return TableLookup::At(_upgradeCostDatas, nLevel);
+}
 
-void GameTable_DNA::GetUnlockMaterial(const ServerData_Actor& pActor, int nSlot, Ptr<GameItemData_Material>& pMaterial, int64_t& nRequireCount, eCostType::e& eCost, int64_t& nCost) const {
+void GameTable_DNA::GetUnlockMaterial(const ServerData_Actor& pActor, int nSlot, Ptr<GameItemData_Material>& pMaterial,
+                                      int64_t& nRequireCount, eCostType::e& eCost, int64_t& nCost) const {
   using enum eGameEnvVar::e;
-  const std::string id = GameTable_EnvVars::GetVarString(eGameEnvVar::Numbered(DNA_INJECTION_D_MATERIAL_COST, DNA_INJECTION_A_MATERIAL_COST, nSlot + 1));
+  const std::string id = GameTable_EnvVars::GetVarString(
+      eGameEnvVar::Numbered(DNA_INJECTION_D_MATERIAL_COST, DNA_INJECTION_A_MATERIAL_COST, nSlot + 1));
   pMaterial = GameTable_Item::Instance()->FindItemData(eItemType::MATERIAL, id, true).As<GameItemData_Material>();
 
-  const bool isFirstExtra = std::ranges::count_if(pActor.dnaState, [](const auto& slot) { return slot && !slot->tId.empty(); }) == 1;
+  const bool isFirstExtra =
+      std::ranges::count_if(pActor.dnaState, [](const auto& slot) { return slot && !slot->tId.empty(); }) == 1;
   eCost = GameTable_EnvVars::GetVarCostType(DNA_INJECTION_COST_TYPE, eCostType::Max);
-  nRequireCount = GameTable_EnvVars::GetVarInt(isFirstExtra ? DNA_INJECTION_MATERIAL_FIRST : DNA_INJECTION_MATERIAL_SECOND);
+  nRequireCount =
+      GameTable_EnvVars::GetVarInt(isFirstExtra ? DNA_INJECTION_MATERIAL_FIRST : DNA_INJECTION_MATERIAL_SECOND);
   nCost = GameTable_EnvVars::GetVarInt(isFirstExtra ? DNA_INJECTION_COST_FIRST : DNA_INJECTION_COST_SECOND);
 }

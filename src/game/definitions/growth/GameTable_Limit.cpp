@@ -15,7 +15,8 @@ bool IsEffect(const std::string& id) { return GameTable_Particle::Instance()->Fi
 
 /// Makes the groups and their steps, and answers the steps by id: several groups may name the same one.
 template <class Group, class Step>
-std::multimap<std::string, Ptr<Step>> LoadGroups(std::string_view sheet, GameTable_Limit::Groups<Group>& groups, OrderedMap<int, Ptr<Step>> Group::*steps) {
+std::multimap<std::string, Ptr<Step>> LoadGroups(std::string_view sheet, GameTable_Limit::Groups<Group>& groups,
+                                                 OrderedMap<int, Ptr<Step>> Group::*steps) {
   std::multimap<std::string, Ptr<Step>> stepsById;
   for (const SheetRow& row : Sheet::AllRows(sheet)) {
     Ptr<Group>& group = groups[row.Tid()];
@@ -106,15 +107,20 @@ void GameTable_Limit::LoadEquipmentSteps() {
       step.conditionCoolTimeIncrement = row.Float("Condition_CoolTimeIncrement");
       step.equipAbilityIncrementList.clear();
       for (const int n : ReadStep(row, step)) {
-        step.equipAbilityIncrementList.push_back({row.Float(Numbered("Ability{0}_ValueIncrement", n)), row.Float(Numbered("Ability{0}_BuffTimeIncrement", n))});
+        step.equipAbilityIncrementList.push_back({row.Float(Numbered("Ability{0}_ValueIncrement", n)),
+                                                  row.Float(Numbered("Ability{0}_BuffTimeIncrement", n))});
       }
     }
   }
 }
 
-Ptr<LimitGroupData> GameTable_Limit::FindLimitGroupData(std::string_view szGroupTid) const { return TableLookup::In(m_limitTableData, szGroupTid); }
+Ptr<LimitGroupData> GameTable_Limit::FindLimitGroupData(std::string_view szGroupTid) const {
+  return TableLookup::In(m_limitTableData, szGroupTid);
+}
 
-Ptr<EquipLimitGroupData> GameTable_Limit::FindEquipLimitGroupData(std::string_view szGroupTid) const { return TableLookup::In(m_equipLimitTableData, szGroupTid); }
+Ptr<EquipLimitGroupData> GameTable_Limit::FindEquipLimitGroupData(std::string_view szGroupTid) const {
+  return TableLookup::In(m_equipLimitTableData, szGroupTid);
+}
 
 std::vector<Ptr<LimitListData>> GameTable_Limit::GetLimitListData(std::string_view szGroupTid) const {
   std::vector<Ptr<LimitListData>> steps;
@@ -144,7 +150,8 @@ Ptr<LimitCondition> GameTable_Limit::FindLimitConditionData(std::string_view szT
 }
 
 Ptr<LimitAbility> GameTable_Limit::FindLimitAbilityData(std::string_view szTid) const {
-  const auto last = std::find_if(m_abilityDataList.rbegin(), m_abilityDataList.rend(), [szTid](const auto& ability) { return ability->CheckEqual(szTid); });
+  const auto last = std::find_if(m_abilityDataList.rbegin(), m_abilityDataList.rend(),
+                                 [szTid](const auto& ability) { return ability->CheckEqual(szTid); });
   return szTid.empty() || last == m_abilityDataList.rend() ? nullptr : *last;
 }
 
@@ -156,27 +163,32 @@ int GameTable_Limit::GetLimitBreakReqPieceCount(int nNextStep) const {
   return pieces;
 }
 
-int GameTable_Limit::GetEquipLimitCondition_IntValue(const Ptr<EquipLimitListData>& pStep, const Ptr<LimitCondition>& pCondition, int nLevel) {
+int GameTable_Limit::GetEquipLimitCondition_IntValue(const Ptr<EquipLimitListData>& pStep,
+                                                     const Ptr<LimitCondition>& pCondition, int nLevel) {
   if (!pStep || !pCondition || nLevel < 1) return 0;
   return pCondition->IntValue + Math::ToInt(Growth(pStep->conditionValueIncrement, nLevel));
 }
 
-float GameTable_Limit::GetEquipLimitCondition_FloatValue(const Ptr<EquipLimitListData>& pStep, const Ptr<LimitCondition>& pCondition, int nLevel) {
+float GameTable_Limit::GetEquipLimitCondition_FloatValue(const Ptr<EquipLimitListData>& pStep,
+                                                         const Ptr<LimitCondition>& pCondition, int nLevel) {
   if (!pStep || !pCondition || nLevel < 1) return 0;
   return pCondition->floatValue + Growth(pStep->conditionValueIncrement, nLevel);
 }
 
-float GameTable_Limit::GetEquipLimitCondtion_CoolTime(const Ptr<EquipLimitListData>& pStep, const Ptr<LimitCondition>& pCondition, int nLevel) {
+float GameTable_Limit::GetEquipLimitCondtion_CoolTime(const Ptr<EquipLimitListData>& pStep,
+                                                      const Ptr<LimitCondition>& pCondition, int nLevel) {
   if (!pStep || !pCondition || nLevel < 1) return 0;
   return pCondition->cooltime + std::trunc(Growth(pStep->conditionCoolTimeIncrement, nLevel));
 }
 
-float GameTable_Limit::GetEquipLimitAbility_Value(const Ptr<EquipLimitListData>& pStep, const Ptr<LimitAbility>& pAbility, int nLevel, int nIndex) {
+float GameTable_Limit::GetEquipLimitAbility_Value(const Ptr<EquipLimitListData>& pStep,
+                                                  const Ptr<LimitAbility>& pAbility, int nLevel, int nIndex) {
   if (!pStep || !pAbility || nLevel < 1) return 0;
   return pAbility->value + Growth(pStep->equipAbilityIncrementList.at(nIndex).ValueIncrement, nLevel);
 }
 
-float GameTable_Limit::GetEquipLimitAbility_BuffTime(const Ptr<EquipLimitListData>& pStep, const Ptr<LimitAbility>& pAbility, int nLevel, int nIndex) {
+float GameTable_Limit::GetEquipLimitAbility_BuffTime(const Ptr<EquipLimitListData>& pStep,
+                                                     const Ptr<LimitAbility>& pAbility, int nLevel, int nIndex) {
   if (!pStep || !pAbility || nLevel < 1) return 0;
   return pAbility->buffTime + Growth(pStep->equipAbilityIncrementList.at(nIndex).BuffTimeIncrement, nLevel);
 }

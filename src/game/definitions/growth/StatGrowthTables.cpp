@@ -14,8 +14,9 @@ struct GrowingStat {
 };
 
 constexpr GrowingStat kGrowingStats[] = {
-    {"HP", eActorStatType::HP}, {"ATTACK", eActorStatType::ATK}, {"DEFENCE", eActorStatType::DEF}, {"PENET", eActorStatType::PENETRATE},
-    {"CRITICAL", eActorStatType::CRI}, {"CRI_DMG", eActorStatType::CRIDAM}, {"BLOCK", eActorStatType::BLOCKRATE}, {"DODGE", eActorStatType::DODGE},
+    {"HP", eActorStatType::HP},           {"ATTACK", eActorStatType::ATK},   {"DEFENCE", eActorStatType::DEF},
+    {"PENET", eActorStatType::PENETRATE}, {"CRITICAL", eActorStatType::CRI}, {"CRI_DMG", eActorStatType::CRIDAM},
+    {"BLOCK", eActorStatType::BLOCKRATE}, {"DODGE", eActorStatType::DODGE},
 };
 
 const std::vector<eActorStatParam::e>& GrowingStatParams() {
@@ -76,7 +77,8 @@ void GameTable_ActorReinforce::Initialize() {
 
   for (const SheetRow& row : Sheet::AllRows("charReinfUp")) {
     const auto cost = New<ActorReinforceCostData>();
-    cost->ReadMaterials(row, std::numeric_limits<int>::max(), "[ReinforceTable] Failed found upgrade material info {0}!");
+    cost->ReadMaterials(row, std::numeric_limits<int>::max(),
+                        "[ReinforceTable] Failed found upgrade material info {0}!");
     const std::string key = CombineKey(row.Text("ItemGroupKey2"), row.Text("ItemGroupKey1"));
     _costTableList.Add(key, New<std::vector<Ptr<ActorReinforceCostData>>>(), false);
     _costTableList[key]->push_back(cost);
@@ -91,7 +93,8 @@ Ptr<ActorReinforceData> GameTable_ActorReinforce::FindActorReinforceData(std::st
   return TableLookup::NeedingId(_tableDatas, szGrowthType, "[ReinforceTable] Actor Growth type is null!");
 }
 
-Ptr<ActorReinforceCostData> GameTable_ActorReinforce::FindCostByLevel(const ServerData_Actor& pActorData, uint8_t nLevel, bool bShowError) const {
+Ptr<ActorReinforceCostData> GameTable_ActorReinforce::FindCostByLevel(const ServerData_Actor& pActorData,
+                                                                      uint8_t nLevel, bool bShowError) const {
   const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(pActorData.charTid);
   if (!listed) return nullptr;
 
@@ -102,6 +105,7 @@ Ptr<ActorReinforceCostData> GameTable_ActorReinforce::FindCostByLevel(const Serv
     return nullptr;
   }
   const Ptr<ActorReinforceCostData> cost = TableLookup::At(*levels, nLevel);
-  if (!cost && bShowError) TableLog::Warning(Format("[ActorReinforceTable] Failed to found trans data by Level [{0}]", nLevel));
+  if (!cost && bShowError)
+    TableLog::Warning(Format("[ActorReinforceTable] Failed to found trans data by Level [{0}]", nLevel));
   return cost;
 }

@@ -10,13 +10,16 @@ namespace {
 enum Step { kCached, kDownloaded, kReady };
 
 void Trace(Step step, const std::string& address, const Bytes& data) {
-  Qv::QvDebug::PrintLog(Qv::eMessageType::Good, Format("\n LoadData ({0}) \n szFileAddr={1}\n szData:string ={2}", int{step}, address, data.size()));
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Good, Format("\n LoadData ({0}) \n szFileAddr={1}\n szData:string ={2}",
+                                                       int{step}, address, data.size()));
 }
 
 }  // namespace
 
 std::optional<Bytes> ServerDataPool::LoadData(const std::string& szFileAddr, bool bUseEncrypt, bool bForceUpdate) {
-  const auto open = [bUseEncrypt](const Bytes& data) { return bUseEncrypt ? Qv::CryptUtils::DecryptBytesToBytes(data) : data; };
+  const auto open = [bUseEncrypt](const Bytes& data) {
+    return bUseEncrypt ? Qv::CryptUtils::DecryptBytesToBytes(data) : data;
+  };
   try {
     if (const auto cached = _cachedDatas.find(szFileAddr); cached != _cachedDatas.end()) {
       Trace(kCached, szFileAddr, cached->second);
@@ -41,4 +44,6 @@ Bytes ServerDataPool::DoLoadData_Internal(const std::string& szFileAddr, bool bF
   return Qv::ResourceUtils::LoadByteFromHTTP(szFileAddr, false, bForceUpdate);
 }
 
-std::string ServerDataPool::GetS3URL() { return Qv::ResourceUtils::LoadSettings("Settings/DataFiles")["developmentURL"].AsString(); }
+std::string ServerDataPool::GetS3URL() {
+  return Qv::ResourceUtils::LoadSettings("Settings/DataFiles")["developmentURL"].AsString();
+}

@@ -48,7 +48,8 @@ void GameTable_BGM::PlayMusic(Ptr<BGMTableData> pData, bool bByEndCallback) {
   if (!clip) return;
   Qv::QvSoundManager::PlayMusic(clip, pData->volume);
   if (!pData->randomPlay) return;
-  _currentStopwatch = Qv::StopWatch::CreateNewStopWatch(clip->Length() * kLoopsPerPick, true, {this, &GameTable_BGM::PlayMusic_EndCallback});
+  _currentStopwatch = Qv::StopWatch::CreateNewStopWatch(clip->Length() * kLoopsPerPick, true,
+                                                        {this, &GameTable_BGM::PlayMusic_EndCallback});
 }
 
 void GameTable_BGM::StopMusic() {

@@ -2,8 +2,8 @@
 
 #include "framework/core/data/JSONUtils.h"
 #include "framework/core/data/ResourceUtils.h"
-#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/DefinitionList.h"
+#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/TableLookup.h"
 
 Ref<SceneObject> ModelTableData::LoadedModel() {

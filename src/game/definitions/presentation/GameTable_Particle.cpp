@@ -8,12 +8,13 @@
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/util/ObjectUtils.h"
-#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/DefinitionList.h"
+#include "game/definitions/loading/Precache.h"
 #include "game/definitions/loading/Sheet.h"
 
 Ref<ParticleSystem> ParticleTableData::LoadedParticle() {
-  if (!_particle && effectType == eParticleType::ParticleSystem) _particle = Qv::ResourceUtils::Load<ParticleSystem>(address);
+  if (!_particle && effectType == eParticleType::ParticleSystem)
+    _particle = Qv::ResourceUtils::Load<ParticleSystem>(address);
   return _particle;
 }
 
@@ -25,7 +26,9 @@ Ref<DecalProjector> ParticleTableData::LoadedDecal() {
 Ref<SceneObject> ParticleTableData::CreateModel(bool bFromPool, Ref<GameActor> pOwner) {
   Ref<Component> clone;
   if (const Ref<ParticleSystem> original = LoadedParticle()) {
-    const Ref<ParticleSystem> particles = bFromPool ? Qv::Extension_ParticleSystem::CreateInstanceFromPool(original, nullptr, false, false, false, false) : Qv::Utils::Instantiate(original);
+    const Ref<ParticleSystem> particles =
+        bFromPool ? Qv::Extension_ParticleSystem::CreateInstanceFromPool(original, nullptr, false, false, false, false)
+                  : Qv::Utils::Instantiate(original);
     if (particles && pOwner && bFromPool) pOwner->SoundEffectTable()->AddPooled(particles);
     if (particles && pOwner && !bFromPool) pOwner->SoundEffectTable()->Add(particles);
     clone = particles;

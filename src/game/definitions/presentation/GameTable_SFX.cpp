@@ -63,7 +63,9 @@ Ptr<AudioClip> SFXTableData::TakeTurn() {
 
 SFXTableData::Playing SFXTableData::Play() { return Qv::QvSoundManager::PlaySound(TakeTurn(), volume); }
 
-SFXTableData::Playing SFXTableData::Play(Vector3 vPosition) { return Qv::QvSoundManager::PlaySound(TakeTurn(), vPosition, volume); }
+SFXTableData::Playing SFXTableData::Play(Vector3 vPosition) {
+  return Qv::QvSoundManager::PlaySound(TakeTurn(), vPosition, volume);
+}
 
 SFXTableData::Playing SFXTableData::Play(Ref<GameActor> pActor) {
   const Playing sound = Play();
@@ -98,7 +100,8 @@ void GameTable_SFX::LoadSheet(std::string_view sheet, bool hasHitSounds) {
     sound->volume = row.Float("Volume");
     sound->playRatio = row.Float("PlayRatio", 1);
     sound->fullAddresses = ReadClipAddresses(row, sound->randomPlay);
-    if (const std::string address = row.Text("Address"); hasHitSounds && address.starts_with(kHitSoundPrefix)) VaryHitSound(*sound, address);
+    if (const std::string address = row.Text("Address"); hasHitSounds && address.starts_with(kHitSoundPrefix))
+      VaryHitSound(*sound, address);
     _tableData.Add(sound->TId(), sound);
     _listData.push_back(sound);
   }

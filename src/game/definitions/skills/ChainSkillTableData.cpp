@@ -103,5 +103,6 @@ void ChainSkillTableData::RefreshSkillData(const Ptr<ActorTableData>& pActor, in
 
   auto& abilities = skill.skillValue->abils;
   const auto& changes = _overrideSkillData->skillValue->abils;
-  for (size_t i = 0; i < std::min(abilities.size(), changes.size()); ++i) abilities[i] = Strengthen(*abilities[i], *changes[i]);
+  for (size_t i = 0; i < std::min(abilities.size(), changes.size()); ++i)
+    abilities[i] = Strengthen(*abilities[i], *changes[i]);
 }

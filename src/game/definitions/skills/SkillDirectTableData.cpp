@@ -9,7 +9,8 @@ void SFXPresentData::Play(Ref<GameActor> actor) const {
 }
 
 std::span<const SkillDirectTableData::Setting> SkillDirectTableData::Settings() {
-#define SETTING(name, key) Setting{#name, key, &SkillDirectTableData::name}
+#define SETTING(name, key) \
+  Setting { #name, key, &SkillDirectTableData::name }
   static constexpr Setting kSettings[] = {
       SETTING(camDown, "CDN"),
       SETTING(camDownDelay, "CDNDL"),

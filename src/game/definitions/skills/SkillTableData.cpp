@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kAnyDistance = std::numeric_limits<float>::max();
 
-void TransferEffect(RecordIO& io, std::string_view flagKey, Ptr<SkillEffectData>& effect, bool isReady, std::string_view suffix) {
+void TransferEffect(RecordIO& io, std::string_view flagKey, Ptr<SkillEffectData>& effect, bool isReady,
+                    std::string_view suffix) {
   bool present = effect && (effect->particle || effect->decal);
   if (io.IsReading() || present) io.Value(flagKey, present);
   if (!present) return;
@@ -108,7 +109,8 @@ void SkillTableData::Transfer(RecordIO& io) {
 float SkillTableData::CalculateMaxCastDistance() const {
   const float share = GameTable_EnvVars::GetVarFloat(eGameEnvVar::GAME_AUTO_SKILL_RANGE_MAX_PERCENT);
   if (projectileData) {
-    return std::min(share * projectileData->velocity * projectileData->lifeTime, GameConstants::GAME_SKILL_PROJECTILE_CAST_RANGE);
+    return std::min(share * projectileData->velocity * projectileData->lifeTime,
+                    GameConstants::GAME_SKILL_PROJECTILE_CAST_RANGE);
   }
   float shortest = kAnyDistance;
   for (const Ptr<AbilTableData>& ability : skillValue->abils) {

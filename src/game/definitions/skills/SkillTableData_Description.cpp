@@ -35,7 +35,8 @@ std::optional<std::string> Resolve(std::string_view placeholder, const SkillValu
 }  // namespace
 
 std::string SkillTableData::ParseDescriptionLocalstring(int nLevel, bool bDetail) {
-  const std::string written = Qv::QvLocaleTable::GetLocalstring(bDetail && !descDetailTid.empty() ? descDetailTid : descTid);
+  const std::string written =
+      Qv::QvLocaleTable::GetLocalstring(bDetail && !descDetailTid.empty() ? descDetailTid : descTid);
   const Ptr<SkillValueData> values = GetSkillValue(nLevel);
 
   // We search the text as written, so a malformed placeholder is passed over and stays for the translator to see.
@@ -56,7 +57,8 @@ std::string SkillTableData::GetLocalstringParameter(std::string_view szText, std
   return end == std::string_view::npos ? "" : std::string(szText.substr(begin, end - begin + 1));
 }
 
-std::string SkillTableData::GetLocalstringParamValue(const Ptr<AbilParamData>& pParam, std::string_view szValueKind, std::string_view szFormat) {
+std::string SkillTableData::GetLocalstringParamValue(const Ptr<AbilParamData>& pParam, std::string_view szValueKind,
+                                                     std::string_view szFormat) {
   float value = 0;
   if (pParam && szValueKind == "V1") value = pParam->abilValue;
   if (pParam && szValueKind == "V2") value = pParam->abilValue2;

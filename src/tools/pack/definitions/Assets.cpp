@@ -14,7 +14,7 @@ void Enter(Packer& packer, Assets::Kind& kind, const Source& source, std::string
 
 void FindEffects(Packer& packer, Assets& assets, const std::string& folder) {
   for (const Source& effect : packer.Sources("templates/" + folder, ".xml")) {
-    Assets::Kind& kind = effect.Name().starts_with("FX_CutIn") ? assets.cutIns
+    Assets::Kind& kind = effect.Name().starts_with("FX_CutIn")  ? assets.cutIns
                          : effect.address.starts_with("Decal/") ? assets.decals
                                                                 : assets.particles;
     Enter(packer, kind, effect, folder + "/");

@@ -60,6 +60,8 @@ bool Entry::Flag() const {
   return _json.AsBool();
 }
 
-void Entry::Fail(const std::string& cause) const { throw ContentError(At(), _key.empty() ? cause : _key + ": " + cause); }
+void Entry::Fail(const std::string& cause) const {
+  throw ContentError(At(), _key.empty() ? cause : _key + ": " + cause);
+}
 
 }  // namespace Pack

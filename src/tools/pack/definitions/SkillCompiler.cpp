@@ -46,10 +46,13 @@ void AddParameters(AbilData& ability, const Entry& entry) {
   if (const Entry share = entry["damage"]) AddParameter(ability, WEAPON_RATE_MODIFY, -share.Number(), 0, kDamageSpread);
   if (const Entry share = entry["heal"]) AddParameter(ability, HP_RATE_MODIFY, share.Number());
   if (const Entry share = entry["shield"]) AddParameter(ability, SHIELD_HPRATIO_MODIFY, share.Number(), kShieldSeconds);
-  if (const Entry far = entry["knockback"]) AddParameter(ability, KNOCKBACK_SPEED, far.Number() / kShoveSeconds, kShoveSeconds);
+  if (const Entry far = entry["knockback"])
+    AddParameter(ability, KNOCKBACK_SPEED, far.Number() / kShoveSeconds, kShoveSeconds);
   if (const Entry far = entry["push"]) AddParameter(ability, PUSH_SPEED, far.Number() / kShoveSeconds, kShoveSeconds);
-  if (const Entry far = entry["slide"]) AddParameter(ability, SLIDING_SPEED, far.Number() / kSlideSeconds, kSlideSeconds);
-  if (const Entry high = entry["launch"]) AddParameter(ability, FLOAT_DISTANCE, kLaunchDrift, kLaunchSpeed, high.Number(), high.Number());
+  if (const Entry far = entry["slide"])
+    AddParameter(ability, SLIDING_SPEED, far.Number() / kSlideSeconds, kSlideSeconds);
+  if (const Entry high = entry["launch"])
+    AddParameter(ability, FLOAT_DISTANCE, kLaunchDrift, kLaunchSpeed, high.Number(), high.Number());
   if (entry["cleanse"].Flag()) AddParameter(ability, REMOVE_DEBUFF);
 }
 
@@ -59,7 +62,8 @@ void SetShape(AbilTableData& ability, const Entry& entry) {
     std::tie(ability.skillRange, ability.skillDegree) = entry[entry["sector"] ? "sector" : "line"].Pair();
     return;
   }
-  if (!entry["circle"] && ability.targetType != eSkillTargetType::SELF) entry.Fail("it needs a circle, a sector or a line");
+  if (!entry["circle"] && ability.targetType != eSkillTargetType::SELF)
+    entry.Fail("it needs a circle, a sector or a line");
   ability.abilRangeType = eAbilRangeType::RANGE;
   ability.skillRange = entry["circle"].Number(0);
 }
@@ -74,7 +78,8 @@ Ptr<AbilTableData> Increment(const AbilTableData& ability, float amount) {
 /// The family of effects that draws a blow of this shape.
 const char* BlowEffect(const AbilTableData& ability, std::string_view motion) {
   if (ability.abilRangeType == eAbilRangeType::RANGE) return "FX_Burst";
-  const bool isNarrow = ability.abilRangeType == eAbilRangeType::FORWARD || ability.skillDegree < 60 || motion == "Shoot";
+  const bool isNarrow =
+      ability.abilRangeType == eAbilRangeType::FORWARD || ability.skillDegree < 60 || motion == "Shoot";
   return isNarrow ? "FX_Thrust" : "FX_Slash";
 }
 
@@ -84,14 +89,17 @@ Ptr<SkillTableData> SkillCompiler::Skill(const Entry& entry, Slot slot, int numb
   entry.AllowOnly({"id", "motion", "icon", "cool", "windUp", "strikes", "projectile", "show", "abilities"});
   const std::string attack = Format("Attack{0}", number);
   const auto skill = New<SkillTableData>(_owner + "_" + (slot == Slot::Attack ? attack : entry["id"].Text()));
-  skill->skillType = slot == Slot::Attack ? eSkillType::ATTACK : slot == Slot::Dash ? eSkillType::DRAG : eSkillType::ACTIVE;
+  skill->skillType = slot == Slot::Attack ? eSkillType::ATTACK
+                     : slot == Slot::Dash ? eSkillType::DRAG
+                                          : eSkillType::ACTIVE;
   skill->aniParamName = {slot == Slot::Attack ? attack : "Skill_" + entry["motion"].Text()};
   skill->maxHitCount = kMostTargets;
   skill->hitEmission = true;
   // A crowd's plain blows would never let the player move.
   skill->hitReaction = _isPlayable || slot != Slot::Attack;
   skill->canCastWithoutRange = slot == Slot::Counter || slot == Slot::Dash;
-  if (entry["projectile"]) skill->projectileData = Projectile(skill->TId(), _library.projectiles.Named(entry["projectile"]));
+  if (entry["projectile"])
+    skill->projectileData = Projectile(skill->TId(), _library.projectiles.Named(entry["projectile"]));
   if (_isPlayable && slot != Slot::Attack) NameSkill(*skill, entry);
   SetTiming(*skill, entry, slot);
   SetAbilities(*skill, entry, slot);
@@ -143,7 +151,8 @@ void SkillCompiler::SetLooks(SkillTableData& skill, const Entry& entry, Slot slo
     return;
   }
 
-  if (slot != Slot::Attack) skill.sfxReady = Sound(skill.showAttackGuide ? "SFX_Warning" : OfElement("SFX_Cast"), entry);
+  if (slot != Slot::Attack)
+    skill.sfxReady = Sound(skill.showAttackGuide ? "SFX_Warning" : OfElement("SFX_Cast"), entry);
   if (slot == Slot::Ultimate || motion == "Cast") skill.skillEffectData1 = Effect(OfElement("FX_Aura"), false, entry);
   if (slot == Slot::Counter) {
     skill.skillEffectData1 = Effect("FX_Counter", false, entry);
@@ -187,14 +196,16 @@ Ptr<ChainSkillTableData> SkillCompiler::Chain(const Entry& entry, const ActorTab
 }
 
 Ptr<AbilTableData> SkillCompiler::Ability(const Entry& entry) const {
-  entry.AllowOnly({"target", "when", "circle", "sector", "line", "damage", "heal", "shield", "knockback", "push", "slide", "launch", "cleanse", "status", "against", "bonus"});
+  entry.AllowOnly({"target", "when", "circle", "sector", "line", "damage", "heal", "shield", "knockback", "push",
+                   "slide", "launch", "cleanse", "status", "against", "bonus"});
   const auto ability = New<AbilTableData>();
   ability->targetType = entry["target"].Member(eSkillTargetType::ENEMY);
   ability->isPositive = ability->targetType != eSkillTargetType::ENEMY;
   ability->abilEnableType = entry["when"].Member(eSkillAbilEnableType::SkillEvent);
   ability->extraBuffReqTid = entry["against"].Member(eBuffType::Max);
   ability->extraBuffReplaceOrigin = false;
-  if (entry["bonus"] && !(entry["against"] && entry["damage"])) entry["bonus"].Fail("it adds to 'damage', 'against' a debuff");
+  if (entry["bonus"] && !(entry["against"] && entry["damage"]))
+    entry["bonus"].Fail("it adds to 'damage', 'against' a debuff");
   SetShape(*ability, entry);
   AddParameters(*ability, entry);
   if (entry["status"]) AddStatus(*ability, entry["status"]);
@@ -257,7 +268,8 @@ Ptr<SkillDirectTableData> SkillCompiler::Presentation(const Entry& entry) const 
     if (setting != settings.end()) {
       (*presentation).*setting->field = value.Number();
     } else if (key == "cutIn") {
-      presentation->skillPresentUIName = Library::Reference<SkillCutSceneTableData>(_library.assets.cutIns, value.Text(), value)->TId();
+      presentation->skillPresentUIName =
+          Library::Reference<SkillCutSceneTableData>(_library.assets.cutIns, value.Text(), value)->TId();
     } else if (key == "sound") {
       presentation->sfxA->sfxData = Sound(value.Text(), value);
     } else {
@@ -275,8 +287,14 @@ Ptr<SkillEffectData> SkillCompiler::Effect(const std::string& id, bool isCasting
   return effect;
 }
 
-Ptr<IconTableData> SkillCompiler::Icon(const std::string& id, const Entry& user) const { return Library::Reference<IconTableData>(_library.assets.icons, id, user); }
-Ptr<ParticleTableData> SkillCompiler::Particle(const std::string& id, const Entry& user) const { return Library::Reference<ParticleTableData>(_library.assets.particles, id, user); }
-Ptr<SFXTableData> SkillCompiler::Sound(const std::string& id, const Entry& user) const { return Library::Reference<SFXTableData>(_library.assets.sounds, id, user); }
+Ptr<IconTableData> SkillCompiler::Icon(const std::string& id, const Entry& user) const {
+  return Library::Reference<IconTableData>(_library.assets.icons, id, user);
+}
+Ptr<ParticleTableData> SkillCompiler::Particle(const std::string& id, const Entry& user) const {
+  return Library::Reference<ParticleTableData>(_library.assets.particles, id, user);
+}
+Ptr<SFXTableData> SkillCompiler::Sound(const std::string& id, const Entry& user) const {
+  return Library::Reference<SFXTableData>(_library.assets.sounds, id, user);
+}
 
 }  // namespace Pack

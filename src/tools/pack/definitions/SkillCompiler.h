@@ -30,9 +30,14 @@ class SkillCompiler {
   /// The place that a skill has in its actor's file, which decides much of its behaviour.
   enum class Slot { Attack, Skill, Ultimate, Counter, Dash };
 
-  /// `owner` begins the id of each skill. Without an element or weapon, only abilities that harm nobody can be compiled.
+  /// `owner` begins the id of each skill. Without an element or weapon, only abilities that harm nobody can be
+  /// compiled.
   SkillCompiler(const Library& library, std::string owner, bool isPlayable, std::string element, Entry weapon)
-      : _library(library), _owner(std::move(owner)), _isPlayable(isPlayable), _element(std::move(element)), _weapon(std::move(weapon)) {}
+      : _library(library),
+        _owner(std::move(owner)),
+        _isPlayable(isPlayable),
+        _element(std::move(element)),
+        _weapon(std::move(weapon)) {}
 
   /// `number` is an attack's place in the combo.
   Ptr<SkillTableData> Skill(const Entry& entry, Slot slot, int number = 0) const;

@@ -54,7 +54,8 @@ void AddAssetLists(Packer& packer, const Assets& assets) {
 Ptr<ActorTableData> NewCharacter(const std::string& id, const Entry& entry) {
   entry.AllowOnly({"element", "weapon", "attacks", "skills", "ultimate", "counter", "dash", "chain"});
   // The battle finds the ultimate and the counter by their places after these.
-  if (entry["skills"].Items().size() != GameConstants::ACTOR_SKILL_COUNT - 1) entry["skills"].Fail("a character has three");
+  if (entry["skills"].Items().size() != GameConstants::ACTOR_SKILL_COUNT - 1)
+    entry["skills"].Fail("a character has three");
 
   const auto character = New<ActorTableData_PC>(id);
   character->bodyType = eActorBodyType::Light;
@@ -99,9 +100,11 @@ void SetSkills(ActorTableData& actor, const Entry& entry, const Library& library
   const bool isPlayable = actor.GetActorDataType() == eActorType::PC;
   const std::string name = actor.TId().substr(actor.TId().rfind('_') + 1);
   const std::string element = Enums::ToString(entry["element"].Member<eActorElementType::e>());
-  const SkillCompiler compiler(library, name, isPlayable, element, entry["attacks"] || entry["skills"] ? library.weapons.Named(entry["weapon"]) : Entry());
+  const SkillCompiler compiler(library, name, isPlayable, element,
+                               entry["attacks"] || entry["skills"] ? library.weapons.Named(entry["weapon"]) : Entry());
 
-  for (int number = 1; const Entry& attack : entry["attacks"].Items()) actor.skillList.push_back(compiler.Skill(attack, Slot::Attack, number++));
+  for (int number = 1; const Entry& attack : entry["attacks"].Items())
+    actor.skillList.push_back(compiler.Skill(attack, Slot::Attack, number++));
   for (const Entry& skill : entry["skills"].Items()) actor.skillList.push_back(compiler.Skill(skill, Slot::Skill));
   if (!isPlayable) return;
   actor.skillList.push_back(compiler.Skill(entry["ultimate"], Slot::Ultimate));
@@ -138,14 +141,17 @@ void AddBuffsAndProjectiles(Packer& packer, const Library& library, const Entry&
   AddList(packer, DefinitionLists::Buffs, std::exchange(entries, {}));
 
   for (const std::string& id : library.projectiles.Keys()) {
-    entries.push_back(Json::Object({{"TID", id}, {"DTND", compiler.Projectile(id, library.projectiles[id])->ToJSON()}}));
+    entries.push_back(
+        Json::Object({{"TID", id}, {"DTND", compiler.Projectile(id, library.projectiles[id])->ToJSON()}}));
   }
   AddList(packer, DefinitionLists::Projectiles, std::move(entries));
 }
 
 void AddTriggerGroups(Packer& packer) {
   std::vector<Json> entries;
-  packer.ForEachSource("definitions/triggers", ".json", [&](const Source& source) { entries.push_back(Json::Object({{"DTND", source.ParseJson()}})); });
+  packer.ForEachSource("definitions/triggers", ".json", [&](const Source& source) {
+    entries.push_back(Json::Object({{"DTND", source.ParseJson()}}));
+  });
   AddList(packer, DefinitionLists::TriggerPrefabs, std::move(entries));
 }
 
@@ -157,7 +163,8 @@ void PackDefinitions(Packer& packer) {
     return Entry(source == sources.end() ? Json() : source->ParseJson(), "definitions/" + name + ".json");
   };
 
-  const Library library{Assets::Find(packer), shared("statuses"), shared("projectiles"), shared("presentations"), shared("weapons")};
+  const Library library{Assets::Find(packer), shared("statuses"), shared("projectiles"), shared("presentations"),
+                        shared("weapons")};
   AddAssetLists(packer, library.assets);
   AddActors(packer, library);
   AddBuffsAndProjectiles(packer, library, shared("buffs"));

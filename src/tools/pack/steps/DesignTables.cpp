@@ -26,7 +26,8 @@ namespace {
 class SheetAudit : public Tracked {
  public:
   explicit SheetAudit(Packer& packer) : _packer(packer) {
-    for (const Source& source : packer.Sources("tables", ".csv")) _sheets[Strings::Replace(source.Name(), ".", "-")] = {source.file, ReadCsv(source)};
+    for (const Source& source : packer.Sources("tables", ".csv"))
+      _sheets[Strings::Replace(source.Name(), ".", "-")] = {source.file, ReadCsv(source)};
     SheetRow::onCellRead.Add(this, &SheetAudit::OnCellRead);
     Qv::QvDebug::onLog.Add(this, &SheetAudit::OnLog);
   }
@@ -88,7 +89,9 @@ class SheetAudit : public Tracked {
     return {sheet.file, cell.row + 1 < std::ssize(sheet.rows) ? sheet.rows[cell.row + 1].line : 0};
   }
 
-  void Blame(const SheetCell& cell, std::string_view cause) { _packer.Error(Place(cell), Format("column {0}: {1}", cell.column, cause)); }
+  void Blame(const SheetCell& cell, std::string_view cause) {
+    _packer.Error(Place(cell), Format("column {0}: {1}", cell.column, cause));
+  }
 
   Packer& _packer;
   std::map<std::string, SheetFile> _sheets;
@@ -99,7 +102,8 @@ class SheetAudit : public Tracked {
 void CheckVariables(Packer& packer, const SheetAudit& audit) {
   for (const eGameEnvVar::e variable : Enums::Values<eGameEnvVar::e>()) {
     if (variable == eGameEnvVar::Max || GameTable_EnvVars::FindEnvVar(variable)) continue;
-    packer.Error(audit.RowOf("dataEnvVar", Enums::Name(variable)), Format("{0} has no value, and would read as 0", Enums::Name(variable)));
+    packer.Error(audit.RowOf("dataEnvVar", Enums::Name(variable)),
+                 Format("{0} has no value, and would read as 0", Enums::Name(variable)));
   }
 }
 
@@ -111,7 +115,8 @@ void CheckClips(Packer& packer, const std::vector<std::string>& addresses, const
 }
 
 void CheckSounds(Packer& packer, const SheetAudit& audit) {
-  for (const auto& [id, music] : GameTable_BGM::Instance()->TableData()) CheckClips(packer, music->fullAddresses, audit.RowOf("miscBgm", id));
+  for (const auto& [id, music] : GameTable_BGM::Instance()->TableData())
+    CheckClips(packer, music->fullAddresses, audit.RowOf("miscBgm", id));
   for (const Ptr<SFXTableData>& sound : GameTable_SFX::Instance()->ListData()) {
     const Where row = audit.RowOf("miscSfx", sound->TId());
     CheckClips(packer, sound->fullAddresses, row.line > 0 ? row : audit.RowOf("miscSfxUI", sound->TId()));
@@ -127,7 +132,8 @@ void CheckLimitSteps(Packer& packer, const SheetAudit& audit) {
     for (const auto& [number, step] : group->limitList) CheckLimitStep(packer, *step, audit.RowOf("limitGroup", id));
   }
   for (const auto& [id, group] : GameTable_Limit::Instance()->EquipLimitTableData()) {
-    for (const auto& [number, step] : group->equiplimitList) CheckLimitStep(packer, *step, audit.RowOf("equipGroup", id));
+    for (const auto& [number, step] : group->equiplimitList)
+      CheckLimitStep(packer, *step, audit.RowOf("equipGroup", id));
   }
 }
 
@@ -151,8 +157,10 @@ void CheckActors(Packer& packer, const SheetAudit& audit) {
   for (const auto& enemy : actors->TableData_ENPC().Values()) CheckActorTexts(packer, *enemy);
   for (const auto& [id, character] : actors->TableData_PC()) {
     CheckActorTexts(packer, *character);
-    if (character->growthTypeTid.empty()) packer.Error(audit.RowOf("charBase", id), Format("{0} has no base stats", id));
-    if (character->GetActorElement() == eActorElementType::None) packer.Error(audit.RowOf("dataActor", id), Format("{0} has no element", id));
+    if (character->growthTypeTid.empty())
+      packer.Error(audit.RowOf("charBase", id), Format("{0} has no base stats", id));
+    if (character->GetActorElement() == eActorElementType::None)
+      packer.Error(audit.RowOf("dataActor", id), Format("{0} has no element", id));
   }
 }
 
