@@ -123,6 +123,25 @@ std::optional<NavHit> NavMesh::Raycast(Vector3 from, Vector3 to) const {
   return NavHit{edge, Vector3::Distance(start.position, edge)};
 }
 
+std::vector<NavMesh::Triangle> NavMesh::Triangulate() const {
+  std::vector<Triangle> triangles;
+  const dtNavMesh& mesh = _detour->mesh;
+  for (int index = 0; index < mesh.getMaxTiles(); ++index) {
+    const dtMeshTile& tile = *mesh.getTile(index);
+    if (!tile.header) continue;
+    for (const dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
+      const auto corner = [&](int i) {
+        const float* point = tile.verts + polygon.verts[i] * 3;
+        return Vector3{point[0], point[1], point[2]};
+      };
+      for (int i = 2; i < polygon.vertCount; ++i) {
+        triangles.push_back({{corner(0), corner(i - 1), corner(i)}, DT_TILECACHE_WALKABLE_AREA - polygon.getArea()});
+      }
+    }
+  }
+  return triangles;
+}
+
 NavMesh::Carving NavMesh::Carve(const Box& box) {
   // The tile cache lets one obstacle touch only a few tiles, so a long box is carved in pieces.
   const dtTileCacheParams& params = *_detour->cache.getParams();

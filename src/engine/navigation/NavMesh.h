@@ -38,6 +38,13 @@ class NavMesh {
   /// Where a straight walk meets the first edge; none when it gets through. From off the mesh it ends at once.
   std::optional<NavHit> Raycast(Vector3 from, Vector3 to) const;
 
+  /// Area 0 is walkable ground.
+  struct Triangle {
+    std::array<Vector3, 3> corners;
+    int area = 0;
+  };
+  std::vector<Triangle> Triangulate() const;
+
   Carving Carve(const Box& box);
   void Restore(const Carving& carving);
 

@@ -1,0 +1,168 @@
+#include "engine/assets/Resources.h"
+#include "engine/desktop/GlDevice.h"
+#include "engine/desktop/Window.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/renderers/MeshOutline.h"
+#include "engine/render/renderers/Projectors.h"
+#include "framework/presentation/effects/QvRadialBlur.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+constexpr int kSide = 96;
+
+MATCHER_P(IsNear, expected, "") {
+  *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+  return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) < 0.04f;
+}
+
+/// Draws small worlds with the real shaders. The camera sees from -3 to 3 each way, at 16 pixels to the unit.
+class SceneDrawingTest : public WorldTest {
+ protected:
+  SceneDrawingTest() { Screen::SetDisplaySize(kSide, kSide); }
+
+  static Ref<SceneObject> Add(const std::string& place, const std::string& components) {
+    return Spawn("<Template " + place + ">" + components + "</Template>");
+  }
+  void Draw() {
+    window.DrawFrame(kSide);
+    picture = window.ReadFrame();
+  }
+  Color At(float x, float y) { return picture->GetPixel(kSide / 2 + x * 16, kSide / 2 + y * 16); }
+
+  Window window{"Test", Window::Kind::Offscreen};
+  Ref<Camera> camera = Add(R"(position="0 0 -10")", R"(<Camera orthographic="true" orthographicSize="3"/>)")->GetComponent<Camera>();
+  Ptr<Texture> picture;
+};
+
+TEST_F(SceneDrawingTest, NearerSurfacesWinAndLightAndFogShadeThem) {
+  Add("", R"(<Environment ambientSky="#333" ambientGround="#333" fogColor="#00f" fogStart="20" fogEnd="30"/><Light intensity=".5"/>)");
+  Add(R"(position="1 1 0")", R"(<MeshRenderer mesh="Box" material="Lit _Color=#f00"/>)");
+  Add(R"(position="0 0 40" scale="5")", R"(<MeshRenderer mesh="Box"/>)");
+  Draw();
+  EXPECT_THAT(At(1, 1), IsNear(Color{0.7f, 0, 0}));
+  EXPECT_THAT(At(-1, 1), IsNear(Color::Blue()));
+  EXPECT_THAT(At(-2.8f, 0), IsNear(Color::Black()));
+}
+
+TEST_F(SceneDrawingTest, TintFlashAndDissolve) {
+  const Ptr<Material> material =
+      Add(R"(scale="4")", R"(<MeshRenderer mesh="Box" material="Unlit"/>)")->GetComponent<MeshRenderer>()->OwnMaterial();
+  material->SetMainColor({1, 0, 0, 0.5f});
+  material->SetColor("_IllumColor", Color::Green());
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(Color{0.5f, 0.5f, 0}));
+  material->SetFloat("_Dissolve", 1);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(Color::Black()));
+}
+
+TEST_F(SceneDrawingTest, EachOutlineModeMarksItsOwnParts) {
+  Add(R"(position="-2 0 -5" scale="4 6 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#000"/>)");
+  const Ref<MeshOutline> outline = Add(R"(scale="3")", R"(<MeshRenderer mesh="Ball" material="Unlit"/>
+      <MeshOutline color="#f00" secondColor="#0f0" width="80" secondWidth="80"/>)")->GetComponent<MeshOutline>();
+  const Color none = Color::Black(), red = Color::Red(), green = Color::Green();
+  struct Case {
+    OutlineMode mode;
+    Color visibleEdge, hiddenEdge, hiddenBody;
+  };
+  const Case cases[] = {{OutlineMode::OutlineAll, red, red, none},
+                        {OutlineMode::OutlineVisible, red, none, none},
+                        {OutlineMode::OutlineHidden, none, red, none},
+                        {OutlineMode::OutlineAndSilhouette, red, none, red * 0.6f},
+                        {OutlineMode::SilhouetteOnly, none, none, red * 0.6f},
+                        {OutlineMode::VisibleAndHiddenOutline, red, green, none},
+                        {OutlineMode::VisibleOutlineAndSilhouette, red, none, green * 0.6f}};
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(Enums::Name(outline->mode = expected.mode));
+    Draw();
+    EXPECT_THAT(At(1.7f, 0), IsNear(expected.visibleEdge));
+    EXPECT_THAT(At(-1.7f, 0), IsNear(expected.hiddenEdge));
+    EXPECT_THAT(At(-0.7f, 0), IsNear(expected.hiddenBody));
+    EXPECT_THAT(At(0.7f, 0), IsNear(Color::White()));
+  }
+}
+
+TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add(R"(rotation="45 90 0")", R"(<Environment shadowColor="#0008"/><Light/>)");
+  Add(R"(scale="6")", R"(<MeshRenderer mesh="Plane" material="Unlit"/>)");
+  Add(R"(position="0 0 -2")", R"(<DecalProjector color="#f00" fade=".5"/>)");
+  Add("", "<ShadowProjector/>")
+      ->GetComponent<ShadowProjector>()
+      ->SetTarget(Add("", R"(<Object position="0 2 0"><MeshRenderer mesh="Box"/></Object>)"));
+  Draw();
+  EXPECT_THAT(At(2, 0), IsNear(Color{0.47f, 0.47f, 0.47f}));
+  EXPECT_THAT(At(-2, 0), IsNear(Color::White()));
+  EXPECT_THAT(At(0, -2), IsNear(Color{1, 0.5f, 0.5f}));
+}
+
+TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
+  camera->orthographic = false;
+  Add("", R"(<Repeat count="5"><Object position="${i*2-4} ${i*2-4} 0">
+               <MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Object></Repeat>)");
+  const Ref<PostVolume> volume = Add("", R"(<PostVolume focusDistance="1" focusRange="1"/>)")->GetComponent<PostVolume>();
+  const Ref<Qv::QvRadialBlur> blur = camera->Object()->AddComponent<Qv::QvRadialBlur>();
+  const auto pixels = [&] {
+    Draw();
+    return std::vector(picture->Pixels().begin(), picture->Pixels().end());
+  };
+  blur->SetBlurRadius(0);
+  const std::vector<uint8_t> plain = pixels();
+  camera->postProcessing = true;
+  EXPECT_EQ(pixels(), plain);
+
+  for (float* setting : {&volume->vignette, &volume->contrast, &volume->saturation, &volume->lensDistortion,
+                         &volume->chromaticAberration}) {
+    *setting = setting == &volume->contrast || setting == &volume->saturation ? 30 : 1;
+    EXPECT_NE(pixels(), plain);
+    *setting = 0;
+  }
+  volume->depthOfField = true;
+  EXPECT_NE(pixels(), plain);
+  volume->depthOfField = false;
+
+  volume->motionBlur = 1;
+  camera->Object()->SetPosition({1, 0, -10});
+  Draw();
+  camera->Object()->SetPosition({0, 0, -10});
+  EXPECT_NE(pixels(), plain);
+
+  camera->postProcessing = false;
+  blur->SetBlurRadius(1);
+  EXPECT_NE(pixels(), plain);
+  blur->SetEnabled(false);
+  EXPECT_EQ(pixels(), plain);
+  Add(R"(position="0 0 -3" scale="6")", R"(<MeshRenderer mesh="Quad" material="Distortion _DistortionStrength=2"/>)");
+  EXPECT_NE(pixels(), plain);
+}
+
+TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {
+  Add("", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0"/>)");
+  camera->SetEnabled(false);
+  camera->backgroundColor = Color::Clear();
+  camera->target = New<RenderTarget>(kSide, kSide);
+  camera->RenderNow();
+  picture = window.Device().ReadBack(*camera->target);
+  EXPECT_EQ(At(0, 0), Color::Green());
+  EXPECT_EQ(At(2, 2), Color::Clear());
+}
+
+TEST_F(SceneDrawingTest, EveryFigureHasPortraitsThatFillTheirFrames) {
+  const std::vector<std::string> figures = Resources::List("Meshes/Figures");
+  ASSERT_FALSE(figures.empty());
+  for (const std::string& mesh : figures) {
+    for (const std::string folder : {"Portraits/Face", "Portraits/Illust"}) {
+      const std::string address = folder + mesh.substr(mesh.rfind('/'));
+      const std::span<const uint8_t> pixels = Sprite::Find(address)->GetTexture()->Pixels();
+      float covered = 0;
+      for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) covered += pixels[alpha] == 255;
+      EXPECT_THAT(covered * 4 / pixels.size(), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f))) << address;
+    }
+  }
+  EXPECT_FALSE(Sprite::Find("Portraits/Face/Nobody"));
+}
+
+}  // namespace

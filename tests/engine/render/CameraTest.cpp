@@ -1,0 +1,131 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/Quality.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+class CameraTest : public WorldTest {
+ protected:
+  const RenderQueue& Look() {
+    camera->Gather(queue, {540, 960});
+    return queue;
+  }
+  static Ref<SceneObject> SpawnAll(const std::string& children) { return Spawn("<Template>" + children + "</Template>"); }
+
+  Ref<Camera> camera = Spawn(R"(<Template position="0 0 -10"><Camera/></Template>)")->GetComponent<Camera>();
+  RenderQueue queue;
+};
+
+TEST_F(CameraTest, ProjectsBothWaysAndAgreesWithItsMatrix) {
+  camera->Object()->SetLocalPose({3, 8, -9}, Quaternion::Euler(35, -20, 5), Vector3::One());
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vector3 point{1, 0.5f, 2}, onScreen = camera->WorldToScreenPoint(point);
+    EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint(onScreen), point), 1e-4f);
+
+    const Ray ray = camera->ScreenPointToRay(onScreen.XY());
+    EXPECT_LT(Vector3::Distance(ray.At(Vector3::Distance(ray.origin, point)), point), 1e-3f);
+
+    const Vector4 clip = Look().view.ViewProjection() * Vector4{point.x, point.y, point.z, 1};
+    EXPECT_NEAR((clip.x / clip.w + 1) * 270, onScreen.x, 0.01f);
+    EXPECT_NEAR((clip.y / clip.w + 1) * 480, onScreen.y, 0.01f);
+    EXPECT_LT(std::abs(clip.z), clip.w);
+  }
+}
+
+TEST_F(CameraTest, ScreenSpaceIsRightAndUpWhateverTheTarget) {
+  camera->fieldOfView = 90;
+  camera->target = New<RenderTarget>(64, 64);
+  EXPECT_LT(Vector3::Distance(camera->WorldToScreenPoint({5, 10, 0}), {510, 960, 10}), 0.01f);
+  EXPECT_LT(camera->WorldToViewportPoint({0, 0, -11}).z, 0);
+}
+
+TEST_F(CameraTest, DrawsOnlyWhatIsEnabledInViewAndInItsLayers) {
+  const Ref<SceneObject> box = Spawn(R"(<Template><MeshRenderer mesh="Box"/></Template>)");
+  const std::pair<Vector3, bool> places[] = {{{0, 0, 0}, true},   {{3.6f, 0, 0}, true}, {{5, 0, 0}, false},
+                                             {{0, 6, 0}, true},   {{0, -8, 0}, false},  {{0, 0, -12}, false},
+                                             {{0, 0, 400}, false}};
+  for (const auto& [place, seen] : places) {
+    box->SetPosition(place);
+    EXPECT_EQ(Look().meshes.size(), seen) << place.x << ' ' << place.y << ' ' << place.z;
+  }
+  box->SetPosition({});
+  box->SetLayer(10);
+  camera->cullingMask.bits &= ~0x400u;
+  EXPECT_TRUE(Look().meshes.empty());
+  box->SetLayer(0);
+  box->GetComponent<MeshRenderer>()->SetEnabled(false);
+  EXPECT_TRUE(Look().meshes.empty());
+}
+
+TEST_F(CameraTest, CamerasWithTargetsDrawFirstAndTheTagNamesTheMainOne) {
+  const auto add = [](const char* xml) { return Spawn(xml)->GetComponent<Camera>(); };
+  const Ref<Camera> behind = add(R"(<Template><Camera depth="-1"/></Template>)");
+  const Ref<Camera> offscreen = add(R"(<Template><Camera depth="5"/></Template>)");
+  offscreen->target = New<RenderTarget>(8, 8);
+  EXPECT_THAT(Camera::InDrawingOrder(), testing::ElementsAre(offscreen.Get(), behind.Get(), camera.Get()));
+  EXPECT_EQ(Camera::Main(), camera);
+  offscreen->Object()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), offscreen);
+}
+
+TEST_F(CameraTest, SolidsGoByQueueThenNearToFarAndTranslucentOnesLast) {
+  SpawnAll(R"(<Object position="0 0 1"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
+              <Object position="0 0 2"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
+              <Object position="0 0 4"><MeshRenderer mesh="Box"/></Object>
+              <Object position="0 0 3"><MeshRenderer mesh="Box"/></Object>
+              <Object position="0 0 5"><MeshRenderer mesh="Box" material="Lit _QueueOffset=-2"/></Object>)");
+  std::vector<float> depths;
+  for (const RenderQueue::MeshDraw& draw : Look().meshes) depths.push_back(draw.bounds.center.z);
+  EXPECT_THAT(depths, testing::ElementsAre(5, 3, 4, 2, 1));
+}
+
+TEST_F(CameraTest, TranslucentThingsShareOneDrawFromFarToNear) {
+  SpawnAll(R"(<Object position="0 0 1"><MeshRenderer mesh="Quad" material="Unlit Additive"/></Object>
+              <Object><LineRenderer points="0 0 3; 1 0 3"/></Object>
+              <Object position="0 0 2"><DecalProjector/></Object>)");
+  ASSERT_EQ(Look().streamDraws.size(), 1u);
+  const auto corner = [&](int quad) { return queue.streamVertices.at(queue.streamIndices.at(quad * 6)); };
+  EXPECT_NEAR(corner(0).position.z, 2, 0.51f) << "decals lie under the rest";
+  EXPECT_EQ(corner(1).position.z, 3);
+  EXPECT_EQ(corner(2).color[3], 0) << "added light hides nothing";
+}
+
+TEST_F(CameraTest, LowQualityDropsLampsAndDetail) {
+  SpawnAll(R"(<Object scale="3"><MeshRenderer mesh="Ball"/></Object><Object><Light type="Point"/></Object>)");
+  EXPECT_EQ(Look().pointLights.size(), 1u);
+  const size_t fine = queue.meshes.at(0).mesh->indices.size();
+  Quality::SetLevel(Quality::kLow);
+  EXPECT_TRUE(Look().pointLights.empty());
+  EXPECT_LT(queue.meshes.at(0).mesh->indices.size(), fine);
+  Quality::SetLevel(Quality::kHigh);
+}
+
+TEST_F(CameraTest, ClonesShareAMaterialUntilOneTakesItsOwn) {
+  const Ref<MeshRenderer> first = Spawn("<Template><MeshRenderer/></Template>")->GetComponent<MeshRenderer>();
+  const Ref<MeshRenderer> second = CloneWithObject(first);
+  EXPECT_EQ(first->material, second->material);
+  first->OwnMaterial()->SetMainColor(Color::Red());
+  EXPECT_EQ(first->OwnMaterial()->MainColor(), Color::Red());
+  EXPECT_EQ(second->material->MainColor(), Color::White());
+  for (const char* bad : {"", "Shiny", "Lit Color=#fff", "Lit _Color=rouge", "Lit Alpha Alpha"}) {
+    EXPECT_FALSE(Material::Load(bad)) << bad;
+  }
+}
+
+TEST_F(CameraTest, ATrailFollowsItsObjectAndRunsOut) {
+  const Ref<TrailRenderer> trail = Spawn("<Template><TrailRenderer/></Template>")->GetComponent<TrailRenderer>();
+  for (int frame = 0; frame < 5; ++frame) {
+    trail->Object()->SetPosition({frame * 0.5f, 0, 0});
+    Step();
+  }
+  EXPECT_EQ(trail->PointCount(), 5);
+  StepFor(0.5f);
+  EXPECT_TRUE(Look().streamDraws.empty());
+}
+
+}  // namespace

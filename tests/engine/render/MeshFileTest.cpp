@@ -1,0 +1,89 @@
+#include "engine/render/mesh/MeshFile.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Bytes.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string, std::less<>>;
+
+Ptr<Mesh> Build(const std::string& shapes, Files files = {}) {
+  files["Main"] = "<Mesh>\n" + shapes + "</Mesh>";
+  return MeshFile::Build("Main", [&](std::string_view address) {
+    const auto file = files.find(address);
+    return file == files.end() ? std::nullopt : std::optional(file->second);
+  });
+}
+
+/// Positive only for a closed surface that is wound outward.
+float Volume(const Mesh& mesh) {
+  float volume = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return mesh.vertices.at(mesh.indices[i + k]).position; };
+    volume += Vector3::Dot(corner(0), Vector3::Cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(MeshFile, SolidsAreClosedAndFaceOutward) {
+  const std::pair<const char*, float> cases[] = {
+      {R"(<Box size="1 2 3"/>)", 6},
+      {R"(<Box size="2" bevel=".1"/>)", 7.89f},
+      {R"(<Box size="2" taper=".5"/>)", 14.0f / 3},
+      {R"(<Ball size="2" sides="48"/>)", 4.19f},
+      {R"(<Lathe profile="0 0, 1 0, 1 2, 0 2" sides="48"/>)", 6.28f},
+      {R"(<Lathe profile="0 0, 1 0, 0 3" sides="4" faceted="true"/>)", 2},
+      {R"(<Plate outline="-1 -1, -1 1, 1 1, 1 -1" ridge="3"/>)", 8},
+      {R"(<Box at="2 0 0" rotate="10 20 30" mirror="true"/>)", 2},
+      {R"(<Box scale="-1 2 1" repeat="3" step="0 0 2" turn="0 40 0"/>)", 6}};
+  for (const auto& [shape, volume] : cases) {
+    const Ptr<Mesh> mesh = Build(shape);
+    EXPECT_NEAR(Volume(*mesh), volume, volume * 0.02f) << shape;
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+      const auto vertex = [&](int k) { return mesh->vertices[mesh->indices[i + k]]; };
+      const Vector3 face = Vector3::Cross(vertex(1).position - vertex(0).position, vertex(2).position - vertex(0).position);
+      ASSERT_GT(Vector3::Dot(face, vertex(0).normal), 0) << shape;
+    }
+  }
+}
+
+TEST(MeshFile, AMirroredPartGoesToTheJointOnTheOtherSide) {
+  const Ptr<Mesh> mesh = Build(R"(<Box joint="ArmR" at="5 0 0" mirror="true"/>
+                                  <Group mirror="true"><Box joint="WEAPON_RIGHT_PIVOT" at="5 0 0"/></Group>)");
+  EXPECT_THAT(mesh->joints, testing::ElementsAre("ArmR", "ArmL", "WEAPON_RIGHT_PIVOT", "WEAPON_LEFT_PIVOT"));
+  for (const MeshVertex& vertex : mesh->vertices) EXPECT_EQ(vertex.position.x > 0, vertex.joint % 2 == 0);
+}
+
+TEST(MeshFile, TheUsersColoursComeBeforeAPartsOwn) {
+  const Files part{{"Part", R"(<Mesh coat="#f00"><Box color="coat*.5"/></Mesh>)"}};
+  EXPECT_THAT(Build(R"(<Use mesh="Part"/>)", part)->vertices[0].color, testing::ElementsAre(128, 0, 0, 255));
+  EXPECT_THAT(Build(R"(<Use mesh="Part" coat="#00f"/>)", part)->vertices[0].color, testing::ElementsAre(0, 0, 128, 255));
+}
+
+TEST(MeshFile, TheCoarseFormIsSmallerAndNumbersItsJointsAlike) {
+  const Ptr<Mesh> mesh = Build(R"(<Box joint="Hair" detail="fine"/><Ball joint="Head"/><Halo joint="Head"/>)");
+  EXPECT_LT(mesh->coarse->indices.size() * 3, mesh->indices.size());
+  EXPECT_EQ(mesh->joints.at(mesh->coarse->vertices[0].joint), "Head");
+  EXPECT_EQ(mesh->joints.at(mesh->halo->vertices[0].joint), "Head");
+}
+
+TEST(MeshFile, FaultsNameTheirFileAndLine) {
+  const Files parts{{"Loop", "<Mesh><Use mesh=\"Loop\"/></Mesh>"}, {"Bad", "<Mesh>\n\n<Cube/></Mesh>"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Box sise="1"/>)", "Main.xml:2: unknown attribute \"sise\""},
+      {R"(<Box color="coat"/>)", "Main.xml:2: unknown colour"},
+      {R"(<Lathe/>)", "Main.xml:2: missing profile"},
+      {R"(<Strand path="0 0 0 1"/>)", "Main.xml:2: bad path"},
+      {R"(<Box repeat="100000"/>)", "Main.xml:2: too many copies"},
+      {R"(<Group repeat="200"><Group repeat="200"><Group repeat="200"><Box/></Group></Group></Group>)", "too large"},
+      {R"(<Use mesh="Nowhere"/>)", "Main.xml:2: no mesh"},
+      {R"(<Use mesh="Loop"/>)", "uses itself"},
+      {R"(<Use mesh="Bad"/>)", "Bad.xml:3: unknown shape <Cube>"},
+      {"<Box>", "Main.xml:2"}};
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { Build(fault.first, parts); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(fault.second)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/render/particles/ParticleSystem.h"
+
+#include "base/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+class ParticleSystemTest : public WorldTest {
+ protected:
+  static Ref<ParticleSystem> Emitter(const std::string& settings, const std::string& children = {}) {
+    return Spawn("<Template as=\"Particles\" " + settings + ">" + children + "</Template>")->GetComponent<ParticleSystem>();
+  }
+};
+
+TEST_F(ParticleSystemTest, WaitsEmitsAndIsDoneWithinItsTotalTime) {
+  const Ref<ParticleSystem> system = Emitter(R"(startDelay=".5" duration="1" burst="3" rate="10" lifetime="1.5 2")");
+  StepFor(0.45f);
+  EXPECT_TRUE(system->Particles().empty());
+  EXPECT_TRUE(system->IsPlaying());
+  StepFor(1.1f);
+  EXPECT_NEAR(system->Particles().size(), 13, 1);
+  EXPECT_FALSE(system->IsEmitting());
+  StepFor(system->TotalSeconds() - 1.5f);
+  EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ALongFrameEmitsNoMoreThanTheRunHolds) {
+  const Ref<ParticleSystem> system = Emitter(R"(duration=".25" burst="2" rate="16" lifetime="9")");
+  system->Simulate(5);
+  EXPECT_EQ(system->Particles().size(), 6u);
+
+  const Ref<ParticleSystem> flood = Emitter(R"(loop="true" rate="1e9" maxParticles="20")");
+  flood->Simulate(5);
+  EXPECT_EQ(flood->Particles().size(), 20u);
+}
+
+TEST_F(ParticleSystemTest, LoopsUntilStoppedWithItsChildren) {
+  const Ref<ParticleSystem> system =
+      Emitter(R"(loop="true" duration=".5" burst="1" lifetime="9")", R"(<Particles loop="true" rate="30"/>)");
+  const Ref<ParticleSystem> child = system->Object()->Child(0)->GetComponent<ParticleSystem>();
+  StepFor(1.2f);
+  EXPECT_EQ(system->Particles().size(), 3u);
+  system->Stop();
+  StepFor(1);
+  EXPECT_EQ(system->Particles().size(), 3u) << "living particles finish";
+  EXPECT_FALSE(child->IsPlaying());
+  system->Stop(true, ParticleStop::EmittingAndClear);
+  EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, OnlyUnscaledOnesRunInAPause) {
+  const Ref<ParticleSystem> scaled = Emitter(R"(burst="1")"), unscaled = Emitter(R"(burst="1" unscaledTime="true")");
+  Time::SetScale(0);
+  Step(2);
+  EXPECT_TRUE(scaled->Particles().empty());
+  EXPECT_EQ(unscaled->Particles().size(), 1u);
+}
+
+TEST_F(ParticleSystemTest, AReusedEffectStartsAfreshWhereItWasMoved) {
+  const Ref<ParticleSystem> system = Emitter(R"(loop="true" duration="9" burst="1" ratePerDistance="2" worldSpace="true")");
+  Step();
+  system->Object()->SetPosition({2, 0, 0});
+  Step();
+  EXPECT_EQ(system->Particles().size(), 5u);
+  EXPECT_EQ(system->Particles()[0].position.x, 0) << "left behind";
+
+  system->Object()->SetActive(false);
+  system->Object()->SetActive(true);
+  system->Object()->SetPosition({50, 0, 0});
+  Step();
+  ASSERT_EQ(system->Particles().size(), 1u);
+  EXPECT_EQ(system->Particles()[0].position.x, 50);
+}
+
+TEST_F(ParticleSystemTest, StartsOnTheSurfaceOfAGivenMesh) {
+  const Ref<ParticleSystem> system = Emitter(R"(burst="20" shape="Mesh" worldSpace="true")");
+  system->shapeRenderer =
+      Spawn(R"(<Template position="7 0 0"><MeshRenderer mesh="Ball"/></Template>)")->GetComponent<MeshRenderer>();
+  Step();
+  ASSERT_EQ(system->Particles().size(), 20u);
+  for (const auto& particle : system->Particles()) EXPECT_NEAR(Vector3::Distance(particle.position, {7, 0, 0}), 0.5f, 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
+  Random::Seed(7);
+  const float expected = Random::Value();
+  Random::Seed(7);
+  Emitter(R"(burst="9" speed="1 5")");
+  Step();
+  EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(ParticleSystemTest, OnACanvasItIsDrawnInCanvasUnitsAndByNoCamera) {
+  const Ref<Camera> camera = Spawn(R"(<Template position="270 480 -50"><Camera/></Template>)")->GetComponent<Camera>();
+  Spawn(R"(<Template as="Canvas"><UIParticles burst="1" size="200"/></Template>)");
+  Step(2);
+  DrawList list;
+  list.Begin(Screen::Size());
+  Canvas::DrawAll(list);
+  ASSERT_EQ(list.Vertices().size(), 4u);
+  EXPECT_FLOAT_EQ(list.Vertices()[0].x, 270 - 50);
+  EXPECT_FLOAT_EQ(list.Vertices()[2].y, 480 + 50);
+
+  RenderQueue queue;
+  camera->Gather(queue, Screen::Size());
+  EXPECT_TRUE(queue.streamDraws.empty());
+}
+
+}  // namespace
