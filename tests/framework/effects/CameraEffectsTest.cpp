@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"

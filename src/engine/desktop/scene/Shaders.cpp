@@ -80,7 +80,7 @@ void main() {
 #endif
 
 #ifdef TOON
-  vColor = aColor.rgb * uTint.rgb * (1.0 + lamps * 0.4);
+  vColor = aColor.rgb * uTint.rgb * (1.0 + lamps * 0.15);
   float edge = 1.0 - dot(normal, normalize(uEye - point));
   vTerms = vec4(dot(normal, uToSun), edge + normal.y * 0.15, glow, Fog(point) * 0.6);
 #else
@@ -269,7 +269,7 @@ void main() {
 #endif
 
   // Contrast turns about a dark grey, as befits a city at night.
-  color.rgb = (color.rgb - 0.25) * uGrade.y + 0.25;
+  color.rgb = (color.rgb - 0.33) * uGrade.y + 0.33;
   color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, uGrade.z);
   oColor = vec4(color.rgb * max(1.0 - uGrade.x * radiusSquared * 3.5, 0.0), color.a);
 }

@@ -122,7 +122,7 @@ void WorldPass::SetLighting(SceneProgram& program, Shader shader) {
     const View& view = _queue->view;
     program.Set("uToSun",
                 (-sun.direction * 0.6f - view.forward * 0.5f + view.up * 0.25f - view.right * 0.25f).Normalized());
-    program.Set("uToonLit", Color{0.86f, 0.86f, 0.86f} + sun.color * 0.2f);
+    program.Set("uToonLit", Color{0.83f, 0.83f, 0.83f} + sun.color * 0.2f);
     program.Set("uToonShade", Color{0.52f, 0.48f, 0.6f} + air.ambientSky * (0.3f * air.ambientIntensity));
     program.Set("uToonRim", Color{0.1f, 0.13f, 0.2f});
     return;

@@ -194,7 +194,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
   for (const Particle& particle : _particles) {
     Quad quad = QuadOf(particle, view.right, view.up);
     if (!view.CanSee({quad.center, (quad.halfRight + quad.halfUp).Magnitude()})) continue;
-    if (towardCamera != 0) quad.center += (view.position - quad.center).Normalized() * towardCamera;
+    quad.center -= (view.lens.orthographic ? view.forward : (quad.center - view.position).Normalized()) * towardCamera;
     queue.AddQuad(quad.center, quad.halfRight, quad.halfUp, uv, quad.color, additive);
   }
 }
