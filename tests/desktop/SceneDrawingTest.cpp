@@ -33,12 +33,14 @@ class SceneDrawingTest : public WorldTest {
   Color At(float x, float y) { return picture->GetPixel(kSide / 2 + x * 16, kSide / 2 + y * 16); }
 
   Window window{"Test", Window::Kind::Offscreen};
-  Ref<Camera> camera = Add(R"(position="0 0 -10")", R"(<Camera orthographic="true" orthographicSize="3"/>)")->GetComponent<Camera>();
+  Ref<Camera> camera =
+      Add(R"(position="0 0 -10")", R"(<Camera orthographic="true" orthographicSize="3"/>)")->GetComponent<Camera>();
   Ptr<Texture> picture;
 };
 
 TEST_F(SceneDrawingTest, NearerSurfacesWinAndLightAndFogShadeThem) {
-  Add("", R"(<Environment ambientSky="#333" ambientGround="#333" fogColor="#00f" fogStart="20" fogEnd="30"/><Light intensity=".5"/>)");
+  Add("",
+      R"(<Environment ambientSky="#333" ambientGround="#333" fogColor="#00f" fogStart="20" fogEnd="30"/><Light intensity=".5"/>)");
   Add(R"(position="1 1 0")", R"(<MeshRenderer mesh="Box" material="Lit _Color=#f00"/>)");
   Add(R"(position="0 0 40" scale="5")", R"(<MeshRenderer mesh="Box"/>)");
   Draw();
@@ -48,8 +50,9 @@ TEST_F(SceneDrawingTest, NearerSurfacesWinAndLightAndFogShadeThem) {
 }
 
 TEST_F(SceneDrawingTest, TintFlashAndDissolve) {
-  const Ptr<Material> material =
-      Add(R"(scale="4")", R"(<MeshRenderer mesh="Box" material="Unlit"/>)")->GetComponent<MeshRenderer>()->OwnMaterial();
+  const Ptr<Material> material = Add(R"(scale="4")", R"(<MeshRenderer mesh="Box" material="Unlit"/>)")
+                                     ->GetComponent<MeshRenderer>()
+                                     ->OwnMaterial();
   material->SetMainColor({1, 0, 0, 0.5f});
   material->SetColor("_IllumColor", Color::Green());
   Draw();
@@ -62,7 +65,8 @@ TEST_F(SceneDrawingTest, TintFlashAndDissolve) {
 TEST_F(SceneDrawingTest, EachOutlineModeMarksItsOwnParts) {
   Add(R"(position="-2 0 -5" scale="4 6 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#000"/>)");
   const Ref<MeshOutline> outline = Add(R"(scale="3")", R"(<MeshRenderer mesh="Ball" material="Unlit"/>
-      <MeshOutline color="#f00" secondColor="#0f0" width="80" secondWidth="80"/>)")->GetComponent<MeshOutline>();
+      <MeshOutline color="#f00" secondColor="#0f0" width="80" secondWidth="80"/>)")
+                                       ->GetComponent<MeshOutline>();
   const Color none = Color::Black(), red = Color::Red(), green = Color::Green();
   struct Case {
     OutlineMode mode;
@@ -103,7 +107,8 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   camera->orthographic = false;
   Add("", R"(<Repeat count="5"><Object position="${i*2-4} ${i*2-4} 0">
                <MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Object></Repeat>)");
-  const Ref<PostVolume> volume = Add("", R"(<PostVolume focusDistance="1" focusRange="1"/>)")->GetComponent<PostVolume>();
+  const Ref<PostVolume> volume =
+      Add("", R"(<PostVolume focusDistance="1" focusRange="1"/>)")->GetComponent<PostVolume>();
   const Ref<Qv::QvRadialBlur> blur = camera->Object()->AddComponent<Qv::QvRadialBlur>();
   const auto pixels = [&] {
     Draw();

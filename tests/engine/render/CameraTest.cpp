@@ -14,7 +14,9 @@ class CameraTest : public WorldTest {
     camera->Gather(queue, {540, 960});
     return queue;
   }
-  static Ref<SceneObject> SpawnAll(const std::string& children) { return Spawn("<Template>" + children + "</Template>"); }
+  static Ref<SceneObject> SpawnAll(const std::string& children) {
+    return Spawn("<Template>" + children + "</Template>");
+  }
 
   Ref<Camera> camera = Spawn(R"(<Template position="0 0 -10"><Camera/></Template>)")->GetComponent<Camera>();
   RenderQueue queue;

@@ -27,22 +27,22 @@ float Volume(const Mesh& mesh) {
 }
 
 TEST(MeshFile, SolidsAreClosedAndFaceOutward) {
-  const std::pair<const char*, float> cases[] = {
-      {R"(<Box size="1 2 3"/>)", 6},
-      {R"(<Box size="2" bevel=".1"/>)", 7.89f},
-      {R"(<Box size="2" taper=".5"/>)", 14.0f / 3},
-      {R"(<Ball size="2" sides="48"/>)", 4.19f},
-      {R"(<Lathe profile="0 0, 1 0, 1 2, 0 2" sides="48"/>)", 6.28f},
-      {R"(<Lathe profile="0 0, 1 0, 0 3" sides="4" faceted="true"/>)", 2},
-      {R"(<Plate outline="-1 -1, -1 1, 1 1, 1 -1" ridge="3"/>)", 8},
-      {R"(<Box at="2 0 0" rotate="10 20 30" mirror="true"/>)", 2},
-      {R"(<Box scale="-1 2 1" repeat="3" step="0 0 2" turn="0 40 0"/>)", 6}};
+  const std::pair<const char*, float> cases[] = {{R"(<Box size="1 2 3"/>)", 6},
+                                                 {R"(<Box size="2" bevel=".1"/>)", 7.89f},
+                                                 {R"(<Box size="2" taper=".5"/>)", 14.0f / 3},
+                                                 {R"(<Ball size="2" sides="48"/>)", 4.19f},
+                                                 {R"(<Lathe profile="0 0, 1 0, 1 2, 0 2" sides="48"/>)", 6.28f},
+                                                 {R"(<Lathe profile="0 0, 1 0, 0 3" sides="4" faceted="true"/>)", 2},
+                                                 {R"(<Plate outline="-1 -1, -1 1, 1 1, 1 -1" ridge="3"/>)", 8},
+                                                 {R"(<Box at="2 0 0" rotate="10 20 30" mirror="true"/>)", 2},
+                                                 {R"(<Box scale="-1 2 1" repeat="3" step="0 0 2" turn="0 40 0"/>)", 6}};
   for (const auto& [shape, volume] : cases) {
     const Ptr<Mesh> mesh = Build(shape);
     EXPECT_NEAR(Volume(*mesh), volume, volume * 0.02f) << shape;
     for (size_t i = 0; i < mesh->indices.size(); i += 3) {
       const auto vertex = [&](int k) { return mesh->vertices[mesh->indices[i + k]]; };
-      const Vector3 face = Vector3::Cross(vertex(1).position - vertex(0).position, vertex(2).position - vertex(0).position);
+      const Vector3 face =
+          Vector3::Cross(vertex(1).position - vertex(0).position, vertex(2).position - vertex(0).position);
       ASSERT_GT(Vector3::Dot(face, vertex(0).normal), 0) << shape;
     }
   }
@@ -58,7 +58,8 @@ TEST(MeshFile, AMirroredPartGoesToTheJointOnTheOtherSide) {
 TEST(MeshFile, TheUsersColoursComeBeforeAPartsOwn) {
   const Files part{{"Part", R"(<Mesh coat="#f00"><Box color="coat*.5"/></Mesh>)"}};
   EXPECT_THAT(Build(R"(<Use mesh="Part"/>)", part)->vertices[0].color, testing::ElementsAre(128, 0, 0, 255));
-  EXPECT_THAT(Build(R"(<Use mesh="Part" coat="#00f"/>)", part)->vertices[0].color, testing::ElementsAre(0, 0, 128, 255));
+  EXPECT_THAT(Build(R"(<Use mesh="Part" coat="#00f"/>)", part)->vertices[0].color,
+              testing::ElementsAre(0, 0, 128, 255));
 }
 
 TEST(MeshFile, TheCoarseFormIsSmallerAndNumbersItsJointsAlike) {
@@ -82,7 +83,8 @@ TEST(MeshFile, FaultsNameTheirFileAndLine) {
       {R"(<Use mesh="Bad"/>)", "Bad.xml:3: unknown shape <Cube>"},
       {"<Box>", "Main.xml:2"}};
   for (const auto& fault : cases) {
-    EXPECT_THAT([&] { Build(fault.first, parts); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(fault.second)));
+    EXPECT_THAT([&] { Build(fault.first, parts); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(fault.second)));
   }
 }
 

@@ -13,7 +13,8 @@ namespace {
 class ParticleSystemTest : public WorldTest {
  protected:
   static Ref<ParticleSystem> Emitter(const std::string& settings, const std::string& children = {}) {
-    return Spawn("<Template as=\"Particles\" " + settings + ">" + children + "</Template>")->GetComponent<ParticleSystem>();
+    return Spawn("<Template as=\"Particles\" " + settings + ">" + children + "</Template>")
+        ->GetComponent<ParticleSystem>();
   }
 };
 
@@ -62,7 +63,8 @@ TEST_F(ParticleSystemTest, OnlyUnscaledOnesRunInAPause) {
 }
 
 TEST_F(ParticleSystemTest, AReusedEffectStartsAfreshWhereItWasMoved) {
-  const Ref<ParticleSystem> system = Emitter(R"(loop="true" duration="9" burst="1" ratePerDistance="2" worldSpace="true")");
+  const Ref<ParticleSystem> system =
+      Emitter(R"(loop="true" duration="9" burst="1" ratePerDistance="2" worldSpace="true")");
   Step();
   system->Object()->SetPosition({2, 0, 0});
   Step();
@@ -83,7 +85,8 @@ TEST_F(ParticleSystemTest, StartsOnTheSurfaceOfAGivenMesh) {
       Spawn(R"(<Template position="7 0 0"><MeshRenderer mesh="Ball"/></Template>)")->GetComponent<MeshRenderer>();
   Step();
   ASSERT_EQ(system->Particles().size(), 20u);
-  for (const auto& particle : system->Particles()) EXPECT_NEAR(Vector3::Distance(particle.position, {7, 0, 0}), 0.5f, 1e-3f);
+  for (const auto& particle : system->Particles())
+    EXPECT_NEAR(Vector3::Distance(particle.position, {7, 0, 0}), 0.5f, 1e-3f);
 }
 
 TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {

@@ -93,7 +93,8 @@ TEST_F(CameraEffectsTest, AWarmUpDrawsTheModelOnceAndLeavesNothingBehind) {
   const size_t roots = Scene::AllRoots().size();
 
   int completed = 0;
-  for (const Ref<SceneObject> model : {Templates::Load("Figures/PC_001_Ivan"), {}, Templates::Load("Models/Object/Crate")}) {
+  for (const Ref<SceneObject> model :
+       {Templates::Load("Figures/PC_001_Ivan"), {}, Templates::Load("Models/Object/Crate")}) {
     manager->GPUPrecacheStart(model, [&] { ++completed; });
   }
   RenderQueue::drawNow = nullptr;
@@ -118,7 +119,9 @@ TEST_F(CameraEffectsTest, TheNavigationOverlayShowsTheGroundToItsOwnCamera) {
   float area = 0;
   for (size_t i = 0; i < queue.streamVertices.size(); i += 3) {
     const RenderQueue::StreamVertex* corner = &queue.streamVertices[i];
-    area += Vector3::Cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position).Magnitude() / 2;
+    area +=
+        Vector3::Cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position).Magnitude() /
+        2;
     EXPECT_THAT(corner->color, testing::ElementsAre(0, 255, 0, 255));
   }
   EXPECT_THAT(area, testing::AllOf(testing::Gt(60), testing::Le(100)));

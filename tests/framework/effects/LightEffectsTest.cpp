@@ -106,9 +106,10 @@ TEST_F(LightEffectsTest, TheClockDrivesLightsFogAndAmbient) {
 }
 
 TEST_F(LightEffectsTest, ATextureScrollsInGameTimeOnACopyOfTheMaterial) {
-  const Ptr<Material> material = Spawn(R"(<Template><MeshRenderer/><QvUVAnimation _uvAnimationSpeed=".1 0"/></Template>)")
-                                     ->GetComponent<MeshRenderer>()
-                                     ->material;
+  const Ptr<Material> material =
+      Spawn(R"(<Template><MeshRenderer/><QvUVAnimation _uvAnimationSpeed=".1 0"/></Template>)")
+          ->GetComponent<MeshRenderer>()
+          ->material;
   Step(60);
   Time::SetScale(0);
   Step(60);

@@ -78,8 +78,8 @@ TEST_F(SpriteMergeAtlasTest, LayersBlendAndStayInsideTheirSlot) {
     EXPECT_EQ(At(sprite, 2, 4), Color::Black());
   }
 
-  const Ptr<Sprite> shifted =
-      maker->PackToAtlas(Fragment("a", {Square(2, Color::Blue()), {4, 0}}, eMergeFlagClearType::NotClear), {}, 8, 8, false);
+  const Ptr<Sprite> shifted = maker->PackToAtlas(
+      Fragment("a", {Square(2, Color::Blue()), {4, 0}}, eMergeFlagClearType::NotClear), {}, 8, 8, false);
   EXPECT_EQ(At(shifted, 7, 4), Color::Blue());
   EXPECT_EQ(At(shifted, 0, 5), Color::Black()) << "nothing runs on into the next row";
   EXPECT_EQ(At(shifted, 3, 4), Color::Red()) << "the earlier picture stays";

@@ -97,11 +97,14 @@ TEST_F(LineTailTest, TheTrailsObjectComesAndGoesWithItsInstaller) {
 
 class ParticleSpawnersTest : public FrameworkTest {
  protected:
-  ParticleSpawnersTest() { Resources::Provide("Puff.xml", R"(<Template as="Particles" burst="1" duration=".2" lifetime="1"/>)"); }
+  ParticleSpawnersTest() {
+    Resources::Provide("Puff.xml", R"(<Template as="Particles" burst="1" duration=".2" lifetime="1"/>)");
+  }
 };
 
 TEST_F(ParticleSpawnersTest, TheBurstPoolReplaysACloneOnceItHasEmitted) {
-  const Ref<SceneObject> object = Spawn(R"(<Template><QvBurstParticlePool _particleInstance="template:Puff"/></Template>)");
+  const Ref<SceneObject> object =
+      Spawn(R"(<Template><QvBurstParticlePool _particleInstance="template:Puff"/></Template>)");
   const Ref<QvBurstParticlePool> pool = object->GetComponent<QvBurstParticlePool>();
   pool->CreateParticle({1, 0, 0}, {});
   pool->CreateParticle({2, 0, 0}, {});
@@ -116,7 +119,8 @@ TEST_F(ParticleSpawnersTest, TheBurstPoolReplaysACloneOnceItHasEmitted) {
 
 TEST_F(ParticleSpawnersTest, ACreatorSpawnsAtItsPlaceUntilItIsDeactivated) {
   Spawn(R"(<Template><ParticleCreator _randomCreate="true"/></Template>)");
-  const Ref<SceneObject> creator = Spawn(R"(<Template position="4 0 0"><ParticleCreator _particles="template:Puff"/></Template>)");
+  const Ref<SceneObject> creator =
+      Spawn(R"(<Template position="4 0 0"><ParticleCreator _particles="template:Puff"/></Template>)");
   StepFor(0.38f);
   const auto spawned = Scene::FindComponents<ParticleSystem>();
   ASSERT_EQ(spawned.size(), 3u);

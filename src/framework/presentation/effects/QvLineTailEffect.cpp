@@ -130,7 +130,8 @@ void QvLineTailEffect::BuildMesh(Mesh& mesh) const {
     const Color tint = _vertColor_useGradient ? _vertColor_ByLifeTime.Evaluate(age) : Color::White();
     const Vector3 end = _decreaseWidth ? Math::Lerp(edge.end, edge.start, age) : edge.end;
     const uint32_t first = mesh.vertices.size();
-    mesh.vertices.push_back({.position = edge.start, .uv = {0.5f, 0}, .color = ChannelBytes(tint * _vertColor_StartPivot)});
+    mesh.vertices.push_back(
+        {.position = edge.start, .uv = {0.5f, 0}, .color = ChannelBytes(tint * _vertColor_StartPivot)});
     mesh.vertices.push_back({.position = end, .uv = {0.5f, 1}, .color = ChannelBytes(tint * _vertColor_EndPivot)});
     if (first > 0) mesh.indices.insert(mesh.indices.end(), {first - 2, first, first - 1, first, first + 1, first - 1});
   }

@@ -1,0 +1,80 @@
+#include "framework/presentation/effects/CameraDownSampler.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
+#include "framework/core/GameHooks.h"
+#include "framework/core/config/GEnv.h"
+#include "framework/core/config/QvAfxPref.h"
+#include "framework/core/shell/QvFramework.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/widgets/ScreenPositionedUI.h"
+
+namespace Qv {
+
+DEFINE_COMPONENT(CameraDownSampler)
+
+namespace {
+
+constexpr int kSceneCanvasOrder = -1;
+
+std::pair<int, int> TargetSize() {
+  const int cap = GameHooks::Get().MaxScreenWidth();
+  if (Screen::Width() <= cap) return {Screen::Width(), Screen::Height()};
+  return {cap, Math::ToInt(float(cap) / Screen::Width() * Screen::Height() + 0.9f)};
+}
+
+}  // namespace
+
+void CameraDownSampler::InitSceneCanvas() {
+  if (!_renderTexture) {
+    const auto [width, height] = TargetSize();
+    _renderTexture = New<RenderTarget>(width, height);
+    _renderTexture->filter = Texture::Filter::Point;
+  }
+
+  const Ref<QvFramework> shell = QvFramework::Instance();
+  if (_sceneCanvas || !shell || !shell->DefaultCanvas()) return;
+  const Ref<SceneObject> canvas = Utils::Instantiate(shell->DefaultCanvas()->Object(), false);
+  canvas->SetName(GEnv::QvPrefab_SceneCanvasName);
+  Scene::KeepAcrossScenes(canvas);
+  _sceneCanvas = canvas->GetComponent<Canvas>();
+  _sceneCanvas->SetSortingOrder(kSceneCanvasOrder);
+  canvas->GetOrAddComponent<QvCanvasMatcher>();
+
+  const Ref<RectTransform> picture = RectTransform::Create("Picture", canvas);
+  picture->Stretch();
+  picture->Object()->AddComponent<RawImage>()->SetTexture(_renderTexture);
+  canvas->SetActive(true);
+}
+
+void CameraDownSampler::Reactivate() {
+  if (!_instance) return;
+  _renderTexture = nullptr;
+  Utils::SafeDestroy(std::exchange(_sceneCanvas, nullptr));
+  InitSceneCanvas();
+  if (_instance->_camera) _instance->_camera->target = _renderTexture;
+}
+
+void CameraDownSampler::OnWake() {
+  _instance = this;
+  if (!_isMobileOnly || QvAfxPref::IsMobilePlatform()) _camera = GetComponent<Camera>();
+  if (!_camera) return SetEnabled(false);
+  InitSceneCanvas();
+  _camera->target = _renderTexture;
+}
+
+void CameraDownSampler::OnFrame() {
+  if (_renderTexture && std::pair(_renderTexture->Width(), _renderTexture->Height()) != TargetSize()) Reactivate();
+}
+
+void CameraDownSampler::OnEnable() {
+  if (++_cameraDownSamplerEnableCount > 0) Utils::SafeActive(_sceneCanvas, true);
+}
+
+void CameraDownSampler::OnDisable() {
+  if (--_cameraDownSamplerEnableCount <= 0 && !QvFramework::GameClosed()) Utils::SafeActive(_sceneCanvas, false);
+}
+
+}  // namespace Qv
