@@ -11,7 +11,7 @@ DEFINE_COMPONENT(Selectable)
 namespace {
 
 constexpr Color kPressedTint{0.8f, 0.8f, 0.85f};
-constexpr Color kLockedTint{0.66f, 0.7f, 0.8f, 0.8f};
+constexpr Color kLockedTint{0.5f, 0.56f, 0.74f, 0.8f};
 
 }  // namespace
 

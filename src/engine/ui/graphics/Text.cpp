@@ -13,6 +13,7 @@ namespace {
 
 const TemplateElement kElement("Text", {"RectTransform", "Text"});
 
+constexpr Color kGrayedColor{0.8f, 0.82f, 0.88f};
 constexpr char kKeyMark = '@';
 /// Counts the changes of language, so that a label which was inactive through one can tell.
 int currentTranslation = 1;
@@ -141,9 +142,7 @@ void Text::Draw(Painter& painter) {
                   .outlineColor = _outlineColor,
                   .shadowOffset = _shadow,
                   .shadowColor = _shadow == Vector2{} ? Color::Clear() : _shadowColor};
-  if (_gray || painter.gray) {
-    const float light = (paint.color.r + paint.color.g + paint.color.b) / 3;
-    paint.color = {light, light, light, paint.color.a};
-  }
+  // Not the colour's own grey, which for a dark label on a bright button could not be read.
+  if (_gray || painter.gray) paint.color = kGrayedColor.WithAlpha(paint.color.a);
   Layout().Draw(painter.List(), {painter.ToScreen(area.Min()), painter.XAxis(), painter.YAxis()}, paint);
 }
