@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "app/GameSession.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "support/engine/WorldTest.h"
 #include "tools/drive/UiProbe.h"
@@ -135,6 +137,37 @@ TEST_F(WindowTest, AFieldTakesTypingEditingKeysAndTheClipboard) {
   Platform::Get().SetClipboardText("파수꾼");
   Do("key --window 0 N o a x BackSpace ctrl+v");
   EXPECT_TRUE(RunUntil([&] { return field->GetText() == "Noa파수꾼"; })) << field->GetText();
+}
+
+TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheBackKey) {
+  Open(450, 800);
+  GameSession session;
+  session.StartFrom("Gallery");
+  const auto click = [&](const char* name) {
+    const auto target = [name] { return Scene::FindObject(name); };
+    const double settled = Time::UnscaledNow() + 1;
+    ASSERT_TRUE(
+        RunUntil([&] { return Time::UnscaledNow() > settled && target() && UiProbe::Obstacle(target()).empty(); }));
+    const Vector2 point = UiProbe::Center(target());
+    Do(Format("mousemove {0} {1} click 1", int(point.x), Screen::Height() - int(point.y)));
+  };
+
+  click("Start");
+  EXPECT_TRUE(RunUntil([] { return UiProbe::OwnText(Scene::FindObject("report")) == "Start"; }));
+  click("Rewards");
+  ASSERT_TRUE(
+      RunUntil([] { return Scene::FindObject("Accept") && UiProbe::Obstacle(Scene::FindObject("Accept")).empty(); }));
+  StepFor(1);
+  Do("key --window 0 Escape");
+  EXPECT_TRUE(RunUntil([] { return !Scene::FindObject("Accept"); }));
+}
+
+TEST_F(WindowTest, TheProgramOpensAWindowAndEndsCleanlyWhenAsked) {
+  const std::filesystem::path saves = SaveFolder::Path() / "saves";
+  Process game(Format("env SDL_AUDIODRIVER=dummy {0} --scene Gallery --data-dir '{1}'", GameProgram(), saves.string()));
+  Do("windowsize %1 600 700");
+  EXPECT_EQ(game.Stop(), EXIT_SUCCESS);
+  EXPECT_TRUE(std::filesystem::is_directory(saves));
 }
 
 TEST_F(WorldTest, TheProgramExplainsABadStartInOneLine) {

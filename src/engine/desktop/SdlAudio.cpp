@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -11,12 +13,33 @@ namespace {
 constexpr int kBufferSamples = 768;
 constexpr int kAllChannels = -1, kForever = -1;
 
+/// On a machine without a sound card, the system's sound libraries print a screenful of complaints while they probe.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedStandardError() {
+    dup2(_original, STDERR_FILENO);
+    close(_original);
+  }
+
+ private:
+  int _original = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+  const MutedStandardError muted;
+  // No format changes are allowed, so SDL converts for the device and clips play as they are stored.
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio() {
-  // No format changes are allowed, so SDL converts for the device and clips play as they are stored.
-  _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-          Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+SdlAudio::SdlAudio() : _open(OpenDevice()) {
   if (!_open) {
     Log::Info(std::string("[Audio] Playing without sound: ") + SDL_GetError());
     return;

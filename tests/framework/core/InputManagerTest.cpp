@@ -1,10 +1,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
-#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/UI.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/config/QvAfxPref.h"
 #include "framework/core/input/QvInputManager.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "support/framework/FrameworkTest.h"
 
 using namespace Qv;
@@ -65,6 +66,46 @@ TEST_F(InputManagerTest, PicksTheNearestMarkedObjectAndKeepsItWhenNothingIsHit) 
     EXPECT_NEAR(input->MousePickingPos().z, 6, 0.05f);
   }
   GEnv::Get()->_input_UseMousePicking_Mobile = false;
+}
+
+TEST_F(InputManagerTest, ARowRebindsItsKeyAndEveryRowRedraws) {
+  QvLocaleTable::Initialize();
+  const Ref<SceneObject> list = Spawn(R"(<Template><Canvas><Repeat each="Leap Dash Cancel">
+    <Panel name="${i}"><MappedKeyChanger _mappedKeyID="${i}"/>
+      <Text bind="_keyName"/><Text name="Code" bind="_keyCodeDesc"/><Image name="Locked" bind="_disabledImage"/>
+      <Button name="Change" bind="_btn_Change"/><Button name="Reset" bind="_btn_Reset"/>
+    </Panel></Repeat></Canvas></Template>)");
+  const auto code = [&](std::string row) {
+    return list->FindDescendant(row + "/Code")->GetComponent<Text>()->GetText();
+  };
+  const auto button = [&](std::string_view path) { return list->FindDescendant(path)->GetComponent<Button>(); };
+  EXPECT_EQ(code("Cancel"), "Cancel");
+  EXPECT_TRUE(list->FindDescendant("Cancel/Locked")->IsActiveSelf());
+  EXPECT_FALSE(button("Cancel/Change")->IsInteractable() || button("Leap/Reset")->IsInteractable());
+
+  button("Leap/Change")->Press();
+  StepFor(0.5f);
+  Input::Feed::Key(KeyCode::D, true);
+  Input::Feed::Key(KeyCode::D, false);
+  Step(3);
+  EXPECT_EQ(code("Leap"), "D");
+  EXPECT_EQ(code("Dash"), "None");
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 1);
+
+  button("Leap/Reset")->Press();
+  EXPECT_EQ(code("Leap"), "Space");
+}
+
+TEST_F(InputManagerTest, AHintShowsAShortKeyName) {
+  const Ref<SceneObject> hint =
+      Spawn(R"(<Template><MappedKeyCodeViewer _keyID="Dash"/><Text bind="_text"/></Template>)");
+  for (const auto& [key, shown] :
+       {std::pair{KeyCode::Alpha1, "1"}, {KeyCode::ScrollLock, "ScrLk"}, {KeyCode::A, "A"}}) {
+    hint->SetActive(false);
+    dash->SetKeyMap(true, nullptr, key);
+    hint->SetActive(true);
+    EXPECT_EQ(hint->GetComponentInChildren<Text>()->GetText(), shown);
+  }
 }
 
 TEST_F(InputManagerTest, TheQualityListKeepsItsChoiceAcrossLanguages) {
