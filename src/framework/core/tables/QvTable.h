@@ -50,6 +50,7 @@ class QvTable {
   const std::string& Name() const { return _name; }
   int ColumnsCount() const { return _columnsCount; }
   int RowsCount() const { return _rowsCount; }
+  std::string Heading(int column) const { return TextOf(_headerPosition.at(column)); }
   bool ColumnKeyToIndex(std::string_view key, int& index) const;
   bool ContainsColumn(std::string_view key) const { return _columnKeys.ContainsKey(key); }
 
