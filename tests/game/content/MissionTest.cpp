@@ -83,7 +83,7 @@ TEST_F(BattlePassTest, TheStepsAroundThePointsOfThePassesFirstLevel) {
 }
 
 TEST_F(BattlePassTest, AChapterCountsOnceItsLastRoundIsCleared) {
-  for (const auto [rounds, chapters] : {std::pair{7, 0}, {8, 1}, {15, 1}, {16, 2}}) {
+  for (const auto& [rounds, chapters] : {std::pair{7, 0}, {8, 1}, {15, 1}, {16, 2}}) {
     const Bytes ranks[] = {Bytes(rounds, eGameClearRank::ToByte(eGameClearRank::C))};
     EXPECT_EQ(Level("BattlePass_Story")->myPassPoint({.stageState = ranks}), chapters);
   }
