@@ -29,7 +29,8 @@ class TimeTest : public FrameworkTest {
 };
 
 TEST_F(TimeTest, TheScaleIsTheProductOfItsLayersAndNeverNegative) {
-  for (const auto [first, second, scale] : {std::array{0.5f, 0.5f, 0.25f}, {0.5f, 0, 0}, {-1, -1, 0}, {0.5f, 1, 0.5f}}) {
+  for (const auto [first, second, scale] :
+       {std::array{0.5f, 0.5f, 0.25f}, {0.5f, 0, 0}, {-1, -1, 0}, {0.5f, 1, 0.5f}}) {
     TimeUtils::SetTimeScale(first, kFirst);
     TimeUtils::SetTimeScale(second, kSecond);
     EXPECT_EQ(TimeUtils::TimeScale(), scale);

@@ -1,10 +1,10 @@
 #include "base/Clock.h"
-#include "support/game/ContentTest.h"
 #include "game/content/events/GameTable_Attendance.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/stages/GameTable_StageBuff.h"
 #include "player/records/EventRecords.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 

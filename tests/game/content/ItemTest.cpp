@@ -1,7 +1,7 @@
-#include "support/game/ContentTest.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/items/GameTable_ItemDrop.h"
 #include "player/records/ServerData_UserFull.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 

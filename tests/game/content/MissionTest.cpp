@@ -1,9 +1,9 @@
 #include "framework/core/locale/QvLocaleTable.h"
-#include "support/game/ContentTest.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/missions/GameTable_Mission.h"
 #include "player/records/MissionRecords.h"
 #include "player/records/StoreRecords.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TEST_F(MissionTest, EachFieldGuideLevelCountsOnceForEveryCharacterThatReachedIt)
 
 class BattlePassTest : public ContentTest {
  protected:
-  static Ptr<BattlePassData> Level(const char* tid) { return GameTable_BattlePass::Instance()->GetPassDataWithTid(tid); }
+  static Ptr<BattlePassData> Level(const char* tid) {
+    return GameTable_BattlePass::Instance()->GetPassDataWithTid(tid);
+  }
 };
 
 TEST_F(BattlePassTest, TheStepsAroundThePointsOfThePassesFirstLevel) {
@@ -100,8 +102,8 @@ TEST_F(BattlePassTest, ThePaidTrackShowsInThePurchaseHistoryInAnyLetterCase) {
 }
 
 TEST_F(BattlePassTest, AChainThatLoopsIsCut) {
-  ReplaceRows("passList", {{{"Tid", "A"}, {"NextLevelTid", "B"}},
-                           {{"Tid", "B"}, {"PrevLevelTid", "A"}, {"NextLevelTid", "A"}}});
+  ReplaceRows("passList",
+              {{{"Tid", "A"}, {"NextLevelTid", "B"}}, {{"Tid", "B"}, {"PrevLevelTid", "A"}, {"NextLevelTid", "A"}}});
   const CapturedLog log;
 
   EXPECT_FALSE(Level("B")->nextPassData);

@@ -1,6 +1,6 @@
-#include "support/game/ContentTest.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "player/records/ServerData_UserFull.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 
@@ -44,12 +44,11 @@ TEST_F(RandomBoxTest, DrawsFollowTheWeightsAndCountsExcludeTheirMaximum) {
 
 TEST_F(RandomBoxTest, EachKindIsGivenByItsOwnRuleAndMergesAdd) {
   ReplaceRows("rndBox", {Everything("All")});
-  ReplaceRows("rndBoxElem",
-              {Element("All", "Item", "Mat_Serum", 3, 3), Element("All", "Item", "Equip_Boots_N", 3, 9),
-               Element("All", "Item", "Rune_Might_1", 5, 9), Element("All", "Actor", "PC_001_Ivan", 4, 4),
-               Element("All", "Money", "RUNEDUST", 100, 101), Element("All", "Cash", "EVENT", 7, 7),
-               Element("All", "Food", "", 20, 20), Element("All", "Sweep", "", 2, 2),
-               Element("All", "Ticket", "Token_Dice", 6, 6)});
+  ReplaceRows("rndBoxElem", {Element("All", "Item", "Mat_Serum", 3, 3), Element("All", "Item", "Equip_Boots_N", 3, 9),
+                             Element("All", "Item", "Rune_Might_1", 5, 9), Element("All", "Actor", "PC_001_Ivan", 4, 4),
+                             Element("All", "Money", "RUNEDUST", 100, 101), Element("All", "Cash", "EVENT", 7, 7),
+                             Element("All", "Food", "", 20, 20), Element("All", "Sweep", "", 2, 2),
+                             Element("All", "Ticket", "Token_Dice", 6, 6)});
   ServerData_CoreData rewards;
   rewards.GetItemState("Mat_Serum", true)->stackCount = 7;
   const auto result = Roll("All");

@@ -1,7 +1,7 @@
-#include "support/game/ContentTest.h"
 #include "game/content/seasons/GameTable_ClanBattle.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/GameTable_TimeAttack.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 

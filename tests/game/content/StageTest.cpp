@@ -1,8 +1,8 @@
-#include "support/game/ContentTest.h"
 #include "game/content/stages/GameTable_Raid.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/GameTable_StageBuff.h"
 #include "player/records/ContentRecords.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ TEST_F(StageTest, ARoundOpensAfterItsPredecessorAndTheEasierSeason) {
     bool open;
     std::tuple<int, int, eDifficulty::e> reason;
   };
-  const Case cases[] = {{0, 0, Normal, 0, 0, true, {0, 0, Normal}},  {0, 0, Normal, 0, 1, false, {0, 1, Normal}},
-                        {8, 0, Normal, 1, 0, true, {0, 8, Normal}},  {15, 0, Hard, 0, 0, false, {1, 8, Normal}},
-                        {16, 0, Hard, 0, 0, true, {0, 0, Hard}},     {15, 3, Hard, 1, 4, false, {0, 8, Hard}},
-                        {16, 9, Hard, 1, 4, false, {1, 4, Hard}},    {16, 15, Hell, 0, 0, false, {1, 8, Hard}}};
+  const Case cases[] = {{0, 0, Normal, 0, 0, true, {0, 0, Normal}}, {0, 0, Normal, 0, 1, false, {0, 1, Normal}},
+                        {8, 0, Normal, 1, 0, true, {0, 8, Normal}}, {15, 0, Hard, 0, 0, false, {1, 8, Normal}},
+                        {16, 0, Hard, 0, 0, true, {0, 0, Hard}},    {15, 3, Hard, 1, 4, false, {0, 8, Hard}},
+                        {16, 9, Hard, 1, 4, false, {1, 4, Hard}},   {16, 15, Hell, 0, 0, false, {1, 8, Hard}}};
   for (const Case& c : cases) {
     const uint8_t cleared = eGameClearRank::ToByte(eGameClearRank::F);
     const Bytes ranks[] = {Bytes(c.normalCleared, cleared), Bytes(c.hardCleared, cleared)};

@@ -1,10 +1,10 @@
 #include "base/Text.h"
-#include "support/game/ContentTest.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "player/records/ServerData_UserFull.h"
+#include "support/game/ContentTest.h"
 
 namespace {
 

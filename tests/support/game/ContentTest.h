@@ -24,6 +24,11 @@ class ContentTest : public testing::Test {
     ForgetTables();
   }
 
+  ~ContentTest() override {
+    Qv::SingletonContainer::Release();
+    Resources::MountPackedBundles();
+  }
+
   /// The global variables are loaded straight away, since their getters never load them.
   static void ForgetTables() {
     Qv::SingletonContainer::Release();

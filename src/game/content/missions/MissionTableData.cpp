@@ -1,13 +1,12 @@
 #include "game/content/missions/MissionTableData.h"
 
-#include "base/Format.h"
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/widgets/KoreanJosa.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/content/missions/GameTable_Mission.h"
 
 std::string IMissionTableData::GetDescription(const MissionTableData_MissionList& pListData) const {
   const std::string pattern = Qv::QvLocaleTable::GetLocalstring(pListData.scriptid);
-  return Qv::UIUtils::KoreanJosa::Replace(Format(pattern, GetTarget(), pListData.scriptArgument));
+  return Qv::UIUtils::Format(pattern, GetTarget(), pListData.scriptArgument);
 }
 
 std::string MissionTableData_Achievement::GetDescription(const MissionTableData_Achievement& pAchievement) const {
