@@ -14,9 +14,11 @@ struct Format {
   std::string_view folder;
   int width, height;
   bool isFace;
+  /// An illustration is shown larger than its native size.
+  float pixelsPerUnit = 1;
 };
 
-constexpr Format kFormats[] = {{"Portraits/Face/", 256, 256, true}, {"Portraits/Illust/", 512, 768, false}};
+constexpr Format kFormats[] = {{"Portraits/Face/", 256, 256, true}, {"Portraits/Illust/", 768, 1152, false, 1.5f}};
 constexpr int kSupersampling = 2;
 /// From the front, a little from above and from the figure's right.
 constexpr Vector3 kViewAngles{5, 198, 0};
@@ -111,7 +113,7 @@ Ptr<Sprite> Portrait::MakeSprite(std::string_view address) {
     const Ptr<Texture> picture = New<Texture>(format.width, format.height);
     picture->filter = Texture::Filter::Mipmapped;
     picture->WriteLater([figure, &format](Texture& into) { Paint(figure, format, into); });
-    return New<Sprite>(picture, PixelRect{0, 0, format.width, format.height});
+    return New<Sprite>(picture, PixelRect{0, 0, format.width, format.height}, SpriteBorder{}, format.pixelsPerUnit);
   }
   return nullptr;
 }

@@ -8,25 +8,29 @@
 
 static constexpr size_t kLayerCount = 32;
 
-static std::vector<std::string>& Names() {
-  static std::vector<std::string> names = [] {
-    std::vector<std::string> first{"Default"};
-    first.reserve(kLayerCount);
-    return first;
+/// An empty name is a free layer.
+static std::array<std::string, kLayerCount>& Names() {
+  static std::array<std::string, kLayerCount> names = [] {
+    std::array<std::string, kLayerCount> fixed{"Default"};
+    fixed[9] = "Hide";
+    fixed[10] = "Field";
+    fixed[12] = "VerticalFog";
+    return fixed;
   }();
   return names;
 }
 
 int Layers::Of(std::string_view name) {
-  std::vector<std::string>& names = Names();
-  const auto index = static_cast<size_t>(std::ranges::find(names, name) - names.begin());
-  if (index == kLayerCount) throw std::length_error("no layer is left for " + std::string(name));
-  if (index == names.size()) names.emplace_back(name);
-  return static_cast<int>(index);
+  std::array<std::string, kLayerCount>& names = Names();
+  auto layer = std::ranges::find(names, name);
+  if (layer == names.end()) layer = std::ranges::find(names, std::string_view());
+  if (layer == names.end()) throw std::length_error("no layer is left for " + std::string(name));
+  *layer = name;
+  return static_cast<int>(layer - names.begin());
 }
 
 std::string_view Layers::NameOf(int layer) {
-  return static_cast<size_t>(layer) < Names().size() ? std::string_view(Names()[layer]) : std::string_view();
+  return static_cast<size_t>(layer) < kLayerCount ? std::string_view(Names()[layer]) : std::string_view();
 }
 
 bool ParseValue(std::string_view text, LayerMask& value) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// The 32 layers by which cameras and collision queries pick objects. A name gets its number on first use;
-/// "Default" is 0.
+/// "Default" is 0, and code knows "Hide", "Field" and "VerticalFog" as 9, 10 and 12.
 namespace Layers {
 
 int Of(std::string_view name);

@@ -56,7 +56,7 @@ TEST_F(CameraTest, DrawsOnlyWhatIsEnabledInViewAndInItsLayers) {
     EXPECT_EQ(Look().meshes.size(), seen) << place.x << ' ' << place.y << ' ' << place.z;
   }
   box->SetPosition({});
-  box->SetLayer(10);
+  box->SetLayer(Layers::Of("Field"));
   camera->cullingMask.bits &= ~0x400u;
   EXPECT_TRUE(Look().meshes.empty());
   box->SetLayer(0);
