@@ -13,3 +13,8 @@ eStageBuffType::e GameRule::GetStageBuffType() const {
   NOT_YET_BUILT();
   return eStageBuffType::Max;
 }
+
+Ptr<GameRuleSet> GameRule::RuleSet() const {
+  NOT_YET_BUILT();
+  return {};
+}

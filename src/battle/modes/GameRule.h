@@ -3,11 +3,14 @@
 #include "engine/scene/Component.h"
 #include "game/definitions/enums/EconomyEnums.h"
 
+class GameRuleSet;
+
 /// The base of every game mode's rule.
 class GameRule : public Component {
   COMPONENT(GameRule, Component)
 
  public:
+  virtual Ptr<GameRuleSet> RuleSet() const;
   virtual eDifficulty::e CurrentDifficulty() const;
   virtual eStageBuffType::e GetStageBuffType() const;
 

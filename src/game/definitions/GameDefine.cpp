@@ -50,6 +50,7 @@ void GameDefine::Describe(Fields& f) {
          _clanMemberPositionSprite);
   FIELDS(f, _gradeColor, _charTypeColor, _charTransColor, _expCharGradeColor, m_expEquipGradeColor, _runeGradeColor,
          _runeSetColor);
+  DescribeTemplates(f);
   METHODS(f, ActivateThisDefine);
 }
 

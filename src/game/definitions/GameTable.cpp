@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "battle/actors/EffectManager.h"
 #include "battle/actors/EventManager.h"
+#include "battle/actors/effects/EffectManager.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/GameManager.h"
 #include "battle/world/ObjectManager.h"

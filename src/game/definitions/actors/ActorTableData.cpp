@@ -4,7 +4,7 @@
 #include <span>
 
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/widgets/KoreanJosa.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/loading/Precache.h"
@@ -116,9 +116,8 @@ void ActorTableData::TransferChain(RecordIO& io) {
 }
 
 std::string ActorTableData::CombineNameFullstring(int /*nLevel*/) const {
-  return Qv::UIUtils::KoreanJosa::Replace(Format(GameConstants::UI_FORMAT_ACTORNAME,
-                                                 Qv::QvLocaleTable::GetLocalstring(nickNameLocale),
-                                                 Qv::QvLocaleTable::GetLocalstring(nameLocale)));
+  return Qv::UIUtils::Format(GameConstants::UI_FORMAT_ACTORNAME, Qv::QvLocaleTable::GetLocalstring(nickNameLocale),
+                             Qv::QvLocaleTable::GetLocalstring(nameLocale));
 }
 
 Ptr<SkillTableData> ActorTableData::FindSkillData(std::string_view szID) const {

@@ -4,7 +4,7 @@
 
 #include "base/Random.h"
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/widgets/KoreanJosa.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/loading/TableLookup.h"
@@ -22,8 +22,8 @@ std::string DNATableData::GetDescLocalstring(uint8_t nLevel) const {
 }
 
 std::string DNATableData::GetDescLocalstring(uint8_t nLevel, eDNACategory::e eCategory) const {
-  return Qv::UIUtils::KoreanJosa::Replace(Format(Qv::QvLocaleTable::GetLocalstring(descLocale),
-                                                 eDNACategory::GetLocalstring(eCategory), GetDescLocalstring(nLevel)));
+  return Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring(descLocale), eDNACategory::GetLocalstring(eCategory),
+                             GetDescLocalstring(nLevel));
 }
 
 const DNAGroupData::Genes& DNAGroupData::GetDNAList(int nIndex) const {

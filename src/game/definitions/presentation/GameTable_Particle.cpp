@@ -1,7 +1,7 @@
 #include "game/definitions/presentation/GameTable_Particle.h"
 
-#include "battle/actors/ActorSoundEffectTable.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/effects/ActorSoundEffectTable.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Projectors.h"
 #include "framework/core/data/JSONUtils.h"

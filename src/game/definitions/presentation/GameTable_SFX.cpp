@@ -1,8 +1,8 @@
 #include "game/definitions/presentation/GameTable_SFX.h"
 
 #include "base/Text.h"
-#include "battle/actors/ActorSoundEffectTable.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/effects/ActorSoundEffectTable.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/util/RandomUtils.h"

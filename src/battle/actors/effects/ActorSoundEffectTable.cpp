@@ -1,4 +1,4 @@
-#include "battle/actors/ActorSoundEffectTable.h"
+#include "battle/actors/effects/ActorSoundEffectTable.h"
 
 #include "base/NotYetBuilt.h"
 

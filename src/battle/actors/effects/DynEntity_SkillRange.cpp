@@ -1,0 +1,3 @@
+#include "battle/actors/effects/DynEntity_SkillRange.h"
+
+DEFINE_COMPONENT(DynEntity_SkillRange)

@@ -1,0 +1,3 @@
+#include "battle/world/pickups/InGameGold.h"
+
+DEFINE_COMPONENT(InGameGold)

@@ -1,0 +1,3 @@
+#include "ui/hud/UIElement_CombatText.h"
+
+DEFINE_COMPONENT(UIElement_CombatText)

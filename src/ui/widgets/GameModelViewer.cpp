@@ -1,0 +1,3 @@
+#include "ui/widgets/GameModelViewer.h"
+
+DEFINE_COMPONENT(GameModelViewer)
