@@ -85,9 +85,10 @@ Ref<SceneObject> ObjectPool::InstantiateObject(Ref<SceneObject> pInheritTransfor
 }
 
 Ref<SceneObject> ObjectPool::InstantiateOriginalFromResource(std::string_view szPrefabAddr) {
-  if (const auto known = _poolByAddress.find(szPrefabAddr); known != _poolByAddress.end()) return known->second;
+  const auto known = _poolByAddress.find(szPrefabAddr);
+  if (known != _poolByAddress.end() && known->second) return known->second;
   const Ref<SceneObject> original = ResourceUtils::Load(szPrefabAddr);
-  if (original) _poolByAddress.emplace(szPrefabAddr, original);
+  if (original) _poolByAddress[std::string(szPrefabAddr)] = original;
   return original;
 }
 
