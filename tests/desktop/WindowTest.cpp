@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "support/engine/WorldTest.h"
 #include "tools/drive/UiProbe.h"
 
@@ -168,6 +170,30 @@ TEST_F(WindowTest, TheProgramOpensAWindowAndEndsCleanlyWhenAsked) {
   Do("windowsize %1 600 700");
   EXPECT_EQ(game.Stop(), EXIT_SUCCESS);
   EXPECT_TRUE(std::filesystem::is_directory(saves));
+}
+
+TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheKeyboard) {
+  Open(450, 800);
+  Resources::MountPackedBundles();
+  Qv::QvLocaleTable::Initialize();
+  Scene::LoadNow("Gallery");
+  const auto click = [&](std::string_view name) {
+    ASSERT_TRUE(
+        RunUntil([&] { return Scene::FindObject(name) && UiProbe::Obstacle(Scene::FindObject(name)).empty(); }));
+    const Vector2 center = UiProbe::Center(Scene::FindObject(name));
+    Do(Format("mousemove {0:F0} {1:F0} click 1", center.x, Screen::Height() - center.y));
+  };
+
+  click("Rewards");
+  ASSERT_TRUE(RunUntil([] { return Qv::QvUIManager::OpenedPopupCount() == 2; }));
+  StepFor(0.5f);
+  Do("key --window 0 Escape");
+  ASSERT_TRUE(RunUntil([] { return Qv::QvUIManager::OpenedPopupCount() == 1; }));
+
+  click("Tab2");
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindComponent<RecyclingScrollView>()); }));
+  Do("mousemove 225 400 click --repeat 3 5");
+  EXPECT_TRUE(RunUntil([] { return Scene::FindComponent<RecyclingScrollView>()->VerticalPosition() < 1; }));
 }
 
 TEST_F(WorldTest, TheProgramExplainsABadStartInOneLine) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UI.h"
+#include "framework/core/config/GEnv.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/popup/UIPopup_MessageBox.h"
@@ -15,6 +17,7 @@ class UIPopup_Gallery : public Qv::UIPopup {
     Base::Describe(f);
     FIELDS(f, _pages, _report, _list, _gauge, _spotlight);
     METHODS(f, ShowPage, Report, OnSlide, Ask, OpenDialog, Wait, ShowSpotlight, HideSpotlight);
+    METHODS(f, SwitchLanguage, Reload);
   }
 
  private:
@@ -68,6 +71,17 @@ class UIPopup_Gallery : public Qv::UIPopup {
     Qv::QvGlobalUI::Instance()->ShowIndicator(true);
     co_await RealSeconds(1.5f);
     Qv::QvGlobalUI::Instance()->HideIndicator(false);
+  }
+
+  void SwitchLanguage() {
+    const bool isKorean = Qv::QvLocaleTable::CurrentLanguage() == SystemLanguage::Korean;
+    Qv::QvLocaleTable::ChangeLanguage(isKorean ? SystemLanguage::English : SystemLanguage::Korean, true);
+  }
+
+  void Reload() {
+    Qv::QvUIManager::CloseAllPopup();
+    Qv::QvFramework::Instance()->SceneChange("Gallery", Qv::GEnv::GLOBALUI_DEFAULT_FADEOUTTIME,
+                                             Qv::GEnv::GLOBALUI_DEFAULT_FADEINTIME);
   }
 
   void ShowSpotlight() { _spotlight->SetActive(true); }

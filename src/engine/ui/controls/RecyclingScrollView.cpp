@@ -86,6 +86,9 @@ void RecyclingScrollView::UpdateLength() {
 void RecyclingScrollView::OnScrolled() {
   // A row that refreshes its list while it is being bound is served at the end of the frame.
   if (_binding || !_initialized || !Object()->IsActiveInHierarchy()) return;
+  // Off a canvas, as when it has just left its pool, the list has no size to measure rows by.
+  if (!Transform()->RootCanvas()) return;
+  Transform()->UpdateLayout();
   UpdateLength();
   Content()->UpdateLayout();
   _first = _end = 0;

@@ -26,7 +26,7 @@ class RecyclingScrollView : public ScrollView {
   int TotalCount() const { return _count; }
   /// Takes effect with `Refresh`, or at the end of the frame.
   void SetTotalCount(int count);
-  /// Binds every row in view again, at once if the list is active.
+  /// Binds every row in view again, at once if the list is active and on a canvas.
   void Refresh();
   /// True from the moment it wakes.
   bool IsInitialized() const { return _initialized; }

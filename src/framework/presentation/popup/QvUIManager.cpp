@@ -55,7 +55,7 @@ void QvUIManager::Initialize() {
     _closeButton = input->GetKey(Settings()->_input_Interact_Close);
   }
   _instance = this;
-  _screenSize = Screen::Size();
+  _safeArea = Screen::SafeArea();
   SetInitialize();
 }
 
@@ -216,7 +216,7 @@ void QvUIManager::HideCoveredPopups() {
 }
 
 void QvUIManager::FollowScreenSize() {
-  if (std::exchange(_screenSize, Screen::Size()) == Screen::Size()) return;
+  if (std::exchange(_safeArea, Screen::SafeArea()) == Screen::SafeArea()) return;
   for (const Ref<UIPopup> popup : _openedPopupList) popup->RefreshUIPopup();
 }
 

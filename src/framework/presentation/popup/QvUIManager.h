@@ -95,7 +95,7 @@ class QvUIManager : public QvComponent {
   static inline uint64_t lastAfxCycleFrame = 0;
 
   Ptr<QvKey> _closeButton;
-  Vector2 _screenSize;
+  Rect _safeArea;
 };
 
 }  // namespace Qv

@@ -1,0 +1,250 @@
+#include "base/Format.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/events/PointerEvents.h"
+#include "support/engine/CanvasTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Controls : public CanvasTest, public Tracked {
+ protected:
+  template <class... Args>
+  void Record(Event<Args...>& event, std::string name) {
+    event.Add(this, [this, name](Args&... values) { events.push_back((name + ... + ToText(values))); });
+  }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(Controls, ATapReachesAButtonUnlessSomethingStandsInTheWay) {
+  const std::pair<const char*, bool> kCases[] = {
+      {"<Button name='It'><Text text='label'/></Button><Image color='red'/>", true},
+      {"<Button name='It' scale='-1 1 0'/>", true},
+      {"<Button name='It'><Slider readOnly='true'/></Button>", true},
+      {"<Button name='It'/><Panel alpha='1' blocksTouches='false'><Button/></Panel>", true},
+      {"<Button name='It'/><HoleLayer openHole='A'/><Hole name='A' size='100' sprite='ui/Circle'/>", true},
+      {"<Button name='It'/><HoleLayer openHole='A'/><Hole name='A' size='100' pos='45' sprite='ui/Circle'/>", false},
+      {"<Button name='It'/><HoleLayer holes='A'/><Hole name='A' size='100'/>", false},
+      {"<Button name='It'/><Panel touch='true'/>", false},
+      {"<Button name='It'/><Button interactable='false'/>", false},
+      {"<Button name='It' scale='0'/>", false},
+      {"<Panel alpha='1' interactable='false'><Button name='It'/></Panel>", false},
+      {"<Panel size='50' pos='100' clip='0'><Button name='It' size='900'/></Panel>", false},
+  };
+  Time::SetScale(0);
+  for (const auto& [elements, clicks] : kCases) {
+    const Ref<SceneObject> canvas = Show(elements);
+    events.clear();
+    Record(Find<Button>("It")->onClick, "click");
+    Tap({500, 500});
+    EXPECT_EQ(events.size(), clicks) << elements;
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(Controls, AButtonIsNotClickedByAFingerThatLeavesItOrScrolls) {
+  Show("<Button name='Free' anchor='top' height='100'/><Scroll size='500'><Button name='Row' height='2000'/></Scroll>");
+  Record(Find<Button>("Free")->onClick, "free");
+  Record(Find<Button>("Row")->onClick, "row");
+
+  Drag({500, 950}, {500, 800});
+  Drag({500, 400}, {500, 600});
+  EXPECT_THAT(events, ElementsAre());
+  EXPECT_NE(Find<Button>("Row")->State(), SelectionState::Pressed);
+
+  Drag({100, 950}, {800, 950});
+  Drag({500, 400}, {500, 405});
+  EXPECT_THAT(events, ElementsAre("free", "row"));
+}
+
+TEST_F(Controls, AHandlerMayDestroyTheScreenThatItIsOn) {
+  const Ref<SceneObject> canvas = Show("<Scroll><Button name='It' height='1000'/></Scroll>");
+  Find<Button>("It")->onClick.Add(this, [canvas] { canvas->DestroyNow(); });
+  Tap("It");
+  Tap({500, 500});
+  EXPECT_FALSE(canvas);
+  EXPECT_FALSE(PointerEvents::Selected());
+}
+
+TEST_F(Controls, AGroupKeepsOneToggleOnAndTellsTheOldOneFirst) {
+  Show(
+      "<Row><ToggleGroup/><Toggle name='A' width='fill' on='true'/><Toggle name='B' width='fill' onLook='Lit'><Panel "
+      "name='Lit'/></Toggle></Row>");
+  Record(Find<Toggle>("A")->onValueChanged, "A ");
+  Record(Find<Toggle>("B")->onValueChanged, "B ");
+  EXPECT_FALSE(Scene::FindObject("Lit"));
+
+  Tap("B");
+  Tap("B");
+  Find<Toggle>("B")->SetOn(true);
+  EXPECT_TRUE(Scene::FindObject("Lit"));
+  Find<Toggle>("A")->SetOnSilently(true);
+
+  EXPECT_THAT(events, ElementsAre("A " + ToText(false), "B " + ToText(true)));
+  EXPECT_FALSE(Find<Toggle>("B")->IsOn());
+}
+
+TEST_F(Controls, ASliderFollowsTheFingerInWholeStepsWithinItsRange) {
+  Show(
+      "<Slider name='It' max='10' wholeNumbers='true' bar='Bar' handle='Knob'><Image name='Bar'/><Panel name='Knob' "
+      "size='10'/></Slider>");
+  const Ref<Slider> slider = Find<Slider>("It");
+  Record(slider->onValueChanged, "");
+
+  Drag({310, 500}, {340, 500});
+  EXPECT_FLOAT_EQ(Find<Image>("Bar")->FillAmount(), 0.3f);
+  EXPECT_NEAR(BoxOf("Knob").Center().x, 300, 0.01f);
+  slider->SetValue(99);
+  slider->SetMaxValue(4);
+  EXPECT_THAT(events, ElementsAre("3", "10", "4"));
+}
+
+TEST_F(Controls, ADropdownPicksFromItsListAndItsBlockerClosesIt) {
+  Show(
+      "<Use template='Theme/Dropdown' name='It' anchor='bottom' options='a;b;c'/><Button name='Other' anchor='top' "
+      "height='99'/>");
+  const Ref<Dropdown> dropdown = Find<Dropdown>("It");
+  Record(dropdown->onValueChanged, "");
+  Record(Find<Button>("Other")->onClick, "other");
+
+  Tap("It");
+  EXPECT_GE(BoxOf("Dropdown List").y, BoxOf("It").Max().y) << "no room below";
+  Tap("Other");
+  EXPECT_FALSE(Scene::FindObject("Dropdown List") || Scene::FindObject("Blocker"));
+
+  for (const char* item : {"Item0", "Item2"}) {
+    Tap("It");
+    Tap(item);
+    EXPECT_FALSE(dropdown->IsOpen());
+  }
+  EXPECT_THAT(events, ElementsAre("2"));
+  EXPECT_EQ(dropdown->Caption()->GetText(), "c");
+
+  Tap("It");
+  dropdown->Object()->SetActive(false);
+  EXPECT_FALSE(Scene::FindObject("Blocker"));
+}
+
+TEST_F(Controls, AnInputEditsWholeCharactersUpToItsLimitAndKeepsAnUnfinishedSyllable) {
+  Show("<Input name='It' height='100' limit='4' label='Label'><Text name='Label'/></Input>");
+  const Ref<InputField> field = Find<InputField>("It");
+  Record(field->onEndEdit, "end ");
+  const auto press = [](KeyCode key) {
+    Input::Feed::Key(key, true);
+    Input::Feed::Key(key, false);
+    Step(2);
+  };
+
+  Tap("It");
+  Input::Feed::Text("파수\n꾼들이다");
+  press(KeyCode::LeftArrow);
+  press(KeyCode::Backspace);
+  EXPECT_EQ(field->GetText(), "파수들");
+
+  Input::Feed::Composition("꾸");
+  Step();
+  EXPECT_EQ(field->Label()->GetText(), "파수꾸들");
+  EXPECT_EQ(field->GetText(), "파수들");
+  Tap({500, 900});
+  EXPECT_THAT(events, ElementsAre("end 파수꾸들"));
+  EXPECT_FALSE(Input::IsEnteringText());
+}
+
+TEST_F(Controls, ANumberFieldDropsLettersAndMayBeCorrectedFromItsOwnEvent) {
+  Show("<Input name='It' kind='Integer' label='Label'><Text name='Label'/></Input>");
+  const Ref<InputField> field = Find<InputField>("It");
+  Record(field->onValueChanged, "");
+  field->onValueChanged.Add(this, [field](const std::string& text) { field->SetText(text.size() > 2 ? "99" : text); });
+
+  field->SetText("1a2-3");
+  field->SetText("99");
+  EXPECT_THAT(events, ElementsAre("123", "99"));
+}
+
+TEST_F(Controls, AScrollViewFollowsTheFingerGlidesAndSpringsBack) {
+  Show(
+      "<Scroll name='It' verticalBar='Bar'><Panel name='Content' height='3000'/><ScrollBar name='Bar' float='true' "
+      "anchor='right' width='20'/></Scroll>");
+  const Ref<ScrollView> view = Find<ScrollView>("It");
+
+  Drag({500, 200}, {500, 700});
+  EXPECT_NEAR(view->VerticalPosition(), 0.75f, 0.001f);
+  EXPECT_NEAR(Find<ScrollBar>("Bar")->Value(), 0.75f, 0.001f);
+
+  Drag({500, 200}, {500, 400}, 0);
+  StepFor(3);
+  EXPECT_LT(view->VerticalPosition(), 0.55f);
+
+  Find<ScrollBar>("Bar")->SetValue(1);
+  Drag({500, 700}, {500, 300});
+  EXPECT_THAT(BoxOf("Content").Max().y, testing::AllOf(testing::Lt(950), testing::Gt(750)));
+  StepFor(1);
+  EXPECT_EQ(BoxOf("Content").Max().y, 1000);
+
+  view->SetVerticalPosition(0);
+  Find<RectTransform>("Content")->SetHeight(1200);
+  Step();
+  EXPECT_EQ(BoxOf("Content").y, 0) << "content that shrinks leaves no gap";
+}
+
+TEST_F(Controls, ADragGoesToTheScrollViewThatRunsItsWay) {
+  Show(
+      "<Scroll name='Outer'><Panel height='2000'><Scroll name='Inner' horizontal='true'><Panel "
+      "width='2000'/></Scroll></Panel></Scroll>");
+  Drag({500, 200}, {520, 700});
+  Drag({700, 500}, {450, 520});
+  EXPECT_NEAR(Find<ScrollView>("Outer")->VerticalPosition(), 0.5f, 0.001f);
+  EXPECT_NEAR(Find<ScrollView>("Inner")->HorizontalPosition(), 0.25f, 0.001f);
+}
+
+class RecyclingList : public Controls {
+ protected:
+  RecyclingList() {
+    list->onBindRow.Add(this, [this](Ref<SceneObject> row, int index) {
+      row->SetName(Format("Row{0}", index));
+      ++bindings;
+    });
+  }
+
+  void Fill(int count) {
+    list->SetTotalCount(count);
+    list->Refresh();
+  }
+
+  const Ref<RecyclingScrollView> list =
+      Show("<List gap='10' padding='20'><Panel height='90'/></List>")->GetComponentInChildren<RecyclingScrollView>();
+  int bindings = 0;
+};
+
+TEST_F(RecyclingList, HoldsOnlyTheRowsInViewAndBindsOnlyThoseThatEnterIt) {
+  Fill(10000);
+  EXPECT_EQ(list->Content()->Object()->ChildCount(), 11);
+  EXPECT_THAT(BoxOf("Row1"), IsBox(20, 790, 960, 90));
+
+  bindings = 0;
+  Drag({500, 200}, {500, 450});
+  EXPECT_EQ(bindings, 2);
+  EXPECT_EQ(list->LiveRows().front()->Name(), "Row2");
+
+  list->SetVerticalPosition(0);
+  EXPECT_THAT(BoxOf("Row9999"), IsBox(20, 20, 960, 90));
+  list->ScrollTo(5000);
+  EXPECT_THAT(BoxOf("Row5000"), IsBox(20, 890, 960, 90));
+  EXPECT_EQ(list->Content()->Object()->ChildCount(), 11);
+}
+
+TEST_F(RecyclingList, ShowsWhatIsLeftWhenItShrinksBehindTheView) {
+  Fill(100);
+  list->SetVerticalPosition(0);
+  Fill(2);
+  EXPECT_EQ(list->LiveRowCount(), 2);
+  EXPECT_EQ(list->Content()->Children().size(), 2u);
+  EXPECT_THAT(BoxOf("Row0"), IsBox(20, 890, 960, 90));
+
+  Fill(0);
+  EXPECT_TRUE(list->LiveRows().empty());
+  EXPECT_TRUE(list->Content()->Children().empty());
+}
+
+}  // namespace
