@@ -27,9 +27,19 @@ GameSession::GameSession() {
 
 GameSession::~GameSession() { FrameLoop::Shutdown(); }
 
-void GameSession::Start() { Enter(kFirstScene); }
+void GameSession::StartServer() {
+  std::string& address = LaunchOptions::Get().serverUrl;
+  if (address.empty()) address = _server.emplace(SaveFolder::Path() / "server").Address();
+  if (!address.ends_with('/')) address += '/';
+}
+
+void GameSession::Start() {
+  StartServer();
+  Enter(kFirstScene);
+}
 
 void GameSession::StartFrom(const std::string& scene) {
+  StartServer();
   Resources::MountPackedBundles();
   Qv::QvLocaleTable::Initialize();
   Qv::QvLocaleTable::ChangeLanguage(DeviceLanguage(), true);

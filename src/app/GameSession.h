@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/LocalServer.h"
 
 /// One run of the game, with or without a window: it sets up what LaunchOptions ask for and, when it ends,
 /// lets the game save and quit.
@@ -16,4 +19,9 @@ class GameSession {
   void Start();
   /// Enters any scene, with the texts and the downloadable content at hand although nothing was downloaded.
   void StartFrom(const std::string& scene);
+
+ private:
+  void StartServer();
+
+  std::optional<LocalServer> _server;
 };

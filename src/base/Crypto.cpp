@@ -15,7 +15,7 @@
 namespace Crypto {
 namespace {
 
-enum class Direction { Decrypt, Encrypt };
+enum class Direction { Decrypt, DecryptKeepingPadding, Encrypt };
 
 void Require(bool succeeded, const char* failure) {
   if (succeeded) return;
@@ -38,6 +38,7 @@ Bytes Transform(const EVP_CIPHER* cipher, Direction direction, ByteView input, B
               EVP_CIPHER_CTX_iv_length(context) == Size(iv) &&
               EVP_CipherInit_ex(context, nullptr, nullptr, key.data(), iv.data(), encrypt) == 1,
           "the key or the IV has the wrong length");
+  EVP_CIPHER_CTX_set_padding(context, direction != Direction::DecryptKeepingPadding);
 
   Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
   int body = 0, tail = 0;
@@ -75,6 +76,10 @@ Bytes AesEncrypt(ByteView plain, ByteView key, ByteView iv) {
 
 Bytes AesDecrypt(ByteView cipher, ByteView key, ByteView iv) {
   return Transform(Aes(key), Direction::Decrypt, cipher, key, iv);
+}
+
+Bytes AesDecryptBlocks(ByteView cipher, ByteView key, ByteView iv) {
+  return Transform(Aes(key), Direction::DecryptKeepingPadding, cipher, key, iv);
 }
 
 Bytes DesEncrypt(ByteView plain, ByteView key, ByteView iv) {

@@ -11,6 +11,8 @@ namespace Crypto {
 /// The key has 16, 24 or 32 bytes and the IV 16.
 Bytes AesEncrypt(ByteView plain, ByteView key, ByteView iv);
 Bytes AesDecrypt(ByteView cipher, ByteView key, ByteView iv);
+/// Leaves the padding, whatever it is, in the result.
+Bytes AesDecryptBlocks(ByteView cipher, ByteView key, ByteView iv);
 /// The key and the IV have 8 bytes each.
 Bytes DesEncrypt(ByteView plain, ByteView key, ByteView iv);
 Bytes DesDecrypt(ByteView cipher, ByteView key, ByteView iv);

@@ -5,3 +5,5 @@
 DEFINE_COMPONENT(GameManager)
 
 void GameManager::OnWake() { NOT_YET_BUILT(); }
+
+void GameManager::AddMissionNotification(const Ptr<IMissionTableData>& pMission) { NOT_YET_BUILT(); }

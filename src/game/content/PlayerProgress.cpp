@@ -1,6 +1,7 @@
 #include "game/content/PlayerProgress.h"
 
-#include "base/NotYetBuilt.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
 #include "player/records/ServerData_UserFull.h"
 
 PlayerProgress PlayerProgress::Of(const ServerData_UserFull& user) {
@@ -14,8 +15,8 @@ PlayerProgress PlayerProgress::Of(const ServerData_UserFull& user) {
 }
 
 PlayerProgress PlayerProgress::Mine() {
-  NOT_YET_BUILT();
-  return {};
+  const Ptr<FullUserData> player = UserDataManager::MyUserData();
+  return player ? player->Progress() : PlayerProgress();
 }
 
 eGameClearRank::e PlayerProgress::ClearRank(eDifficulty::e difficulty, int globalStageIndex) const {

@@ -47,6 +47,7 @@
 #include "game/definitions/system/GameTable_BannedWords.h"
 #include "game/definitions/system/GameTable_LocalPush.h"
 #include "game/definitions/system/GameTable_TriggerPrefab.h"
+#include "net/NetworkManager.h"
 #include "startup/InAppManager.h"
 #include "startup/LocalPushManager.h"
 #include "startup/OptionManager.h"
@@ -59,8 +60,6 @@ template <class T>
 void Create() {
   T::CreateInstance();
 }
-
-void CreateNetworkManager() { NOT_YET_BUILT(); }
 
 void CreateAndScheduleNotifications() {
   Create<GameTable_LocalPush>();
@@ -106,8 +105,8 @@ constexpr Action kTablesBeforeManagers[] = {
 };
 
 constexpr Action kManagers[] = {
-    Create<InAppManager>,  Create<GameManager>,   Create<RuleManager>,  Create<EventManager>,
-    Create<EffectManager>, Create<ObjectManager>, CreateNetworkManager,
+    Create<InAppManager>,  Create<GameManager>,   Create<RuleManager>,    Create<EventManager>,
+    Create<EffectManager>, Create<ObjectManager>, Create<NetworkManager>,
 };
 
 constexpr Action kTablesAfterManagers[] = {Create<GameTable_TriggerPrefab>, Create<GameTable_BuffIcon>};

@@ -1,0 +1,64 @@
+#include "app/LocalServer.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+#include <vector>
+
+#include "base/Random.h"
+
+namespace {
+
+constexpr std::string_view kReady = "listening on ";
+
+std::string ReadLine(int pipe) {
+  std::string line;
+  char c = 0;
+  ssize_t count = 0;
+  while ((count = read(pipe, &c, 1)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || c == '\n') break;
+    line += c;
+  }
+  return line;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-server");
+  // Its rolls follow from the game's generator, so that a run with a seed repeats.
+  const std::string seed = std::to_string(Random::Global().NextBits());
+  const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", "--seed",
+                             seed.c_str(),    nullptr};
+
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0)
+    throw std::system_error(errno, std::generic_category(), "cannot start the local server");
+  _process = fork();
+  if (_process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(output[1], STDOUT_FILENO);
+    execv(program.c_str(), const_cast<char* const*>(arguments));
+    _exit(EXIT_FAILURE);
+  }
+  close(output[1]);
+  const std::string line = ReadLine(output[0]);
+  close(output[0]);
+
+  if (!line.starts_with(kReady)) {
+    Stop();
+    throw std::runtime_error("the local server did not start: " + program);
+  }
+  _address = line.substr(kReady.size());
+}
+
+void LocalServer::Stop() {
+  if (_process <= 0) return;
+  kill(_process, SIGTERM);
+  waitpid(_process, nullptr, 0);
+}

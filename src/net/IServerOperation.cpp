@@ -1,0 +1,133 @@
+#include "net/IServerOperation.h"
+
+#include <deque>
+
+#include "base/Format.h"
+#include "net/NetworkManager.h"
+#include "net/ServerErrorDialogs.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "startup/OptionManager.h"
+
+namespace {
+
+std::deque<Ptr<IServerOperation>> registedOperationQueue;
+
+bool GoesStraightToCaller(const IServerResponse& reply) {
+  const IServerPacket::e kind = reply.GetResponseType();
+  return reply.IsSuccess() || reply.Code() == eServerResult::OK_UnregRequest || kind == IServerPacket::Friend ||
+         kind == IServerPacket::Account || kind == IServerPacket::Coupon;
+}
+
+/// A new mission day makes the lobby ask for a restart.
+void NoteDailyReset(const ServerResult& result) {
+  if (!result.contentUpdateByDate || !result.contentUpdateByDate->dailyMissionChanged) return;
+  OptionManager::State()->needRestGame = result.contentUpdateByDate->dailyMissionChanged->resetMissions;
+}
+
+}  // namespace
+
+void IServerOperation::ServerOperationQueue::RegistOperation(Ptr<IServerOperation> operation) {
+  registedOperationQueue.push_back(operation);
+  if (registedOperationQueue.size() == 1) operation->ProcessOperation();
+}
+
+void IServerOperation::ServerOperationQueue::RegistedOperationClear() {
+  registedOperationQueue.clear();
+  if (const Ref<NetworkManager> network = NetworkManager::Instanced()) network->AbandonRequests();
+}
+
+bool IServerOperation::ServerOperationQueue::IsIdle() { return registedOperationQueue.empty(); }
+
+bool IServerOperation::ServerOperationQueue::IsInFlight(const IServerOperation& operation) {
+  return !IsIdle() && registedOperationQueue.front().Get() == &operation;
+}
+
+void IServerOperation::ServerOperationQueue::OnOperationEnd(const IServerOperation& operation) {
+  // The callback may have cleared the queue, and what it holds now has started by itself.
+  if (!IsInFlight(operation)) return;
+  registedOperationQueue.pop_front();
+  if (IsIdle()) return;
+  const Ptr<IServerOperation> next = registedOperationQueue.front();
+  next->ProcessOperation();
+}
+
+void IServerOperation::Do(ReplyCallback callback, bool bShowIndicator) {
+  _callback = std::move(callback);
+  _isShowIndicator = bShowIndicator;
+  ServerOperationQueue::RegistOperation(PtrTo(this));
+}
+
+eServerResult::e IServerOperation::CheckIsLoggedin() {
+  return NetworkManager::Instance()->LoginToken().empty() ? eServerResult::Unauth_Unauthorized
+                                                          : eServerResult::OK_Success;
+}
+
+void IServerOperation::ReduceSnapshot() {
+  const auto update = _request.As<ServerRequest_UpdateProfile>();
+  if (!update) return;
+  try {
+    update->userData = _requestUserData = GenerateParseUserData(update->userData);
+  } catch (const std::exception&) {
+    // Reported when the call's turn comes, so that its caller is answered in order.
+    _snapshotFailure = std::current_exception();
+  }
+}
+
+Ptr<ServerData_UserFull> IServerOperation::CheckTarget() const {
+  if (_requestUserData) return _requestUserData;
+  const Ptr<FullUserData> player = UserDataManager::MyUserData();
+  return player ? player->LastUserData() : New<ServerData_UserFull>();
+}
+
+Ptr<IServerResponse> IServerOperation::FindLocalRefusal() const {
+  const auto refusal = [](int code, std::string message) {
+    const auto reply = New<IServerResponse>();
+    reply->SetResult(code, std::move(message), false);
+    return reply;
+  };
+  try {
+    eServerResult::e code = RequiresLogin() ? CheckIsLoggedin() : eServerResult::OK_Success;
+    if (code != eServerResult::OK_Success) return refusal(code, {});
+    if (_snapshotFailure) std::rethrow_exception(_snapshotFailure);
+
+    const Ptr<ServerData_UserFull> target = CheckTarget();
+    code = CheckBeforeUpdate(*target);
+    if (code != eServerResult::OK_Success) return refusal(code, {});
+    if (const auto update = _request.As<ServerRequest_UpdateProfile>()) {
+      update->preValidated = CheckPerfectValidation(*target) == eServerResult::OK_Success;
+    }
+    return nullptr;
+  } catch (const std::exception& failure) {
+    return refusal(eServerResult::NetErr_Unknown,
+                   Format("[ServerOper] Operation [{0}] failed : {1}", _request->method, failure.what()));
+  }
+}
+
+eServerResult::e IServerOperation::CheckLocally() const {
+  const Ptr<IServerResponse> refusal = FindLocalRefusal();
+  return refusal ? refusal->Code() : eServerResult::OK_Success;
+}
+
+void IServerOperation::ProcessOperation() {
+  if (const Ptr<IServerResponse> refusal = FindLocalRefusal()) {
+    refusal->result.Log();
+    return OnRecieveResponse(refusal);
+  }
+  Qv::QvDebug::PrintLog(Qv::eMessageType::None, Format("[ServerOper] Sending operation [{0}]...", _request->method));
+  NetworkManager::Instance()->RequestWWW(
+      _request, MakeResult(), _isShowIndicator,
+      [self = PtrTo(this)](const Ptr<IServerResponse>& reply) { self->OnRecieveResponse(reply); });
+}
+
+void IServerOperation::OnRecieveResponse(const Ptr<IServerResponse>& reply) {
+  if (!ServerOperationQueue::IsInFlight(*this)) return;
+
+  // Neither a broken dialog nor a failing callback may keep the queue from moving on.
+  Guarded("showing a server error", [&] {
+    if (GoesStraightToCaller(*reply) || FailsQuietly()) return NoteDailyReset(reply->result);
+    ServerErrorDialogs::Show(*_request, reply->Code());
+  });
+  NetworkManager::RunReplyHandler([&] { _callback.CallOnce(reply); });
+  ServerOperationQueue::OnOperationEnd(*this);
+}

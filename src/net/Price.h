@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/definitions/enums/EconomyEnums.h"
+#include "net/eServerResult.h"
+
+struct ServerData_UserFull;
+
+/// What a call costs. The client tests a price and the server takes the same one.
+struct Price {
+  /// `Max` means free, and `ENCASH` is paid through an app store.
+  eCostType::e type = eCostType::Max;
+  int64_t amount = 0;
+  /// Whether cash makes up for what is missing of a `SPECIAL` price.
+  bool cashCounts = false;
+
+  Price() = default;
+  Price(eCostType::e eType, int64_t nAmount) : type(eType), amount(nAmount) {}
+  Price(eMoneyType::e eType, int64_t nAmount) : Price(eCostType::ToCostType(eType), nAmount) {}
+
+  Price WithCash() const;
+  /// Success, or `GameErr_NotEnoughMoney`.
+  eServerResult::e Check(const ServerData_UserFull& player) const;
+};

@@ -1,0 +1,384 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "player/UserData.h"
+#include "player/records/ClientRecords.h"
+#include "player/records/ContentUpdateRecords.h"
+#include "player/records/ServerData_UserFull.h"
+#include "player/records/ServiceRecords.h"
+
+class EventDungeonData;
+class StoreTableData_Product;
+class SubStageTableData;
+class UserDataFriendAndRequest;
+struct PlayerProgress;
+struct IServerRequest;
+struct IServerResponse;
+struct ServerResponse_AcceptPost;
+struct ServerResponse_Game;
+struct ServerResponse_Purchase;
+struct UserMessage;
+
+/// The client's mirror of the logged-in player. The server has the last word: the state changes when a reply is merged,
+/// and screens follow it through the events below. What the getters hand out is live and not for screens to change.
+class FullUserData : public UserData {
+ public:
+  using ItemList = std::vector<Ptr<ServerData_Item>>;
+  using StepMissions = Records<ServerData_MissionData_RewardTypeINT>;
+  using PeriodMissions = Records<ServerData_MissionData_RewardTypeBOOL>;
+  using ResultCallback = Callback<eServerResult::e>;
+  /// Gets null when the call failed before an answer was read.
+  template <class Response>
+  using ReplyCallback = Callback<Ptr<Response>>;
+
+  // They outlive any one login, and are raised in the middle of a merge, as each part is done.
+  static inline Event<> onMoneyStateUpdated;
+  static inline Event<> onInvenStateUpdated;
+  static inline Event<> onActorListUpdated;
+  static inline Event<> onSquadUpdated;
+  static inline Event<> onMissionUpdated;
+  static inline Event<> onPurchanseUpdated;
+  static inline Event<> onPostUpdated;
+  static inline Event<> onRuneUpdated;
+  static inline Event<Records<UserMessage>> onRaidInviteUpdated;
+
+  FullUserData();
+  void AllClear();
+
+  const std::vector<Ptr<ServerData_Actor_Client>>& CharacterList() const { return _characterList; }
+  const std::vector<Ptr<UserSquadState>>& SquadState() const { return _squadState; }
+  const Ptr<ServerData_SlotState>& SlotState() const { return _slotState; }
+  const Ptr<ServerData_Sig>& Sig() const { return _sig; }
+  const ItemList& ItemListMaterial() const { return _itemListMaterial; }
+  const std::vector<Ptr<ServerData_Item_Equip>>& ItemListEquips() const { return _itemListEquips; }
+  const std::vector<Ptr<ServerData_Item_Rune>>& ItemListRune() const { return _itemListRune; }
+  const ItemList& ItemListCoupon() const { return _itemListCoupon; }
+  const ItemList& ItemListBuffItem() const { return _itemListBuffItem; }
+  const ItemList& ItemListTicketItem() const { return _itemListTicketItem; }
+  const ItemList& ItemListEquipmentRefining() const { return _itemListEquipmentRefining; }
+  const ItemList& ItemListSelectBox() const { return _itemListSelectBox; }
+  const ItemList& ItemListCharacterPiece() const { return _itemListCharacterPiece; }
+  const Ptr<ServerData_Food>& FoodData() const { return _foodData; }
+  const std::vector<Bytes>& ScenarioAccessable() const { return _scenarioAccessable; }
+  const std::vector<Bytes>& ScenarioSRankReward() const { return _scenarioSRankReward; }
+  const Ptr<ServerData_ContentUpdateByDate>& ContentUpdateByData() const { return _contentUpdateByDate; }
+  const Ptr<::UserDataFriendAndRequest>& UserDataFriendAndRequest() const { return _userDataFriendAndRequest; }
+  const Records<ServerData_UserFriend>& SuggestedFriends() const { return _suggestedFriends; }
+  const Ptr<ServerData_ContentHunt>& Challange_HuntMode() const { return _challange_HuntMode; }
+  const Ptr<ServerData_ContentArena_Client>& Challange_Arena() const { return _challange_Arena; }
+  const Ptr<ServerData_ClanBattleCount_Client>& Challange_Clan() const { return _challange_Clan; }
+  const Ptr<ServerData_ContentAIArena_Client>& Challange_ClanBattle() const { return _challange_ClanBattle; }
+  const Ptr<ServerData_ContentAIArena_Client>& Challange_AIArena() const { return _challange_AIArena; }
+  const Ptr<ServerData_ContentAIArena_Client>& Challenge_TimeAttack() const { return _challenge_TimeAttack; }
+  const Ptr<ServerData_StageSweep>& StageSweep() const { return _stageSweep; }
+  const Ptr<ServerData_Food>& ArenaAIPlayCount() const { return _arenaAIPlayCount; }
+  const Ptr<ServerData_WeeklyDungeon>& WeeklyStageState() const { return _weeklyStageState; }
+  const Records<ServerData_RaidState>& RaidState() const { return _raidState; }
+  const Ptr<ServerData_TimeAttackInfo>& TimeAttackInfo() const { return _timeAttackInfo; }
+  const Ptr<ServerData_ClanAttackInfo>& ClanAttackInfo() const { return _clanAttackInfo; }
+  const Ptr<ServerData_IdleModeState>& IdleModeState() const { return _idleModeState; }
+  const Ptr<ServerData_Purchase>& LimitedItemPurchaseHistory() const { return _limitedItemPurchaseHistory; }
+  const Ptr<ServerData_Purchase>& MonthlySubscribeRewardedDay() const { return _monthlySubscribeRewardedDay; }
+  const Ptr<ServerData_PurchaseGacha>& TodayFreeGachaHistory() const { return _todayFreeGachaHistory; }
+  const Records<ServerData_StoreDynamicItem>& StoreDynamicItem() const { return _storeDynamicItem; }
+  const Ptr<ServerData_GachaMileage>& GachaMileage() const { return _gachaMileage; }
+  const Ptr<ServerData_Property>& Property() const { return _property; }
+  const Records<ServerData_GatchaLimitData>& GatchaLimitData() const { return _gatchaLimitData; }
+  const Ptr<ServerData_FoodRechargeCount>& FoodRechargeCount() const { return _foodRechargeCount; }
+  const Records<ServerData_BattlePassData>& BattlePassData() const { return _battlePassData; }
+  /// The squad that the saved settings choose for battles, or null.
+  Ptr<UserSquadState> CurrentSquardState() const;
+  /// Whether the last borrowed character earned friendship points.
+  bool UpdateFriendship() const { return _updateFriendship; }
+  void SetUpdateFriendship(bool bEarned) { _updateFriendship = bEarned; }
+  void SetSlotState(Ptr<ServerData_SlotState> pState) { _slotState = std::move(pState); }
+  void SetSig(Ptr<ServerData_Sig> pSig) { _sig = std::move(pSig); }
+
+  /// A view for the rules of the design tables.
+  PlayerProgress Progress() const;
+
+  // The snapshot that requests carry.
+  /// As of the last merge.
+  Ptr<ServerData_UserFull> LastUserData();
+  Ptr<ServerData_UserFull> CreateFullUserData() const;
+  /// Rebuilds the snapshot and tells the screens and badges.
+  void RefreshCreatedUserData();
+  void RefreshFullUserData() { _lastUserData = CreateFullUserData(); }
+
+  // Local updates.
+  void SetActorData(const Ptr<ServerData_Actor>& pActorData, bool bUpdateNow);
+  void RemoveActorData(int64_t nUniqueID, bool bUpdateNow);
+  void RemoveActorData(const ServerData_Actor& pActorData) { RemoveActorData(pActorData.uniqueID, true); }
+  void ParseServerHeadActorData(int64_t nUniqueID) { _headCharacter = GetActorData(nUniqueID); }
+  void SetSquad(const Records<ServerData_Squard>& vSquad, bool bUpdateNow);
+  void SetSquad(int nIndex, const std::vector<Ptr<ServerData_Actor_Client>>& vSquad, bool bUpdateNow);
+  bool RemoveInSquad(int64_t nUniqueID);
+  void FriendshipUse(int iValue);
+  void FriendshipAdd(int iTotal, int iValue);
+  void AddMonthlySubscribeRewardedDay(const std::string& szTID, int nDay);
+  void AddTodayFreeGachaHistory(const std::string& szTID, UtcMillis lTimeStamp);
+  void SetAttendanceState(bool bHasNew) { _hasNewAttendanceData = bHasNew; }
+  void SetMissionAndQuest_MainQuest();
+
+  /// False, and nothing happens, within ten seconds of the last refresh.
+  bool UpdateFriendList(Callback<> pcallback = nullptr);
+  void UpdateFriendRequestList();
+  void UpdateSuggestedFriends();
+
+  // Merging replies. What a reply leaves out stays as it is.
+  using UserData::ParseServerUserData;
+  void ParseServerUserData(const Ptr<ServerResponse_Game>& pResponse);
+  /// For a purchase through an app store, whose rewards are added to the state.
+  void ParseServerUserData(const Ptr<IServerRequest>& pRequest, const Ptr<ServerResponse_Purchase>& pResponse);
+  void ParseServerUserData(const Ptr<IServerRequest>& pRequest, const Ptr<ServerResponse_AcceptPost>& pResponse);
+  /// Adds rewards to the state; their stamina, though, is the new total.
+  void ParseServerUserData(const Ptr<IServerRequest>& pRequest, const Ptr<ServerData_CoreData>& pRewardData,
+                           bool bRefreshUserDataNow);
+  void ParseServerUserPurchaseHistory(const Ptr<ServerData_Purchase>& pHistory);
+  void ParsingMoneyState(const Ptr<ServerData_Money>& pMoney);
+  void ParsingFoodState(const Ptr<ServerData_Food>& pFood);
+  void ParsingTimeAttackInfo(const Ptr<ServerData_TimeAttackInfo>& pInfo);
+  void ParsingContentUpdateByDate(const IServerResponse& pResponse);
+  void ParsingMissionAchieved(const Ptr<ServerData_MissionAchieved>& vMissionAchieved);
+  void ParsingQuestProg_BattlePass(const Records<ServerData_QuestProgress>& vQuestProg);
+  /// Announces a maintenance that is near, in the player's language.
+  static void NoticeUpdateGlobal(UtcMillis maintenanceTimeMillis, const Records<ServerData_AppMessage>& pServerAppMsg);
+  /// The level before a rise that waits for the result screen, once; otherwise -1.
+  int NeedToShowAccountLevelUpPopup() { return std::exchange(prevAccLv, -1); }
+
+  // Money.
+  int64_t GetMoney(eMoneyType::e eType) const { return _moneyData->GetState(eType); }
+  int64_t GetMoney(eCostType::e eType);
+  /// `Max` gives the total.
+  int64_t GetCash(eCashType::e eType = eCashType::Max) const;
+  int GetFood();
+  /// Offers a recharge when stamina is short.
+  static bool CheckEnoughFood(const SubStageTableData& nowStageInfo);
+  static void Popup_LackGood(eCostType::e eCost);
+
+  // Characters and squads.
+  Ptr<ServerData_Actor_Client> GetActorData(int64_t nUniqueID) const;
+  Ptr<ServerData_Actor> FindActorState(int64_t nUniqueID) const override { return GetActorData(nUniqueID); }
+  std::vector<Ptr<ServerData_Actor>> GetSquad() const override;
+  Ptr<UserSquadState> GetSquad(int nIndex) const;
+  bool IsInSquad(int64_t nUniqueID) const;
+  bool SquadIsEmpty() const;
+  StatBonuses GetFieldGuideBuffStat_Total() const override;
+  Ptr<ServerData_FieldGuideBuff> GetFieldGuideBuff() const;
+
+  // Items.
+  Ptr<ServerData_Item> GetItemStateWithoutEquipments(const std::string& szTid) const;
+  Ptr<ServerData_Item> GetItemStateWithoutEquipments(eItemType::e eType, const std::string& szTid) const;
+  Ptr<ServerData_Item> GetMaterialItemState(const std::string& szTid) const {
+    return FindStack(eItemType::MATERIAL, szTid);
+  }
+  Ptr<ServerData_Item> GetBuffItemState(const std::string& szTid) const {
+    return FindStack(eItemType::BUFFITEM, szTid);
+  }
+  Ptr<ServerData_Item> GetTicketItemState(const std::string& szTid) const {
+    return FindStack(eItemType::TICKET, szTid);
+  }
+  Ptr<ServerData_Item> GetCharacterPieceState(const std::string& szTid) const {
+    return FindStack(eItemType::CHARACTERPIECE, szTid);
+  }
+  Ptr<ServerData_Item> GetItemEquipmentRefiningState(const std::string& szTid) const {
+    return FindStack(eItemType::EQUIPMENTREFINING, szTid);
+  }
+  Ptr<ServerData_Item> GetSelectBox(const std::string& szTid) const { return FindStack(eItemType::SELECTBOX, szTid); }
+  Ptr<ServerData_Item> GetCouponItem(const std::string& szTid) const { return FindStack(eItemType::COUPON, szTid); }
+  Ptr<ServerData_Item_Equip> FindEquipmentItemState(int64_t nUniqueID) const override;
+  Ptr<ServerData_Item_Rune> FindRuneItemState(int64_t nUniqueID) const override;
+  int GetItemCountByType(eItemType::e eType) const;
+  /// When there is no room it offers to make some, whatever `bShowError` says.
+  eServerResult::e CheckInventoryAffort(bool bCheckChar, bool bCheckItem, bool bShowError = true, int nReqChar = 0,
+                                        int nReqItem = 0);
+
+  // Friends.
+  bool CanAddFriend(int iFriendCount) const;
+  int GetCurrentFriendshipPoint() const;
+  /// What borrowing that player's character earns now.
+  static int GetFriendPoint(const std::string& szUniqueID);
+  static Ptr<UserData> GetAutoSelectedStrikerFriend();
+
+  // Stages.
+  eGameClearRank::e GetScenarioStageState(eDifficulty::e eDiff, int nGlobalIndex) const;
+  eGameClearRank::e GetScenarioStageClearRank(eDifficulty::e eDiff, int nGlobalIndex) const {
+    return GetScenarioStageState(eDiff, nGlobalIndex);
+  }
+  bool GetScenarioStagePlayable(eDifficulty::e eDiff, int nGlobalIndex) const;
+  uint8_t GetScenarioClearCount(eDifficulty::e eDiff, int nMainStage, eGameClearRank::e eCheckRank) const;
+  uint8_t GetScenarioSRankClearRewardState(eDifficulty::e eDiff, int nMainStage) const;
+  /// Whether the stage has had its first clear.
+  bool CheckFirstClear(const Ptr<SubStageTableData>& stageData) const;
+  bool GetDailyStageState(eDifficulty::e eDiff, eWeekType::e eWeek) const;
+  bool GetDailyStageState(int pSubStageIndex, int pStageGroup) const;
+
+  // Events and attendance.
+  Ptr<ServerData_EventGoodsData> GetEventGoods(const std::string& szTid) const;
+  /// A copy.
+  Ptr<ServerData_EventUseRecordData> GetEventUseRecord(const std::string& szTid) const;
+  int GetEventDungeonStagePlayCount(const std::string& szEventTid, int nStage) const;
+  int GetEventDungeonStagePlayCount(const EventDungeonData& pDungeon, int nStage) const;
+  int GetEventDungeonRewardReceiveCount(const std::string& szEventTid) const;
+  bool GetEventStagePlayable(const EventDungeonData& pEventDungeon, int nStage) const;
+  bool GetEventStageCleared(const EventDungeonData& pEventDungeon, int nStage) const;
+  /// Whether a new attendance waits to be shown.
+  bool GetAttendanceState() const;
+  Ptr<ServerData_Attendance> GetAttendanceData(const std::string& szAttendance, bool bListAll) const;
+  /// The attendance at that position of the display order, or empty. `bClearPass` leaves out the finished ones.
+  std::string AttendanceIndexTid(int nAttendance, bool bClearPass, bool bListAll) const;
+
+  // Store.
+  bool CheckProductIsFree(const StoreTableData_Product& pProductData) const;
+  int GetLimitedStoreItemPurchasedCount(const StoreTableData_Product& pProduct) const;
+  DateTime GetLimitedStoreItemConvertedRebuyTime(const StoreTableData_Product& pProduct) const;
+  Ptr<ServerData_StoreDynamicItem> FindStoreDynamicItem(const std::string& szTid) const;
+
+  // Missions. These give copies; an id is the name of a mission type.
+  StepMissions GetMissionAndQuest_Total() const { return CopyOf(_missionAndQuest->total); }
+  Ptr<ServerData_MissionData_RewardTypeINT> GetMissionAndQuest_Total(const std::string& szID) const;
+  Ptr<ServerData_MissionAndQuest_MainQuest> GetMissionAndQuest_MainQuest() const {
+    return CopyOf(_missionAndQuest->mainQuest);
+  }
+  Ptr<ServerData_MissionAndQuest_Daily> GetMissionAndQuest_Daily() const { return CopyOf(_missionAndQuest->daily); }
+  Ptr<ServerData_MissionData_RewardTypeBOOL> GetMissionAndQuest_Daily(const std::string& szID) const;
+  Ptr<ServerData_MissionAndQuest_Weekly> GetMissionAndQuest_Weekly() const { return CopyOf(_missionAndQuest->weekly); }
+  Ptr<ServerData_MissionData_RewardTypeBOOL> GetMissionAndQuest_Weekly(const std::string& szID) const;
+  int GetAchievementClearCount() const;
+  // These give the live records.
+  Ptr<ServerData_BattlePassMission> GetBattlePassMission(const std::string& szPassTid) const;
+  PeriodMissions GetBattlePassMission(const std::string& szPassTid, eBattlePassMissiontype::e eType) const;
+  Ptr<ServerData_BattlePassData> GetBattlePassData(const std::string& szPassTid) const;
+
+  // One method for each server call, by family, with their bodies in requests/. A callback runs on every outcome.
+
+  // Account and session.
+  void RequestUserBaseInfo(bool bShowIndicator, ResultCallback onResult) override;
+  void RequestAddAccount(eSocialType::e eType, const std::string& szAccessID, const std::string& szAccessToken,
+                         Callback<Ptr<struct ServerResponse_AddAccount>, eSocialType::e> callback);
+  void RequestSetLogout(ReplyCallback<struct ServerResponse_SetLogout> callback);
+  void RequestSetUnregister(const std::string& szAccessToken,
+                            ReplyCallback<struct ServerResponse_SetUnregister> callback);
+  void RequestCancelUnregister(ReplyCallback<struct ServerResponse_CancelUnregister> callback);
+  void RequestCheckNickname(const std::string& szNickName, ReplyCallback<struct ServerResponse_CheckNickname> callback);
+  void RequestSetNickname(const std::string& szNickName, ReplyCallback<struct ServerResponse_SetNickname> callback);
+  void RequestChangeProperty(const std::string& szKey, const std::string& szValue,
+                             ReplyCallback<struct ServerResponse_ChangeProperty> callback);
+  void RequestChangeProperties(const ServerData_Property& properties,
+                               ReplyCallback<ServerResponse_ChangeProperty> callback);
+  void RequestGetChannel(ReplyCallback<struct ServerResponse_GetChannel> callback);
+  void RequestGetNotification(ReplyCallback<struct ServerResponse_GetNotification> callback);
+  /// Reports a fault of the client to the server.
+  static void ValidationLog(const std::string& szLog);
+
+  // Stage play and results.
+
+  // Character growth.
+
+  // Inventory, squads and sales.
+
+  // Equipment and runes.
+
+  // Store and purchases.
+
+  // Events, coupons and reward videos.
+
+  // Mission rewards and the battle pass.
+
+  // Sweeps and clan battles.
+
+  // Arena, league and rankings.
+
+  // Mail, friends and tokens.
+
+  // Clans.
+
+ private:
+  static constexpr int kInitialSquads = 5;
+
+  /// The list for stacks of that kind, or null for a kind that does not stack.
+  static ItemList FullUserData::*StackListOf(eItemType::e eType);
+  Ptr<ServerData_Item> FindStack(eItemType::e eType, const std::string& szTid) const;
+
+  void ParsingCharListData(const ServerResponse_Game& pResponse);
+  void ParsingUserItemState(const ItemList& vStacks, bool bFullData);
+  void ParsingUserEquipItemState(const Records<ServerData_Item_Equip>& vEquips);
+  void ParsingUserRuneItemState(const Records<ServerData_Item_Rune>& vRunes);
+  void ParsingInventory(const ServerResponse_Game& pResponse);
+  void ParsingFriendship(const ServerData_UserFull& user);
+  void ParsingScenarioStateList(const ServerData_UserFull& user);
+  void ParsingChallengeModeState(const ServerData_UserFull& user);
+  void ParsingEventGoods(const ServerData_UserFull& user);
+  void ParsingEventUseRecord(const ServerData_UserFull& user);
+  void ParsingPurchaseHistory(const ServerData_UserFull& user);
+  void ParsingPVPStoreHistory(const ServerData_UserFull& user);
+  void ParsingMissionAndQuest(const ServerData_UserFull& user);
+  void AnnounceLevelUp(const ServerResponse_Game& pResponse, int nLevelBefore);
+
+  void AddRewardMoney(const ServerData_CoreData& rewards);
+  void AddRewardCharacters(const ServerData_CoreData& rewards);
+  void AddRewardItems(const Ptr<IServerRequest>& pRequest, const ServerData_CoreData& rewards);
+
+  void ParseContentUpdate(const ServerData_ContentUpdateByDate& update, const Ptr<ServerData_UserFull>& user);
+  void SetAttendanceData(const Records<ServerData_Attendance>& vAttendances);
+  void ResetDailyMission();
+  void ResetWeeklyMission();
+  void SetChallengeContentChanged(const ServerData_ContentUpdateByDate& update);
+  void SetCountersChanged(const ServerData_ContentUpdateByDate& update);
+
+  void OnLoggedIn(const Ptr<struct ServerResponse_Login>& pResponse, eSocialType::e eType);
+
+  std::vector<Ptr<ServerData_Actor_Client>> _characterList;
+  std::vector<Ptr<UserSquadState>> _squadState = std::vector<Ptr<UserSquadState>>(kInitialSquads);
+  Ptr<ServerData_SlotState> _slotState;
+  Ptr<ServerData_Sig> _sig;
+  ItemList _itemListMaterial;
+  std::vector<Ptr<ServerData_Item_Equip>> _itemListEquips;
+  std::vector<Ptr<ServerData_Item_Rune>> _itemListRune;
+  ItemList _itemListCoupon;
+  ItemList _itemListBuffItem;
+  ItemList _itemListTicketItem;
+  ItemList _itemListEquipmentRefining;
+  ItemList _itemListSelectBox;
+  ItemList _itemListCharacterPiece;
+  Ptr<ServerData_Money> _moneyData = New<ServerData_Money>();
+  Ptr<ServerData_Food> _foodData = New<ServerData_Food>();
+  std::vector<Bytes> _scenarioAccessable;
+  std::vector<Bytes> _scenarioSRankReward;
+  Ptr<ServerData_ContentUpdateByDate> _contentUpdateByDate;
+  Ptr<::UserDataFriendAndRequest> _userDataFriendAndRequest;
+  Ptr<ServerData_Friendship> _friendship;
+  Records<ServerData_UserFriend> _suggestedFriends;
+  Ptr<ServerData_ContentHunt> _challange_HuntMode;
+  Ptr<ServerData_ContentArena_Client> _challange_Arena = New<ServerData_ContentArena_Client>();
+  Ptr<ServerData_ClanBattleCount_Client> _challange_Clan = New<ServerData_ClanBattleCount_Client>();
+  Ptr<ServerData_ContentAIArena_Client> _challange_ClanBattle = New<ServerData_ContentAIArena_Client>();
+  Ptr<ServerData_ContentAIArena_Client> _challange_AIArena = New<ServerData_ContentAIArena_Client>();
+  Ptr<ServerData_ContentAIArena_Client> _challenge_TimeAttack = New<ServerData_ContentAIArena_Client>();
+  Ptr<ServerData_StageSweep> _stageSweep = New<ServerData_StageSweep>();
+  Ptr<ServerData_Food> _arenaAIPlayCount = New<ServerData_Food>();
+  Ptr<ServerData_WeeklyDungeon> _weeklyStageState = New<ServerData_WeeklyDungeon>();
+  Ptr<ServerData_EventGoods> _eventGoods;
+  Ptr<ServerData_EventUseRecord> _eventUseRecord;
+  Ptr<ServerData_EventClearState> _eventStageState;
+  Records<ServerData_RaidState> _raidState;
+  Ptr<ServerData_TimeAttackInfo> _timeAttackInfo;
+  Ptr<ServerData_ClanAttackInfo> _clanAttackInfo;
+  Ptr<ServerData_IdleModeState> _idleModeState;
+  Ptr<ServerData_MissionAndQuest> _missionAndQuest = New<ServerData_MissionAndQuest>();
+  Ptr<ServerData_Purchase> _limitedItemPurchaseHistory;
+  Ptr<ServerData_Purchase> _monthlySubscribeRewardedDay;
+  Ptr<ServerData_PurchaseGacha> _todayFreeGachaHistory;
+  Records<ServerData_StoreDynamicItem> _storeDynamicItem;
+  Ptr<ServerData_GachaMileage> _gachaMileage;
+  Ptr<ServerData_Property> _property;
+  Records<ServerData_GatchaLimitData> _gatchaLimitData;
+  Ptr<ServerData_FoodRechargeCount> _foodRechargeCount = New<ServerData_FoodRechargeCount>();
+  Records<ServerData_BattlePassData> _battlePassData;
+  Ptr<ServerData_UserFull> _lastUserData;
+  bool _hasNewAttendanceData = false;
+  bool _updateFriendship = false;
+  /// When the friend list was last asked for, by the device's clock.
+  int64_t friendListUpdateTime = -1;
+  int prevAccLv = -1;
+};

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "base/Text.h"
+#include "net/calls/AccountCalls.h"
+#include "server/core/Content.h"
+#include "server/core/Handler.h"
+#include "server/player/Starter.h"
+#include "server/storage/Accounts.h"
+
+namespace Server {
+namespace {
+
+constexpr int64_t kMillisPerMinute = 60'000;
+constexpr int64_t kMillisPerDay = 24 * 60 * kMillisPerMinute;
+constexpr size_t kMaxProperties = 500;
+constexpr size_t kMaxPropertyLength = 1000;
+constexpr int kMaxLoggedLength = 500;
+
+void RequireSignIn(eSocialType::e type, const std::string& accessToken) {
+  Require(type >= eSocialType::ge && type < eSocialType::unknown && !accessToken.empty(),
+          eServerResult::Unauthorized_SNS_Unauthorized);
+}
+
+bool IsDueForDeletion(Call& call, int64_t account) {
+  const UtcMillis time = Player(call, account).activity.deletionTime;
+  return time != 0 && time <= call.now;
+}
+
+int64_t FindOrCreateAccount(Call& call, const ServerRequest_Login& request, bool& isNew) {
+  if (const auto account = Accounts::FindBySignIn(call.db, request.socialType, request.accessToken)) {
+    if (!IsDueForDeletion(call, *account)) return *account;
+    OnDeleteAccount::Run(call, *account);
+    Accounts::Delete(call.db, *account);
+  }
+  isNew = true;
+  const int64_t account = CreateStarter(call).id;
+  Accounts::AddSignIn(call.db, account, request.socialType, request.accessToken);
+  return account;
+}
+
+void LogIn(Call& call, const ServerRequest_Login& request, ServerResponse_Login& reply) {
+  RequireSignIn(request.socialType, request.accessToken);
+  Player& player = call.SignIn(FindOrCreateAccount(call, request, reply.newMember));
+  Activity& activity = player.activity;
+  activity.lastLogin = call.now;
+  OnLogin::Run(call, player);
+
+  // The attendance screen has no other source, so every login tells the boards' state.
+  auto& attendances = Ensure(activity.untoldUpdate).attendances;
+  if (attendances.IsNull()) attendances = CopyOf(activity.attendances);
+
+  reply.userDataHasFullData = true;
+  reply.loginToken = Accounts::OpenSession(call.db, player.id);
+  reply.attachedAccounts = Accounts::SignInTypes(call.db, player.id);
+  reply.timeStamp = call.now;
+  reply.utcOffsetMin = Settings::Get().utcOffsetMinutes;
+  if (activity.deletionTime != 0) {
+    reply.result.code = eServerResult::OK_UnregRequest;
+    reply.unregRemainMin =
+        static_cast<int>((activity.deletionTime - call.now + kMillisPerMinute - 1) / kMillisPerMinute);
+  }
+}
+
+// The one call that comes without a session.
+[[maybe_unused]] const bool kLoginIsHandled = Handler::Register(
+    "ServerRequest_Login",
+    {.needsSession = false, .run = [](Call& call, const IServerRequest& request, IServerResponse& reply) {
+       LogIn(call, static_cast<const ServerRequest_Login&>(request), static_cast<ServerResponse_Login&>(reply));
+     }});
+
+bool IsNicknameLetter(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'가' && c <= U'힣');
+}
+
+void RequireUsableNickname(Call& call, const Player& player, const std::string& nickname) {
+  const Settings& settings = Settings::Get();
+  const int length = Strings::Utf16Length(nickname);
+  Require(length >= settings.nicknameMinLength && length <= settings.nicknameMaxLength &&
+              std::ranges::all_of(Strings::ToUtf32(nickname), IsNicknameLetter) && !settings.HasForbiddenWord(nickname),
+          eServerResult::GameErr_NameNotSuitable);
+  Require(Accounts::FindByNickname(call.db, nickname).value_or(player.id) == player.id,
+          eServerResult::GameErr_NameAlready_Exist);
+}
+
+/// The channels that the gateway document announces.
+struct Gateway {
+  Records<ServerData_ChannelList> channelList;
+  void Describe(Fields& f) { FIELDS(f, channelList); }
+};
+
+}  // namespace
+
+HANDLE_CALL(ServerRequest_AddAccount) {
+  RequireSignIn(request.socialType, request.accessToken);
+  const auto owner = Accounts::FindBySignIn(call.db, request.socialType, request.accessToken);
+  Require(owner.value_or(player.id) == player.id, eServerResult::Unauthorized_SNS_Account_Already_Used);
+  Require(std::ranges::count(Accounts::SignInTypes(call.db, player.id), request.socialType) == 0,
+          eServerResult::Unauthorized_SNS_Account_Already_Added);
+  Accounts::AddSignIn(call.db, player.id, request.socialType, request.accessToken);
+  reply.attachedAccounts = Accounts::SignInTypes(call.db, player.id);
+}
+
+HANDLE_CALL(ServerRequest_SetLogout) { Accounts::CloseSession(call.db, player.id); }
+
+HANDLE_CALL(ServerRequest_SetUnregister) {
+  if (player.activity.deletionTime == 0)
+    player.activity.deletionTime = call.now + Settings::Get().deletionDays * kMillisPerDay;
+}
+
+HANDLE_CALL(ServerRequest_CancelUnregister) {
+  Require(player.activity.deletionTime != 0, eServerResult::GameErr_Cancel_Unreg_Fail_Never_Requested);
+  player.activity.deletionTime = 0;
+}
+
+HANDLE_CALL(ServerRequest_CheckNickname) { RequireUsableNickname(call, player, request.nickName); }
+
+HANDLE_CALL(ServerRequest_SetNickname) {
+  RequireUsableNickname(call, player, request.nickName);
+  player.state.nickName = request.nickName;
+}
+
+HANDLE_CALL(ServerRequest_GetChannel) {
+  reply.channelList = CopyOf(Document<Gateway>("Gateway").channelList);
+  ServerData_ChannelProfile& profile = Ensure(reply.channelList.at(0)->profile);
+  profile.nickname = player.state.nickName;
+  profile.level = player.state.GetUserLevel();
+}
+
+HANDLE_CALL(ServerRequest_ChangeProperty) {
+  ServerData_Property& stored = *player.state.property;
+  for (const auto& entry : request.property->properties) {
+    stored.SetValue(entry->key, entry->val);
+    Require(!entry->key.empty() && entry->key.size() + entry->val.size() <= kMaxPropertyLength &&
+                stored.properties.size() <= kMaxProperties,
+            eServerResult::Bad_Err_Request_ParameterError);
+  }
+}
+
+HANDLE_CALL(ServerRequest_ClientLog) {
+  std::string line = Strings::Utf16Substring(request.log, 0, kMaxLoggedLength);
+  std::ranges::replace_if(
+      line, [](unsigned char c) { return c < ' '; }, ' ');
+  Log::Warning("[Server] player " + player.state.uniqueID + " reports: " + line);
+}
+
+HANDLE_CALL(ServerRequest_GetNotification) {
+  const auto& notices = Settings::Get().notices;
+  reply.notificationList = notices.at(notices.contains(request.lang) ? request.lang : "English");
+}
+
+HANDLE_CALL(ServerRequest_SyncTime) { reply.serverTime = call.now; }
+
+}  // namespace Server

@@ -1,0 +1,68 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "game/definitions/GameTable.h"
+#include "server/core/Dispatcher.h"
+#include "server/core/HttpHost.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kSignalLatency(50);
+
+struct Options {
+  std::string dataFolder;
+  int port = 0;
+  std::string clock;
+  std::optional<int64_t> seed;
+};
+
+std::atomic<bool> stopRequested = false;
+
+void Serve(const Options& options) {
+  if (options.seed) Random::Seed(*options.seed);
+  if (!options.clock.empty()) {
+    const std::optional<DateTime> start = DateTime::Parse(options.clock);
+    if (!start) throw std::runtime_error("--clock: not a date and time: " + options.clock);
+    Clock::Advance(*start - Clock::UtcNow());
+  }
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
+
+  Resources::MountPackedBundles();
+  GameTable::LoadDesignTables();
+  Server::Dispatcher dispatcher(options.dataFolder.empty() ? SaveFolder::Path() / "server"
+                                                           : std::filesystem::path(options.dataFolder));
+  Server::HttpHost host(dispatcher, options.port);
+  std::cout << "listening on " << host.Address() << std::endl;
+  while (!stopRequested) host.Poll(kSignalLatency);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("The game server and content host of Nightwarden, for this machine only.", "nightwarden-server");
+  Options options;
+  app.set_version_flag("--version", "nightwarden-server " NIGHTWARDEN_VERSION);
+  app.add_option("--data-dir", options.dataFolder, "The folder for the accounts")->type_name("D");
+  app.add_option("--port", options.port, "The port; 0 takes any that is free")
+      ->type_name("N")
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--clock", options.clock, "For tests: start the clock at this UTC time")
+      ->type_name("\"yyyy-MM-dd HH:mm\"");
+  app.add_option("--seed", options.seed, "For tests: the seed of every roll")->type_name("N");
+  try {
+    app.parse(argc, argv);
+    Serve(options);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& answered) {
+    return app.exit(answered);
+  } catch (const std::exception& error) {
+    std::cerr << "nightwarden-server: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

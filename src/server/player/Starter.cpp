@@ -1,0 +1,53 @@
+#include "server/player/Starter.h"
+
+#include "base/Format.h"
+#include "server/core/Call.h"
+#include "server/core/Content.h"
+#include "server/core/Refusal.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Mailbox.h"
+
+namespace Server {
+namespace {
+
+struct Starter {
+  /// {0} is a number.
+  std::string nickname;
+  /// They form the first squad, and the first is the head character.
+  std::vector<std::string> characters;
+  ServerData_Money money;
+  Records<ServerData_Item> items;
+  /// Boxes that wait in the mailbox.
+  std::vector<std::string> mail;
+
+  void Describe(Fields& f) { FIELDS(f, nickname, characters, money, items, mail); }
+};
+
+std::string FreeNickname(Database& db, const std::string& pattern, int64_t number) {
+  while (Accounts::FindByNickname(db, Format(pattern, number))) ++number;
+  return Format(pattern, number);
+}
+
+}  // namespace
+
+Player& CreateStarter(Call& call) {
+  const Starter& starter = Document<Starter>("Starter");
+  Player& player = call.CreatePlayer();
+  ServerData_UserFull& state = player.state;
+  state.nickName = FreeNickname(call.db, starter.nickname, player.id);
+  state.moneyData = starter.money.Copy();
+  state.itemData = CopyOf(starter.items);
+  state.foodData->stack = state.GetFoodMaxCount();
+  player.AddAccountExp(0);
+
+  std::vector<int64_t>& squad = state.squadData.at(0)->characters;
+  for (size_t i = 0; i < starter.characters.size(); ++i) {
+    const auto character = player.AddCharacter(Required(ServerData_Actor::Create(starter.characters[i], 1, 0)));
+    if (i < squad.size()) squad[i] = character->uniqueID;
+  }
+  state.headCharID = squad.at(0);
+  for (const std::string& box : starter.mail) Mailbox::Send(call.db, player.id, box);
+  return player;
+}
+
+}  // namespace Server

@@ -1,0 +1,3 @@
+#include "startup/notices/UIPopup_UpdateNotice.h"
+
+DEFINE_COMPONENT(UIPopup_UpdateNotice)

@@ -1,0 +1,3 @@
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
+
+DEFINE_COMPONENT(UIPopup_Notice)

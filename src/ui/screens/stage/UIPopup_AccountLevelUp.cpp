@@ -1,0 +1,3 @@
+#include "ui/screens/stage/UIPopup_AccountLevelUp.h"
+
+DEFINE_COMPONENT(UIPopup_AccountLevelUp)

@@ -1,0 +1,91 @@
+#include "base/JsonMapping.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/RewardReplies.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+class MergeTest : public ServerTest {
+ public:
+  template <class Response = ServerResponse_Game>
+  static void Merge(const std::string& text) {
+    const auto reply = New<Response>();
+    reply->DeserializePacket(text);
+    Me()->ParseServerUserData(Ptr<ServerResponse_Game>(reply));
+  }
+  static void MergeUser(const std::string& members) {
+    Merge(R"({"userData":{"moneyData":null,"foodData":null,)" + members + "}}");
+  }
+};
+
+TEST_F(MergeTest, WhatAReplyLeavesOutStays) {
+  const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
+  const int food = Me()->FoodData()->stack;
+  MergeUser(R"("clanID":9,"friendship":{"friendshipPointTotal":50},"stageState":[[3,4,5]])");
+  for (const char* members : {R"("moneyData":null)", R"("nickName":"x")"}) {
+    Merge(std::string(R"({"userData":{"friendship":{"friendshipPointTotal":20},"stageState":[[7,0]],)") + members +
+          "}}");
+    EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver) << members;
+  }
+  EXPECT_EQ(Me()->FoodData()->stack, food);
+  EXPECT_EQ(Me()->ClanID(), 9);
+  EXPECT_EQ(Me()->GetCurrentFriendshipPoint(), 50);
+  EXPECT_EQ(Me()->GetScenarioStageState(eDifficulty::Normal, 0), eGameClearRank::B);
+  EXPECT_EQ(Me()->GetScenarioStageState(eDifficulty::Normal, 1), eGameClearRank::Max);
+  EXPECT_EQ(Me()->GetScenarioClearCount(eDifficulty::Normal, 0, eGameClearRank::S), 1);
+  EXPECT_EQ(Me()->CharacterList().size(), 1u);
+}
+
+TEST_F(MergeTest, RecordsThatScreensHoldAreUpdatedInPlace) {
+  MergeUser(R"("itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N"},null,{"uniqueID":51,"tId":"Mat_Exp_1"}])");
+  ASSERT_EQ(Me()->ItemListEquips().size(), 1u);
+  const auto weapon = Me()->FindEquipmentItemState(50);
+  const auto ivan = Me()->HeadCharacter();
+  const Tracked screen;
+  int levelUps = 0;
+  ivan->onChangeLevel.Add(&screen, [&](auto) { ++levelUps; });
+
+  const auto grown = ivan->Copy();
+  grown->exp = GameTable_EnvVars::GetReqExpByLevel(10);
+  MergeUser(R"("headCharID":1,"itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N","exp":7}],"charData":[)" +
+            JsonMapping::ToText(*grown) + "]");
+  EXPECT_EQ(weapon->exp, 7u);
+  EXPECT_EQ(ivan->GetCurLevel(), 11);
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(Me()->HeadCharacter(), ivan);
+
+  Merge(R"({"userDataHasFullData":true,"userData":{}})");
+  EXPECT_TRUE(Me()->CharacterList().empty() && Me()->ItemListEquips().empty() && Me()->ItemListMaterial().empty());
+}
+
+TEST_F(MergeTest, RewardsAreAddedButTheirStaminaIsTheTotal) {
+  const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
+  const int64_t held = Me()->GetMaterialItemState("Mat_Exp_1")->stackCount;
+  const auto reply = New<ServerResponse_AcceptPost>();
+  reply->DeserializePacket(R"({"rewards":{"moneyData":{"moneyDefault":5},"foodData":{"stack":500},
+      "itemData":[{"itemTid":"Mat_Exp_1","stackCount":3}],"eventGoods":{"goods":[{"key":"Coin","value":2}]}}})");
+  Me()->ParseServerUserData(nullptr, reply);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver + 5);
+  EXPECT_EQ(Me()->GetFood(), 500);
+  EXPECT_EQ(Me()->LastUserData()->GetItemCount("Mat_Exp_1"), held + 3);
+  EXPECT_EQ(Me()->GetEventGoods("Coin")->value, 2);
+}
+
+TEST_F(MergeTest, ALevelUpInBattleWaitsForTheResultScreen) {
+  Merge<ServerResponse_PlayResult>(R"({"userData":{"userExp":)" +
+                                   std::to_string(GameTable_EnvVars::GetUserExpByUserLv(3)) + "}}");
+  EXPECT_EQ(Me()->NeedToShowAccountLevelUpPopup(), 1);
+  EXPECT_EQ(Me()->NeedToShowAccountLevelUpPopup(), -1);
+}
+
+TEST_F(MergeTest, AClaimedMissionStaysClaimed) {
+  MergeUser(
+      R"("missionAndQuest":{"total":[{"aid":"A","progress":5,"rewarded":2}],"daily":{"missions":[{"aid":"A","rewarded":true}]}})");
+  Merge(
+      R"({"userData":{},"result":{"missionAchieved":{"total":[{"aid":"A","progress":6}],"daily":[{"aid":"A","progress":6}]}}})");
+  EXPECT_EQ(Me()->GetMissionAndQuest_Total("A")->progress, 6);
+  EXPECT_EQ(Me()->GetMissionAndQuest_Total("A")->rewarded, 2);
+  EXPECT_TRUE(Me()->GetMissionAndQuest_Daily("A")->rewarded);
+}
+
+}  // namespace

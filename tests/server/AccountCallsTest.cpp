@@ -1,0 +1,99 @@
+#include "net/calls/AccountCalls.h"
+
+#include "base/Clock.h"
+#include "net/NetworkManager.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using AccountCalls = ServerTest;
+using R = eServerResult;
+
+TEST_F(AccountCalls, ANewGuestGetsTheStarterAccountAndFindsItAgain) {
+  ASSERT_EQ(Me()->CharacterList().size(), 1u);
+  const auto ivan = Me()->CharacterList().front();
+  EXPECT_EQ(Me()->HeadCharacter(), ivan);
+  EXPECT_EQ(Me()->CurrentSquardState()->actors[0], ivan);
+  EXPECT_GT(Me()->CurrentSquardState()->GetAttackPower(Me().Get()), 0);
+  EXPECT_EQ(Me()->GetFood(), Me()->LastUserData()->GetFoodMaxCount());
+  EXPECT_GT(Me()->GetMoney(eMoneyType::DEFAULT), 0);
+  EXPECT_EQ(Me()->UniqueID(), "1");
+  ExpectSameAsFreshLogin();
+
+  EXPECT_EQ(LogIn("second guest"), R::OK_Success);
+  EXPECT_EQ(Me()->UniqueID(), "2");
+  EXPECT_NE(Me()->HeadCharacter()->uniqueID, ivan->uniqueID);
+}
+
+TEST_F(AccountCalls, OnlySettingANicknameChangesIt) {
+  const Tracked screen;
+  int changes = 0;
+  Me()->onUserNicknameChanged.Add(&screen, [&] { ++changes; });
+  const std::string first = Me()->UserNickName();
+  EXPECT_TRUE(Call(&FullUserData::RequestCheckNickname, "등대지기")->IsSuccess());
+  EXPECT_EQ(Me()->UserNickName(), first);
+  EXPECT_EQ(changes, 0);
+
+  EXPECT_TRUE(Call(&FullUserData::RequestSetNickname, "Keeper")->IsSuccess());
+  EXPECT_EQ(Me()->UserNickName(), "Keeper");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Call(&FullUserData::RequestGetChannel)->channelList.at(0)->profile->nickname, "Keeper");
+  ExpectSameAsFreshLogin();
+
+  LogIn("second guest");
+  EXPECT_EQ(Call(&FullUserData::RequestSetNickname, "keeper")->Code(), R::GameErr_NameAlready_Exist);
+  for (const char* name : {"a", "two words", "<b>bold</b>", "TheAdmin", "muchtoolongforaname"}) {
+    EXPECT_EQ(Call(&FullUserData::RequestCheckNickname, name)->Code(), R::GameErr_NameNotSuitable) << name;
+  }
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(AccountCalls, PropertiesAreStoredOneByOne) {
+  Call(&FullUserData::RequestChangeProperty, "a", "1");
+  Call(&FullUserData::RequestChangeProperty, "b", "2");
+  Call(&FullUserData::RequestChangeProperty, "a", "3");
+  EXPECT_EQ(Me()->Property()->GetValue("a"), "3");
+  EXPECT_EQ(Me()->Property()->GetValue("b"), "2");
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(AccountCalls, ALinkedSignInReachesTheSameAccountAndNoOther) {
+  EXPECT_TRUE(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "secret")->IsSuccess());
+  EXPECT_THAT(NetworkManager::Instance()->AttachedAccounts(), testing::ElementsAre(eSocialType::ge, eSocialType::gg));
+  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "other")->Code(),
+            R::Unauthorized_SNS_Account_Already_Added);
+
+  LogIn("second guest");
+  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "secret")->Code(),
+            R::Unauthorized_SNS_Account_Already_Used);
+
+  const auto login = New<ServerRequest_Login>();
+  login->socialType = eSocialType::gg;
+  login->accessToken = "secret";
+  EXPECT_EQ(SendRaw(login)->userData->uniqueID, "1");
+  EXPECT_EQ(SendRaw(New<ServerRequest_Login>())->Code(), R::Unauthorized_SNS_Unauthorized);
+}
+
+TEST_F(AccountCalls, LoggingOutEndsTheSession) {
+  EXPECT_FALSE(Call(&FullUserData::RequestGetNotification)->notificationList.empty());
+  EXPECT_TRUE(Call(&FullUserData::RequestSetLogout)->IsSuccess());
+  EXPECT_EQ(Call(&FullUserData::RequestGetChannel)->Code(), R::Unauth_Unauthorized);
+}
+
+TEST_F(AccountCalls, DeletionCanBeCancelledUntilItIsDue) {
+  EXPECT_EQ(Call(&FullUserData::RequestCancelUnregister)->Code(), R::GameErr_Cancel_Unreg_Fail_Never_Requested);
+  Call(&FullUserData::RequestSetUnregister, "");
+  Clock::Advance(TimeSpan::FromDays(6));
+  EXPECT_EQ(LogInAgain(), R::OK_UnregRequest);
+  EXPECT_TRUE(Call(&FullUserData::RequestCancelUnregister)->IsSuccess());
+  Clock::Advance(TimeSpan::FromDays(6));
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(Me()->UniqueID(), "1");
+
+  Call(&FullUserData::RequestSetUnregister, "");
+  Clock::Advance(TimeSpan::FromDays(7));
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(Me()->UniqueID(), "2");
+}
+
+}  // namespace
