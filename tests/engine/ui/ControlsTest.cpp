@@ -85,6 +85,15 @@ TEST_F(Controls, AGroupKeepsOneToggleOnAndTellsTheOldOneFirst) {
   EXPECT_FALSE(Find<Toggle>("B")->IsOn());
 }
 
+TEST_F(Controls, AChoiceMadeWhileTheScreenIsHiddenHolds) {
+  const Ref<SceneObject> canvas = Show("<ToggleGroup/><Toggle name='A'/><Toggle name='B' on='true'/>");
+  canvas->SetActive(false);
+  Find<Toggle>("A")->SetOn(true);
+  canvas->SetActive(true);
+  EXPECT_TRUE(Find<Toggle>("A")->IsOn());
+  EXPECT_FALSE(Find<Toggle>("B")->IsOn());
+}
+
 TEST_F(Controls, ASliderFollowsTheFingerInWholeStepsWithinItsRange) {
   Show(
       "<Slider name='It' max='10' wholeNumbers='true' bar='Bar' handle='Knob'><Image name='Bar'/><Panel name='Knob' "

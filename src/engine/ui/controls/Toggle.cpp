@@ -24,7 +24,8 @@ void Toggle::Set(bool on, bool notify) {
   if (on == _on) return;
   const auto others = _joined ? _joined->_members : std::vector<Ref<Toggle>>();
   const auto isOtherOn = [this](Ref<Toggle> other) { return other && other != this && other->_on; };
-  if (!on && _joined && !_joined->_allowNone && std::ranges::none_of(others, isOtherOn)) return;
+  const bool oneMustStayOn = _joined && !_joined->_allowNone && IsActiveAndEnabled();
+  if (!on && oneMustStayOn && std::ranges::none_of(others, isOtherOn)) return;
 
   _on = on;
   for (const Ref<Toggle> other : others) {
@@ -42,7 +43,7 @@ void Toggle::Join(Ref<ToggleGroup> group) {
   if (_joined) std::erase(_joined->_members, Ref(this));
   _joined = group;
   if (!group) return;
-  // A toggle that was set on while it was away is the newer choice.
+  // A toggle that was set on before it joined is the newer choice.
   const Ref<Toggle> earlier = group->ActiveToggle();
   group->_members.emplace_back(this);
   if (_on && earlier) earlier->SetOn(false);
@@ -66,13 +67,10 @@ void Toggle::OnEnable() {
   ShowValue();
 }
 
-void Toggle::OnDisable() {
-  Join(nullptr);
-  Base::OnDisable();
-}
+void Toggle::OnDestroy() { Join(nullptr); }
 
 void Toggle::OnParentChanged() {
-  if (IsActiveAndEnabled()) Join(Group());
+  if (_joined || IsActiveAndEnabled()) Join(Group());
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

@@ -19,7 +19,7 @@ class Toggle : public Selectable {
 
   void Describe(Fields& f) override;
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDestroy() override;
   void OnParentChanged() override;
   void OnPointerClick(const PointerEvent& event) override;
 
@@ -38,7 +38,7 @@ class Toggle : public Selectable {
   Ref<ToggleGroup> _joined;
 };
 
-/// Keeps at most one of its active toggles on.
+/// Keeps at most one of its toggles on. A toggle joins when it is first enabled, and stays while it is hidden.
 class ToggleGroup final : public Component {
   COMPONENT(ToggleGroup, Component)
 
