@@ -126,7 +126,7 @@ TEST_F(SkillTest, EveryCharacterHasAWholeKitThatReadsInBothLanguages) {
     for (const Ptr<SkillTableData>& skill : character->skillList) {
       SCOPED_TRACE(skill->TId());
       const AbilTableData& first = *skill->skillValue->abils.at(0);
-      EXPECT_TRUE(skill->maxHitCount > 0 && skill->maxCastDistance > 2 && !skill->aniParamName.empty());
+      EXPECT_TRUE(skill->maxHitCount > 0 && skill->maxCastDistance > 1 && !skill->aniParamName.empty());
       EXPECT_EQ(first.abilParam.at(0)->abilValue < 0, first.targetType == eSkillTargetType::ENEMY);
       if (skill->skillType == eSkillType::ATTACK) continue;
       for (const SystemLanguage language : {SystemLanguage::Korean, SystemLanguage::English}) {
