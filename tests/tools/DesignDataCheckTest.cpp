@@ -38,7 +38,8 @@ class DesignDataCheck : public testing::Test {
 
 TEST_F(DesignDataCheck, NamesTheFileLineAndColumnOfABadCell) {
   const std::string faults[] = {
-      Damage("tables/charBase.csv", "Limit_Guard,", "Limit_Gard,") + ": column CharacterLimit: 'Limit_Gard' names nothing",
+      Damage("tables/charBase.csv", "Limit_Guard,", "Limit_Gard,") +
+          ": column CharacterLimit: 'Limit_Gard' names nothing",
       Damage("tables/trainCost.csv", "Lv3,DEFAULT,", "Lv3,DEFAULT,x") + ": column CostValue: .* is not a whole number",
       Damage("tables/trainCost.csv", "Lv5,DEFAULT", "Lv5,SILVER") + ": column CostType: .* is not a member",
       Damage("tables/charDNA.csv", "Stat_Dodge", "Stat_Doge") + ": column Icon: .*Stat_Doge",
@@ -56,7 +57,8 @@ TEST_F(DesignDataCheck, NamesTheFileAndLineOfABadDefinition) {
   const std::string faults[] = {
       Damage("definitions/actors/PC_001_Ivan.json", "\"launch\"", "\"lunch\"") + ": lunch: unknown key",
       Damage("definitions/actors/PC_003_Bram.json", "\"Guard\"", "\"Gard\"") + ": status: .*has no 'Gard'",
-      Damage("definitions/actors/PC_004_Mirae.json", "\"Heal\"", "\"Hail\"") + ": icon: there is no asset 'Skill_Hail_Light'",
+      Damage("definitions/actors/PC_004_Mirae.json", "\"Heal\"", "\"Hail\"") +
+          ": icon: there is no asset 'Skill_Hail_Light'",
       Damage("definitions/actors/ENPC_002_Thug.json", "[8, 12]", "[8]") + ": cool: expected two numbers",
   };
   const std::set<std::string> found = Faults();

@@ -30,7 +30,8 @@ class AppliedAbilityTest : public ContentTest, public Tracked {
   }
 
   Ptr<AppliedAbilParam> Apply(const Ability& a) {
-    return _data.ApplyAbilParam(nullptr, a.id, a.type, a.amount > 0, a.hasIcon ? New<IconTableData>() : nullptr, {a.parameter, a.amount}, a.seconds, a.tick, a.skipsFirstTick);
+    return _data.ApplyAbilParam(nullptr, a.id, a.type, a.amount > 0, a.hasIcon ? New<IconTableData>() : nullptr,
+                                {a.parameter, a.amount}, a.seconds, a.tick, a.skipsFirstTick);
   }
   float AttackRatio() const { return _data.GetStat(eActorStatType::ATK).modifyRatio; }
 

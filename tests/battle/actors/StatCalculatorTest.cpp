@@ -15,8 +15,12 @@ constexpr const char* kHero = "PC_001_Ivan";
 struct Owner : IUserDataConstruct {
   std::vector<Ptr<ServerData_Actor>> GetSquad() const override { return {}; }
   Ptr<ServerData_Actor> FindActorState(int64_t) const override { return nullptr; }
-  Ptr<ServerData_Item_Equip> FindEquipmentItemState(int64_t id) const override { return FindRecord(equipment, &ServerData_Item_Equip::uniqueID, id); }
-  Ptr<ServerData_Item_Rune> FindRuneItemState(int64_t id) const override { return FindRecord(runes, &ServerData_Item_Rune::uniqueID, id); }
+  Ptr<ServerData_Item_Equip> FindEquipmentItemState(int64_t id) const override {
+    return FindRecord(equipment, &ServerData_Item_Equip::uniqueID, id);
+  }
+  Ptr<ServerData_Item_Rune> FindRuneItemState(int64_t id) const override {
+    return FindRecord(runes, &ServerData_Item_Rune::uniqueID, id);
+  }
   StatBonuses GetFieldGuideBuffStat_Total() const override { return collection; }
 
   Ptr<ServerData_Item_Equip> AddEquipment(const char* tid) { return Add(equipment, tid); }
@@ -41,8 +45,14 @@ struct Owner : IUserDataConstruct {
 class StatCalculatorTest : public ContentTest {
  protected:
   StatCalculatorTest() {
-    ReplaceRows("charBase", {{{"Tid", kHero}, {"CharacterType", "T"}, {"ATTACK", "100000"}, {"HP", "1000"}, {"CRITICAL", "0.125"}}});
-    ReplaceRows("dataActor", {{{"Tid", "Hero"}, {"PCActorTid", kHero}, {"TranscedenceEffect", "MAXHP_RATE_MODIFY"}, {"TransValue", "0.5"}, {"TransValuePerLv", "0.25"}}});
+    ReplaceRows(
+        "charBase",
+        {{{"Tid", kHero}, {"CharacterType", "T"}, {"ATTACK", "100000"}, {"HP", "1000"}, {"CRITICAL", "0.125"}}});
+    ReplaceRows("dataActor", {{{"Tid", "Hero"},
+                               {"PCActorTid", kHero},
+                               {"TranscedenceEffect", "MAXHP_RATE_MODIFY"},
+                               {"TransValue", "0.5"},
+                               {"TransValuePerLv", "0.25"}}});
     ReplaceRows("charLevelUp", {{{"Tid", "T"}, {"ATTACK", "1"}}});
     ReplaceRows("charAwake", {{{"Tid", "T"}, {"ATTACK", "10"}}});
     ReplaceRows("charReinf", {{{"Tid", "T"}, {"ATTACK", "100"}}});
@@ -52,7 +62,9 @@ class StatCalculatorTest : public ContentTest {
     _record.grade = 1;
   }
 
-  ActorFullStatusCalculator::FullStats Calculate(const ServerData_Actor* record, eStageBuffType::e stage = eStageBuffType::Max, bool withoutCollection = false) {
+  ActorFullStatusCalculator::FullStats Calculate(const ServerData_Actor* record,
+                                                 eStageBuffType::e stage = eStageBuffType::Max,
+                                                 bool withoutCollection = false) {
     ActorFullStatusCalculator calculator(record, kHero, &_owner);
     calculator.DoCalculate(stage, withoutCollection);
     calculator.DoCalculate(stage, withoutCollection);
@@ -85,12 +97,24 @@ TEST_F(StatCalculatorTest, EachKindOfGrowthAddsItsSteps) {
 
 TEST_F(StatCalculatorTest, EquipmentSocketsAndEachRuneSetCountOnce) {
   const auto sword = [](const char* id, const char* madeFor) {
-    return Row{{"Tid", id}, {"Exclusive", madeFor}, {"StatType1", "ATK"}, {"StatValue1", "1"}, {"PrivateStat", "ATK"}, {"PrivateStatValue", "20"}};
+    return Row{{"Tid", id},         {"Exclusive", madeFor}, {"StatType1", "ATK"},
+               {"StatValue1", "1"}, {"PrivateStat", "ATK"}, {"PrivateStatValue", "20"}};
   };
   ReplaceRows("equipItem", {sword("Own", kHero), sword("Borrowed", "PC_002_Seora")});
   ReplaceRows("equipEnchant", {{{"Tid", "Own"}, {"StatType1", "ATK"}, {"StatValue1", "2"}}});
-  ReplaceRows("runeSetEff", {{{"Tid", "Pair"}, {"RequireCount", "2"}, {"StatType_1", "ATK"}, {"StatValue_1", "30000"}, {"StatType_2", "ATK"}, {"StatValue_2", "7"}}});
-  ReplaceRows("itemRune", {{{"Tid", "Rune"}, {"Grade", "1"}, {"RuneEquipSlot", "ACTOR"}, {"SetItemEffect", "Pair"}, {"StatType_1", "ATK"}, {"StatValueMin_1", "100"}, {"StatValueMax_1", "300"}}});
+  ReplaceRows("runeSetEff", {{{"Tid", "Pair"},
+                              {"RequireCount", "2"},
+                              {"StatType_1", "ATK"},
+                              {"StatValue_1", "30000"},
+                              {"StatType_2", "ATK"},
+                              {"StatValue_2", "7"}}});
+  ReplaceRows("itemRune", {{{"Tid", "Rune"},
+                            {"Grade", "1"},
+                            {"RuneEquipSlot", "ACTOR"},
+                            {"SetItemEffect", "Pair"},
+                            {"StatType_1", "ATK"},
+                            {"StatValueMin_1", "100"},
+                            {"StatValueMax_1", "300"}}});
 
   const auto own = _owner.AddEquipment("Own");
   own->exp = GameTable_EnvVars::GetEquipReqExpByLevel(2);
@@ -103,7 +127,8 @@ TEST_F(StatCalculatorTest, EquipmentSocketsAndEachRuneSetCountOnce) {
 }
 
 TEST_F(StatCalculatorTest, RatesScaleTheSumWhileFixedParametersStayOutOfIt) {
-  _owner.collection = {{eActorStatParam::ATK, 9000}, {eActorStatParam::ATK_RATE_MODIFY, 0.5f}, {eActorStatParam::CRI_FIX_MODIFY, 0.5f}};
+  _owner.collection = {
+      {eActorStatParam::ATK, 9000}, {eActorStatParam::ATK_RATE_MODIFY, 0.5f}, {eActorStatParam::CRI_FIX_MODIFY, 0.5f}};
 
   EXPECT_EQ(Calculate(&_record)[ATK], 165000);
   EXPECT_EQ(Calculate(&_record)[CRI], 0.125f);
@@ -131,7 +156,9 @@ TEST_F(StatCalculatorTest, LiveDataOutlivesItsClientRecordWithoutKeepingItAlive)
 TEST_F(StatCalculatorTest, AnEnemyIsItsLevelsRowTimesItsClass) {
   ReplaceRows("dataEnpcBalNorm", {{{"Tid", "L0"}}, {{"Tid", "L1"}, {"HP", "10"}}, {{"Tid", "L2"}, {"HP", "30"}}});
   ReplaceRows("dataEnpcType", {{{"Tid", "ENPC_Type_Melee_Boss"}, {"HP", "4"}}});
-  const auto enemy = [](const char* id, uint8_t level) { return New<ENPCActorData>(GameTable_Actor::Instance()->FindActorData<ActorTableData_ENPC>(id), level); };
+  const auto enemy = [](const char* id, uint8_t level) {
+    return New<ENPCActorData>(GameTable_Actor::Instance()->FindActorData<ActorTableData_ENPC>(id), level);
+  };
   const CapturedLog log;
 
   EXPECT_EQ(enemy("ENPC_101_Harbormaster", 2)->GetStatValue(HP), 120);

@@ -23,8 +23,9 @@ TEST_F(EnumerationTest, GeneratedMissionsHaveTheirNames) {
 TEST_F(EnumerationTest, ElementsBeatEachOtherInARingAndAPair) {
   AddRows("dataEnvVar", {{{"Tid", "GAME_PROPERTIES_DAMAGE_PERCENT_VALUE"}, {"Type", "FLOAT"}, {"Value", "0.5"}}});
   // Water, Wood, Fire, Light, Dark, None, Max.
-  const float expected[7][7] = {{1, .5, 1.5, 1, 1, 1, 1}, {1.5, 1, .5, 1, 1, 1, 1}, {.5, 1.5, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1.5, 1, 1},
-                                {1, 1, 1, 1.5, 1, 1, 1},  {1, 1, 1, 1, 1, 1, 1},    {1, 1, 1, 1, 1, 1, 1}};
+  const float expected[7][7] = {{1, .5, 1.5, 1, 1, 1, 1}, {1.5, 1, .5, 1, 1, 1, 1}, {.5, 1.5, 1, 1, 1, 1, 1},
+                                {1, 1, 1, 1, 1.5, 1, 1},  {1, 1, 1, 1.5, 1, 1, 1},  {1, 1, 1, 1, 1, 1, 1},
+                                {1, 1, 1, 1, 1, 1, 1}};
   for (const auto attacker : Enums::Values<eActorElementType::e>()) {
     for (const auto target : Enums::Values<eActorElementType::e>()) {
       EXPECT_EQ(eActorElementType::GetDamageRatio(attacker, target), expected[attacker][target]) << attacker << target;
@@ -46,11 +47,14 @@ TEST_F(EnumerationTest, StatsAreShownAsPercentagesDecimalsOrWholeNumbers) {
 
 TEST_F(EnumerationTest, ClearRanksFollowTimeAndDeathsAndSurviveStorage) {
   using Rank = eGameClearRank;
-  const std::tuple<bool, int, Rank::e> cases[] = {{true, 0, Rank::S}, {true, 1, Rank::A}, {false, 0, Rank::A}, {true, 2, Rank::B},
-                                                  {false, 1, Rank::C}, {true, 40, Rank::C}, {false, 2, Rank::F}};
-  for (const auto& [inTime, dead, rank] : cases) EXPECT_EQ(Rank::CalculateGameRank(inTime, dead), rank) << inTime << dead;
+  const std::tuple<bool, int, Rank::e> cases[] = {{true, 0, Rank::S}, {true, 1, Rank::A},  {false, 0, Rank::A},
+                                                  {true, 2, Rank::B}, {false, 1, Rank::C}, {true, 40, Rank::C},
+                                                  {false, 2, Rank::F}};
+  for (const auto& [inTime, dead, rank] : cases)
+    EXPECT_EQ(Rank::CalculateGameRank(inTime, dead), rank) << inTime << dead;
 
-  for (const Rank::e rank : Enums::Values<Rank::e>()) EXPECT_EQ(Rank::ParseByte(Rank::ToByte(rank)), std::min(rank, Rank::Max));
+  for (const Rank::e rank : Enums::Values<Rank::e>())
+    EXPECT_EQ(Rank::ParseByte(Rank::ToByte(rank)), std::min(rank, Rank::Max));
   EXPECT_EQ(Rank::ToByte(Rank::F), 1);
   EXPECT_EQ(Rank::ParseByte(7), Rank::Ignored);
 }

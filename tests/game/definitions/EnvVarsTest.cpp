@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 class EnvVarsTest : public ContentTest {
  protected:
-  static Row Variable(const char* name, const char* type, const char* value) { return {{"Tid", name}, {"Type", type}, {"Value", value}}; }
+  static Row Variable(const char* name, const char* type, const char* value) {
+    return {{"Tid", name}, {"Type", type}, {"Value", value}};
+  }
 };
 
 TEST_F(EnvVarsTest, AVariableAnswersOnlyAsItsOwnTypeAndOnlyOnceLoaded) {
@@ -32,8 +34,10 @@ TEST_F(EnvVarsTest, AVariableAnswersOnlyAsItsOwnTypeAndOnlyOnceLoaded) {
 
 // The wrong getter compiles, and then reads 0 in some rarely played corner.
 TEST_F(EnvVarsTest, TheCodeReadsEachVariableAsTheTypeThatTheSheetGivesIt) {
-  const std::map<std::string, size_t> typeOfGetter{{"Int", 0}, {"Float", 1}, {"Bool", 2}, {"String", 3}, {"CostType", 3}};
-  const std::regex call(R"(^GetVar(Int|Float|Bool|String|CostType)\(\s*(?:eGameEnvVar::(?:e::)?)?([A-Z][A-Z_0-9]+)\s*[,)])");
+  const std::map<std::string, size_t> typeOfGetter{
+      {"Int", 0}, {"Float", 1}, {"Bool", 2}, {"String", 3}, {"CostType", 3}};
+  const std::regex call(
+      R"(^GetVar(Int|Float|Bool|String|CostType)\(\s*(?:eGameEnvVar::(?:e::)?)?([A-Z][A-Z_0-9]+)\s*[,)])");
   int calls = 0;
   for (const Files::Path& file : Files::List("src")) {
     const std::string text = Files::ReadText(file).value();
@@ -43,7 +47,8 @@ TEST_F(EnvVarsTest, TheCodeReadsEachVariableAsTheTypeThatTheSheetGivesIt) {
       if (!std::regex_search(start, match, call)) continue;
       const auto variable = Enums::Parse<eGameEnvVar::e>(match.str(2));
       if (!variable) continue;
-      EXPECT_EQ(Vars::FindEnvVar(*variable)->varValue.index(), typeOfGetter.at(match.str(1))) << file << ": " << match.str();
+      EXPECT_EQ(Vars::FindEnvVar(*variable)->varValue.index(), typeOfGetter.at(match.str(1)))
+          << file << ": " << match.str();
       ++calls;
     }
   }
@@ -51,13 +56,18 @@ TEST_F(EnvVarsTest, TheCodeReadsEachVariableAsTheTypeThatTheSheetGivesIt) {
 }
 
 TEST_F(EnvVarsTest, CharactersCountFromLevelOneAndEquipmentFromZero) {
-  AddRows("dataEnvVar", {Variable("ACTOR_MAX_LEVEL", "INT", "2"), Variable("CHAR_MAX_TRANS_VALUE", "INT", "1"),
-                         Variable("CHAR_TRANS_MAX_LEVEL", "INT", "1"), Variable("GAME_EQUIPMENT_MAX_LEVEL", "INT", "2")});
+  AddRows("dataEnvVar",
+          {Variable("ACTOR_MAX_LEVEL", "INT", "2"), Variable("CHAR_MAX_TRANS_VALUE", "INT", "1"),
+           Variable("CHAR_TRANS_MAX_LEVEL", "INT", "1"), Variable("GAME_EQUIPMENT_MAX_LEVEL", "INT", "2")});
   const auto step = [](const char* exp) { return Row{{"Tid", exp}, {"EXP", exp}}; };
-  ReplaceRows("trainExp", {{{"Tid", "A"}, {"EXP", "100"}, {"TrainingPoint", "2"}}, {{"Tid", "B"}, {"EXP", "300"}, {"TrainingPoint", "3"}}, step("600"), step("900")});
+  ReplaceRows("trainExp", {{{"Tid", "A"}, {"EXP", "100"}, {"TrainingPoint", "2"}},
+                           {{"Tid", "B"}, {"EXP", "300"}, {"TrainingPoint", "3"}},
+                           step("600"),
+                           step("900")});
   ReplaceRows("equipExp", {step("100"), step("300"), step("600")});
 
-  const std::tuple<uint32_t, int, int> cases[] = {{0, 1, 0}, {99, 1, 0}, {100, 2, 1}, {299, 2, 1}, {300, 3, 2}, {4'000'000'000, 3, 2}};
+  const std::tuple<uint32_t, int, int> cases[] = {{0, 1, 0},   {99, 1, 0},  {100, 2, 1},
+                                                  {299, 2, 1}, {300, 3, 2}, {4'000'000'000, 3, 2}};
   for (const auto& [exp, characterLevel, equipmentLevel] : cases) {
     EXPECT_EQ(Vars::GetLevelByExpWithoutMax(exp), characterLevel) << exp;
     EXPECT_EQ(Vars::GetEquipLevelByExp(exp), equipmentLevel) << exp;
@@ -70,7 +80,8 @@ TEST_F(EnvVarsTest, CharactersCountFromLevelOneAndEquipmentFromZero) {
 
 TEST_F(EnvVarsTest, AccountLevelsAddUpWhatTheyGrant) {
   AddRows("dataEnvVar", {Variable("GAME_FRIEND_SLOT_NORMAL_COUNT_VALUE", "INT", "10")});
-  ReplaceRows("accountExp", {{{"Tid", "A"}, {"EXP", "50"}, {"FOOD_VALUE", "2"}, {"FRIENDS_VALUE", "1"}}, {{"Tid", "B"}, {"EXP", "120"}, {"FOOD_VALUE", "3"}}});
+  ReplaceRows("accountExp", {{{"Tid", "A"}, {"EXP", "50"}, {"FOOD_VALUE", "2"}, {"FRIENDS_VALUE", "1"}},
+                             {{"Tid", "B"}, {"EXP", "120"}, {"FOOD_VALUE", "3"}}});
 
   EXPECT_EQ(Vars::GetUserLvByUserExp(49), 1);
   EXPECT_EQ(Vars::GetUserLvByUserExp(50), 2);
@@ -82,9 +93,12 @@ TEST_F(EnvVarsTest, AccountLevelsAddUpWhatTheyGrant) {
 }
 
 TEST_F(EnvVarsTest, CostsPickTheVariableOfTheirStep) {
-  AddRows("dataEnvVar", {Variable("USER_CHAR_TRANS_COST6", "INT", "66"), Variable("USER_CHAR_UPGRADE_COST2", "INT", "22"),
-                         Variable("GAME_SYMBOL_HIGH_PRODUCT_COST_10", "INT", "7"), Variable("GAME_SYMBOL_HIGH_PRODUCT_MATERIAL_10", "INT", "8"),
-                         Variable("GAME_TIME_MONEY_SECONDS_VALUE", "INT", "60"), Variable("GAME_TIME_MONEY_SECONDS_CASH_VALUE", "INT", "4")});
+  AddRows("dataEnvVar",
+          {Variable("USER_CHAR_TRANS_COST6", "INT", "66"), Variable("USER_CHAR_UPGRADE_COST2", "INT", "22"),
+           Variable("GAME_SYMBOL_HIGH_PRODUCT_COST_10", "INT", "7"),
+           Variable("GAME_SYMBOL_HIGH_PRODUCT_MATERIAL_10", "INT", "8"),
+           Variable("GAME_TIME_MONEY_SECONDS_VALUE", "INT", "60"),
+           Variable("GAME_TIME_MONEY_SECONDS_CASH_VALUE", "INT", "4")});
   ServerData_Actor actor;
   actor.grade = 2;
   actor.trans = 5;

@@ -23,7 +23,8 @@ TEST_F(GrowthTest, EveryCharacterCanBeRaisedAllTheWay) {
     const auto materials = GameTable_ActorUpgradeMat::Instance();
 
     for (int grade = character->startGrade; grade < character->maxGrade; ++grade) {
-      EXPECT_THAT(materials->FindMaterialData(*actor, true, grade)->reqMaterials.at(0)->GetItem(id)->TId(), testing::HasSubstr(element));
+      EXPECT_THAT(materials->FindMaterialData(*actor, true, grade)->reqMaterials.at(0)->GetItem(id)->TId(),
+                  testing::HasSubstr(element));
     }
     for (int trans = 0; trans < GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_MAX_TRANS_VALUE); ++trans) {
       EXPECT_TRUE(materials->FindMaterialData(*actor, false, trans));
@@ -34,7 +35,8 @@ TEST_F(GrowthTest, EveryCharacterCanBeRaisedAllTheWay) {
     }
     EXPECT_TRUE(GameTable_ActorTraining::Instance()->GetTrainingData(character->growthTypeTid));
     EXPECT_TRUE(GameTable_DNA::Instance()->GetDNAGroup(id));
-    EXPECT_EQ(GameTable_Limit::Instance()->GetLimitListData(character->characterLimit).size(), GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_LIMIT_MAX_LEVEL));
+    EXPECT_EQ(GameTable_Limit::Instance()->GetLimitListData(character->characterLimit).size(),
+              GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_LIMIT_MAX_LEVEL));
   }
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
@@ -43,9 +45,14 @@ TEST_F(GrowthTest, AnIdCanCarryAnotherElement) {
   PCActorListData character;
   character.defaultElementType = eActorElementType::Light;
   const int64_t longID = int64_t{1} << 30;
-  const std::pair<int64_t, eActorElementType::e> cases[] = {
-      {longID + 3 * 1024, eActorElementType::Fire}, {longID + 7 * 1024, eActorElementType::Light}, {longID, eActorElementType::Light},
-      {3 * 1024, eActorElementType::Light}, {-10, eActorElementType::Water}, {-35, eActorElementType::Fire}, {-9, eActorElementType::Light}, {-80, eActorElementType::Light}};
+  const std::pair<int64_t, eActorElementType::e> cases[] = {{longID + 3 * 1024, eActorElementType::Fire},
+                                                            {longID + 7 * 1024, eActorElementType::Light},
+                                                            {longID, eActorElementType::Light},
+                                                            {3 * 1024, eActorElementType::Light},
+                                                            {-10, eActorElementType::Water},
+                                                            {-35, eActorElementType::Fire},
+                                                            {-9, eActorElementType::Light},
+                                                            {-80, eActorElementType::Light}};
   for (const auto& [id, element] : cases) EXPECT_EQ(character.GetElementType(id), element) << id;
 }
 
@@ -53,7 +60,8 @@ TEST_F(GrowthTest, AnUnknownMaterialDropsItsSkillStepAndAMissingOneEndsTheSheet)
   const auto step = [](const char* cost, const char* material) {
     return Row{{"Tid", cost}, {"UpgradeSkillType", "DRAG"}, {"CostValue", cost}, {"MaterialTid", material}};
   };
-  ReplaceRows("skillUpgrade", {step("1", "Mat_Manual_1"), step("2", "Nothing"), step("3", "Mat_Manual_1"), step("4", ""), step("5", "Mat_Manual_1")});
+  ReplaceRows("skillUpgrade", {step("1", "Mat_Manual_1"), step("2", "Nothing"), step("3", "Mat_Manual_1"),
+                               step("4", ""), step("5", "Mat_Manual_1")});
   const CapturedLog log;
   const auto group = GameTable_ActorSkillUpgrade::Instance()->FindUpgradeGroup(eSkillIndexType::DRAG);
 
@@ -64,12 +72,17 @@ TEST_F(GrowthTest, AnUnknownMaterialDropsItsSkillStepAndAMissingOneEndsTheSheet)
 }
 
 TEST_F(GrowthTest, TrainingAddsUpItsPointsAndPricesTheTimeLeft) {
-  ReplaceRows("trainCost", {{{"Tid", "A"}, {"RequirePoint", "10"}}, {{"Tid", "B"}, {"RequirePoint", "20"}}, {{"Tid", "C"}, {"RequirePoint", "30"}}});
-  ReplaceRows("trainInstant", {{{"Tid", "A"}, {"MaxSecond", "600"}, {"CostValue", "1"}}, {{"Tid", "B"}, {"MaxSecond", "3600"}, {"CostValue", "2"}}});
+  ReplaceRows("trainCost", {{{"Tid", "A"}, {"RequirePoint", "10"}},
+                            {{"Tid", "B"}, {"RequirePoint", "20"}},
+                            {{"Tid", "C"}, {"RequirePoint", "30"}}});
+  ReplaceRows("trainInstant", {{{"Tid", "A"}, {"MaxSecond", "600"}, {"CostValue", "1"}},
+                               {{"Tid", "B"}, {"MaxSecond", "3600"}, {"CostValue", "2"}}});
   const auto training = GameTable_ActorTraining::Instance();
 
-  for (const auto& [level, points] : {std::pair{-1, 0}, {0, 0}, {2, 30}, {3, 60}, {9, 60}}) EXPECT_EQ(training->GetTotalUsingPoint(level), points);
-  for (const auto& [seconds, cost] : {std::pair{599.5f, 1}, {600, 2}, {10000, 2}}) EXPECT_EQ(training->GetInstantComplteCostData(seconds)->cost, cost);
+  for (const auto& [level, points] : {std::pair{-1, 0}, {0, 0}, {2, 30}, {3, 60}, {9, 60}})
+    EXPECT_EQ(training->GetTotalUsingPoint(level), points);
+  for (const auto& [seconds, cost] : {std::pair{599.5f, 1}, {600, 2}, {10000, 2}})
+    EXPECT_EQ(training->GetInstantComplteCostData(seconds)->cost, cost);
 }
 
 TEST_F(GrowthTest, GenesAreDrawnInProportionToTheirWeights) {
@@ -88,9 +101,14 @@ TEST_F(GrowthTest, GenesAreDrawnInProportionToTheirWeights) {
 
 TEST_F(GrowthTest, AnEquipmentsLimitAbilityGrowsWithItsLevel) {
   AddRows("limitCondition", {{{"Tid", "Ten"}, {"Value", "10"}, {"CoolTime", "10"}}});
-  AddRows("limitAbility", {{{"Tid", "Twice"}, {"Value", "9"}}, {{"Tid", "Twice"}, {"Value", "0.5"}, {"BuffTime", "4"}}});
-  ReplaceRows("equipLimitList", {{{"Tid", "EquipLimit_Gear"}, {"ConditionTid", "Ten"}, {"Condition_ValueIncrement", "-1.5"}, {"Condition_CoolTimeIncrement", "0.5"},
-                                  {"Ability1_Tid", "Twice"}, {"Ability1_ValueIncrement", "0.25"}}});
+  AddRows("limitAbility",
+          {{{"Tid", "Twice"}, {"Value", "9"}}, {{"Tid", "Twice"}, {"Value", "0.5"}, {"BuffTime", "4"}}});
+  ReplaceRows("equipLimitList", {{{"Tid", "EquipLimit_Gear"},
+                                  {"ConditionTid", "Ten"},
+                                  {"Condition_ValueIncrement", "-1.5"},
+                                  {"Condition_CoolTimeIncrement", "0.5"},
+                                  {"Ability1_Tid", "Twice"},
+                                  {"Ability1_ValueIncrement", "0.25"}}});
   const auto step = GameTable_Limit::Instance()->GetEquipStepLimitListData("EquipLimit_Gear", 6);
   const auto ability = step->abilityList.at(0);
 

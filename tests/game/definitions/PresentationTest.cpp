@@ -36,7 +36,8 @@ TEST_F(PresentationTest, EveryIconHasItsPictureAndAnUnknownOneIsBlank) {
   const auto icons = GameTable_Icon::Instance();
   const CapturedLog log;
   for (const auto& [id, icon] : icons->TableData()) EXPECT_NE(icon->LoadedSprite(), GameDefine::GetBlankSprite()) << id;
-  for (const char* nothing : {"", "0", "EMPTY", "buff_attack"}) EXPECT_EQ(icons->FindIconData(nothing)->LoadedSprite(), GameDefine::GetBlankSprite());
+  for (const char* nothing : {"", "0", "EMPTY", "buff_attack"})
+    EXPECT_EQ(icons->FindIconData(nothing)->LoadedSprite(), GameDefine::GetBlankSprite());
   EXPECT_THAT(log.Errors(), testing::ElementsAre("[IconTable] Failed found icon by id buff_attack!"));
 }
 
@@ -55,7 +56,8 @@ TEST_F(PresentationTest, SharedListsFallBackOutsideTheirRange) {
 
 TEST_F(PresentationTest, EveryEffectCanBeCreatedAndAPooledOneGoesBack) {
   const CapturedLog log;
-  for (const auto& [id, effect] : GameTable_Particle::Instance()->TableData()) EXPECT_TRUE(effect->CreateModel(false)) << id;
+  for (const auto& [id, effect] : GameTable_Particle::Instance()->TableData())
+    EXPECT_TRUE(effect->CreateModel(false)) << id;
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
   const Ref<SceneObject> spark = GameTable_Particle::Instance()->FindParticleData("FX_Hit_Fire")->CreateModel(true);

@@ -10,7 +10,9 @@ namespace {
 
 class SkillTest : public ContentTest {
  protected:
-  SkillTest() { AddRows("dataEnvVar", {{{"Tid", "GAME_AUTO_SKILL_RANGE_MAX_PERCENT"}, {"Type", "FLOAT"}, {"Value", "0.5"}}}); }
+  SkillTest() {
+    AddRows("dataEnvVar", {{{"Tid", "GAME_AUTO_SKILL_RANGE_MAX_PERCENT"}, {"Type", "FLOAT"}, {"Value", "0.5"}}});
+  }
 
   /// Single quotes stand for double ones.
   static Json Record(std::string_view text) { return Json::Parse(Strings::Replace(text, "'", "\"")); }
@@ -23,7 +25,9 @@ class SkillTest : public ContentTest {
 };
 
 TEST_F(SkillTest, AnAbsentKeyStoresTheReadersDefaultRatherThanTheConstructors) {
-  const auto skill = Skill("{'CLTM':'9', 'ATC':'3', 'AT0':{'EWSC':'True', 'UCNC':'3', 'PTCD':'Head'}, 'AT1':{'EWSC':'True', 'AET':'effectevent'},"
+  const auto skill = Skill(
+      "{'CLTM':'9', 'ATC':'3', 'AT0':{'EWSC':'True', 'UCNC':'3', 'PTCD':'Head'}, 'AT1':{'EWSC':'True', "
+      "'AET':'effectevent'},"
       "'SER1':'True', 'RPTCFT':'True', 'SEC2':'True', 'PCEVIC2':'2', 'PRJTL':{}, 'SDI':{'BLO':'0.7', 'CZOS':'3'}}");
   const auto& abilities = skill->skillValue->abils;
 
@@ -63,7 +67,8 @@ TEST_F(SkillTest, ItIsCastFromItsShortestReach) {
 }
 
 TEST_F(SkillTest, EachLevelAddsItsStepToACopy) {
-  const auto skill = Skill("{'CLT':'10', 'ATC':'1', 'AT0':{'APC':'2', 'AP0':{'AV':'-2', 'AT2':'1'}, 'AP1':{'AV':'7'}},"
+  const auto skill = Skill(
+      "{'CLT':'10', 'ATC':'1', 'AT0':{'APC':'2', 'AP0':{'AV':'-2', 'AT2':'1'}, 'AP1':{'AV':'7'}},"
       "'SKPLV':{'CLT':'-1', 'ATC':'2', 'AT0':{'APC':'1', 'AP0':{'AV':'-0.5', 'AT2':'2'}}}}");
   const auto third = skill->GetSkillValue(3);
 
@@ -76,7 +81,8 @@ TEST_F(SkillTest, EachLevelAddsItsStepToACopy) {
 }
 
 TEST_F(SkillTest, TheDescriptionShowsItsNumbersAndSurvivesABadTranslation) {
-  const auto skill = Skill("{'ATC':'1', 'AT0':{'APC':'1', 'AP0':{'AV':'-1234.5'}, 'BFE':{'DR':'2.5', 'APC':'1', 'AP0':{'AV':'0.3'}}}}");
+  const auto skill = Skill(
+      "{'ATC':'1', 'AT0':{'APC':'1', 'AP0':{'AV':'-1234.5'}, 'BFE':{'DR':'2.5', 'APC':'1', 'AP0':{'AV':'0.3'}}}}");
   // A key that no language has is shown as it is.
   const std::pair<const char*, const char*> cases[] = {
       {"[SV:1:1:V1:N0] for [BT:0:F1] s, [SV:1:1:V1:N0]", "1,234 for 2.5 s, 1,234"},
@@ -94,7 +100,8 @@ TEST_F(SkillTest, AChainIsItsTargetWithTheBonusAdded) {
   const auto actor = ActorTableData::CreateActorDataFromJSON(Record(
       "{'ASC':'2', 'ASN0':'Open', 'ASN1':'Finish', 'AS1':{'ST':'ACTIVE', 'CLT':'9', 'ICN':'Buff_Attack', 'ATC':'1',"
       "'AT0':{'SR':'3', 'APC':'2', 'AP0':{'AP':'WEAPON_RATE_MODIFY', 'AV':'-2'}, 'AP1':{'AP':'STUN'}}},"
-      "'CNSKI':'Chain', 'CNSKD':{'CCS':'Open', 'CTS':'Finish', 'OVSD':{'ATC':'1', 'AT0':{'SR':'5', 'APC':'1', 'AP0':{'AP':'WEAPON_RATE_MODIFY', 'AV':'-1'}}}}}"));
+      "'CNSKI':'Chain', 'CNSKD':{'CCS':'Open', 'CTS':'Finish', 'OVSD':{'ATC':'1', 'AT0':{'SR':'5', 'APC':'1', "
+      "'AP0':{'AP':'WEAPON_RATE_MODIFY', 'AV':'-1'}}}}}"));
   const auto target = actor->FindSkillData("Finish");
   actor->chainSkill->RefreshSkillData(actor, 1);
   const auto chain = actor->chainSkill->CreatedSkillData();

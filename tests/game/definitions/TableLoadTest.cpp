@@ -23,14 +23,16 @@ TEST_F(TableLoadTest, EveryTableLoadsWithoutAnError) {
   EXPECT_THAT(log.Errors(), ElementsAre());
   EXPECT_EQ(GameTable::GetTableLoadOrderActions().size(), 44);
   EXPECT_GE(GameTable_Actor::Instanced()->TableData_ENPC().Count(), 10);
-  for (const auto name : {eGameEnvVar::GAME_COMBO_BUFFNAME, eGameEnvVar::GAME_DASH_DODGE_BUFFNAME, eGameEnvVar::GAME_MULTIHIT_BUFFNAME,
-                          eGameEnvVar::GAME_TAG_BUFFNAME, eGameEnvVar::GAME_SPECIAL_SKILL_BUFFNAME}) {
+  for (const auto name :
+       {eGameEnvVar::GAME_COMBO_BUFFNAME, eGameEnvVar::GAME_DASH_DODGE_BUFFNAME, eGameEnvVar::GAME_MULTIHIT_BUFFNAME,
+        eGameEnvVar::GAME_TAG_BUFFNAME, eGameEnvVar::GAME_SPECIAL_SKILL_BUFFNAME}) {
     EXPECT_TRUE(GameTable_Buff::Instanced()->FindTableData(GameTable_EnvVars::GetVarString(name))) << Enums::Name(name);
   }
 }
 
 TEST_F(TableLoadTest, AListIsReadUpToItsCountAndALaterRowReplacesAnEarlier) {
-  ReplaceFile("CacheData/BuffList", AsBytes(R"({"DC": "4", "T0": {"DTND": {"TID": "A", "DR": "1"}}, "T2": {"DTND": {"TID": "B"}},
+  ReplaceFile("CacheData/BuffList",
+              AsBytes(R"({"DC": "4", "T0": {"DTND": {"TID": "A", "DR": "1"}}, "T2": {"DTND": {"TID": "B"}},
       "T3": {"DTND": {"TID": "a", "DR": "2"}}, "T4": {"DTND": {"TID": "Beyond"}}})"));
   const auto& buffs = GameTable_Buff::Instance()->TableData();
 
@@ -62,7 +64,8 @@ TEST_F(TableLoadTest, ASquadGetsTheFirstSynergyThatItMeets) {
   const auto synergyOf = [](std::vector<std::string> ids) {
     const auto squad = New<UserSquadState>();
     for (size_t slot = 0; slot < ids.size(); ++slot) {
-      if (!ids[slot].empty()) squad->actors.at(slot) = ServerData_Actor::Create(ids[slot], 1, 0)->CreateClientData(nullptr);
+      if (!ids[slot].empty())
+        squad->actors.at(slot) = ServerData_Actor::Create(ids[slot], 1, 0)->CreateClientData(nullptr);
     }
     const auto synergy = GameTable_DeckBuffList::Instance()->CheckCondition(eGameRuleType::Raid, squad);
     return synergy ? synergy->tid : "";
@@ -77,7 +80,8 @@ TEST_F(TableLoadTest, ASquadGetsTheFirstSynergyThatItMeets) {
 
 TEST_F(TableLoadTest, ANotificationFirstFiresOnItsNextWeekdayTodayIncluded) {
   const auto push = [](const char* week) {
-    return Row{{"tid", week}, {"Week", week}, {"StartDate", "2030-01-01"}, {"EndDate", "2031-01-01"}, {"PushTIme", "9:05"}, {"StartTIme", "0:00"}, {"EndTime", "1:00"}};
+    return Row{{"tid", week},        {"Week", week},        {"StartDate", "2030-01-01"}, {"EndDate", "2031-01-01"},
+               {"PushTIme", "9:05"}, {"StartTIme", "0:00"}, {"EndTime", "1:00"}};
   };
   ReplaceRows("localPush", {push("Wed"), push("Fri"), push("Max")});
   const DateTime friday(2030, 3, 1);
