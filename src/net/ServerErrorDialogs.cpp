@@ -4,7 +4,7 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "net/calls/AccountCalls.h"
 #include "startup/login/GameLoginManager.h"
-#include "startup/login/PlatformManager.h"
+#include "startup/platform/PlatformManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 
 namespace ServerErrorDialogs {
@@ -26,7 +26,8 @@ void ShowNotice(const std::string& key, Callback<> onClose) {
 
 bool IsSavedSignInRefused(const IServerRequest& request, eServerResult::e eResult) {
   return dynamic_cast<const ServerRequest_Login*>(&request) &&
-         eResult == eServerResult::Unauthorized_SNS_Unauthorized && GameLoginManager::ExistAccessTokenFile();
+         eResult == eServerResult::Unauthorized_SNS_Unauthorized &&
+         GameLoginManager::Instance()->ExistAccessTokenFile();
 }
 
 void AskToSignInAgain() {

@@ -23,8 +23,8 @@ Ptr<ServerData_Purchase> PurchaseHistory() {
 void UserDataManager::RequestMyUserData(Callback<eServerResult::e> pOnComplete, bool bForce) {
   if (!_myUserData || bForce) {
     _myUserData = New<FullUserData>();
-    _myUserData->SetUniqueID(GameLoginManager::ExistGusetAccessTokenFile()
-                                 ? GameLoginManager::SaveGuestLoginData()->UniqueID
+    _myUserData->SetUniqueID(GameLoginManager::Instance()->ExistGusetAccessTokenFile()
+                                 ? GameLoginManager::Instance()->SaveGuestLoginData()->UniqueID
                                  : NetworkManager::Instance()->GetMyDeviceID());
   }
   _myUserData->RequestUserBaseInfo(false, std::move(pOnComplete));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// What the game tells its servers about the machine and about itself.
 namespace Device {
@@ -10,5 +11,20 @@ std::string OperatingSystem();
 /// The same on every run with this save folder. Nothing about the machine can be read from it.
 std::string UniqueId();
 std::string ApplicationVersion();
+
+/// Loopback counts, so this is true unless a test says otherwise.
+inline bool isInternetReachable = true;
+/// The store that installed the application; a desktop has none.
+inline std::string installerName;
+
+int SystemMemoryMegabytes();
+
+struct NetworkAddress {
+  std::string address;
+  std::string interfaceName;
+  bool isIPv6 = false;
+  bool isLoopback = false;
+};
+std::vector<NetworkAddress> NetworkAddresses();
 
 }  // namespace Device

@@ -48,9 +48,9 @@
 #include "game/definitions/system/GameTable_LocalPush.h"
 #include "game/definitions/system/GameTable_TriggerPrefab.h"
 #include "net/NetworkManager.h"
-#include "startup/InAppManager.h"
-#include "startup/LocalPushManager.h"
 #include "startup/OptionManager.h"
+#include "startup/platform/InAppManager.h"
+#include "startup/platform/LocalPushManager.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "player/FullUserData.h"
 #include "services/attribution/Attribution.h"
 #include "startup/GameInitializer.h"
-#include "startup/InAppManager.h"
 #include "startup/OptionManager.h"
-#include "startup/login/PlatformManager.h"
+#include "startup/gateway/GatewayServerProc.h"
+#include "startup/platform/InAppManager.h"
+#include "startup/platform/PlatformManager.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void LogSuccess(const std::string& text) {
 std::string LanguageName() { return std::string(Enums::Name(Qv::QvLocaleTable::CurrentLanguage())); }
 
 eStoreType::e InstallingStore() {
-  if (const Ref<GameInitializer> initializer = GameInitializer::Instanced()) return initializer->GetStoreType();
+  if (GameInitializer::Instanced()) return GatewayServerProc::GetStoreType();
   return InAppManager::Instanced() ? InAppManager::Instanced()->GetStoreType() : eStoreType::Max;
 }
 

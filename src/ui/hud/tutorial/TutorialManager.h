@@ -7,6 +7,11 @@
 /// Runs the tutorial and keeps its progress on the server.
 class TutorialManager : public Qv::Singleton<TutorialManager> {
  public:
+  bool bProcessingStep = false;
+  bool IsProgressingSequence() const {
+    NOT_YET_BUILT();
+    return false;
+  }
   bool IsCompleteSequence(eTutorialSequence::e eSequence) const {
     NOT_YET_BUILT();
     return false;
