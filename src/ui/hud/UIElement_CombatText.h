@@ -1,8 +1,43 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
 
-/// A number that floats up from a hit.
+namespace Qv {
+class QvWorldPosUI;
+}
+
+/// A number that floats up from a hit or a coin, drawn with a picture for each digit.
 class UIElement_CombatText : public Component {
   COMPONENT(UIElement_CombatText, Component)
+
+  /// A value with more digits than there is room for shows as the largest that fits.
+  void Init(Vector3 vWorldPos, int nValue);
+
+  void Describe(Fields& f) override;
+
+ private:
+  void ShowInSlot(int slot, Ptr<Sprite> sprite);
+
+  Ref<SceneObject> _root;
+  Ref<Image> m_criticalImg;
+  /// Only their sprites are used: they stand in front of the digits, from right to left.
+  std::vector<Ref<Image>> m_goldImage;
+  std::vector<Ref<Image>> _imageDest;
+  Ref<Qv::QvWorldPosUI> _worldPosUI;
+  std::vector<Ptr<Sprite>> _imageFont_Numbers;
+};
+
+/// A number in a row of digit pictures, from the left.
+class UIFeature_ImageNumber : public Component {
+  COMPONENT(UIFeature_ImageNumber, Component)
+
+  void SetNumber(int nValue);
+
+  void Describe(Fields& f) override;
+
+ private:
+  std::vector<Ref<RectTransform>> _imageDest_Root;
+  std::vector<Ref<Image>> _imageDest;
+  std::vector<Ptr<Sprite>> _imageFont_Numbers;
 };
