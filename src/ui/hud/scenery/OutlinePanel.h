@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "game/definitions/enums/SystemEnums.h"
-#include "startup/OptionManager.h"
 
 class MeshRenderer;
 
