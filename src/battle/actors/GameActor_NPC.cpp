@@ -1,0 +1,3 @@
+#include "battle/actors/GameActor_NPC.h"
+
+DEFINE_COMPONENT(GameActor_NPC)
