@@ -6,7 +6,7 @@
 #include "battle/actors/effects/DynEntity_Projectile.h"
 #include "battle/actors/effects/DynEntity_SkillRange.h"
 #include "battle/world/pickups/InGameGold.h"
-#include "battle/world/pickups/ShadowProjectorColorMatcher.h"
+#include "battle/world/scenery/ShadowProjectorColorMatcher.h"
 #include "engine/render/Material.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"

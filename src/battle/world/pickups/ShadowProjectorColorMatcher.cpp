@@ -1,7 +1,0 @@
-#include "battle/world/pickups/ShadowProjectorColorMatcher.h"
-
-#include "base/NotYetBuilt.h"
-
-DEFINE_COMPONENT(ShadowProjectorColorMatcher)
-
-void ShadowProjectorColorMatcher::SetStateSyncTarget(Ref<SceneObject> pTarget) { NOT_YET_BUILT(); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "base/Ref.h"
+#include "game/definitions/enums/CombatEnums.h"
+#include "game/definitions/enums/SystemEnums.h"
+
+class Camera;
+class SceneObject;
+class ShadowProjector;
+
+/// Applies the saved graphic quality to the running game: frame rate, shadows, post effects and render width.
+class InGameGraphicOptionManager {
+ public:
+  static constexpr int kNoSlot = -1;
+
+  /// The quality that the player has chosen.
+  static eQualityType::e Quality();
+  static eQualityType::e SuggestQuality();
+  static eQualityType::e SuggestQuality(int memoryMegabytes);
+  static int MaxScreenWidth();
+
+  static void OnOptionChanged() { Refresh(); }
+  static void InGameStarted();
+  static void InGameFinished();
+
+  /// Answers the slot to remove the actor by; none outside a battle.
+  static int AddActor(eActorType::e eType, Ref<SceneObject> pActor);
+  static void RemoveActor(int nSlot);
+  static void RemoveAllActor();
+
+  static int GetInGameTargetFrameRate();
+  /// A frame shorter than this shows that the target rate is not in force.
+  static float GetInGameLimitTime();
+  static void CheckInGameFpsOver();
+
+ private:
+  struct GOActorItem {
+    eActorType::e actorType;
+    Ref<SceneObject> actorTran;
+    Ref<ShadowProjector> shadowObject;
+    Ref<SceneObject> planeShadow;
+  };
+
+  static constexpr std::array fps{30, 45, 60};
+
+  static void Refresh();
+  static void RefreshShadow(GOActorItem& item);
+
+  static inline bool inGameNow = false;
+  /// By slot. A slot is used once in a battle.
+  static inline std::vector<std::optional<GOActorItem>> actors;
+  static inline Ref<Camera> camera;
+};
