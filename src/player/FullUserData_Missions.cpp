@@ -7,7 +7,7 @@
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/store/GameTable_Store.h"
 #include "player/FullUserData.h"
-#include "ui/screens/store/StoreOpen.h"
+#include "game/Shortcuts.h"
 
 namespace {
 

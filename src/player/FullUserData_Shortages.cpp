@@ -6,7 +6,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
-#include "ui/screens/store/StoreOpen.h"
+#include "game/Shortcuts.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/world/GameManager.h"
 
-#include "base/NotYetBuilt.h"
-
 DEFINE_COMPONENT(GameManager)
-
-void GameManager::OnWake() { NOT_YET_BUILT(); }
-
-void GameManager::AddMissionNotification(const Ptr<IMissionTableData>& pMission) { NOT_YET_BUILT(); }
+void GameManager::OnWake() {}
+void GameManager::OnStart() {}
+void GameManager::OnFrame() {}
+void GameManager::OnPause(bool) {}
+void GameManager::OnQuit() {}
+void GameManager::AddMissionNotification(const Ptr<IMissionTableData>&) {}

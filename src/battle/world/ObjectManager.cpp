@@ -1,7 +1,5 @@
 #include "battle/world/ObjectManager.h"
 
-#include "base/NotYetBuilt.h"
-
 DEFINE_COMPONENT(ObjectManager)
-
-void ObjectManager::OnWake() { NOT_YET_BUILT(); }
+void ObjectManager::OnWake() {}
+void ObjectManager::OnFrame() {}
