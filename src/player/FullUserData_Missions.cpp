@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "battle/world/GameManager.h"
+#include "game/Shortcuts.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/store/GameTable_Store.h"
 #include "player/FullUserData.h"
-#include "game/Shortcuts.h"
 
 namespace {
 

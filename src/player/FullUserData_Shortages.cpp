@@ -1,12 +1,12 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "game/Shortcuts.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "net/ServerErrorDialogs.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
-#include "game/Shortcuts.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 
 namespace {

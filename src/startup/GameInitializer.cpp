@@ -136,7 +136,7 @@ void GameInitializer::OnDownloadVersionComplete(bool bExistPatchList, bool noPat
   if (noPatchMode_dev) return;
   Print("OnDownLoadVersionNotExist =================");
   _downloadProc->ReplaceVersionFile();
-  if (!GameManager::Instance()->isPlayOnceIntroMovie) AssetBundleInitialized = true;
+  if (!GameManager::Instance()->IsPlayOnceIntroMovie()) AssetBundleInitialized = true;
 }
 
 void GameInitializer::OnClickDownloadStart() {

@@ -97,7 +97,7 @@ eAutoPlayState::e OptionState::GameAutomatic() const {
     return eAutoPlayState::FullAuto;
   }
   const Ref<GameRule> rule = RuleManager::RunningRule();
-  return rule && rule->GetRuleType() == eGameRuleType::Preview ? eAutoPlayState::Manual : _gameAutomatic;
+  return rule && rule->GetGameRuleType() == eGameRuleType::Preview ? eAutoPlayState::Manual : _gameAutomatic;
 }
 
 void OptionState::SetGameAutomatic(eAutoPlayState::e state) {

@@ -83,9 +83,12 @@ class ObjectManager : public Qv::SingletonBehaviour<ObjectManager> {
   int GetCreatedActorCount(eActorType::e eType) const;
   template <class T>
   const std::vector<Ref<T>>& GetCreatedActorList() const {
-    if constexpr (std::is_same_v<T, GameActor_PC>) return _createdActor_PC;
-    else if constexpr (std::is_same_v<T, GameActor_NPC>) return _createdActor_NPC;
-    else return _createdActor_ENPC;
+    if constexpr (std::is_same_v<T, GameActor_PC>)
+      return _createdActor_PC;
+    else if constexpr (std::is_same_v<T, GameActor_NPC>)
+      return _createdActor_NPC;
+    else
+      return _createdActor_ENPC;
   }
   Ref<GameActor_ENPC> GetBossOnScreen() const;
   /// The character of the room's master client, else of any player who is still there.

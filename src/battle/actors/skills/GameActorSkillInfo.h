@@ -2,6 +2,7 @@
 
 #include "base/Ptr.h"
 #include "base/Ref.h"
+#include "battle/modes/ENPCSkillCastRegistry.h"
 
 class ChainSkillTableData;
 class GameActor_ENPC;
@@ -29,14 +30,4 @@ class GameActorChainSkillInfo : public GameActorSkillInfo {
       : GameActorSkillInfo(std::move(pTableData)), chainTableData(std::move(pChain)) {}
 
   Ptr<ChainSkillTableData> chainTableData;
-};
-
-enum class ActiveSkillType { NormalSkill, CounterSkillSuccess, CounterSkillFailed };
-
-/// One cast. The game rule keeps those of enemies, so that the player can counter them.
-struct ENPCSkillCastRegistry {
-  Ref<GameActor_ENPC> actor;
-  Ptr<SkillTableData> skillData;
-  Ptr<GameActorSkillInfo> skillInfo;
-  ActiveSkillType activeSkillType = ActiveSkillType::NormalSkill;
 };
