@@ -38,7 +38,7 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   struct MissionNotificateData {
     std::string tid;
     std::string nameTid;
-    eMissionCategory::e category = eMissionCategory::Max;
+    eMissionCategory::e category{};
     std::string battlePassTid;
   };
 
