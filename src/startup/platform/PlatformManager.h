@@ -1,51 +1,65 @@
 #pragma once
 
-#include "base/Callback.h"
-#include "base/NotYetBuilt.h"
 #include "framework/core/shell/Singleton.h"
-#include "game/definitions/enums/EconomyEnums.h"
-#include "startup/OptionManager.h"
+#include "startup/platform/IPlatform.h"
 
-class Platform_Account {
- public:
-  eSocialType::e GetSocialType() const { return eSocialType::ge; }
-  void AllLogOut() { NOT_YET_BUILT(); }
-  void LoginGameService(Callback<bool> callback) { NOT_YET_BUILT(); }
-};
+struct ServerResponse_AddAccount;
 
-/// Signs the player in, as a guest or with a provider.
+/// Signs the player in and out, as a guest or with a provider, and links providers to the game account.
 class PlatformManager : public Qv::Singleton<PlatformManager> {
  public:
-  eSocialType::e GetSocialType() const {
-    NOT_YET_BUILT();
-    return eSocialType::ge;
-  }
-  std::string GetAccessID() const {
-    NOT_YET_BUILT();
-    return {};
-  }
-  std::string GetAccessToken() const {
-    NOT_YET_BUILT();
-    return OptionManager::State()->UserAccessToken();
-  }
-  Ptr<Platform_Account> ActivatedPlatform() const { return _activatedPlatform; }
-  void Init(Callback<bool> callback) {
-    NOT_YET_BUILT();
-    _activatedPlatform = New<Platform_Account>();
-    callback(true);
-  }
-  void LogIn(eSocialType::e eSocial, Callback<bool> callback) {
-    NOT_YET_BUILT();
-    callback(false);
-  }
-  bool IsConnectedToGameService() const { return false; }
-  std::string GetAppleAuth() const { return {}; }
-  Ptr<Platform_Account> _activatedPlatform;
+  using LinkCallback = Callback<Ptr<ServerResponse_AddAccount>, eSocialType::e>;
 
-  void LogOut(Callback<bool> callback) {
-    NOT_YET_BUILT();
-    callback(true);
-  }
-  /// Offers to cancel a pending deletion.
-  void UnregisterFlow(int nRemainMinutes) { NOT_YET_BUILT(); }
+  static constexpr const char* ConnectedToGameServiceKey = "ConnectedToGameServiceKeyValue";
+
+  /// Makes the account of the provider that was used last the active one. Always answers true.
+  void Init(Callback<bool> callback);
+  /// Null before `Init` and after a log-out.
+  const Ptr<Platform_Account>& ActivatedPlatform() const { return _activatedPlatform; }
+
+  void LogIn(eSocialType::e eSocial, Callback<bool> callback);
+  /// Unless the server accepts the link, the account, its tokens and the last-used provider stay what they were, and
+  /// the new provider is signed out again. `pReturn` gets null when no answer was read.
+  void AddAccount(eSocialType::e eSocial, LinkCallback pReturn, Callback<> pfailedLogin);
+
+  // What the login and link requests carry.
+  eSocialType::e GetSocialType() const;
+  std::string GetAccessID() const;
+  std::string GetAccessToken() const;
+  std::string GetAppleAuth() const { return {}; }
+
+  void LogOut(Callback<bool> callback);
+  /// True from a log-out until the next sign-in.
+  bool StartLogOutProc() const { return m_startLogOutProc; }
+  void Unregister(Callback<bool> callback);
+  /// Offers to cancel the account's pending deletion. Either answer leads back to the title.
+  void UnregisterFlow(int unregRemainMin);
+
+  void SignOutAccountFromGameService(Callback<bool> callback);
+  void SignOutAccountFromFacebook(Callback<bool> callback);
+  void ToggleGameService(Callback<bool> callback);
+  bool IsConnectedToGameService() const;
+  void SetConnectedToGameService(bool connected);
+
+  bool HasAuthUser() const;
+  void SignOutAuthUser();
+
+  /// Until the services' dependencies are available, every provider sign-in fails.
+  bool isAuthServiceReady = false;
+  bool IsLoginGameService = false;
+  bool IsLogOutGameService = false;
+  // The latest values that a sign-in stored.
+  std::string Server_Oauth_Token_For_GameService;
+  std::string AppleIdentityToken;
+  std::string AppleAccessId;
+
+ private:
+  void ReLoginProcess(eSocialType::e eSocial, Callback<bool> callback);
+  void LoginProcess(eSocialType::e eSocial, Callback<bool> callback);
+  /// The returned action undoes a sign-in with that provider.
+  Callback<> PrepareToUndoLink(eSocialType::e eSocial);
+  void SignOutOf(SignInProvider& provider);
+
+  Ptr<Platform_Account> _activatedPlatform;
+  bool m_startLogOutProc = false;
 };

@@ -1,0 +1,84 @@
+#include "services/standin/StandIn.h"
+
+#include <algorithm>
+
+#include "base/Files.h"
+#include "base/JsonMapping.h"
+#include "base/Log.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/UI.h"
+
+/// The screen of a question. It has a canvas of its own, since it belongs to the device rather than the game.
+class StandInSheet : public Component {
+  COMPONENT(StandInSheet, Component)
+
+  void Show(const StandIn::Question& question, Callback<std::string> onAnswer) {
+    _onAnswer = std::move(onAnswer);
+    _title->SetKey(question.title);
+    _subject->SetKey(question.subject);
+    _text->SetKey(question.text);
+    for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object()->SetActive(i < question.choices.size());
+    for (size_t i = 0; i < question.choices.size(); ++i) {
+      const std::string& name = question.choices[i].name;
+      _buttons.at(i)->Object()->SetName(name);
+      _buttons.at(i)->onClick.Add({this, [this, name] { Answer(name); }});
+      _labels.at(i)->SetKey(question.choices[i].label);
+    }
+  }
+
+  void Describe(Fields& f) override { FIELDS(f, _title, _subject, _text, _buttons, _labels); }
+
+ private:
+  void Answer(const std::string& name) {
+    Object()->Destroy();
+    _onAnswer.CallOnce(name);
+  }
+
+  Ref<Text> _title, _subject, _text;
+  std::vector<Ref<Button>> _buttons;
+  std::vector<Ref<Text>> _labels;
+  Callback<std::string> _onAnswer;
+};
+
+DEFINE_COMPONENT(StandInSheet)
+
+namespace StandIn {
+namespace {
+
+ServiceSettings LoadSettings() {
+  ServiceSettings settings;
+  JsonMapping::FromText(Resources::ReadText("Settings/Services.json").value_or("{}"), settings);
+  try {
+    JsonMapping::FromText(Files::ReadText(SaveFolder::Path() / "services.json").value_or("{}"), settings);
+  } catch (const DataError& error) {
+    Log::Warning(std::string("services.json: ") + error.what());
+  }
+  return settings;
+}
+
+Routine AnswerNextFrame(Callback<> answer) {
+  co_await NextFrame();
+  answer();
+}
+
+}  // namespace
+
+ServiceSettings& Settings() {
+  static ServiceSettings settings = LoadSettings();
+  return settings;
+}
+
+bool Works(Service service) { return std::ranges::count(Settings().outOfOrder, service) == 0; }
+
+void Ask(const Question& question, Callback<std::string> onAnswer) {
+  if (automaticAnswer) return AnswerLater([onAnswer, answer = *automaticAnswer] { onAnswer(answer); });
+  const Ref<SceneObject> sheet = Templates::Instantiate("Services/StandInSheet");
+  sheet->KeepAcrossScenes();
+  sheet->GetComponent<StandInSheet>()->Show(question, std::move(onAnswer));
+}
+
+void AnswerLater(Callback<> answer) { Routines::Start(nullptr, AnswerNextFrame(std::move(answer))); }
+
+}  // namespace StandIn

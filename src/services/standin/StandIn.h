@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Fields.h"
+
+/// What the local stand-ins of the platform services share. See docs/services.md.
+namespace StandIn {
+
+ENUM(Service, Dependencies, SignIn, Authentication, Billing, FirstAds, SecondAds, Push, WebView, Video);
+
+/// content/settings/Services.json, overlaid by "services.json" in the save folder.
+struct ServiceSettings {
+  /// The package name of the store that plays the installer.
+  std::string installer;
+  int apiLevel = 0;
+  std::vector<Service> outOfOrder;
+
+  std::string webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId;
+
+  void Describe(Fields& f) {
+    FIELDS(f, installer, apiLevel, outOfOrder, webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId);
+  }
+};
+
+ServiceSettings& Settings();
+bool Works(Service service);
+
+/// What a stand-in shows where the real service would show its own screen. Texts are keys or ready-made.
+struct Question {
+  struct Choice {
+    /// Names the button, and is the answer.
+    std::string name;
+    std::string label;
+  };
+
+  std::string title, subject, text;
+  std::vector<Choice> choices;
+};
+
+inline const Question::Choice kCancel{"Cancel", "StandIn_Cancel"};
+inline const Question::Choice kFail{"Fail", "StandIn_Fail"};
+
+/// While set, every question gets this answer at once and nothing is shown.
+inline std::optional<std::string> automaticAnswer;
+
+/// Covers the whole game until the tester has chosen.
+void Ask(const Question& question, Callback<std::string> onAnswer);
+
+/// Real services never answer inside the call, so neither do their stand-ins.
+void AnswerLater(Callback<> answer);
+
+}  // namespace StandIn
