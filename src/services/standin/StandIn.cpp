@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/UI.h"
 
@@ -49,7 +50,7 @@ namespace {
 
 ServiceSettings LoadSettings() {
   ServiceSettings settings;
-  JsonMapping::FromText(Resources::ReadText("Settings/Services.json").value_or("{}"), settings);
+  JsonMapping::FromText(Resources::ReadText("Settings/Services").value_or("{}"), settings);
   try {
     JsonMapping::FromText(Files::ReadText(SaveFolder::Path() / "services.json").value_or("{}"), settings);
   } catch (const DataError& error) {
@@ -75,7 +76,7 @@ bool Works(Service service) { return std::ranges::count(Settings().outOfOrder, s
 void Ask(const Question& question, Callback<std::string> onAnswer) {
   if (automaticAnswer) return AnswerLater([onAnswer, answer = *automaticAnswer] { onAnswer(answer); });
   const Ref<SceneObject> sheet = Templates::Instantiate("Services/StandInSheet");
-  sheet->KeepAcrossScenes();
+  Scene::KeepAcrossScenes(sheet);
   sheet->GetComponent<StandInSheet>()->Show(question, std::move(onAnswer));
 }
 
