@@ -40,7 +40,8 @@ void RegisterChannel(const Channel& channel) { channels.insert(channel.id); }
 void Schedule(const Notification& notification) {
   if (!channels.contains(notification.channel)) return;
   scheduled.push_back(notification);
-  OpenListing(std::ios::app) << Format("{0}  {1}  {2}: {3}\n", notification.id, notification.fireTime, notification.title, notification.text);
+  OpenListing(std::ios::app) << Format("{0}  {1}  {2}: {3}\n", notification.id, notification.fireTime,
+                                       notification.title, notification.text);
   if (!delivery) delivery = Routines::Start(nullptr, DeliverWhenDue());
 }
 

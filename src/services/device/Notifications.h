@@ -6,8 +6,8 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 
-/// The notifications that the device shows by itself. The stand-in lists its schedule in "notifications.txt" in the save
-/// folder, and delivers what falls due while the game runs.
+/// The notifications that the device shows by itself. The stand-in lists its schedule in "notifications.txt" in the
+/// save folder, and delivers what falls due while the game runs.
 namespace Notifications {
 
 enum class Importance { Low = 2, Default, High };

@@ -19,7 +19,9 @@ Routine Request(std::string permission) {
   StandIn::Ask({.title = "StandIn_Permission_Title",
                 .subject = permission.substr(permission.rfind('.') + 1),
                 .text = "StandIn_Permission_Text",
-                .choices = {{"Allow", "StandIn_Permission_Allow"}, {"Deny", "StandIn_Permission_Deny"}, {"Never", "StandIn_Permission_Never"}}},
+                .choices = {{"Allow", "StandIn_Permission_Allow"},
+                            {"Deny", "StandIn_Permission_Deny"},
+                            {"Never", "StandIn_Permission_Never"}}},
                [answer](std::string choice) { *answer = std::move(choice); });
   while (answer->empty()) co_await NextFrame();
 

@@ -22,7 +22,8 @@ struct ServiceSettings {
   std::string webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId;
 
   void Describe(Fields& f) {
-    FIELDS(f, installer, apiLevel, outOfOrder, webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId);
+    FIELDS(f, installer, apiLevel, outOfOrder, webClientId, appleProviderId, carrierStorePublicKey, adGameId,
+           adPlacementId);
   }
 };
 

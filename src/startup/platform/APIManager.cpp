@@ -30,16 +30,22 @@ void APIManager::Initialize() {
   Print("[APIManager] Initialize");
   PushMessaging::CheckDependencies({this, &APIManager::OnDependenciesChecked});
 
-  const auto onFirstReady = [this](bool ready) { ready ? LoadPlacement() : PrintError("[APIManager] The first ad network did not start"); };
-  if (!AdNetwork::First().IsInitialized()) AdNetwork::First().Initialize(StandIn::Settings().adGameId, m_isTestMode, {this, onFirstReady});
-  AdNetwork::Second().Initialize(DefineSymbolsManager::Current().adAppID, false, {this, [this](bool) { LoadRewardedAd(); }});
+  const auto onFirstReady = [this](bool ready) {
+    ready ? LoadPlacement() : PrintError("[APIManager] The first ad network did not start");
+  };
+  if (!AdNetwork::First().IsInitialized())
+    AdNetwork::First().Initialize(StandIn::Settings().adGameId, m_isTestMode, {this, onFirstReady});
+  AdNetwork::Second().Initialize(DefineSymbolsManager::Current().adAppID, false,
+                                 {this, [this](bool) { LoadRewardedAd(); }});
 }
 
 // Push messages
 
 std::string APIManager::GetLanguage() { return Strings::ToLower(Enums::Name(DefineSymbolsManager::GetMainLanguage())); }
 
-std::string APIManager::GetServerType() { return Strings::ToLower(Enums::Name(DefineSymbolsManager::ServerURLType::LIVE)); }
+std::string APIManager::GetServerType() {
+  return Strings::ToLower(Enums::Name(DefineSymbolsManager::ServerURLType::LIVE));
+}
 
 void APIManager::OnDependenciesChecked(bool available) {
   if (!available) return;
@@ -98,10 +104,11 @@ void APIManager::RewardToUser() {
 }
 
 void APIManager::LoadPlacement() {
-  AdNetwork::First().Load(StandIn::Settings().adPlacementId, {this, [this](bool loaded) {
-    m_isAdLoaded = loaded;
-    if (!loaded) PrintError("[APIManager] The first ad network has no video");
-  }});
+  AdNetwork::First().Load(StandIn::Settings().adPlacementId,
+                          {this, [this](bool loaded) {
+                             m_isAdLoaded = loaded;
+                             if (!loaded) PrintError("[APIManager] The first ad network has no video");
+                           }});
 }
 
 void APIManager::OnFirstNetworkEnded(AdNetwork::Outcome outcome) {
@@ -118,11 +125,13 @@ void APIManager::OnFirstNetworkEnded(AdNetwork::Outcome outcome) {
 
 void APIManager::LoadRewardedAd() {
   m_hasRewardedAd = false;
-  AdNetwork::Second().Load(DefineSymbolsManager::Current().adUnitID, {this, [this](bool loaded) { m_hasRewardedAd = loaded; }});
+  AdNetwork::Second().Load(DefineSymbolsManager::Current().adUnitID,
+                           {this, [this](bool loaded) { m_hasRewardedAd = loaded; }});
 }
 
 void APIManager::ShowSecondNetwork() {
-  if (m_hasRewardedAd && AdNetwork::Second().CanShow()) return AdNetwork::Second().Show({this, &APIManager::OnSecondNetworkEnded});
+  if (m_hasRewardedAd && AdNetwork::Second().CanShow())
+    return AdNetwork::Second().Show({this, &APIManager::OnSecondNetworkEnded});
   m_hasRewardedAd ? Print("[APIManager] There is no ad to show") : Startup::Tell("UI_Ad_Load_Failed", nullptr);
   m_E_Action.reset();
   LoadRewardedAd();
@@ -153,9 +162,11 @@ void APIManager::CallMarketReview() {
 void APIManager::ResetMoneyDatas() {
   const Ptr<FullUserData> user = UserDataManager::MyUserData();
   if (!user) return;
-  for (int type = VMoneyType::Gold; type <= VMoneyType::GoldDust; ++type) m_moneyList[type] = user->GetMoney(static_cast<eMoneyType::e>(type));
+  for (int type = VMoneyType::Gold; type <= VMoneyType::GoldDust; ++type)
+    m_moneyList[type] = user->GetMoney(static_cast<eMoneyType::e>(type));
   m_moneyList[VMoneyType::Food] = user->GetFood();
   m_moneyList[VMoneyType::Cash] = user->GetCash();
-  if (const auto mileage = user->GachaMileage(); mileage && mileage->character) m_moneyList[VMoneyType::GachaMileage] = mileage->character->GetMileageForReward();
+  if (const auto mileage = user->GachaMileage(); mileage && mileage->character)
+    m_moneyList[VMoneyType::GachaMileage] = mileage->character->GetMileageForReward();
   m_moneyList[VMoneyType::FriendshipPoint] = user->GetCurrentFriendshipPoint();
 }

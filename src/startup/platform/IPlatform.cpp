@@ -36,8 +36,10 @@ void IPlatform::LogOut(Callback<bool> callback) {
 
 void IPlatform::AllLogOut() {
   const Ref<PlatformManager> manager = PlatformManager::Instance();
-  manager->SignOutAccountFromGameService([](bool) { Print("[PlatformMan] AllLogOut - SignOutAccountFromGameService Successed"); });
-  manager->SignOutAccountFromFacebook([](bool) { Print("[PlatformMan] AllLogOut - SignOutAccountFromFacebook Successed"); });
+  manager->SignOutAccountFromGameService(
+      [](bool) { Print("[PlatformMan] AllLogOut - SignOutAccountFromGameService Successed"); });
+  manager->SignOutAccountFromFacebook(
+      [](bool) { Print("[PlatformMan] AllLogOut - SignOutAccountFromFacebook Successed"); });
 }
 
 // Google
@@ -95,7 +97,8 @@ void IPlatform::OnLoginApple(Callback<bool> callback) {
     return AppleRegularLogin(callback);
   }
   Print("[PlatformManager] User auth existed");
-  RefreshIdToken({this, [this, callback](bool success) { success ? CompleteAppleLogin(callback) : AppleRegularLogin(callback); }});
+  RefreshIdToken(
+      {this, [this, callback](bool success) { success ? CompleteAppleLogin(callback) : AppleRegularLogin(callback); }});
 }
 
 void IPlatform::AppleRegularLogin(Callback<bool> callback) {
@@ -107,8 +110,9 @@ void IPlatform::AppleRegularLogin(Callback<bool> callback) {
       return callback(false);
     }
     Print("[PlatformManager] apple regular login success callback");
-    Authenticate({StandIn::Settings().appleProviderId, SignInProvider::Apple().Token(), rawNonce},
-                 {this, [this, callback](bool accepted) { accepted ? CompleteAppleLogin(callback) : callback(false); }});
+    Authenticate(
+        {StandIn::Settings().appleProviderId, SignInProvider::Apple().Token(), rawNonce},
+        {this, [this, callback](bool accepted) { accepted ? CompleteAppleLogin(callback) : callback(false); }});
   };
   SignInProvider::Apple().SignIn({.hashedNonce = GenerateSHA256NonceFromRawNonce(rawNonce)}, {this, onSignedIn});
 }

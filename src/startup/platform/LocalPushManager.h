@@ -17,7 +17,9 @@ class LocalPushManager : public Qv::Singleton<LocalPushManager> {
 
   /// Cancels every notification and registers the game's channel.
   static void ResetNotifications();
-  static bool CheckLunchTimePush(DateTime time) { return time.Hour() == 12 && time.Minute() == 30 && time.Second() == 0; }
+  static bool CheckLunchTimePush(DateTime time) {
+    return time.Hour() == 12 && time.Minute() == 30 && time.Second() == 0;
+  }
 
   /// Replaces the whole schedule.
   void Refresh(ePushOnOffType::e eType);

@@ -25,7 +25,8 @@ Routine PermissionManager::ProcessCheckAndroidPermissions(Callback<bool> onResul
   if (level >= CHECK_USER_SDK_VERSION_33) co_await Permissions::Request(Permissions::kPostNotifications);
 
   std::vector<std::string> needed;
-  if (level <= CHECK_PERMISSION_READ_EXTERNAL_STORAGE_SDK_VERSION && !Permissions::IsGranted(Android_Read_External_Storage)) {
+  if (level <= CHECK_PERMISSION_READ_EXTERNAL_STORAGE_SDK_VERSION &&
+      !Permissions::IsGranted(Android_Read_External_Storage)) {
     Print(Format("[PermissionManager] {0} : Not Authorized", std::string(Android_Read_External_Storage)));
     needed.emplace_back(Android_Read_External_Storage);
   }

@@ -5,12 +5,12 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "game/Shortcuts.h"
 #include "net/NetworkManager.h"
 #include "net/calls/AccountCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"
-#include "game/Shortcuts.h"
 #include "startup/StartupDialogs.h"
 #include "startup/login/GameLoginManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
@@ -23,7 +23,8 @@ static void PrintGood(std::string_view line) { Qv::QvDebug::PrintLog(Qv::eMessag
 
 void PlatformManager::Init(Callback<bool> callback) {
   Print(Format("[PlatformManager] Init - LastLoggedInPlatform : {0}", LastUsed()));
-  const bool hasProvider = LastUsed() == eSocialType::fb || LastUsed() == eSocialType::gg || LastUsed() == eSocialType::ai;
+  const bool hasProvider =
+      LastUsed() == eSocialType::fb || LastUsed() == eSocialType::gg || LastUsed() == eSocialType::ai;
   _activatedPlatform = New<Platform_Account>(hasProvider ? LastUsed() : eSocialType::ge);
   callback(true);
 }
@@ -39,7 +40,8 @@ std::string PlatformManager::GetAccessID() const {
 }
 
 std::string PlatformManager::GetAccessToken() const {
-  return LastUsed() == eSocialType::ge ? OptionManager::State()->UserAccessToken() : _activatedPlatform->GetAccessToken();
+  return LastUsed() == eSocialType::ge ? OptionManager::State()->UserAccessToken()
+                                       : _activatedPlatform->GetAccessToken();
 }
 
 // Signing in
@@ -86,7 +88,8 @@ void PlatformManager::AddAccount(eSocialType::e eSocial, LinkCallback pReturn, C
     pReturn(reply, type);
   };
   const auto onSignedIn = [this, eSocial, undo, onReply, pfailedLogin](bool success) {
-    if (success) return UserDataManager::MyUserData()->RequestAddAccount(eSocial, GetAccessID(), GetAccessToken(), onReply);
+    if (success)
+      return UserDataManager::MyUserData()->RequestAddAccount(eSocial, GetAccessID(), GetAccessToken(), onReply);
     undo();
     pfailedLogin();
   };
@@ -95,9 +98,10 @@ void PlatformManager::AddAccount(eSocialType::e eSocial, LinkCallback pReturn, C
 }
 
 Callback<> PlatformManager::PrepareToUndoLink(eSocialType::e eSocial) {
-  return {this, [this, eSocial, lastUsed = LastUsed(), type = GetSocialType(),
-                 accessID = _activatedPlatform ? _activatedPlatform->GetAccessID() : "",
-                 idToken = Server_Oauth_Token_For_GameService, appleToken = AppleIdentityToken, appleID = AppleAccessId] {
+  return {this,
+          [this, eSocial, lastUsed = LastUsed(), type = GetSocialType(),
+           accessID = _activatedPlatform ? _activatedPlatform->GetAccessID() : "",
+           idToken = Server_Oauth_Token_For_GameService, appleToken = AppleIdentityToken, appleID = AppleAccessId] {
             SignOutAuthUser();
             if (eSocial != type && eSocial == eSocialType::gg) SignOutAccountFromGameService(nullptr);
             if (eSocial != type && eSocial == eSocialType::fb) SignOutAccountFromFacebook(nullptr);
@@ -120,7 +124,9 @@ void PlatformManager::SignOutAuthUser() {
 
 bool PlatformManager::IsConnectedToGameService() const { return Preferences::GetInt(ConnectedToGameServiceKey) != 0; }
 
-void PlatformManager::SetConnectedToGameService(bool connected) { Preferences::SetInt(ConnectedToGameServiceKey, connected ? 1 : 0); }
+void PlatformManager::SetConnectedToGameService(bool connected) {
+  Preferences::SetInt(ConnectedToGameServiceKey, connected ? 1 : 0);
+}
 
 void PlatformManager::SignOutOf(SignInProvider& provider) {
   SignOutAuthUser();
@@ -142,8 +148,10 @@ void PlatformManager::SignOutAccountFromFacebook(Callback<bool> callback) {
 
 void PlatformManager::ToggleGameService(Callback<bool> callback) {
   if (!SignInProvider::GameService().IsSignedIn()) return _activatedPlatform->LoginGameService(callback);
-  Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set("Cmn_Pop_Logout_Text", "Cmn_Yes_Btn", "Cmn_No_Btn",
-      Callback<>(this, [this, callback] { SignOutAccountFromGameService(callback); }), Callback<>([callback] { callback(false); }));
+  Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set(
+      "Cmn_Pop_Logout_Text", "Cmn_Yes_Btn", "Cmn_No_Btn",
+      Callback<>(this, [this, callback] { SignOutAccountFromGameService(callback); }),
+      Callback<>([callback] { callback(false); }));
 }
 
 void PlatformManager::LogOut(Callback<bool> callback) {
@@ -171,11 +179,15 @@ void PlatformManager::UnregisterFlow(int unregRemainMin) {
   GameLoginManager::Instance()->_unregisterFlow = true;
 
   const std::string provider = QvLocaleTable::GetLocalstring(eSocialType::GetLocalstring(LastUsed()));
-  const std::string text = Qv::UIUtils::Format(QvLocaleTable::GetLocalstring("Cmn_Pop_Login_Cancel_Account"), provider) + "\n" +
-      Format(QvLocaleTable::GetLocalstring("UI_Remaining_Time"), ToText(unregRemainMin / kMinutesPerHour, "00"), ToText(unregRemainMin % kMinutesPerHour, "00"));
+  const std::string text =
+      Qv::UIUtils::Format(QvLocaleTable::GetLocalstring("Cmn_Pop_Login_Cancel_Account"), provider) + "\n" +
+      Format(QvLocaleTable::GetLocalstring("UI_Remaining_Time"), ToText(unregRemainMin / kMinutesPerHour, "00"),
+             ToText(unregRemainMin % kMinutesPerHour, "00"));
 
   const Callback<> leave(this, [this] { LogOut([](bool) { Qv::Utils::GameInit(); }); });
-  const Callback<> keepAccount = [leave] { UserDataManager::MyUserData()->RequestCancelUnregister([leave](const auto&) { leave(); }); };
+  const Callback<> keepAccount = [leave] {
+    UserDataManager::MyUserData()->RequestCancelUnregister([leave](const auto&) { leave(); });
+  };
   const Callback<> letItGo = [leave] {
     OptionManager::State()->lastUserUniqueID.clear();
     NetworkManager::Instance()->SetLoginToken("");

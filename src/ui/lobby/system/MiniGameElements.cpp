@@ -48,7 +48,8 @@ Routine UIElement_MiniGame_PlayerController::PlayerControll() {
     }
     if (!m_isJumpDone) {
       m_time += Time::Delta();
-      m_playerPos->SetAnchoredPosition(m_playerStartPos + Vector2(0, m_jumpCurve.Evaluate(m_time / m_jumpTime) * m_jumpHeight));
+      m_playerPos->SetAnchoredPosition(m_playerStartPos +
+                                       Vector2(0, m_jumpCurve.Evaluate(m_time / m_jumpTime) * m_jumpHeight));
       m_isJumpDone = m_time >= m_jumpTime;
       m_playerAnim->SetBool(kJumpFlag, !m_isJumpDone);
     }
@@ -65,7 +66,8 @@ void UIElement_MiniGame_SpawnObject::Init(bool isEnemy, MiniGame_ObjectType type
 
 void UIElement_MiniGame_SpawnObject::OnFrame() {
   if (m_isRemove || UIPopup_MiniGame::Instance->IsGameOver()) return;
-  Object()->SetLocalPosition(Object()->LocalPosition() - Vector3(UIPopup_MiniGame::Instance->TotalSpeed() * Time::Delta(), 0, 0));
+  Object()->SetLocalPosition(Object()->LocalPosition() -
+                             Vector3(UIPopup_MiniGame::Instance->TotalSpeed() * Time::Delta(), 0, 0));
 }
 
 void UIElement_MiniGame_SpawnObject::OnTriggerEnter2D(Ref<Collider2D> other) {

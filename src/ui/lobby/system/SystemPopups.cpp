@@ -32,5 +32,6 @@ void UIPopup_PermissionNotice::Describe(Fields& f) {
 
 void UIPopup_PermissionNotice::OnOpen() {
   _description->SetText("");
-  if (!Permissions::IsGranted(PermissionManager::Android_Read_External_Storage)) _description->SetKey("Game_Permission_Text_Storage_Space");
+  if (!Permissions::IsGranted(PermissionManager::Android_Read_External_Storage))
+    _description->SetKey("Game_Permission_Text_Storage_Space");
 }

@@ -29,7 +29,8 @@ void Scroll(const std::vector<Ref<RectTransform>>& images, float speed) {
 
 void UIPopup_MiniGame::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, m_playOnStart, m_backgroundImgPos, m_background_speed, m_groundImgPos, m_ground_speed, m_player, m_poolRoot);
+  FIELDS(f, m_playOnStart, m_backgroundImgPos, m_background_speed, m_groundImgPos, m_ground_speed, m_player,
+         m_poolRoot);
   FIELDS(f, m_objectRock, m_objectSpanner, m_objectCoin, m_enemySpawnTime, m_goldPerEnemy);
   FIELDS(f, m_speedUpPerTime, m_speedIncrement, m_speedLimit);
   FIELDS(f, m_scoreText, m_downloadText, m_gameStartObj, m_gameOverObj, m_gameEndObj, m_audioClip);
@@ -140,7 +141,8 @@ void UIPopup_MiniGame::SpawnObject(bool isEnemy) {
   object->Init(isEnemy, type);
 }
 
-void UIPopup_MiniGame::CollisionObject(bool isEnemy, bool isCollisionPlayer, Ref<UIElement_MiniGame_SpawnObject> object, MiniGame_ObjectType objectType) {
+void UIPopup_MiniGame::CollisionObject(bool isEnemy, bool isCollisionPlayer, Ref<UIElement_MiniGame_SpawnObject> object,
+                                       MiniGame_ObjectType objectType) {
   PoolOf(objectType).Enqueue(object);
   if (!isCollisionPlayer) return;
   if (!isEnemy) {

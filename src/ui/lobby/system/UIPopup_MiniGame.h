@@ -27,7 +27,8 @@ class UIPopup_MiniGame : public DownloadProgressPopup {
   float NowSpeed() const { return _run.nowSpeed; }
 
   void SpawnObject(bool isEnemy);
-  void CollisionObject(bool isEnemy, bool isCollisionPlayer, Ref<UIElement_MiniGame_SpawnObject> object, MiniGame_ObjectType objectType);
+  void CollisionObject(bool isEnemy, bool isCollisionPlayer, Ref<UIElement_MiniGame_SpawnObject> object,
+                       MiniGame_ObjectType objectType);
   void ButtonSound() { PlayOnce(kButton); }
   void JumpSound() { PlayOnce(kJump); }
   void TempHitSound() { PlayOnce(kHit); }
@@ -61,7 +62,9 @@ class UIPopup_MiniGame : public DownloadProgressPopup {
   void SpawnNext();
   void AddScore(int points);
   void PlayOnce(Sound sound);
-  CanvasObjectPool<UIElement_MiniGame_SpawnObject>& PoolOf(MiniGame_ObjectType type) { return _pools.at(static_cast<size_t>(type)); }
+  CanvasObjectPool<UIElement_MiniGame_SpawnObject>& PoolOf(MiniGame_ObjectType type) {
+    return _pools.at(static_cast<size_t>(type));
+  }
 
   bool m_playOnStart = false;
   std::vector<Ref<RectTransform>> m_backgroundImgPos, m_groundImgPos;
