@@ -28,7 +28,7 @@ void LocalPushManager::Refresh(ePushOnOffType::e eType) {
   if (!byDayOnly && eType != ePushOnOffType::AllTimeAll && eType != ePushOnOffType::AllTimeSystem) return;
 
   int id = LOCAL_PUSH_ID_ONTIME;
-  for (const Ptr<LocalPushTableData>& notice : GameTable_LocalPush::Instance()->GetPushData()) {
+  for (const Ptr<LocalPushTableData>& notice : GameTable_LocalPush::Instance()->GetPushData().Values()) {
     const int hour = notice->pushTIme.Hour();
     if (notice->pushType == ePushType::Condition || notice->localTitle.empty() || notice->localDesc.empty()) continue;
     if (byDayOnly && (hour < kFirstDayHour || hour > kLastDayHour)) continue;
