@@ -6,6 +6,7 @@
 #include "player/records/ContentUpdateRecords.h"
 #include "player/records/ServerData_UserFull.h"
 #include "player/records/ServiceRecords.h"
+#include "startup/eStoreType.h"
 
 class EventDungeonData;
 class StoreTableData_Product;
@@ -278,6 +279,12 @@ class FullUserData : public UserData {
   // Inventory, squads and sales.
 
   // Equipment and runes.
+
+  // Receipts and coupon codes.
+  /// Also hides the busy indicator, whatever the outcome. The reply has no rewards for a receipt that was honoured before.
+  void RequestPurchaseIAP(const StoreTableData_Product& pProduct, const std::string& szOrderID, const std::string& szProductID, const std::string& szPurchaseToken, eStoreType::e eStore, const std::string& szPrice, const std::string& szCurrency, bool bSkipStoreTable, ReplyCallback<ServerResponse_Purchase> callback);
+  /// The reward is not merged.
+  void RequestCouponReward(const std::string& szCode, ResultCallback callback);
 
   // Store and purchases.
 

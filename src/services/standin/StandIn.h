@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@ struct ServiceSettings {
   std::string installer;
   int apiLevel = 0;
   std::vector<Service> outOfOrder;
+  /// The key of the text that stands for the page at each address.
+  std::map<std::string, std::string> webPages;
 
   std::string webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId;
 
   void Describe(Fields& f) {
-    FIELDS(f, installer, apiLevel, outOfOrder, webClientId, appleProviderId, carrierStorePublicKey, adGameId,
+    FIELDS(f, installer, apiLevel, outOfOrder, webPages, webClientId, appleProviderId, carrierStorePublicKey, adGameId,
            adPlacementId);
   }
 };

@@ -135,9 +135,11 @@ bool GatewayServerProc::IsTester(std::string_view myIP, std::string_view testerN
   return mine && network && prefix > 0 && prefix <= kAddressBits && (*mine ^ *network) >> (kAddressBits - prefix) == 0;
 }
 
-eStoreType::e GatewayServerProc::GetStoreType() {
+eStoreType::e GatewayServerProc::GetStoreType() { return GetStoreType(Device::installerName); }
+
+eStoreType::e GatewayServerProc::GetStoreType(std::string_view installerName) {
   for (const auto& [installer, store] : kInstallers) {
-    if (installer == Device::installerName) return store;
+    if (installer == installerName) return store;
   }
   return eStoreType::None;
 }

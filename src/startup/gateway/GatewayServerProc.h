@@ -79,6 +79,7 @@ class GatewayServerProc : public Component {
   static bool IsTester(std::string_view myIP, std::string_view testerNetwork);
 
   static eStoreType::e GetStoreType();
+  static eStoreType::e GetStoreType(std::string_view installerName);
   static std::string GetStoreUrl(const std::vector<StoreInfo>& storeInfo);
   static void OpenStore(const std::string& address);
 

@@ -43,6 +43,7 @@ class GameTable_Store : public Qv::Singleton<GameTable_Store> {
   Ptr<StoreTableData_Product> FindProduct(std::string_view szTID) const;
   Ptr<StoreTableData_Product> FindPopupProduct(std::string_view szTID) const;
   Ptr<StoreTableData_Product> FindPopupData(eMissionType::e eType, int64_t nCondition) const;
+  const ProductList& PopupProducts() const { return _popupData; }
   /// The products that carry a mark and so raise a badge.
   const ProductList& FindNotifyData() const { return _notifyData.Values(); }
   /// The summons that are free once in a while.
@@ -66,6 +67,8 @@ class GameTable_Store : public Qv::Singleton<GameTable_Store> {
 
   /// What buying the product once gives straight away.
   std::vector<ProductLine> GetProductLines(const StoreTableData_Product& product) const;
+  /// The outcome of all the lines together, without any guarantee.
+  static RandomBoxProcessResult Roll(const std::vector<ProductLine>& lines);
   /// Adds the line to a record of rewards.
   static void ToInsertData(ServerData_CoreData& pReward, const ProductLine& line);
   /// Gives the line to `pUser` and lists it in `pReward`. Summons count towards their guarantee unless a coupon paid

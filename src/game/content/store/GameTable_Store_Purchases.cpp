@@ -12,31 +12,26 @@ namespace {
 
 int Total(const ProductLine& line) { return line.count + line.bonus; }
 
-/// A line that is no box, as the outcome it always has. Materials get no bonus.
-RandomBoxProcessResult FixedGain(const ProductLine& line) {
+/// Materials get no bonus.
+void AddGain(const ProductLine& line, RandomBoxProcessResult& gain) {
   using Qv::Extension_String::ToEnum;
-  RandomBoxProcessResult gain;
   if (line.itemType == eStoreItemType::MATERIAL) {
-    gain.itemDic.Add(line.itemValue, New<Qv::QvTableKeyHashLong>(line.count));
+    if (!gain.itemDic.Retrieve(line.itemValue)) gain.itemDic.Add(line.itemValue, New<Qv::QvTableKeyHashLong>(0));
+    gain.itemDic[line.itemValue]->val += line.count;
   } else if (line.itemType == eStoreItemType::FOOD) {
-    gain.food = Total(line);
+    gain.food += Total(line);
   } else if (line.itemType == eStoreItemType::CASH) {
     const eCashType::e type = ToEnum(line.itemValue, eCashType::Max);
-    if (eCashType::IsValid(type)) gain.cash[type] = Total(line);
+    if (eCashType::IsValid(type)) gain.cash[type] += Total(line);
   } else if (line.itemType == eStoreItemType::MONEY) {
     const eMoneyType::e type = ToEnum(line.itemValue, eMoneyType::Max);
-    if (eMoneyType::IsValid(type)) gain.money[type] = Total(line);
+    if (eMoneyType::IsValid(type)) gain.money[type] += Total(line);
+  } else if (line.itemType == eStoreItemType::RANDOMBOX) {
+    for (int i = 0; i < Total(line); ++i) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
   }
-  return gain;
 }
 
-RandomBoxProcessResult Gain(const ProductLine& line) {
-  RandomBoxProcessResult gain = FixedGain(line);
-  if (line.itemType != eStoreItemType::RANDOMBOX) return gain;
-  for (int i = 0; i < Total(line); ++i)
-    GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
-  return gain;
-}
+RandomBoxProcessResult Gain(const ProductLine& line) { return GameTable_Store::Roll({line}); }
 
 /// Gives a partial copy of a player the holdings that the gain is about to be added to.
 void Complete(ServerData_UserFull& copy, const ServerData_UserFull& origin, const RandomBoxProcessResult& gain) {
@@ -79,6 +74,12 @@ std::vector<Ptr<StoreTableData_Monthly>> GameTable_Store::SubscriptionLines(std:
     for (const auto& [day, linesOfDay] : *days) std::ranges::copy(linesOfDay, std::back_inserter(lines));
   }
   return lines;
+}
+
+RandomBoxProcessResult GameTable_Store::Roll(const std::vector<ProductLine>& lines) {
+  RandomBoxProcessResult gain;
+  for (const ProductLine& line : lines) AddGain(line, gain);
+  return gain;
 }
 
 void GameTable_Store::ToInsertData(ServerData_CoreData& pReward, const ProductLine& line) {
