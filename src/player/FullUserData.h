@@ -281,8 +281,12 @@ class FullUserData : public UserData {
   // Equipment and runes.
 
   // Receipts and coupon codes.
-  /// Also hides the busy indicator, whatever the outcome. The reply has no rewards for a receipt that was honoured before.
-  void RequestPurchaseIAP(const StoreTableData_Product& pProduct, const std::string& szOrderID, const std::string& szProductID, const std::string& szPurchaseToken, eStoreType::e eStore, const std::string& szPrice, const std::string& szCurrency, bool bSkipStoreTable, ReplyCallback<ServerResponse_Purchase> callback);
+  /// Also hides the busy indicator, whatever the outcome. The reply has no rewards for a receipt that was honoured
+  /// before.
+  void RequestPurchaseIAP(const StoreTableData_Product& pProduct, const std::string& szOrderID,
+                          const std::string& szProductID, const std::string& szPurchaseToken, eStoreType::e eStore,
+                          const std::string& szPrice, const std::string& szCurrency, bool bSkipStoreTable,
+                          ReplyCallback<ServerResponse_Purchase> callback);
   /// The reward is not merged.
   void RequestCouponReward(const std::string& szCode, ResultCallback callback);
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "game/content/boxes/RandomBoxProcessResult.h"
 #include "game/content/store/CashProducts.h"
 #include "game/content/store/GameTable_Store.h"
-#include "game/content/boxes/RandomBoxProcessResult.h"
 #include "net/ServerClock.h"
 #include "net/calls/RedemptionCalls.h"
 #include "server/core/Content.h"
@@ -42,7 +42,8 @@ struct Coupons {
 };
 
 /// Mails the rewards of the subscription's days after the last one rewarded, up to `lastDay`.
-void MailSubscription(Call& call, Player& player, const StoreTableData_Product& product, ServerData_PurchaseData& rewarded, int lastDay) {
+void MailSubscription(Call& call, Player& player, const StoreTableData_Product& product,
+                      ServerData_PurchaseData& rewarded, int lastDay) {
   for (const auto& [day, lines] : *Required(GameTable_Store::Instance()->FindMonthlyData(product.itemValue))) {
     if (day <= rewarded.day || day > lastDay) continue;
     for (const auto& line : lines) {
@@ -66,10 +67,12 @@ void Deliver(Call& call, Player& player, const StoreTableData_Product& product, 
   std::ranges::sort(times, std::greater());
   reply.limitedItemPurchaseHistory = history.Copy();
 
-  if (product.itemType == eStoreItemType::Package) reply.packageOrMonthly = eStorePurchaseStateOnServerResponse::package;
+  if (product.itemType == eStoreItemType::Package)
+    reply.packageOrMonthly = eStorePurchaseStateOnServerResponse::package;
   if (product.itemType != eStoreItemType::Monthly) return;
   reply.packageOrMonthly = eStorePurchaseStateOnServerResponse::monthly;
-  const auto rewarded = FindOrAddRecord(player.state.monthlySubscribeRewardedDay->list, &ServerData_PurchaseData::id, product.TId());
+  const auto rewarded =
+      FindOrAddRecord(player.state.monthlySubscribeRewardedDay->list, &ServerData_PurchaseData::id, product.TId());
   rewarded->day = 0;
   MailSubscription(call, player, product, *rewarded, 1);
 }
@@ -78,7 +81,8 @@ const OnNewDay mailSubscriptions([](Call& call, Player& player) {
   const ServerClock& clock = ServerClock::Current();
   for (const auto& rewarded : player.state.monthlySubscribeRewardedDay->list) {
     const auto product = GameTable_Store::Instance()->FindProduct(rewarded->id);
-    const auto bought = FindRecord(player.state.limitedItemPurchaseHistory->list, &ServerData_PurchaseData::id, rewarded->id);
+    const auto bought =
+        FindRecord(player.state.limitedItemPurchaseHistory->list, &ServerData_PurchaseData::id, rewarded->id);
     if (!product || !bought || bought->lastTimeStamp.empty()) continue;
     const TimeSpan passed = clock.Now().Date() - clock.ToLocal(bought->lastTimeStamp.front()).Date();
     MailSubscription(call, player, *product, *rewarded, passed.Days() + 1);
@@ -97,14 +101,17 @@ const OnLogin openPaidTracks([](Call&, Player& player) {
 // The money has been taken by now, so a purchase limit is no reason to keep the goods back.
 HANDLE_CALL(ServerRequest_Purchase_IAP) {
   const auto product = Required(CashProducts::Find(request.productId), eServerResult::Bad_Err_Request_ParameterError);
-  Require(Strings::EqualsIgnoreCase(request.itemTid, product->TId()) && request.purchaseToken == TestPurchaseToken(request.productId, request.orderId),
+  Require(Strings::EqualsIgnoreCase(request.itemTid, product->TId()) &&
+              request.purchaseToken == TestPurchaseToken(request.productId, request.orderId),
           eServerResult::Bad_Err_Request_ValidationError);
   reply.orderId = request.orderId;
   reply.purchaseTimeStamp = call.now;
 
   // A client that missed the first answer needs a success to consume its purchase, but gets nothing more.
   const std::string order = request.orderId;
-  if (call.db.Execute("INSERT OR IGNORE INTO store_order VALUES (?, ?, ?, ?)", order, player.id, product->TId(), call.now) == 0) return;
+  if (call.db.Execute("INSERT OR IGNORE INTO store_order VALUES (?, ?, ?, ?)", order, player.id, product->TId(),
+                      call.now) == 0)
+    return;
 
   if (product->itemType != eStoreItemType::Max) return Deliver(call, player, *product, reply);
   KeepPassReceipt(player, product->TId());
@@ -114,14 +121,21 @@ HANDLE_CALL(ServerRequest_Purchase_IAP) {
 HANDLE_CALL(ServerRequest_CouponReward) {
   const std::string code = Strings::ToUpper(request.code);
   const std::vector<Campaign>& campaigns = Document<Coupons>("Coupons").campaigns;
-  const auto campaign = std::ranges::find_if(campaigns, [&](const Campaign& c) { return std::ranges::count(c.codes, code) > 0; });
+  const auto campaign =
+      std::ranges::find_if(campaigns, [&](const Campaign& c) { return std::ranges::count(c.codes, code) > 0; });
   Require(campaign != campaigns.end(), eServerResult::Coupon_Text_Faild_Received_Invalid);
 
   const auto count = [&](Sql sql, const auto&... values) { return call.db.QueryOne(sql, values...)->Int(0); };
-  Require(count("SELECT COUNT(*) FROM coupon_use WHERE code = ? AND account = ?", code, player.id) == 0, eServerResult::Coupon_Text_Faild_Received_Used);
-  Require(campaign->ends.empty() || ServerClock::Current().Now() < DateTime::Parse(campaign->ends).value(), eServerResult::Coupon_Text_Faild_Received_Out_of_Date);
-  Require(count("SELECT COUNT(*) FROM coupon_use WHERE campaign = ? AND account = ?", campaign->name, player.id) < campaign->usesPerPlayer, eServerResult::Coupon_Text_Faild_Received_Excessd_Use_Count);
-  Require(campaign->playersPerCode == 0 || count("SELECT COUNT(*) FROM coupon_use WHERE code = ?", code) < campaign->playersPerCode, eServerResult::Coupon_Text_Faild_Received_Excessd_Coupon_Number);
+  Require(count("SELECT COUNT(*) FROM coupon_use WHERE code = ? AND account = ?", code, player.id) == 0,
+          eServerResult::Coupon_Text_Faild_Received_Used);
+  Require(campaign->ends.empty() || ServerClock::Current().Now() < DateTime::Parse(campaign->ends).value(),
+          eServerResult::Coupon_Text_Faild_Received_Out_of_Date);
+  Require(count("SELECT COUNT(*) FROM coupon_use WHERE campaign = ? AND account = ?", campaign->name, player.id) <
+              campaign->usesPerPlayer,
+          eServerResult::Coupon_Text_Faild_Received_Excessd_Use_Count);
+  Require(campaign->playersPerCode == 0 ||
+              count("SELECT COUNT(*) FROM coupon_use WHERE code = ?", code) < campaign->playersPerCode,
+          eServerResult::Coupon_Text_Faild_Received_Excessd_Coupon_Number);
 
   call.db.Execute("INSERT INTO coupon_use VALUES (?, ?, ?)", code, campaign->name, player.id);
   player.GrantBoxes({campaign->box});

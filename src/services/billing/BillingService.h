@@ -29,7 +29,8 @@ class BillingService {
 
   /// Answers with the store's details of the wanted products, or with none when the store cannot be reached. A real
   /// store has prices of its own; the stand-in takes over those that it is given.
-  virtual void Connect(const std::string& publicKey, std::vector<Product> wanted, Callback<std::optional<std::vector<Product>>> onDone) = 0;
+  virtual void Connect(const std::string& publicKey, std::vector<Product> wanted,
+                       Callback<std::optional<std::vector<Product>>> onDone) = 0;
   /// Shows the store's purchase screen. None when that is cancelled or fails.
   virtual void Buy(const Product& product, Callback<std::optional<Purchase>> onDone) = 0;
   virtual void QueryOwned(Callback<std::optional<std::vector<Purchase>>> onDone) = 0;

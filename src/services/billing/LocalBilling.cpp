@@ -10,7 +10,8 @@ namespace {
 /// Charges nothing, and keeps what is owned in the preferences.
 class LocalBilling : public BillingService {
  public:
-  void Connect(const std::string&, std::vector<Product> wanted, Callback<std::optional<std::vector<Product>>> onDone) override {
+  void Connect(const std::string&, std::vector<Product> wanted,
+               Callback<std::optional<std::vector<Product>>> onDone) override {
     for (Product& product : wanted) {
       product.currencyCode = "KRW";
       product.currencyUnit = "₩";
@@ -27,11 +28,12 @@ class LocalBilling : public BillingService {
       if (answer == "BadReceipt") purchase.token = "damaged";
       onDone(purchase);
     };
-    StandIn::Ask({.title = "StandIn_Billing_Title",
-                  .subject = Format("{0}\n{1}{2:N0}", product.id, product.currencyUnit, product.price),
-                  .text = "StandIn_Billing_Text",
-                  .choices = {{"Buy", "StandIn_Billing_Buy"}, {"BadReceipt", "StandIn_Billing_Forge"}, StandIn::kCancel}},
-                 onAnswer);
+    StandIn::Ask(
+        {.title = "StandIn_Billing_Title",
+         .subject = Format("{0}\n{1}{2:N0}", product.id, product.currencyUnit, product.price),
+         .text = "StandIn_Billing_Text",
+         .choices = {{"Buy", "StandIn_Billing_Buy"}, {"BadReceipt", "StandIn_Billing_Forge"}, StandIn::kCancel}},
+        onAnswer);
   }
 
   void QueryOwned(Callback<std::optional<std::vector<Purchase>>> onDone) override {

@@ -11,7 +11,8 @@ WebView::Margins WebView::Margins::Around(Ref<RectTransform> area) {
   area->UpdateLayout();
   const auto [bottomLeft, topLeft, topRight, bottomRight] = area->WorldCorners();
   const Vector2 screen = Screen::Size();
-  return {Math::ToInt(bottomLeft.x), Math::ToInt(screen.y - topRight.y), Math::ToInt(screen.x - topRight.x), Math::ToInt(bottomLeft.y)};
+  return {Math::ToInt(bottomLeft.x), Math::ToInt(screen.y - topRight.y), Math::ToInt(screen.x - topRight.x),
+          Math::ToInt(bottomLeft.y)};
 }
 
 Ref<WebView> WebView::Open(const std::string& url, Ref<RectTransform> area, Callback<std::string> onLoaded) {
@@ -24,7 +25,8 @@ Ref<WebView> WebView::Open(const std::string& url, Ref<RectTransform> area, Call
 
 void WebView::SetMargins(Margins margins) {
   const Vector2 screen = Screen::Size();
-  _frame->SetAnchors({margins.left / screen.x, margins.bottom / screen.y}, {1 - margins.right / screen.x, 1 - margins.top / screen.y});
+  _frame->SetAnchors({margins.left / screen.x, margins.bottom / screen.y},
+                     {1 - margins.right / screen.x, 1 - margins.top / screen.y});
 }
 
 Routine WebView::Load(std::string url, Callback<std::string> onLoaded) {

@@ -15,7 +15,8 @@ void UIPopup_WebServerNotice::Describe(Fields& f) {
 
 void UIPopup_WebServerNotice::OpenWebView(const std::string& url) {
   Qv::Utils::SafeDestroy(m_noticeWebViewObj);
-  m_noticeWebViewObj = WebView::Open(url, m_webViewRect, [](const std::string& loaded) { Startup::Print(Format("CallOnLoaded[{0}]", loaded)); });
+  m_noticeWebViewObj = WebView::Open(
+      url, m_webViewRect, [](const std::string& loaded) { Startup::Print(Format("CallOnLoaded[{0}]", loaded)); });
 }
 
 void UIPopup_WebServerNotice::OnDisable() {

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
 #include "game/content/store/CashProducts.h"
 #include "game/content/store/GameTable_Store.h"
 #include "net/calls/RewardReplies.h"
@@ -17,19 +18,22 @@
 #include "startup/platform/PlatformManager.h"
 #include "ui/lobby/options/UIPopup_Option.h"
 #include "ui/screens/store/UIPopup_PurchaseDataNotice.h"
-#include "RBRESULT"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
 
 using Startup::Print;
 using Startup::PrintError;
 
 static void ShowLateDelivery(const StoreTableData_Product& product, const Ptr<ServerResponse_Purchase>& reply) {
   if (!reply || !reply->IsSuccess() || !reply->rewards) return;
-  if (reply->packageOrMonthly == eStorePurchaseStateOnServerResponse::monthly) UserDataManager::MyUserData()->AddMonthlySubscribeRewardedDay(product.TId(), 1);
-  if (const auto result = Qv::QvUIManager::OpenPopup<UIPopup_RandomBoxResult>()) result->OnOpen(reply->rewards, "Store_Text_Buy_Success", true);
+  if (reply->packageOrMonthly == eStorePurchaseStateOnServerResponse::monthly)
+    UserDataManager::MyUserData()->AddMonthlySubscribeRewardedDay(product.TId(), 1);
+  if (const auto result = Qv::Utils::OpenScreen("UIPopup_RandomBoxResult").As<UIPopup_RandomBoxResult>())
+    result->OnOpen(reply->rewards, "Store_Text_Buy_Success", true);
 }
 
 eStoreType::e InAppManager::GetStoreType() const {
-  return GatewayServerProc::GetStoreType(Device::installerName.empty() ? StandIn::Settings().installer : Device::installerName);
+  return GatewayServerProc::GetStoreType(Device::installerName.empty() ? StandIn::Settings().installer
+                                                                       : Device::installerName);
 }
 
 // The product list
@@ -42,8 +46,9 @@ void InAppManager::Init_InAppManager() {
 
   std::vector<BillingService::Product> wanted;
   for (const auto& product : CashProducts::All()) {
-    wanted.push_back({.id = store == eStoreType::AppStore ? Strings::ToUpper(product->TId()) : Strings::ToLower(product->TId()),
-                      .price = static_cast<float>(product->purchaseValue)});
+    wanted.push_back(
+        {.id = store == eStoreType::AppStore ? Strings::ToUpper(product->TId()) : Strings::ToLower(product->TId()),
+         .price = static_cast<float>(product->purchaseValue)});
   }
   Print(Format("[InAppManager] Init_InAppManager : builderProductCnt : {0}", wanted.size()));
   const std::string key = store == eStoreType::OneStore ? StandIn::Settings().carrierStorePublicKey : "";
@@ -58,13 +63,15 @@ void InAppManager::OnInitialized(std::optional<std::vector<BillingService::Produ
 }
 
 std::optional<BillingService::Product> InAppManager::FindReqProductNum(std::string_view tid) const {
-  const auto found = std::ranges::find_if(m_productList, [&](const auto& product) { return Strings::EqualsIgnoreCase(product.id, tid); });
+  const auto found = std::ranges::find_if(
+      m_productList, [&](const auto& product) { return Strings::EqualsIgnoreCase(product.id, tid); });
   return found == m_productList.end() ? std::nullopt : std::optional(*found);
 }
 
 bool InAppManager::HasStoreTable(std::string_view tid) {
   return std::ranges::any_of(GameTable_Store::Instance()->GetEncashProducts(), [&](const auto& menu) {
-    return std::ranges::any_of(menu->staticStore, [&](const auto& product) { return Strings::EqualsIgnoreCase(product->TId(), tid); });
+    return std::ranges::any_of(menu->staticStore,
+                               [&](const auto& product) { return Strings::EqualsIgnoreCase(product->TId(), tid); });
   });
 }
 
@@ -72,7 +79,8 @@ void InAppManager::ProductPrice(const std::string& tid, std::string& symbol, flo
   const eStoreType::e store = GetStoreType();
   if (const auto product = FindReqProductNum(tid)) {
     price = product->price;
-    symbol = store == eStoreType::OneStore || store == eStoreType::GalaxyStore ? product->currencyUnit : product->currencyCode;
+    symbol = store == eStoreType::OneStore || store == eStoreType::GalaxyStore ? product->currencyUnit
+                                                                               : product->currencyCode;
   } else if (const auto row = store == eStoreType::None ? CashProducts::Find(tid) : nullptr) {
     price = static_cast<float>(row->purchaseValue);
     symbol = "₩";
@@ -91,7 +99,8 @@ void InAppManager::PurchaseAfterCheckGuest(Ptr<StoreTableData_Product> product, 
   const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_PurchaseDataNotice>("UIPopup_PurchaseDataNotice", true);
   const Callback<> release(this, [this] { IsPurchasingNow = false; });
   if (!notice) return release();
-  notice->Set([] { Qv::QvUIManager::OpenPopup<UIPopup_Option>()->ShowPage(UIPopup_Option::kAccountPage); }, purchase, release);
+  notice->Set([] { Qv::QvUIManager::OpenPopup<UIPopup_Option>()->ShowPage(UIPopup_Option::kAccountPage); }, purchase,
+              release);
   notice->onCloseCallback = release;
 }
 
@@ -104,7 +113,8 @@ void InAppManager::Purchase(Ptr<StoreTableData_Product> product, PurchaseCallbac
     return PurchaseFail();
   }
 
-  const auto onStoreAnswer = [this, product, callback, id = offer->id](const std::optional<BillingService::Purchase>& purchase) {
+  const auto onStoreAnswer = [this, product, callback,
+                              id = offer->id](const std::optional<BillingService::Purchase>& purchase) {
     if (purchase) return Verify(*product, *purchase, callback);
     PurchaseFail();
     PrintError(Format("Buy product with id:{0} failed with error. Error: {1}", id, "UserCancelled"));
@@ -119,7 +129,8 @@ void InAppManager::PurchaseFail() {
   Startup::Tell("Store_Warning_Text2", nullptr);
 }
 
-void InAppManager::Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase, PurchaseCallback callback) {
+void InAppManager::Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase,
+                          PurchaseCallback callback) {
   const std::optional<BillingService::Product> offer = FindReqProductNum(purchase.productId);
   if (!offer || !_verifying.insert(purchase.orderId).second) return;
   Print("#로그 [InAppManager] Transaction Product = " + purchase.productId);
@@ -129,8 +140,9 @@ void InAppManager::Verify(const StoreTableData_Product& product, const BillingSe
     if (reply && reply->IsSuccess()) BillingService::Default().Consume(purchase);
     callback(reply);
   };
-  UserDataManager::MyUserData()->RequestPurchaseIAP(product, purchase.orderId, purchase.productId, purchase.token, GetStoreType(),
-      ToText(offer->price), offer->currencyCode, !HasStoreTable(product.TId()), {this, onReply});
+  UserDataManager::MyUserData()->RequestPurchaseIAP(product, purchase.orderId, purchase.productId, purchase.token,
+                                                    GetStoreType(), ToText(offer->price), offer->currencyCode,
+                                                    !HasStoreTable(product.TId()), {this, onReply});
 }
 
 void InAppManager::ConsumeProduct() {
@@ -141,6 +153,8 @@ void InAppManager::DeliverOwned(std::optional<std::vector<BillingService::Purcha
   if (!owned) return GetStoreType() == eStoreType::GalaxyStore ? PurchaseFail() : void();
   for (const BillingService::Purchase& purchase : *owned) {
     const Ptr<StoreTableData_Product> product = CashProducts::Find(purchase.productId);
-    if (product) Verify(*product, purchase, [product](const Ptr<ServerResponse_Purchase>& reply) { ShowLateDelivery(*product, reply); });
+    if (product)
+      Verify(*product, purchase,
+             [product](const Ptr<ServerResponse_Purchase>& reply) { ShowLateDelivery(*product, reply); });
   }
 }

@@ -42,7 +42,8 @@ class InAppManager : public Qv::Singleton<InAppManager> {
  private:
   void OnInitialized(std::optional<std::vector<BillingService::Product>> products);
   void PurchaseFail();
-  void Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase, PurchaseCallback callback);
+  void Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase,
+              PurchaseCallback callback);
   void DeliverOwned(std::optional<std::vector<BillingService::Purchase>> owned);
 
   std::vector<BillingService::Product> m_productList;

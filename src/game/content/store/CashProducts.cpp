@@ -9,7 +9,8 @@ namespace CashProducts {
 ProductList All() {
   ProductList products;
   const Ref<GameTable_Store> store = GameTable_Store::Instance();
-  for (const auto& menu : store->GetEncashProducts()) products.insert(products.end(), menu->staticStore.begin(), menu->staticStore.end());
+  for (const auto& menu : store->GetEncashProducts())
+    products.insert(products.end(), menu->staticStore.begin(), menu->staticStore.end());
   for (const auto& product : store->PopupProducts()) {
     if (product->purchaseType == eCostType::ENCASH) products.push_back(product);
   }

@@ -27,7 +27,8 @@ void AddGain(const ProductLine& line, RandomBoxProcessResult& gain) {
     const eMoneyType::e type = ToEnum(line.itemValue, eMoneyType::Max);
     if (eMoneyType::IsValid(type)) gain.money[type] += Total(line);
   } else if (line.itemType == eStoreItemType::RANDOMBOX) {
-    for (int i = 0; i < Total(line); ++i) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
+    for (int i = 0; i < Total(line); ++i)
+      GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(line.itemValue, gain);
   }
 }
 

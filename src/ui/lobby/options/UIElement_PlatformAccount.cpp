@@ -14,12 +14,16 @@
 
 DEFINE_COMPONENT(UIElement_PlatformAccount)
 
-static bool BelongsToAnotherAccount(eServerResult::e result) { return result == eServerResult::Unauthorized_Attached_To_Other_Account || result == eServerResult::Unauthorized_SNS_Account_Already_Used; }
+static bool BelongsToAnotherAccount(eServerResult::e result) {
+  return result == eServerResult::Unauthorized_Attached_To_Other_Account ||
+         result == eServerResult::Unauthorized_SNS_Account_Already_Used;
+}
 
 const char* LinkResultKey(eServerResult::e result) {
   if (result == eServerResult::OK_Success) return "Cmn_Pop_Login_Complete";
   if (BelongsToAnotherAccount(result)) return "Cmn_Pop_Login_Another_Account";
-  return result == eServerResult::Unauthorized_SNS_Account_Already_Added ? "Cmn_Pop_Login_Already_Account" : "Cmn_Pop_Login_Account_Error";
+  return result == eServerResult::Unauthorized_SNS_Account_Already_Added ? "Cmn_Pop_Login_Already_Account"
+                                                                         : "Cmn_Pop_Login_Account_Error";
 }
 
 void UIElement_PlatformAccount::Describe(Fields& f) {
@@ -59,6 +63,7 @@ void UIElement_PlatformAccount::OnClickLogout() {
 
 void UIElement_PlatformAccount::OnClickUnregister() {
   UserDataManager::MyUserData()->RequestSetUnregister("", [](const auto& reply) {
-    if (reply && reply->IsSuccess()) PlatformManager::Instance()->Unregister([](bool) { Qv::QvFramework::Instance()->GameShutdown(); });
+    if (reply && reply->IsSuccess())
+      PlatformManager::Instance()->Unregister([](bool) { Qv::QvFramework::Instance()->GameShutdown(); });
   });
 }

@@ -11,7 +11,8 @@ DEFINE_COMPONENT(UIPopup_Coupon)
 static std::string ResultKey(eServerResult::e eResult) {
   if (eResult == eServerResult::OK_Success) return "Coupon_Text_Suceess_Received";
   // The coupon's own codes are named after their texts.
-  const bool isCouponCode = eResult >= eServerResult::Coupon_Text_Faild_Received_Invalid && eResult <= eServerResult::Coupon_Text_Faild_Received_Excessd_Coupon_Number;
+  const bool isCouponCode = eResult >= eServerResult::Coupon_Text_Faild_Received_Invalid &&
+                            eResult <= eServerResult::Coupon_Text_Faild_Received_Excessd_Coupon_Number;
   return isCouponCode ? std::string(Enums::Name(eResult)) : "Coupon_Text_Faild_Received";
 }
 
@@ -29,7 +30,9 @@ void UIPopup_Coupon::Init() {
   m_waitResponse = false;
 }
 
-bool UIPopup_Coupon::IsComplete(const std::string& szCoupon) const { return Strings::Utf16Length(szCoupon) == _input_Coupon->CharacterLimit(); }
+bool UIPopup_Coupon::IsComplete(const std::string& szCoupon) const {
+  return Strings::Utf16Length(szCoupon) == _input_Coupon->CharacterLimit();
+}
 
 void UIPopup_Coupon::OnInputCoupon(const std::string& szCoupon) { _btn_Send->SetInteractable(IsComplete(szCoupon)); }
 
@@ -37,7 +40,8 @@ void UIPopup_Coupon::OnClickButtonSend() {
   if (m_waitResponse) return;
   if (!IsComplete(_input_Coupon->GetText())) return Startup::Tell("Coupon_Text_Faild_Received_Invalid", nullptr);
   m_waitResponse = true;
-  UserDataManager::MyUserData()->RequestCouponReward(_input_Coupon->GetText(), {this, &UIPopup_Coupon::OnResponseCouponReward});
+  UserDataManager::MyUserData()->RequestCouponReward(_input_Coupon->GetText(),
+                                                     {this, &UIPopup_Coupon::OnResponseCouponReward});
 }
 
 void UIPopup_Coupon::OnResponseCouponReward(eServerResult::e eResult) {

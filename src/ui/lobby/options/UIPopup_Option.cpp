@@ -53,12 +53,15 @@ void UIPopup_Option::Switch::Show(bool on) const {
 
 void UIPopup_Option::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _tabs, _pages, _pushAll, _pushNight, _pushCondition, _pushSystem, _music, _effects, _shadow, _ingameUiEffect);
+  FIELDS(f, _tabs, _pages, _pushAll, _pushNight, _pushCondition, _pushSystem, _music, _effects, _shadow,
+         _ingameUiEffect);
   FIELDS(f, _text_Language, _text_Graphic_Quality, _toggles_CameraDist, _toggles_CameraShake);
   FIELDS(f, _btn_Apple, _text_Google, _text_Facebook, _text_Apple, m_curVersion, m_userUIDText, m_myServerName);
-  METHODS(f, ShowPage, OnToggledPush_All, OnToggledPush, OnToggledSound, OnToggledIngameUiEffect, OnToggledGraphic_Shadow);
+  METHODS(f, ShowPage, OnToggledPush_All, OnToggledPush, OnToggledSound, OnToggledIngameUiEffect,
+          OnToggledGraphic_Shadow);
   METHODS(f, OnToggleCameraDist, OnToggleCameraShake, OnClickButtonLanguage, OnClickButtonQuality);
-  METHODS(f, OnClickAddAccount, OnClick_UserUID, OnClickButtonServerChange, OnClickButtonLogout, OnClickButtonUnregister);
+  METHODS(f, OnClickAddAccount, OnClick_UserUID, OnClickButtonServerChange, OnClickButtonLogout,
+          OnClickButtonUnregister);
   METHODS(f, OnCLickNotice, OnClickButtonCoupon, OnClickButtonCommunity, OnClickButtonDiscord);
   METHODS(f, OnClickButtonCustomerCenter, OnClickButtonTerms, OnClickButtonCredit);
 }
@@ -101,8 +104,8 @@ void UIPopup_Option::ShowSettings() {
 // Night notices need a category: without one no row matches, and the night switch goes off again.
 void UIPopup_Option::StorePush(bool condition, bool system, bool night) {
   const ePushOnOffType::e type = FindPushSetting([&](const PushSetting& row) {
-    return row.condition == condition && row.system == system && row.night == night;
-  }).type;
+                                   return row.condition == condition && row.system == system && row.night == night;
+                                 }).type;
   if (std::exchange(Saved().pushOnOffType, type) != type) LocalPushManager::Instance()->Refresh(type);
   ShowSettings();
 }
@@ -134,7 +137,8 @@ void UIPopup_Option::OnToggleCameraShake(int level) { Saved().useCameraShakeLeve
 void UIPopup_Option::OnClickButtonLanguage() {
   std::vector<SystemLanguage> languages = Qv::QvLocaleTable::EnableLanguageList();
   std::erase_if(languages, std::not_fn(DefineSymbolsManager::IsEnableLanguage));
-  Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Language_Popup_Title", languages, {this, &UIPopup_Option::OnClickLanguageListItem});
+  Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Language_Popup_Title", languages,
+                                                          {this, &UIPopup_Option::OnClickLanguageListItem});
 }
 
 void UIPopup_Option::OnClickLanguageListItem(std::string name) {
@@ -151,7 +155,8 @@ void UIPopup_Option::OnClickLanguageListItem(std::string name) {
 
 void UIPopup_Option::OnClickButtonQuality() {
   const std::vector qualities{eQualityType::Low, eQualityType::Middle, eQualityType::High};
-  Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Graphic_Text_Resolution", qualities, {this, &UIPopup_Option::OnClickQualityListItem});
+  Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Graphic_Text_Resolution", qualities,
+                                                          {this, &UIPopup_Option::OnClickQualityListItem});
 }
 
 void UIPopup_Option::OnClickQualityListItem(std::string name) {

@@ -30,7 +30,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 
-bool IsLinked(eSocialType::e type) { return std::ranges::count(NetworkManager::Instance()->AttachedAccounts(), type) > 0; }
+bool IsLinked(eSocialType::e type) {
+  return std::ranges::count(NetworkManager::Instance()->AttachedAccounts(), type) > 0;
+}
 
 const char* AlreadyLinkedKey(eSocialType::e type) {
   if (type == eSocialType::gg) return "Cmn_Pop_Login_Another_Google";
@@ -82,7 +84,8 @@ void UIPopup_Option::OnClickAddAccount(eSocialType::e type) {
   if (_waitAddAccount) return;
   if (IsLinked(type)) return Startup::Tell(AlreadyLinkedKey(type), nullptr);
   _waitAddAccount = true;
-  PlatformManager::Instance()->AddAccount(type, {this, &UIPopup_Option::OnResponseAddAccount}, {this, &UIPopup_Option::FailedLogin});
+  PlatformManager::Instance()->AddAccount(type, {this, &UIPopup_Option::OnResponseAddAccount},
+                                          {this, &UIPopup_Option::FailedLogin});
 }
 
 void UIPopup_Option::FailedLogin() {
@@ -119,21 +122,27 @@ void UIPopup_Option::OnClickButtonLogout() {
 
 void UIPopup_Option::OnClickButtonUnregister() {
   Startup::Confirm("Account_Text_User_Withdraw", [] {
-    UserDataManager::MyUserData()->RequestSetUnregister(PlatformManager::Instance()->GetAccessToken(), [](const auto& reply) {
-      if (reply && reply->IsSuccess()) PlatformManager::Instance()->Unregister(GameInit);
-    });
+    UserDataManager::MyUserData()->RequestSetUnregister(PlatformManager::Instance()->GetAccessToken(),
+                                                        [](const auto& reply) {
+                                                          if (reply && reply->IsSuccess())
+                                                            PlatformManager::Instance()->Unregister(GameInit);
+                                                        });
   });
 }
 
 std::string UIPopup_Option::CouponAddress() {
   const Ptr<FullUserData> user = UserDataManager::MyUserData();
   const OptionState& saved = *OptionManager::State();
-  return Format("{0}?id={1}&nickname={2}&channel={3}&server={4}&language={5}", GameTable_EnvVars::GetVarString(eGameEnvVar::GAME_COUPON_URL_LIVE),
-                user->UniqueID(), EscapeForm(user->UserNickName()), saved.currentChannelID, EscapeForm(saved.currentServerName), Qv::QvLocaleTable::CurrentLanguage());
+  return Format("{0}?id={1}&nickname={2}&channel={3}&server={4}&language={5}",
+                GameTable_EnvVars::GetVarString(eGameEnvVar::GAME_COUPON_URL_LIVE), user->UniqueID(),
+                EscapeForm(user->UserNickName()), saved.currentChannelID, EscapeForm(saved.currentServerName),
+                Qv::QvLocaleTable::CurrentLanguage());
 }
 
 void UIPopup_Option::OnCLickNotice() { QvUIManager::OpenPopup<UIPopup_NotificationList>()->Init(); }
-void UIPopup_Option::OnClickButtonCoupon() { QvUIManager::OpenPopup<UIPopup_WebServerNotice>()->OpenWebView(CouponAddress()); }
+void UIPopup_Option::OnClickButtonCoupon() {
+  QvUIManager::OpenPopup<UIPopup_WebServerNotice>()->OpenWebView(CouponAddress());
+}
 void UIPopup_Option::OnClickButtonCommunity() { OpenAddress(eGameEnvVar::GAME_COMMUNITY_PAGE); }
 void UIPopup_Option::OnClickButtonDiscord() { OpenAddress(eGameEnvVar::GAME_COMMUNITY_DISCORD); }
 void UIPopup_Option::OnClickButtonCustomerCenter() { OpenAddress(eGameEnvVar::GAME_HELPER_MAIL); }

@@ -7,11 +7,14 @@
 DEFINE_COMPONENT(UIElement_NoticeTutorial)
 DEFINE_COMPONENT(UIElement_Onbutton)
 
-void UIElement_NoticeTutorial::SetSummon_TutorialNotice() { Show(!UserDataManager::Instance()->CheckTutorialSummon_Done()); }
+void UIElement_NoticeTutorial::SetSummon_TutorialNotice() {
+  Show(!UserDataManager::Instance()->CheckTutorialSummon_Done());
+}
 
 void UIElement_NoticeTutorial::SetTriggerAction_TutorialNotice() {
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-  Show(tutorial->IsCompleteSequence(eTutorialSequence::Main2) && !tutorial->IsCompleteSequence(eTutorialSequence::Team_TriggerAction));
+  Show(tutorial->IsCompleteSequence(eTutorialSequence::Main2) &&
+       !tutorial->IsCompleteSequence(eTutorialSequence::Team_TriggerAction));
 }
 
 void UIElement_NoticeTutorial::Show(bool show) {

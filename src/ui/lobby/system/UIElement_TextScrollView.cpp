@@ -6,8 +6,9 @@
 
 DEFINE_COMPONENT(UIElement_TextScrollView)
 
-std::vector<std::string> UIElement_TextScrollView::StringSplitCount(int linesPerPage, float lineMaxWidth, std::string_view szDesc,
-                                                                    const std::function<int(const std::string&)>& wordWidth) {
+std::vector<std::string> UIElement_TextScrollView::StringSplitCount(
+    int linesPerPage, float lineMaxWidth, std::string_view szDesc,
+    const std::function<int(const std::string&)>& wordWidth) {
   std::vector<std::string> pages;
   std::string page;
   int lines = 0;
@@ -61,4 +62,6 @@ int UIElement_TextScrollView::CalcWordWidth(const std::string& word) const {
   return Math::ToInt(std::ceil(withStop - _template_text->PreferredWidth()));
 }
 
-void UIElement_TextScrollView::SetData(Ref<SceneObject> pNode, int nInd) { pNode->GetComponent<Text>()->SetText(_strings.at(nInd)); }
+void UIElement_TextScrollView::SetData(Ref<SceneObject> pNode, int nInd) {
+  pNode->GetComponent<Text>()->SetText(_strings.at(nInd));
+}

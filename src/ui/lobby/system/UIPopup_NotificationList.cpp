@@ -15,7 +15,8 @@ void UIList_Notification::Describe(Fields& f) {
   METHODS(f, OnClick_Notification);
 }
 
-void UIList_Notification::Init(Ptr<ServerData_NotificationList> notice, Callback<Ptr<ServerData_NotificationList>> onClick) {
+void UIList_Notification::Init(Ptr<ServerData_NotificationList> notice,
+                               Callback<Ptr<ServerData_NotificationList>> onClick) {
   m_notifcation = notice;
   m_callBack = std::move(onClick);
   m_noticeType->SetText(Format("<color={0}>[{1}]</color>", notice->typeColor, notice->type));
@@ -38,7 +39,8 @@ void UIPopup_NotificationList::OnResponse_GetNotification(Ptr<ServerResponse_Get
   if (!reply || !reply->IsSuccess() || reply->notificationList.empty()) return;
   const int count = static_cast<int>(reply->notificationList.size());
   m_notiListPool.ChangeObjectCount(count);
-  for (int i = 0; i < count; ++i) m_notiListPool.Item(i)->Init(reply->notificationList[i], {this, &UIPopup_NotificationList::OpenNotice});
+  for (int i = 0; i < count; ++i)
+    m_notiListPool.Item(i)->Init(reply->notificationList[i], {this, &UIPopup_NotificationList::OpenNotice});
 }
 
 void UIPopup_NotificationList::OpenNotice(Ptr<ServerData_NotificationList> notice) {
@@ -46,7 +48,9 @@ void UIPopup_NotificationList::OpenNotice(Ptr<ServerData_NotificationList> notic
   _list->Object()->SetActive(false);
   m_noticeDetail->SetActive(true);
   _detailHeading->Init(notice, nullptr);
-  m_nowOpenedWebViewObj = WebView::Open(notice->linkedUrl, m_webViewRect, [](const std::string& url) { Startup::Print(Format("CallOnLoaded[{0}]", url)); });
+  m_nowOpenedWebViewObj = WebView::Open(notice->linkedUrl, m_webViewRect, [](const std::string& url) {
+    Startup::Print(Format("CallOnLoaded[{0}]", url));
+  });
 }
 
 void UIPopup_NotificationList::OnClick_BackBtn() {
