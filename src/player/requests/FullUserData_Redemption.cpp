@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Text.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvGlobalUI.h"

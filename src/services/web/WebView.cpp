@@ -7,6 +7,8 @@
 
 DEFINE_COMPONENT(WebView)
 
+void WebView::Describe(Fields& f) { FIELDS(f, _frame, _address, _page); }
+
 WebView::Margins WebView::Margins::Around(Ref<RectTransform> area) {
   area->UpdateLayout();
   const auto [bottomLeft, topLeft, topRight, bottomRight] = area->WorldCorners();

@@ -18,7 +18,7 @@ class WebView : public Component {
   /// A new object that shows the page where `area` is now, until it is destroyed.
   static Ref<WebView> Open(const std::string& url, Ref<RectTransform> area, Callback<std::string> onLoaded);
 
-  void Describe(Fields& f) override { FIELDS(f, _frame, _address, _page); }
+  void Describe(Fields& f) override;
 
  private:
   void SetMargins(Margins margins);

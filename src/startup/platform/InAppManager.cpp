@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/Device.h"
 #include "framework/presentation/popup/QvGlobalUI.h"

@@ -44,6 +44,8 @@ OptionState& Saved() { return *OptionManager::State(); }
 
 }  // namespace
 
+void UIPopup_Option::Switch::Describe(Fields& f) { FIELDS(f, toggle, label); }
+
 bool UIPopup_Option::Switch::IsOn() const { return toggle->IsOn(); }
 
 void UIPopup_Option::Switch::Show(bool on) const {

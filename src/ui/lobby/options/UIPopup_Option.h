@@ -31,7 +31,7 @@ class UIPopup_Option : public Qv::UIPopup {
 
     bool IsOn() const;
     void Show(bool on) const;
-    void Describe(Fields& f) { FIELDS(f, toggle, label); }
+    void Describe(Fields& f);
   };
 
   // Settings

@@ -7,6 +7,10 @@
 DEFINE_COMPONENT(UIElement_NoticeTutorial)
 DEFINE_COMPONENT(UIElement_Onbutton)
 
+void UIElement_NoticeTutorial::Describe(Fields& f) { FIELDS(f, m_noticeImg, m_blinkTime, m_alphaMinValue, m_alphaMaxValue); }
+
+void UIElement_Onbutton::Describe(Fields& f) { FIELDS(f, _text); }
+
 void UIElement_NoticeTutorial::SetSummon_TutorialNotice() {
   Show(!UserDataManager::Instance()->CheckTutorialSummon_Done());
 }

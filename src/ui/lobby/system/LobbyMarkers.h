@@ -11,7 +11,7 @@ class UIElement_NoticeTutorial : public Component {
   void SetSummon_TutorialNotice();
   void SetTriggerAction_TutorialNotice();
 
-  void Describe(Fields& f) override { FIELDS(f, m_noticeImg, m_blinkTime, m_alphaMinValue, m_alphaMaxValue); }
+  void Describe(Fields& f) override;
 
  private:
   void Show(bool show);
@@ -27,7 +27,7 @@ class UIElement_Onbutton : public Component {
 
   const std::string& GetText() const;
 
-  void Describe(Fields& f) override { FIELDS(f, _text); }
+  void Describe(Fields& f) override;
 
  private:
   Ref<Text> _text;

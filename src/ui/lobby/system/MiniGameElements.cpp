@@ -10,6 +10,12 @@ DEFINE_COMPONENT(UIElement_MiniGame_PlayerController)
 DEFINE_COMPONENT(UIElement_MiniGame_SpawnObject)
 DEFINE_COMPONENT(UIElment_MiniGameJump)
 
+void UIElement_MiniGame_PlayerController::Describe(Fields& f) { FIELDS(f, m_jumpTime, m_jumpHeight, m_jumpCurve); }
+
+void UIElement_MiniGame_SpawnObject::Describe(Fields& f) { FIELDS(f, m_isCanFly, m_flyheight, m_spawnPos); }
+
+void UIElment_MiniGameJump::Describe(Fields& f) { FIELDS(f, m_player); }
+
 static constexpr const char* kJumpFlag = "Jump";
 
 void UIElement_MiniGame_PlayerController::OnWake() {

@@ -20,7 +20,7 @@ class UIElement_MiniGame_PlayerController : public Component {
   void StartPlayerControll();
   void OnClick_Jump();
 
-  void Describe(Fields& f) override { FIELDS(f, m_jumpTime, m_jumpHeight, m_jumpCurve); }
+  void Describe(Fields& f) override;
   void OnWake() override;
 
  private:
@@ -44,7 +44,7 @@ class UIElement_MiniGame_SpawnObject : public Component, public ContactListener 
 
   void Init(bool isEnemy, MiniGame_ObjectType type);
 
-  void Describe(Fields& f) override { FIELDS(f, m_isCanFly, m_flyheight, m_spawnPos); }
+  void Describe(Fields& f) override;
   void OnFrame() override;
   void OnTriggerEnter2D(Ref<Collider2D> other) override;
 
@@ -61,7 +61,7 @@ class UIElement_MiniGame_SpawnObject : public Component, public ContactListener 
 class UIElment_MiniGameJump : public Component, public PointerHandler {
   COMPONENT(UIElment_MiniGameJump, Component)
 
-  void Describe(Fields& f) override { FIELDS(f, m_player); }
+  void Describe(Fields& f) override;
   int PointerInterests() const override { return kPress; }
   void OnPointerDown(const PointerEvent& event) override;
 

@@ -6,6 +6,8 @@
 
 DEFINE_COMPONENT(UIElement_TextScrollView)
 
+void UIElement_TextScrollView::Describe(Fields& f) { FIELDS(f, _scrollView, _template_text, _template_width, _strTid); }
+
 std::vector<std::string> UIElement_TextScrollView::StringSplitCount(
     int linesPerPage, float lineMaxWidth, std::string_view szDesc,
     const std::function<int(const std::string&)>& wordWidth) {

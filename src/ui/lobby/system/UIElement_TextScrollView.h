@@ -14,7 +14,7 @@ class UIElement_TextScrollView : public Component {
   static std::vector<std::string> StringSplitCount(int linesPerPage, float lineMaxWidth, std::string_view szDesc,
                                                    const std::function<int(const std::string&)>& wordWidth);
 
-  void Describe(Fields& f) override { FIELDS(f, _scrollView, _template_text, _template_width, _strTid); }
+  void Describe(Fields& f) override;
   void OnWake() override;
 
  private:
