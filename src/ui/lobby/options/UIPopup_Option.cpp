@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Device.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/ui/UI.h"
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/config/QvAfxPref.h"
@@ -70,7 +72,7 @@ void UIPopup_Option::Describe(Fields& f) {
 
 void UIPopup_Option::OnAwake() {
   _btn_Apple->Object()->SetActive(false);
-  m_curVersion->SetText("v" + DefineSymbolsManager::Current().AppVersion);
+  m_curVersion->SetText("v" + Device::ApplicationVersion());
 }
 
 void UIPopup_Option::OnOpen() {
@@ -147,6 +149,9 @@ void UIPopup_Option::OnClickLanguageListItem(std::string name) {
   const SystemLanguage before = Qv::QvLocaleTable::CurrentLanguage();
   _text_Language->SetText(name);
   Qv::QvLocaleTable::ChangeLanguage(Qv::QvLocaleTable::StringToSystemLanguage(name), true);
+  // The choice holds over the command line from now on.
+  LaunchOptions::Get().language.clear();
+  Qv::QvAfxPref::SaveAfxPref();
   OptionManager::Instance()->SaveData();
   if (Qv::QvLocaleTable::CurrentLanguage() == before) return;
 

@@ -7,7 +7,9 @@
 DEFINE_COMPONENT(UIElement_NoticeTutorial)
 DEFINE_COMPONENT(UIElement_Onbutton)
 
-void UIElement_NoticeTutorial::Describe(Fields& f) { FIELDS(f, m_noticeImg, m_blinkTime, m_alphaMinValue, m_alphaMaxValue); }
+void UIElement_NoticeTutorial::Describe(Fields& f) {
+  FIELDS(f, m_noticeImg, m_blinkTime, m_alphaMinValue, m_alphaMaxValue);
+}
 
 void UIElement_Onbutton::Describe(Fields& f) { FIELDS(f, _text); }
 
