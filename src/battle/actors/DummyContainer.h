@@ -8,11 +8,16 @@ struct AnimatorController;
 class DummyContainer : public Component {
   COMPONENT(DummyContainer, Component)
 
+  /// The figure's own container. One without it gets a container in which every joint is such a point.
+  static Ref<DummyContainer> Of(Ref<SceneObject> figure);
+
   Ref<SceneObject> FindDummyObject(std::string_view szName) const;
   void Describe(Fields& f) override;
 
   Ptr<AnimatorController> camAni;
 
  private:
+  void AddDescendantsOf(Ref<SceneObject> joint);
+
   std::vector<Ref<SceneObject>> _dummyObjects;
 };

@@ -83,7 +83,7 @@ class EventManager : public Qv::SingletonBehaviour<EventManager> {
   void OnFrame() override;
 
  private:
-  static ActiveSkillType ResolveCounter(Ref<GameActor_PC> caster);
+  bool TryCounter(Ref<GameActor_PC> caster);
 
   void OnRule_SceneChange();
   void OnActorDamaged(Ref<GameActor> pTarget, Ref<GameActor> pAttacker, float fAmount, bool bCritical);

@@ -14,15 +14,12 @@ class ActorSoundEffectTable;
 class BuffIconInfo;
 class Collider;
 class DummyContainer;
-class GameActor_PC;
+class ExtraBuffManager;
 class LimitAbility;
 class Material;
 class MeshOutline;
 class NavObstacle;
-class NetworkAnimatorView;
-class NetworkRigidBodyView;
-class NetworkTransformView;
-class ParticleSystem;
+class PCActorData;
 class Renderer;
 class SkillEventProcessor;
 class SkillValueData;
@@ -191,8 +188,17 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
                                    bool bIsPositive, Ptr<IconTableData> pIcon, CalculatedAbilParam pParam,
                                    float fLifeTime, float fTick, bool bIgnoreFirstTick);
   bool RegistDelayedAbility(const SkillEventProcessor& pProcessor, const Ptr<AbilData>& pAbil,
-                            Ptr<AbilParamData> pAbilParam, CalculatedAbilParam pParam, Ptr<IconTableData> pIcon,
-                            float fLifeTime, float fTick, float fDelay, bool bIgnoreFirstTick, bool bCreateEffect);
+                            CalculatedAbilParam pParam, Ptr<IconTableData> pIcon, float fLifeTime, float fTick,
+                            float fDelay, bool bIgnoreFirstTick, bool bCreateEffect);
+  /// An ability's own effect. One that would follow a corpse is left out.
+  Ptr<GameActorAttachedObject> ShowAbilityParticle(const Ptr<ParticleTableData>& pParticle, std::string_view szDummy,
+                                                   bool bFollow, float fLifeTime, bool bUpdateOnFrame);
+  /// The running battle's, or null.
+  static Ptr<ExtraBuffManager> ExtraBuffs();
+  /// Stunned, asleep or afraid.
+  bool IsDazed() const;
+  /// What it carried when the killing blow fell; death clears the live list.
+  const std::vector<Ptr<AppliedAbilParam>>& AbilitiesAtDeath() const { return _abilitiesAtDeath; }
   /// The flinch of being hit.
   void SetImpact();
 
@@ -344,6 +350,7 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   void SlamDown(Ref<GameActor> owner, float speed, float slideSpeed);
   void UpdateSubAction(float delta);
   bool IsSubActionOver();
+  void EndSubAction();
   void TeleportToTarget(float range, float distance);
 
   void BuildSkillSlots();
@@ -359,6 +366,7 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
                const Ptr<ENPCSkillCastRegistry>& registry);
   void RunCastPhase(const Ptr<SkillTableData>& skill, eSkillAbilEnableType::e phase, int index,
                     const Ptr<ENPCSkillCastRegistry>& registry);
+  void OnCastStrikes(const Ptr<SkillTableData>& skill, int index, const Ptr<ENPCSkillCastRegistry>& registry);
   void OnCastEvent(bool isHit);
   float DistanceToLanding(Ref<GameActor> target) const;
 
@@ -375,12 +383,13 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   bool ApplyAbilParam_forDelay(const GameActorApplyDelayedAbility& delayed);
   void OnRemoveAppliedAbilParam(Ptr<AppliedAbilParam> pApplied);
 
-  void RegistCharLimit(LimitGrants& grants, const LimitTrigger& trigger);
-  void RegistEquipLimit(LimitGrants& grants, const LimitTrigger& trigger);
+  void RegistCharLimit(LimitGrants& grants, const PCActorData& character, const LimitTrigger& trigger);
+  void RegistEquipLimit(LimitGrants& grants, const PCActorData& character, const LimitTrigger& trigger);
 
   // The AI's steps answer whether the actor counts as moving.
   void UpdateCombatAI(float delta, bool hadSubAction);
-  bool Decide(float delta, bool hadSubAction);
+  bool CanDecide() const;
+  bool Decide(float delta);
   Vector3 OutsideDirection();
   PlayMode CurrentPlayMode();
   bool AutoMove(const PlayMode& mode);
@@ -398,7 +407,8 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
 
   void InitForNetworkPlay();
   bool TellsOthers() const;
-  bool IsEcho(const RoomMessageInfo& info) const;
+  void Tell(std::string name, RoomValues arguments, RpcTarget target = RpcTarget::All);
+  bool Ignores(const RoomMessageInfo& info) const;
   float LagOf(const RoomMessageInfo& info) const;
   Ptr<GameActorSkillInfo> FindSlot(int skillType, std::string_view tid) const;
   void ApplyAbilParam_regardingNetworkPlay(Ref<GameActor> pEffecter, const std::string& szBuffTId, eBuffType::e eType,
@@ -439,13 +449,15 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   float _defaultAttackRange = 0;
   /// Seconds left in which the next default attack continues the combo.
   float _timeForNextDefAtk = 0;
+  int _castNumber = 0;
   bool skillDragCoolTimeIsOn = false;
   /// Light enemies take turns at showing a marker, so that the player is never swamped.
   static inline int64_t allowAfterLightEnpcSkillCastTimemillis = 0;
 
   float _shieldValue = 0;
   float _shieldTime = 0;
-  std::vector<Ptr<GameActorApplyDelayedAbility>> _delayedAbilParams;
+  std::vector<GameActorApplyDelayedAbility> _delayedAbilParams;
+  std::vector<Ptr<AppliedAbilParam>> _abilitiesAtDeath;
 
   std::array<float, kLimitSteps> _limitConditionCoolTime{};
   std::array<float, kEquipSlots> _equipLimitConditionCoolTime{};
@@ -465,7 +477,6 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   Vector3 _shadowMeshDefSize = Vector3::One();
   std::vector<Ref<MeshOutline>> _meshOutlines;
   RoutineHandle _damageEmissionProc, _dissolveProc;
-  Ref<ParticleSystem> _destroyEffect;
   Ptr<ActorSoundEffectTable> _soundEffectTable;
 
   bool m_isOutRoom = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/Vector.h"
 #include "game/definitions/skills/AbilData.h"
 
@@ -30,10 +28,8 @@ struct GameActorApplyDelayedAbility {
   Ref<GameActor> caster;
   Ptr<SkillTableData> skillData;
   Ptr<IconTableData> iconData;
-  Ptr<AbilParamData> abilParam;
+  Ptr<AbilData> ability;
   CalculatedAbilParam param;
-  std::string dataTid;
-  eBuffType::e buffType = eBuffType::Max;
   float duringTime = 0;
   float tickTime = 0;
   bool ignoreFirstTick = false;

@@ -34,6 +34,7 @@ class GameActor_ENPC : public GameActor {
   void SetIsEquipAssignBox(bool bAssigned) { m_isEquipAssignBox = bAssigned; }
   void StartSpawnEffect();
 
+  void OnDisable() override;
   void OnDamage(float fDamage) override;
   void SetNavAgentIsStop(bool bIsStop) override;
   float GetMoveSpeed() override;
@@ -59,12 +60,13 @@ class GameActor_ENPC : public GameActor {
  private:
   Routine FadeInSize();
   bool IsPlayerNearEnoughToMeet() const;
-  Routine PresentBoss();
-  Routine MoveCameraToBoss(Ref<GameCamera> camera, Ref<UIPopup_BossPresent> popup);
+  static Routine PresentBoss(Ptr<ActorTableData> boss, Ptr<BossENPCPresentInfo> info, Vector3 position);
+  static Routine MoveCameraToBoss(Ref<GameCamera> rig, Ref<UIPopup_BossPresent> banner, Vector3 boss);
+  void RestoreMaterials();
 
   bool _isBossENPC = false;
   bool _isPresented = false;
-  /// The active skill whose turn it is; in the arena, the one cast last.
+  /// The active skill whose turn it is. In the arena they take no turns.
   int _lastActiveSkillIndex = 0;
   Ptr<BossENPCPresentInfo> _bossPresentInfo;
   /// It runs in at spurt speed until it first stops.

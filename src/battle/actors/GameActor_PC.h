@@ -4,7 +4,6 @@
 
 class DistortionPlaneBillboard;
 class LevelRegion;
-class PCActorData;
 
 /// A character of the squad: the one the player controls, the friend striker, or another player's in a raid.
 class GameActor_PC : public GameActor {
@@ -59,7 +58,7 @@ class GameActor_PC : public GameActor {
   void AutoTargetAvoidCancel();
   bool AutoTargetAvoidMoveCheck() const { return !(_autoTargetAvoidDirSec > 0); }
   bool AutoTargetAvoidStartCheck(Ref<GameActor> targetActor, Vector3 targetDir, float distance);
-  static bool IsAutoPlayTarget(const LevelRegion& pRegion);
+  static bool IsAutoPlayTarget(LevelRegion& pRegion);
 
   /// The angle to an enemy that blocks the way and so slows the character; -1 for none.
   float FrontEnpcCollideAngleAbs() const { return _frontEnpcCollideAngleAbs; }
@@ -86,11 +85,12 @@ class GameActor_PC : public GameActor {
  private:
   struct ScoredTarget;
 
-  template <class Actors>
-  ScoredTarget FindNearestEnpcActor(bool isObject, const Actors& vList, bool bIgnoreCognitionRange);
+  static bool IsAutomatic();
+  ScoredTarget FindNearestEnpcActor(const std::vector<Ref<GameActor_ENPC>>& candidates, float range);
   std::optional<int> FollowIndex();
-  void AttachAura(const PCActorData& data);
-  void AttachExclusiveWeapon(const PCActorData& data);
+  Ref<SceneObject> FindRegionToVisit() const;
+  bool WearsOwnWeapon(const PCActorData& data) const;
+  void LightWeapons(bool isLong);
   bool IsActiveSkill(const Ptr<SkillTableData>& skill, std::string_view tid) const;
   Routine Approach(Ref<GameActor> target);
   Routine StrikerSequence();
@@ -103,6 +103,8 @@ class GameActor_PC : public GameActor {
   bool _manualTargeting = false;
   float _proc_ApproachCooltime = 0;
   RoutineHandle _proc_Approach;
+  /// The run counts as an action, but must not stand in the way of its own attack.
+  bool _isApproachLookingForBlow = false;
   Vector3 _autoTargetAvoidDir;
   float _autoTargetAvoidDirSec = 0;
   Ptr<SFXTableData> tagSfx;

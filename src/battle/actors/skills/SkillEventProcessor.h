@@ -48,6 +48,7 @@ class SkillEventProcessor {
   void HitTargetsOf(const Ptr<AbilTableData>& ability, const Ptr<AbilTableData>& extra, int hitsLeft,
                     Ref<SceneObject> pivot);
   bool Misses(Ref<GameActor> target) const;
+  void OnStrike(Ref<GameActor> target);
   void ApplyFollowUps(const AbilTableData& ability, const Ptr<IconTableData>& icon, Ref<GameActor> target,
                       bool isExtraBuffActive);
   void ApplyBuff(const Ptr<AbilBuffData>& buff, const Ptr<IconTableData>& icon, Ref<GameActor> target);
