@@ -6,6 +6,14 @@
 #include "framework/core/data/JSONUtils.h"
 #include "game/definitions/loading/DefinitionList.h"
 
+/// The value under a key of a level document, or the type's default.
+template <class T>
+T ValueAt(const Json& node, std::string_view key) {
+  T value;
+  Qv::JSONUtils::GetValue(node, key, value);
+  return value;
+}
+
 /// The lists of level documents: a count under one key, and each entry under a prefix and its index.
 namespace CountedList {
 

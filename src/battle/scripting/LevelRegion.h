@@ -50,6 +50,8 @@ class LevelRegion : public Tracked, public std::enable_shared_from_this<LevelReg
   /// Degrees about the vertical axis.
   float GetRotation() const;
   void SetRotation(float degrees);
+  /// Whether the point lies over the box, or within `margin` of its sides.
+  bool Covers(Vector3 point, float margin) const;
 
   /// A physical region is solid, and is carved out of the walkable ground.
   bool GetIsPhysic() const { return _isPhysics; }

@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "base/Ref.h"
+#include "framework/core/data/Extension_String.h"
 #include "game/definitions/enums/ScriptEnums.h"
 
 class GameActor;
@@ -46,6 +47,15 @@ class TriggerParam {
   virtual Ptr<GameLevelGVar> GetGVar() const { return Mismatch<Ptr<GameLevelGVar>>(); }
   virtual Ptr<Sprite> GetSprite() const { return Mismatch<Ptr<Sprite>>(); }
   virtual Ptr<ParticleTableData> GetParticle() const { return Mismatch<Ptr<ParticleTableData>>(); }
+  /// The member that the text names. An empty text gives the fallback, and any other does so with an error.
+  template <class E>
+  E GetEnum(E fallback) const {
+    return Qv::Extension_String::ToEnum(GetString(), fallback);
+  }
+  /// Compares the two as this parameter says: equal, unless it names another comparison.
+  bool Compare(int current, int wanted) const {
+    return eValueCompare::CompareValue(GetEnum(eValueCompare::Equal), current, wanted);
+  }
   /// The actor that the named variable holds, if any. A variable that does not exist is an error.
   Ref<GameActor> GetActorInGVar() const;
 
