@@ -14,19 +14,17 @@ Ptr<GameLevel> Level() {
   return world ? world->CreatedLevel() : nullptr;
 }
 
-Ref<GameRule> Rule() { return RuleManager::RunningRule(); }
 
 Ref<GameActor_PC> ControlTarget() { return GameController::Sets().ControlTarget(); }
 
-bool IsNetworkPlay() { return Rule() && Rule()->IsNetworkPlay(); }
 
 void SnapCamera() {
   const Ref<GameController> controller = GameController::Instanced();
-  if (controller && controller->CameraRoot()) controller->CameraRoot()->SetCameraPositionToTarget();
+  if (controller && controller->GameCameraRoot()) controller->GameCameraRoot()->SetCameraPositionToTarget();
 }
 
 void CountBossesAsKilled() {
-  if (const Ref<GameRule> rule = Rule()) rule->statistics_KillBossCount = rule->statistics_SpawnBossCount;
+  if (const Ref<GameRule> rule = RuleManager::RunningRule()) rule->statistics_KillBossCount = rule->statistics_SpawnBossCount;
 }
 
 }  // namespace ScriptWorld

@@ -8,15 +8,12 @@
 
 class GameActor_PC;
 class GameLevel;
-class GameRule;
 
 /// The few things that every family of script elements asks of the battle. Any of them may be absent.
 namespace ScriptWorld {
 
 Ptr<GameLevel> Level();
-Ref<GameRule> Rule();
 Ref<GameActor_PC> ControlTarget();
-bool IsNetworkPlay();
 /// Puts the camera on its target without the usual glide.
 void SnapCamera();
 /// Every boss that the scripts have spawned counts as killed.

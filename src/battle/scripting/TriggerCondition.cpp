@@ -4,6 +4,7 @@
 
 #include "battle/actors/EventManager.h"
 #include "battle/actors/GameActor_PC.h"
+#include "battle/modes/RuleManager.h"
 #include "battle/scripting/CountedList.h"
 #include "battle/scripting/LevelRegion.h"
 #include "battle/scripting/ScriptWorld.h"
@@ -58,7 +59,7 @@ class EventCondition : public TriggerCondition {
 
 /// Holds from the first start on, and tells the container of every later one too.
 class TriggerCondition_StartGame : public Condition<eTriggerCondition::START_GAME, EventCondition> {
-  Event<>& Source() const override { return EventManager::RuleTrigger().onGameStart; }
+  Event<>& Source() const override { return EventManager::RuleTrigger.onGameStart; }
   void OnEvent() override {
     _triggerState = true;
     OnConditionUpdated();
@@ -76,11 +77,11 @@ class PulseCondition : public EventCondition {
 };
 
 class TriggerCondition_DefeatGame : public Condition<eTriggerCondition::DEFREAT_GAME, PulseCondition> {
-  Event<>& Source() const override { return EventManager::RuleTrigger().onGameDefeat; }
+  Event<>& Source() const override { return EventManager::RuleTrigger.onGameDefeat; }
 };
 
 class TriggerCondition_ContinueGame : public Condition<eTriggerCondition::CONTINUE_GAME, PulseCondition> {
-  Event<>& Source() const override { return EventManager::RuleTrigger().onGameContinue; }
+  Event<>& Source() const override { return EventManager::RuleTrigger.onGameContinue; }
 };
 
 /// Holds from its first event on, and ignores the rest.
@@ -91,11 +92,11 @@ class LatchCondition : public EventCondition {
 };
 
 class TriggerCondition_StopWatchStart : public Condition<eTriggerCondition::STOPWATCH_START, LatchCondition> {
-  Event<>& Source() const override { return EventManager::GameLevelTrigger().onStartLevelStopWatch; }
+  Event<>& Source() const override { return EventManager::GameLevelTrigger.onStartLevelStopWatch; }
 };
 
 class TriggerCondition_StopWatchEnd : public Condition<eTriggerCondition::STOPWATCH_END, LatchCondition> {
-  Event<>& Source() const override { return EventManager::GameLevelTrigger().onEndLevelStopWatch; }
+  Event<>& Source() const override { return EventManager::GameLevelTrigger.onEndLevelStopWatch; }
 };
 
 /// Follows a level variable.
@@ -144,7 +145,7 @@ class TriggerCondition_GVar_Float
 /// The controlled character, or in a live room any member of the squad.
 bool IsPlayerCharacter(Ref<SceneObject> object) {
   const auto isIt = [&](Ref<GameActor_PC> character) { return character && character->Object() == object; };
-  if (!ScriptWorld::IsNetworkPlay()) return isIt(ScriptWorld::ControlTarget());
+  if (!RuleManager::IsNetworkPlay()) return isIt(ScriptWorld::ControlTarget());
   return std::ranges::any_of(GameController::Sets().SquadList(), [&](const auto& member) { return isIt(member->pcActor); });
 }
 
@@ -193,16 +194,16 @@ class ActorCondition : public TriggerCondition {
 
 class TriggerCondition_ActorSpawn : public Condition<eTriggerCondition::ACTOR_SPAWNED, ActorCondition> {
   void OnInit() override {
-    EventManager::GlobalTrigger().onCreateActor.Add(this, [this](Ref<GameActor> actor) { OnActorEvent(actor); });
+    EventManager::GlobalTrigger.onCreateActor.Add(this, [this](Ref<GameActor> actor) { OnActorEvent(actor); });
   }
-  void OnRelease() override { EventManager::GlobalTrigger().onCreateActor.RemoveAll(this); }
+  void OnRelease() override { EventManager::GlobalTrigger.onCreateActor.RemoveAll(this); }
 };
 
 class TriggerCondition_ActorKilled : public Condition<eTriggerCondition::ACTOR_KILLED, ActorCondition> {
   void OnInit() override {
-    EventManager::CombatTrigger().onActorDead.Add(this, [this](Ref<GameActor> actor, auto&) { OnActorEvent(actor); });
+    EventManager::CombatTrigger.onActorDead.Add(this, [this](Ref<GameActor> actor, auto&) { OnActorEvent(actor); });
   }
-  void OnRelease() override { EventManager::CombatTrigger().onActorDead.RemoveAll(this); }
+  void OnRelease() override { EventManager::CombatTrigger.onActorDead.RemoveAll(this); }
 };
 
 template <class First, class... Rest>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/modes/RuleManager.h"
 #include "battle/scripting/CountedList.h"
 #include "battle/scripting/LevelRegion.h"
 #include "battle/scripting/ScriptWorld.h"
@@ -59,7 +60,7 @@ bool TriggerContainer::IsArmed() const { return !_isActivated && _ownerRegion &&
 
 void TriggerContainer::OnUpdateCondition() {
   LogForRoom("Condition updated0");
-  if (ScriptWorld::IsNetworkPlay() && !PhotonObjectManager::Instance()->IsMaster()) return;
+  if (RuleManager::IsNetworkPlay() && !PhotonObjectManager::Instance()->IsMaster()) return;
   LogForRoom("Condition updated pass1");
   if (!IsArmed() || !Object()->IsActiveInHierarchy()) return;
   LogForRoom("Condition updated pass2");
@@ -76,7 +77,7 @@ bool TriggerContainer::IsConditionTrue(bool bIncludeNoCondition) const {
 }
 
 void TriggerContainer::SetTrigger(bool byNetwork) {
-  if (!byNetwork && ScriptWorld::IsNetworkPlay()) {
+  if (!byNetwork && RuleManager::IsNetworkPlay()) {
     if (PhotonObjectManager::Instance()->IsMaster()) StartRoutine(SetTriggerRpcInternal());
     return;
   }
@@ -91,18 +92,19 @@ void TriggerContainer::SetTrigger(bool byNetwork) {
 void TriggerContainer::StopTriggerProcess() { std::exchange(_triggerProc, nullptr).Stop(); }
 
 Routine TriggerContainer::SetTriggerRpcInternal() {
-  while (!PhotonObjectManager::Instance()->isSyncDone) co_await NextFrame();
+  while (!PhotonObjectManager::Instance()->IsSyncDone()) co_await NextFrame();
   if (!_photonView) co_return;
   _photonView->Call(kSetTriggerCall, RpcTarget::AllBuffered, {PhotonObjectManager::Instance()->RequestRpcCallIndex()});
+  _photonView->Client().Flush();
 }
 
 void TriggerContainer::SetTriggerRpc(const RoomMessageInfo& info, int setTriggerIndex) {
-  if (!info.senderWasMaster) return;
-  const int sender = info.senderActorNumber;
+  if (!PhotonObjectManager::WasMasterWhenSent(info)) return;
+  const int sender = info.sender->actorNumber;
   if (PhotonObjectManager::Instance()->CheckRpcCallIndexDuplication(sender, setTriggerIndex)) return SetTrigger(true);
   ScriptWorld::LogWarning(Format(
       "RPC SetTrigger received but it's duplication. ignoring... sender={0}, receiver={1}, setTriggerIndex={2}, viewId={3}",
-      sender, _photonView->Client().LocalActorNumber(), setTriggerIndex, _photonView->ViewId()));
+      sender, _photonView->Client().LocalPlayer()->actorNumber, setTriggerIndex, _photonView->ViewId()));
 }
 
 Routine TriggerContainer::TriggerActionSet_Internal() {
