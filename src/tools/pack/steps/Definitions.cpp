@@ -147,14 +147,6 @@ void AddBuffsAndProjectiles(Packer& packer, const Library& library, const Entry&
   AddList(packer, DefinitionLists::Projectiles, std::move(entries));
 }
 
-void AddTriggerGroups(Packer& packer) {
-  std::vector<Json> entries;
-  packer.ForEachSource("definitions/triggers", ".json", [&](const Source& source) {
-    entries.push_back(Json::Object({{"DTND", source.ParseJson()}}));
-  });
-  AddList(packer, DefinitionLists::TriggerPrefabs, std::move(entries));
-}
-
 void PackDefinitions(Packer& packer) {
   const std::vector<Source> sources = packer.Sources("definitions", ".json");
   if (sources.empty()) return;
@@ -168,7 +160,6 @@ void PackDefinitions(Packer& packer) {
   AddAssetLists(packer, library.assets);
   AddActors(packer, library);
   AddBuffsAndProjectiles(packer, library, shared("buffs"));
-  AddTriggerGroups(packer);
 }
 
 const Step step("definitions", Stage::Build, PackDefinitions);

@@ -1,0 +1,3 @@
+#include "ui/screens/stage/UIPopup_MissionPresent.h"
+
+DEFINE_COMPONENT(UIPopup_MissionPresent)

@@ -1,0 +1,3 @@
+#include "ui/screens/stage/UIPopup_Talk.h"
+
+DEFINE_COMPONENT(UIPopup_Talk)
