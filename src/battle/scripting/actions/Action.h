@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Format.h"
 #include "battle/scripting/TriggerAction.h"
 
 /// The base of an action of one kind, which may wait.

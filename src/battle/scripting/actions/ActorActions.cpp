@@ -180,13 +180,13 @@ class TriggerAction_Actor_SetDamage : public InstantAction<eTriggerAction::ACTOR
 
   void Run() override {
     const Ref<GameRule> rule = RuleManager::RunningRule();
-    if (!rule || !rule->RuleProcRunning() || rule->IngameEnd()) return;
+    if (!rule || !rule->ruleProcRunning || rule->IngameEnd()) return;
     const Ref<GameActor> actor = _actor->GetActorInGVar();
     if (!actor) return;
     if (!_percent->GetBool()) return actor->OnDamageEvent(_amount->GetFloat(), false, false, nullptr);
 
     float damage = PercentOfMaxHP(*actor, _amount->GetFloat());
-    if (damage < 0) damage *= 1 + actor->GetActorData()->GetTotalAbilParamValue(eAbilParameter::HPRECOVER_RATE_MODIFY);
+    if (damage < 0) damage *= 1 + actor->ActorDatas()->GetTotalAbilParamValue(eAbilParameter::HPRECOVER_RATE_MODIFY);
     actor->OnDamageEvent(damage, false, true, nullptr);
   }
 };

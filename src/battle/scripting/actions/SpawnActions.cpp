@@ -148,7 +148,7 @@ class TriggerAction_Spawn_PC : public Action<eTriggerAction::SPAWN_PC, Character
   }
   Ref<GameActor> Create(const Prepared& actor, Vector3 point, Vector3 facing) override {
     const auto character = ObjectManager::Instance()->CreatePCActor(actor.data, actor.figure, point, facing, false);
-    if (character && RuleManager::IsNetworkPlay()) character->Object()->SetLayer(Layers::NameToLayer("NetworkPlayer"));
+    if (character && RuleManager::IsNetworkPlay()) character->Object()->SetLayer(Layers::Of("NetworkPlayer"));
     return character;
   }
 };
