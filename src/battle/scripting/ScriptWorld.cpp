@@ -14,9 +14,7 @@ Ptr<GameLevel> Level() {
   return world ? world->CreatedLevel() : nullptr;
 }
 
-
 Ref<GameActor_PC> ControlTarget() { return GameController::Sets().ControlTarget(); }
-
 
 void SnapCamera() {
   const Ref<GameController> controller = GameController::Instanced();
@@ -24,7 +22,8 @@ void SnapCamera() {
 }
 
 void CountBossesAsKilled() {
-  if (const Ref<GameRule> rule = RuleManager::RunningRule()) rule->statistics_KillBossCount = rule->statistics_SpawnBossCount;
+  if (const Ref<GameRule> rule = RuleManager::RunningRule())
+    rule->statistics_KillBossCount = rule->statistics_SpawnBossCount;
 }
 
 }  // namespace ScriptWorld

@@ -146,7 +146,8 @@ class TriggerCondition_GVar_Float
 bool IsPlayerCharacter(Ref<SceneObject> object) {
   const auto isIt = [&](Ref<GameActor_PC> character) { return character && character->Object() == object; };
   if (!RuleManager::IsNetworkPlay()) return isIt(ScriptWorld::ControlTarget());
-  return std::ranges::any_of(GameController::Sets().SquadList(), [&](const auto& member) { return isIt(member->pcActor); });
+  return std::ranges::any_of(GameController::Sets().SquadList(),
+                             [&](const auto& member) { return isIt(member->pcActor); });
 }
 
 /// Holds from when the player crosses the region's edge in one direction until they cross it in the other.

@@ -102,9 +102,10 @@ void TriggerContainer::SetTriggerRpc(const RoomMessageInfo& info, int setTrigger
   if (!PhotonObjectManager::WasMasterWhenSent(info)) return;
   const int sender = info.sender->actorNumber;
   if (PhotonObjectManager::Instance()->CheckRpcCallIndexDuplication(sender, setTriggerIndex)) return SetTrigger(true);
-  ScriptWorld::LogWarning(Format(
-      "RPC SetTrigger received but it's duplication. ignoring... sender={0}, receiver={1}, setTriggerIndex={2}, viewId={3}",
-      sender, _photonView->Client().LocalPlayer()->actorNumber, setTriggerIndex, _photonView->ViewId()));
+  ScriptWorld::LogWarning(
+      Format("RPC SetTrigger received but it's duplication. ignoring... sender={0}, receiver={1}, setTriggerIndex={2}, "
+             "viewId={3}",
+             sender, _photonView->Client().LocalPlayer()->actorNumber, setTriggerIndex, _photonView->ViewId()));
 }
 
 Routine TriggerContainer::TriggerActionSet_Internal() {

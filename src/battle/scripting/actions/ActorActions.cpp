@@ -195,7 +195,8 @@ class TriggerAction_Actor_SetDamage : public InstantAction<eTriggerAction::ACTOR
 class TriggerAction_Actor_Kill : public AnyActorAction<eTriggerAction::ACTOR_KILL> {
   Param _byDamage = InitParam(BOOL, "byDamage");
   void Command(GameActor& actor) override {
-    if (_byDamage->GetBool()) return actor.OnDamageEvent(actor.GetStat_CurHP(), false, true, ScriptWorld::ControlTarget());
+    if (_byDamage->GetBool())
+      return actor.OnDamageEvent(actor.GetStat_CurHP(), false, true, ScriptWorld::ControlTarget());
     Qv::Utils::SafeDestroy(&actor);
   }
 };
@@ -216,6 +217,13 @@ class TriggerAction_Actor_Animation_Death : public LivingActorAction<eTriggerAct
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Actor_Enable, TriggerAction_Actor_Move, TriggerAction_Actor_Teleport, TriggerAction_Actor_TeleportToTarget, TriggerAction_Actor_Look_Actor, TriggerAction_Actor_Look_Region, TriggerAction_Actor_Skill, TriggerAction_Actor_Skill_ChangeCoolTime, TriggerAction_Actor_Skill_Ultimate_Charge, TriggerAction_Actor_AddBuff, TriggerAction_Actor_SetEssential, TriggerAction_Actor_SetInvincible, TriggerAction_Actor_SetHP, TriggerAction_Actor_AlwaysShowHp, TriggerAction_Actor_SetDamage, TriggerAction_Actor_Kill, TriggerAction_Actor_ENPC_AllKill, TriggerAction_Actor_Animation_Death> kFamily;
+const ActionCatalogue::Family<
+    TriggerAction_Actor_Enable, TriggerAction_Actor_Move, TriggerAction_Actor_Teleport,
+    TriggerAction_Actor_TeleportToTarget, TriggerAction_Actor_Look_Actor, TriggerAction_Actor_Look_Region,
+    TriggerAction_Actor_Skill, TriggerAction_Actor_Skill_ChangeCoolTime, TriggerAction_Actor_Skill_Ultimate_Charge,
+    TriggerAction_Actor_AddBuff, TriggerAction_Actor_SetEssential, TriggerAction_Actor_SetInvincible,
+    TriggerAction_Actor_SetHP, TriggerAction_Actor_AlwaysShowHp, TriggerAction_Actor_SetDamage,
+    TriggerAction_Actor_Kill, TriggerAction_Actor_ENPC_AllKill, TriggerAction_Actor_Animation_Death>
+    kFamily;
 
 }  // namespace

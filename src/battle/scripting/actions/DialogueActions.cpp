@@ -66,7 +66,8 @@ class TriggerAction_Game_Talk_Set : public Action<eTriggerAction::GAME_TALK_SET,
   }
 };
 
-class TriggerAction_Game_Talk_SetNarration : public Action<eTriggerAction::GAME_TALK_NARRATION, TriggerAction_Game_Talk> {
+class TriggerAction_Game_Talk_SetNarration
+    : public Action<eTriggerAction::GAME_TALK_NARRATION, TriggerAction_Game_Talk> {
   Param _text = InitParam(LOCALSTRING, "text");
   Param _hideBoxes = InitParam(BOOL, "hideBoxes");
 
@@ -78,6 +79,8 @@ class TriggerAction_Game_Talk_SetNarration : public Action<eTriggerAction::GAME_
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Game_Talk_Start, TriggerAction_Game_Talk_End, TriggerAction_Game_Talk_Set, TriggerAction_Game_Talk_SetNarration> kFamily;
+const ActionCatalogue::Family<TriggerAction_Game_Talk_Start, TriggerAction_Game_Talk_End, TriggerAction_Game_Talk_Set,
+                              TriggerAction_Game_Talk_SetNarration>
+    kFamily;
 
 }  // namespace

@@ -187,6 +187,12 @@ class TriggerAction_Logic_Loop_End : public InstantAction<eTriggerAction::LOGIC_
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Logic_If_IsIn, TriggerAction_Logic_If_Bool, TriggerAction_Logic_If_Int, TriggerAction_Logic_If_IntVar, TriggerAction_Logic_If_Random, TriggerAction_Logic_If_SubStageIndex, TriggerAction_Logic_If_StopWatch, TriggerAction_Logic_If_RegistKey, TriggerAction_Logic_If_Difficulty, TriggerAction_Logic_If_IsNuclear, TriggerAction_Logic_If_enableCounter, TriggerAction_Logic_If_End, TriggerAction_Logic_Loop, TriggerAction_Logic_Loop_Inf, TriggerAction_Logic_Loop_End> kFamily;
+const ActionCatalogue::Family<
+    TriggerAction_Logic_If_IsIn, TriggerAction_Logic_If_Bool, TriggerAction_Logic_If_Int, TriggerAction_Logic_If_IntVar,
+    TriggerAction_Logic_If_Random, TriggerAction_Logic_If_SubStageIndex, TriggerAction_Logic_If_StopWatch,
+    TriggerAction_Logic_If_RegistKey, TriggerAction_Logic_If_Difficulty, TriggerAction_Logic_If_IsNuclear,
+    TriggerAction_Logic_If_enableCounter, TriggerAction_Logic_If_End, TriggerAction_Logic_Loop,
+    TriggerAction_Logic_Loop_Inf, TriggerAction_Logic_Loop_End>
+    kFamily;
 
 }  // namespace

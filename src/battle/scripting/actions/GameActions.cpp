@@ -79,8 +79,8 @@ class TriggerAction_Game_AIEnable : public InstantAction<eTriggerAction::GAME_EN
 };
 
 void Guide(Ptr<LevelRegion> region, bool withMarker) {
-  ObjectManager::Instance()->SetIndicatorTarget(std::move(region),
-                                                withMarker ? eGameIndicatorType::RegionRect : eGameIndicatorType::Arrow);
+  ObjectManager::Instance()->SetIndicatorTarget(
+      std::move(region), withMarker ? eGameIndicatorType::RegionRect : eGameIndicatorType::Arrow);
 }
 
 class TriggerAction_Game_Indicator_Create : public InstantAction<eTriggerAction::GAME_INDICATOR_CREATE> {
@@ -103,6 +103,12 @@ class TriggerAction_Game_StopWatch_End : public InstantAction<eTriggerAction::GA
   void Run() override { ScriptWorld::Level()->SetEndStopWatch(); }
 };
 
-const ActionCatalogue::Family<TriggerAction_Game_BossKilled, TriggerAction_Game_IngameStart, TriggerAction_Game_Victory, TriggerAction_Game_Defeat, TriggerAction_Game_Draw, TriggerAction_Game_TargetSlowMotion, TriggerAction_Game_AutoPlay_Point, TriggerAction_Game_AutoPlay_Remove, TriggerAction_Game_ControlEnable, TriggerAction_Game_AIEnable, TriggerAction_Game_Indicator_Create, TriggerAction_Game_Indicator_Delete, TriggerAction_Game_StopWatch_Start, TriggerAction_Game_StopWatch_End> kFamily;
+const ActionCatalogue::Family<TriggerAction_Game_BossKilled, TriggerAction_Game_IngameStart, TriggerAction_Game_Victory,
+                              TriggerAction_Game_Defeat, TriggerAction_Game_Draw, TriggerAction_Game_TargetSlowMotion,
+                              TriggerAction_Game_AutoPlay_Point, TriggerAction_Game_AutoPlay_Remove,
+                              TriggerAction_Game_ControlEnable, TriggerAction_Game_AIEnable,
+                              TriggerAction_Game_Indicator_Create, TriggerAction_Game_Indicator_Delete,
+                              TriggerAction_Game_StopWatch_Start, TriggerAction_Game_StopWatch_End>
+    kFamily;
 
 }  // namespace

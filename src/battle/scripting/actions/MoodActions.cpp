@@ -116,6 +116,11 @@ class TriggerAction_Misc_PlaySFX : public InstantAction<eTriggerAction::PLAY_SFX
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Object_SetCamTarget, TriggerAction_Object_SetCamRotation, TriggerAction_Object_SetCamRotation_Fix_PCFoward, TriggerAction_Object_CamShake, TriggerAction_Object_CamRadialBlur, TriggerAction_SkillIndicator_Rect, TriggerAction_SkillIndicator_Circle, TriggerAction_Misc_PlayBGM, TriggerAction_Misc_StopBGM, TriggerAction_Misc_PlaySFX> kFamily;
+const ActionCatalogue::Family<TriggerAction_Object_SetCamTarget, TriggerAction_Object_SetCamRotation,
+                              TriggerAction_Object_SetCamRotation_Fix_PCFoward, TriggerAction_Object_CamShake,
+                              TriggerAction_Object_CamRadialBlur, TriggerAction_SkillIndicator_Rect,
+                              TriggerAction_SkillIndicator_Circle, TriggerAction_Misc_PlayBGM,
+                              TriggerAction_Misc_StopBGM, TriggerAction_Misc_PlaySFX>
+    kFamily;
 
 }  // namespace

@@ -81,6 +81,10 @@ class TriggerAction_Entity_Animation : public Action<eTriggerAction::TRIGGER_ANI
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Entity_TriggerAction, TriggerAction_Entity_TriggerEnable, TriggerAction_Entity_TriggerShow, TriggerAction_Entity_TriggerRewait, TriggerAction_Entity_TriggerPrefabShow, TriggerAction_Entity_TriggerPrefabAction, TriggerAction_Entity_Animation> kFamily;
+const ActionCatalogue::Family<TriggerAction_Entity_TriggerAction, TriggerAction_Entity_TriggerEnable,
+                              TriggerAction_Entity_TriggerShow, TriggerAction_Entity_TriggerRewait,
+                              TriggerAction_Entity_TriggerPrefabShow, TriggerAction_Entity_TriggerPrefabAction,
+                              TriggerAction_Entity_Animation>
+    kFamily;
 
 }  // namespace

@@ -26,11 +26,20 @@ class HudGroupAction : public InstantAction<Kind> {
   }
 };
 
-using TriggerAction_System_UI_Auto = HudGroupAction<eTriggerAction::SYSTEM_UI_AUTO, &GameControllerSets::ShowUI_Auto, &GameController::SetUIAlpha_Auto>;
-using TriggerAction_System_UI_CharInfo = HudGroupAction<eTriggerAction::SYSTEM_UI_CHARINFO, &GameControllerSets::ShowUI_CharInfo, &GameController::SetUIAlpha_CharInfo>;
-using TriggerAction_System_UI_SkillLayout = HudGroupAction<eTriggerAction::SYSTEM_UI_SKILLLAYOUT, &GameControllerSets::ShowUI_SkillLayout, &GameController::SetUIAlpha_SkillLayout>;
-using TriggerAction_System_UI_DashLayout = HudGroupAction<eTriggerAction::SYSTEM_UI_DASHLAYOUT, &GameControllerSets::ShowUI_DashLayout, &GameController::SetUIAlpha_DashLayout>;
-using TriggerAction_System_UI_ControlPanel = HudGroupAction<eTriggerAction::SYSTEM_UI_CONTROLPANEL, &GameControllerSets::ShowUI_ControlPanel, &GameController::SetUIAlpha_ControlPanel>;
+using TriggerAction_System_UI_Auto =
+    HudGroupAction<eTriggerAction::SYSTEM_UI_AUTO, &GameControllerSets::ShowUI_Auto, &GameController::SetUIAlpha_Auto>;
+using TriggerAction_System_UI_CharInfo =
+    HudGroupAction<eTriggerAction::SYSTEM_UI_CHARINFO, &GameControllerSets::ShowUI_CharInfo,
+                   &GameController::SetUIAlpha_CharInfo>;
+using TriggerAction_System_UI_SkillLayout =
+    HudGroupAction<eTriggerAction::SYSTEM_UI_SKILLLAYOUT, &GameControllerSets::ShowUI_SkillLayout,
+                   &GameController::SetUIAlpha_SkillLayout>;
+using TriggerAction_System_UI_DashLayout =
+    HudGroupAction<eTriggerAction::SYSTEM_UI_DASHLAYOUT, &GameControllerSets::ShowUI_DashLayout,
+                   &GameController::SetUIAlpha_DashLayout>;
+using TriggerAction_System_UI_ControlPanel =
+    HudGroupAction<eTriggerAction::SYSTEM_UI_CONTROLPANEL, &GameControllerSets::ShowUI_ControlPanel,
+                   &GameController::SetUIAlpha_ControlPanel>;
 
 class TriggerAction_System_Screen_Fade : public Action<eTriggerAction::SYSTEM_SCREEN_FADE> {
   Param _seconds = InitParam(FLOAT, "seconds");
@@ -108,11 +117,19 @@ class TriggerAction_System_Tutorial_TextHide : public InstantAction<eTriggerActi
 class TriggerAction_Tutorial_Condition : public Action<eTriggerAction::TUTORIAL_CONDITION> {
   Param _condition = InitParam(ENUM_TUTORIAL_CONDITION, "condition");
   Routine Set() override {
-    TutorialManager::Instance()->AddCondition(_condition->GetEnum(eTutorialCondition::None), eTutorialCategory::InGame);
+    TutorialManager::AddCondition(_condition->GetEnum(eTutorialCondition::None),
+                                  TutorialManager::eTutorialConditionCategory::InGame);
     co_await NextFrame();
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_System_UI_Auto, TriggerAction_System_UI_CharInfo, TriggerAction_System_UI_SkillLayout, TriggerAction_System_UI_DashLayout, TriggerAction_System_UI_ControlPanel, TriggerAction_System_Screen_Fade, TriggerAction_Game_MinimapChange, TriggerAction_Game_AttackEnable, Triggeraction_Game_EsscortSetTarget, Triggeraction_Game_EsscortRelease, TriggerAction_Game_InGameMission_Add, TriggerAction_Game_InGameMission_SetDesc, TriggerAction_Game_InGameMission_SetTimer, TriggerAction_Game_InGameMission_ClearDesc, TriggerAction_System_Tutorial_TextShow, TriggerAction_System_Tutorial_TextHide, TriggerAction_Tutorial_Condition> kFamily;
+const ActionCatalogue::Family<
+    TriggerAction_System_UI_Auto, TriggerAction_System_UI_CharInfo, TriggerAction_System_UI_SkillLayout,
+    TriggerAction_System_UI_DashLayout, TriggerAction_System_UI_ControlPanel, TriggerAction_System_Screen_Fade,
+    TriggerAction_Game_MinimapChange, TriggerAction_Game_AttackEnable, Triggeraction_Game_EsscortSetTarget,
+    Triggeraction_Game_EsscortRelease, TriggerAction_Game_InGameMission_Add, TriggerAction_Game_InGameMission_SetDesc,
+    TriggerAction_Game_InGameMission_SetTimer, TriggerAction_Game_InGameMission_ClearDesc,
+    TriggerAction_System_Tutorial_TextShow, TriggerAction_System_Tutorial_TextHide, TriggerAction_Tutorial_Condition>
+    kFamily;
 
 }  // namespace

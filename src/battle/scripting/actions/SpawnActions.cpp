@@ -179,7 +179,8 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
 
   bool MaySpawn(const ActorTableData_ENPC& row) const override {
     if (row.bodyType != eActorBodyType::Object || !RuleManager::IsNetworkPlay()) return true;
-    ScriptWorld::LogWarning("[TriggerAction] SPAWN_ENPC Don't spawn ObjectType ENPC in NetworkPlay. Ignoring trigger action.");
+    ScriptWorld::LogWarning(
+        "[TriggerAction] SPAWN_ENPC Don't spawn ObjectType ENPC in NetworkPlay. Ignoring trigger action.");
     return false;
   }
 
@@ -190,9 +191,11 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
     for (Vector3& point : points) point = DrawPoint(_centre->GetBool());
 
     std::vector<int> viewIds;
-    for (size_t index = 0; index < batch.size(); ++index) viewIds.push_back(SpawnOne(batch[index], points[index], index));
+    for (size_t index = 0; index < batch.size(); ++index)
+      viewIds.push_back(SpawnOne(batch[index], points[index], index));
     if (RuleManager::IsNetworkPlay() && std::ranges::count(viewIds, kDestroyed) > 0)
-      ScriptWorld::LogError("Object is already destroyed... Created viewID list=" + Qv::Utils::ArrayToString(viewIds, ","));
+      ScriptWorld::LogError("Object is already destroyed... Created viewID list=" +
+                            Qv::Utils::ArrayToString(viewIds, ","));
   }
 
   /// Answers the enemy's view id, 0 for one that died on another client, or `kDestroyed`.
@@ -211,7 +214,8 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
   }
 
   Ref<GameActor> Create(const Prepared& actor, Vector3 point, Vector3 facing) override {
-    return ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing, ElementOf(_element), false);
+    return ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing, ElementOf(_element),
+                                                      false);
   }
 
   static constexpr int kDestroyed = -1;
@@ -233,8 +237,8 @@ class TriggerAction_Spawn_Boss : public Action<eTriggerAction::SPAWN_BOSS, BossS
 
   int LevelOffset() const override { return _level->GetInt(); }
   Ref<GameActor> Create(const Prepared& actor, Vector3 point, Vector3 facing) override {
-    const auto boss =
-        ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing, eActorElementType::Max, true);
+    const auto boss = ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing,
+                                                                 eActorElementType::Max, true);
     if (RuleManager::IsNetworkPlay()) {
       ScriptWorld::LogWarning("[TriggerAction] Boss Spawn effect window is ignored on network play mode.");
     } else if (OptionManager::State()->ingameUiEffectEnabled) {
@@ -253,7 +257,8 @@ class TriggerAction_Spawn_Boss_WithoutEvent : public Action<eTriggerAction::SPAW
 
   int LevelOffset() const override { return _level->GetInt(); }
   Ref<GameActor> Create(const Prepared& actor, Vector3 point, Vector3 facing) override {
-    return ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing, ElementOf(_element), true);
+    return ObjectManager::Instance()->CreateENPCActor(actor.data, actor.figure, point, facing, ElementOf(_element),
+                                                      true);
   }
 };
 
@@ -310,6 +315,9 @@ class TriggerAction_Spawn_EffectAtRegion : public Action<eTriggerAction::SPAWN_E
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Spawn_PC, TriggerAction_Spawn_NPC, TriggerAction_Spawn_ENPC, TriggerAction_Spawn_Boss, TriggerAction_Spawn_Boss_WithoutEvent, TriggerAction_Spawn_Effect, TriggerAction_Spawn_EffectAtRegion> kFamily;
+const ActionCatalogue::Family<TriggerAction_Spawn_PC, TriggerAction_Spawn_NPC, TriggerAction_Spawn_ENPC,
+                              TriggerAction_Spawn_Boss, TriggerAction_Spawn_Boss_WithoutEvent,
+                              TriggerAction_Spawn_Effect, TriggerAction_Spawn_EffectAtRegion>
+    kFamily;
 
 }  // namespace

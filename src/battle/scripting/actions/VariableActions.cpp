@@ -102,6 +102,11 @@ class TriggerAction_Logic_RegistKey : public InstantAction<eTriggerAction::LOGIC
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Logic_SetVar_Actor_LastCreate, TriggerAction_Logic_SetVar_Int, TriggerAction_Logic_SetVar_IntRandom, TriggerAction_Logic_AddVar_Int, TriggerAction_Logic_SetVar_Float, TriggerAction_Logic_SetVar_Bool, TriggerAction_Logic_InvVar_Bool, TriggerAction_Logic_StopAction_Var_Int, TriggerAction_Logic_StopAction_Var_Bool, TriggerAction_Logic_RegistKey> kFamily;
+const ActionCatalogue::Family<TriggerAction_Logic_SetVar_Actor_LastCreate, TriggerAction_Logic_SetVar_Int,
+                              TriggerAction_Logic_SetVar_IntRandom, TriggerAction_Logic_AddVar_Int,
+                              TriggerAction_Logic_SetVar_Float, TriggerAction_Logic_SetVar_Bool,
+                              TriggerAction_Logic_InvVar_Bool, TriggerAction_Logic_StopAction_Var_Int,
+                              TriggerAction_Logic_StopAction_Var_Bool, TriggerAction_Logic_RegistKey>
+    kFamily;
 
 }  // namespace

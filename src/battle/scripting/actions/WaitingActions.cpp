@@ -182,11 +182,19 @@ class TriggerAction_Time_TimeScale : public InstantAction<eTriggerAction::TIMESC
   Param _ratio = InitParam(FLOAT, "ratio");
   Param _seconds = InitParam(FLOAT, "seconds");
   void Run() override {
-    if (_seconds->GetFloat() <= 0) return Qv::TimeUtils::SetTimeScale(_ratio->GetFloat(), GameConstants::TIMELAYER_TRIGGER);
+    if (_seconds->GetFloat() <= 0)
+      return Qv::TimeUtils::SetTimeScale(_ratio->GetFloat(), GameConstants::TIMELAYER_TRIGGER);
     Qv::TimeUtils::SetTimeScale(_ratio->GetFloat(), GameConstants::TIMELAYER_TRIGGER, _seconds->GetFloat());
   }
 };
 
-const ActionCatalogue::Family<TriggerAction_Generic_Comment, TriggerAction_Time_Delay, TriggerAction_Time_WaitForTag, TriggerAction_Time_WaitForAutoChange, TriggerAction_Time_WaitForClear, TriggerAction_Time_WaitForActorHP, TriggerAction_Time_WaitForActorDeath, TriggerAction_Time_WaitForActorSkillCasted, TriggerAction_Time_WaitForActorSkillCastEnd, TriggerAction_Time_WaitForActorApproachStart, TriggerAction_Time_WaitForGameControllerMove, TriggerAction_Time_WaitForCounterSuccess, TriggerAction_Time_TimeScale> kFamily;
+const ActionCatalogue::Family<TriggerAction_Generic_Comment, TriggerAction_Time_Delay, TriggerAction_Time_WaitForTag,
+                              TriggerAction_Time_WaitForAutoChange, TriggerAction_Time_WaitForClear,
+                              TriggerAction_Time_WaitForActorHP, TriggerAction_Time_WaitForActorDeath,
+                              TriggerAction_Time_WaitForActorSkillCasted, TriggerAction_Time_WaitForActorSkillCastEnd,
+                              TriggerAction_Time_WaitForActorApproachStart,
+                              TriggerAction_Time_WaitForGameControllerMove, TriggerAction_Time_WaitForCounterSuccess,
+                              TriggerAction_Time_TimeScale>
+    kFamily;
 
 }  // namespace

@@ -70,7 +70,8 @@ ScriptScope LevelCompiler::ScopeOf(const Design& design) const {
   scope.shorthands = File(kShorthandsFile);
   for (const auto& [name, region] : design.regions) scope.regions.push_back(name);
   for (const auto& [name, group] : design.groups) scope.groups.push_back(name);
-  for (const auto& [name, type] : design.variables) scope.variables.emplace_back(name, type.Member<eLevelGVarType::e>());
+  for (const auto& [name, type] : design.variables)
+    scope.variables.emplace_back(name, type.Member<eLevelGVarType::e>());
   for (const auto& [word, other] : design.swaps) scope.swaps[word] = other.Text();
   return scope;
 }
@@ -121,7 +122,9 @@ Json LevelCompiler::Level(const Source& source) {
   const Entry file = File(source.address);
   Design design;
   Gather(file, 0, design);
-  const auto setting = [&](const std::string& key) { return design.settings.contains(key) ? design.settings[key] : file[key]; };
+  const auto setting = [&](const std::string& key) {
+    return design.settings.contains(key) ? design.settings[key] : file[key];
+  };
 
   const std::string scene = "Levels/" + setting("scene").Text();
   _templates.push_back({"Scenes/" + scene, setting("scene").At()});
@@ -140,10 +143,13 @@ Json LevelCompiler::Level(const Source& source) {
 
   const auto variables = ScopeOf(design).variables;
   CountedList::Write(node, "GVC", "GVT", variables, [](const auto& variable) { return Enums::Name(variable.second); });
-  CountedList::Write(node, "GVC", "GVN", variables, [](const auto& variable) { return Json::Object({{"NM", variable.first}}); });
+  CountedList::Write(node, "GVC", "GVN", variables, [](const auto& variable) {
+    return Json::Object({{"NM", variable.first}});
+  });
   CountedList::Write(node, "RGC", "RG", Regions(design, Vector3::Zero()));
   CountedList::Write(node, "OBC", "OB", design.props, [&](const Entry& prop) { return Prop(prop); });
-  CountedList::Write(node, "TPC", "TP", design.groups, [&, id = 0](const auto& group) mutable { return PlacedGroup(group.second, id++); });
+  CountedList::Write(node, "TPC", "TP", design.groups,
+                     [&, id = 0](const auto& group) mutable { return PlacedGroup(group.second, id++); });
   return node;
 }
 
@@ -159,7 +165,9 @@ Json LevelCompiler::Group(const Source& source) {
   // The first region is the master.
   AddValue(node, "MNID", 0);
   CountedList::Write(node, "CTC", "CT", Regions(design, GameConstants::GAME_TRIGGERPREF_EDITOR_POS),
-                     [](const Json& region) { return Json::Object({{"LRND", region}}); });
+                     [](const Json& region) {
+                       return Json::Object({{"LRND", region}});
+                     });
   return node;
 }
 

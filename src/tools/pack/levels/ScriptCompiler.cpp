@@ -32,7 +32,8 @@ const EnumInfo* MembersOf(eTriggerParam::e kind) {
 
 /// Left out, these would silently name region 0, or nobody.
 bool IsRequired(eTriggerParam::e kind) {
-  return std::ranges::count(std::array{REGION, TRIGGERPREFAB, SCENE, GVAR_ACTOR, ACTOR_PC, ACTOR_NPC, ACTOR_ENPC}, kind);
+  return std::ranges::count(std::array{REGION, TRIGGERPREFAB, SCENE, GVAR_ACTOR, ACTOR_PC, ACTOR_NPC, ACTOR_ENPC},
+                            kind);
 }
 
 /// The place of the parameter with that name, or -1.

@@ -29,8 +29,9 @@ std::string Drawing(const NavGeometry& ground, Vector3 centre, float size) {
   for (const NavGeometry::Block& block : ground.blocks) blocks += Polygon(block.footprint);
 
   // All edges go under all floors, which leaves only the outer ones to be seen.
-  return Format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}' viewBox='{1:F2} {2:F2} {3:F2} {3:F2}'>",
-                kPixels, centre.x - size / 2, -centre.z - size / 2, size) +
+  return Format(
+             "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}' viewBox='{1:F2} {2:F2} {3:F2} {3:F2}'>",
+             kPixels, centre.x - size / 2, -centre.z - size / 2, size) +
          Format("<g stroke='{0}' stroke-width='{1:F2}' stroke-linejoin='round'>{2}</g>", kEdgeColor,
                 kEdgePixels * size / kPixels, floors) +
          Format("<g fill='{0}'>{1}</g><g fill='{2}'>{3}</g></svg>", kGroundColor, floors, kBlockColor, blocks);

@@ -7,6 +7,18 @@
 /// Runs the tutorial and keeps its progress on the server.
 class TutorialManager : public Qv::Singleton<TutorialManager> {
  public:
+  ENUM(eTutorialConditionCategory, All, Lobby, InGame);
+
+  static void AddCondition(eTutorialCondition::e eCondition, eTutorialConditionCategory eCategory) { NOT_YET_BUILT(); }
+  static void ChangePopupState(const std::string& popupName, bool bOpen, eTutorialConditionCategory eCategory) {
+    NOT_YET_BUILT();
+  }
+  void ForceResetSequence(eTutorialSequence::e sequence) { NOT_YET_BUILT(); }
+  bool CheckCharacterTutorialExistanceByLevelUp() {
+    NOT_YET_BUILT();
+    return false;
+  }
+
   bool bProcessingStep = false;
   bool IsProgressingSequence() const {
     NOT_YET_BUILT();
