@@ -18,7 +18,7 @@ struct GameConstants {
   // Colours of actors
   static constexpr Color ACTOR_DISSOLVE_SPAWN{0, 0, 0};
   static constexpr Color ACTOR_DISSOLVE_DEATH{1, 0.3f, 0};
-  static constexpr Color ACTOR_SILOUHET_PC{0, 0.1176f, 0.5647f};
+  static inline Color ACTOR_SILOUHET_PC{0, 0.1176f, 0.5647f};
   static constexpr Color ACTOR_HIDDEN_OUTLINE_COLOR = Color::FromBytes(40, 105, 135);
   static constexpr Color ACTOR_SILOUHET_STRIKER{0, 1, 0};
   static constexpr Color ACTOR_SILOUHET_NPC{0.175f, 0.75f, 0.125f};

@@ -57,8 +57,8 @@ class CombatTextPoolManager : public Qv::SingletonBehaviour<CombatTextPoolManage
   };
 
   void Fill(Ring& ring, Ref<SceneObject> original, int count);
-  template <class Text>
-  static Ref<Text> Use(Ring& ring);
+  template <class Kind>
+  static Ref<Kind> Use(Ring& ring);
 
   Ring m_combatText_Dodge{"UIElement_CombatText_Dodge_{0}"};
   Ring m_combatTextPC_Pool{"UIElement_CombatText_PC_{0}"};

@@ -5,6 +5,7 @@
 
 class EffectElement;
 class SkillDirectTableData;
+struct EffectTiming;
 
 /// Runs the timed camera and screen effects. A request that would do nothing is dropped. The "speeds" are the seconds
 /// that an effect takes to ramp in and out.
@@ -50,8 +51,10 @@ class EffectManager : public Qv::SingletonBehaviour<EffectManager> {
   void OnFrame() override;
 
  private:
-  template <class Element, class... Args>
-  void Regist(Args&&... args);
+  template <class Shake, class... More>
+  void RegistShake(float value, float delay, bool unscaled, More... more);
+  template <class Ramp, class... More>
+  void RegistRamp(float value, EffectTiming timing, More... more);
 
   std::vector<Ptr<EffectElement>> _registedEffect;
   /// The frame's copy of the list, which an element may shorten while it is walked. Kept for its capacity.

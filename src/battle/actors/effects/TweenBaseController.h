@@ -20,6 +20,6 @@ class TweenBaseController : public Component {
 class TweenBase_Combat : public Qv::TweenBase {
   COMPONENT(TweenBase_Combat, Qv::TweenBase)
 
-  using Qv::TweenBase::Stop;
-  void Stop(bool bResetTween) override;
+ protected:
+  void Dispose() override { Object()->SetActive(false); }
 };

@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 
-class AnimatorController;
+struct AnimatorController;
 class Camera;
 class GameCameraAnimation;
 namespace Qv {
@@ -45,7 +45,8 @@ class GameCamera : public Component {
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override;
+  // Late, so that it follows where the target has ended up in this frame.
+  void OnLateFrame() override;
   void OnFixedStep() override;
 
  private:
@@ -64,7 +65,6 @@ class GameCamera : public Component {
   bool _isFreeCamMode = false;
   Ref<Qv::QvRadialBlur> _radialBlur;
   bool _enabledByCamActivator = false;
-  bool _eventRegistered = false;
   float _gameCamera_ZoomDef = 10.5f;
   float _gameCamera_ZoomMin = -5;
   float _gameCamera_ZoomMax = 2;

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class GameCamera;
 class PostVolume;
 

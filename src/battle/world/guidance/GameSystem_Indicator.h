@@ -60,6 +60,7 @@ class GameSystem_IndicatorArrow : public Component {
   void OnChangedIndicator(Ptr<LevelRegion> pRegion);
   Routine MoveTo(Ref<SceneObject> target);
   Routine FadeOut();
+  Routine Fade(float alpha, float goal);
   bool IsShowing() const;
   void Show(bool show);
   void SetProjectionRendererAlpha(float alpha);

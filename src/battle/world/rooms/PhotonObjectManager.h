@@ -85,9 +85,9 @@ class PhotonObjectManager : public Qv::SingletonBehaviour<PhotonObjectManager> {
  private:
   using SeedEntry = SyncObject<Ptr<RandomSeed>>;
 
-  static bool IsNetworkPlay();
   RoomClient& Client() const { return _client ? *_client : RoomClient::Current(); }
   int LocalNumber() const { return Client().LocalPlayer()->actorNumber; }
+  void ForgetBattle();
   void Listen();
   void StopListening();
 
@@ -95,8 +95,10 @@ class PhotonObjectManager : public Qv::SingletonBehaviour<PhotonObjectManager> {
   RoomValues DescribeLists() const;
   void OnPlayerPropertiesUpdate(Ptr<RoomPlayer> sender, const RoomProperties& changed);
   Routine OnUpdate_Internal(Ptr<RoomPlayer> sender, RoomProperties changed);
-  bool TakeOverLists(const RoomValue& published);
+  bool TakeOverLists(const RoomValues& published);
   void CheckAndStartGame();
+  /// Whether the start must wait for that player. One who has gone is written off.
+  bool IsAwaited(const RoomPlayer& player);
   void EnablePhotoViews();
   Routine RaidStartChecker();
   Routine Error_BackToLobby();
@@ -107,6 +109,8 @@ class PhotonObjectManager : public Qv::SingletonBehaviour<PhotonObjectManager> {
   void OnMasterClientSwitched(Ptr<RoomPlayer> master);
   void OwnerDisconnected(int actorNum, bool disconnected);
   Routine MasterHandlesLeftPlayer(Ptr<RoomPlayer> player);
+  /// A pair of index and id for each object that the leaver would have given an id.
+  RoomValues AllocateLateIds(const Ptr<RoomPlayer>& leaver);
   Routine LeftPlayer(RoomValues pairs);
 
   void ShowTriActUiRpc(const RoomMessageInfo& info, int attackerViewId);

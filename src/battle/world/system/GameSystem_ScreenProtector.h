@@ -56,6 +56,7 @@ class GameSystem_ScreenProtector : public Qv::LocalBehaviour<GameSystem_ScreenPr
 
  protected:
   void OnAwake() override;
+  void OnRelease() override;
 
  private:
   /// What the saver knows of one `ProtectType`.

@@ -24,8 +24,8 @@ class InGameGraphicOptionManager {
   static int MaxScreenWidth();
 
   static void OnOptionChanged() { Refresh(); }
-  static void InGameStarted();
-  static void InGameFinished();
+  static void InGameStarted() { SetInGame(true); }
+  static void InGameFinished() { SetInGame(false); }
 
   /// Answers the slot to remove the actor by; none outside a battle.
   static int AddActor(eActorType::e eType, Ref<SceneObject> pActor);
@@ -47,6 +47,7 @@ class InGameGraphicOptionManager {
 
   static constexpr std::array fps{30, 45, 60};
 
+  static void SetInGame(bool inGame);
   static void Refresh();
   static void RefreshShadow(GOActorItem& item);
 

@@ -48,8 +48,10 @@ void TweenBase::End() {
   if (!_running) return;
   OnEndCallback();
   _running = false;
-  if (_autoDestroyWhenEnd) Utils::SafeDestroy(this);
+  if (_autoDestroyWhenEnd) Dispose();
 }
+
+void TweenBase::Dispose() { Utils::SafeDestroy(this); }
 
 void TweenBase::OnWake() {
   if (_startType == eStartType::OnAwake) Play();

@@ -44,6 +44,9 @@ class TweenBase : public Component {
   void OnFrame() override;
 
  protected:
+  /// Gets rid of the object, at the end of a run with `_autoDestroyWhenEnd`.
+  virtual void Dispose();
+
   bool _autoDestroyWhenEnd = false;
 
  private:
