@@ -18,6 +18,7 @@ class GameActor_ENPC;
 class GameItemData_Rune;
 class GameModelViewer;
 class InGameGold;
+class IngameDebug;
 class Material;
 class ParticleSystem;
 class ProjectileTableData;
@@ -111,6 +112,7 @@ class GameDefine : public Component, public GameConstants {
   /// For grades 1 to 4: the rarity's letters when `bSimple`, else its text key.
   static std::string GetItemGradeText(int nGrade, bool bSimple);
 
+  static Ref<IngameDebug> Debug() { return Setting(&GameDefine::_debug); }
   const Ptr<Sprite>& BlankSprite() const { return _blankSprite; }
   void SetBlankSprite(Ptr<Sprite> pSprite) { _blankSprite = std::move(pSprite); }
 
@@ -168,6 +170,7 @@ class GameDefine : public Component, public GameConstants {
   Ref<Qv::GameObjectFollower> _gObj_Effect_BossFocus;
   Ref<ParticleSystem> _gObj_Effect_ENPCAppear, _gObj_Effect_ENPCAppearHeavy, _gObj_Effect_ENPCSpawn,
       _gObj_Effect_ENPCDestroy, _gObj_ExclusiveWeapon_Short, _gObj_ExclusiveWeapon_Long;
+  Ref<IngameDebug> _debug;
   Ref<DynEntity_Projectile> _gObj_Projectile;
   Ref<ShadowProjector> _gObj_ShadowCaster;
   Ref<GameModelViewer> _modelViewer_Instance;

@@ -7,6 +7,7 @@
 #include "battle/actors/effects/DynEntity_SkillRange.h"
 #include "battle/world/pickups/InGameGold.h"
 #include "battle/world/scenery/ShadowProjectorColorMatcher.h"
+#include "battle/world/system/IngameDebug.h"
 #include "engine/render/Material.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -60,7 +61,7 @@ void GameDefine::DescribeTemplates(Fields& f) {
   OPTIONAL_FIELDS(f, _gObj_Effect_BossFocus);
   OPTIONAL_FIELDS(f, _gObj_Effect_ENPCAppear, _gObj_Effect_ENPCAppearHeavy, _gObj_Effect_ENPCSpawn,
                   _gObj_Effect_ENPCDestroy, _gObj_ExclusiveWeapon_Short, _gObj_ExclusiveWeapon_Long);
-  OPTIONAL_FIELDS(f, _gObj_Projectile);
+  OPTIONAL_FIELDS(f, _gObj_Projectile, _debug);
   OPTIONAL_FIELDS(f, _gObj_ShadowCaster);
   OPTIONAL_FIELDS(f, _modelViewer_Instance);
   OPTIONAL_FIELDS(f, _gObl_SmallGoldDrop, _gObj_EffectByGrade, _gObj_EffectByTrans);

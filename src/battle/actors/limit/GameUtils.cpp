@@ -27,6 +27,12 @@ bool HasNamedDebuff(Ref<GameActor> actor, eConditionType::e condition) {
   return actor && actor->ActorDatas()->CheckHasBuffType(NamedIn<eBuffType>(condition));
 }
 
+/// Death clears an actor's abilities, so this asks what it carried at the killing blow.
+bool DiedWithNamedDebuff(const GameActor& actor, eConditionType::e condition) {
+  const eBuffType::e type = NamedIn<eBuffType>(condition);
+  return std::ranges::any_of(actor.AbilitiesAtDeath(), [&](const auto& applied) { return applied->buffType == type; });
+}
+
 bool HasShield(Ref<GameActor> actor) { return actor && actor->ShieldValue() > 0; }
 
 bool HasFear(Ref<GameActor> actor) { return actor && actor->ActorDatas()->GetOriginalStat(eActorStatParam::FEAR) > 0; }
@@ -161,8 +167,7 @@ bool GameUtils::CheckConditon_OnKill(const LimitCondition& condition, Ref<GameAc
     case SilentENPCKill:
     case SlowENPCKill:
     case StunENPCKill:
-      return target->ActorDatas()->CheckDiedWithBuffType(NamedIn<eBuffType>(condition.conditionType)) &&
-             ApplyPercentage(condition.floatValue);
+      return DiedWithNamedDebuff(*target, condition.conditionType) && ApplyPercentage(condition.floatValue);
     default: return false;
   }
 }

@@ -89,7 +89,7 @@ bool RoomSync::IsInSquadOf(Ref<GameActor_PC> character, const Ptr<RoomPlayer>& p
   const Ptr<PCActorData> data = character->ActorDatas().As<PCActorData>();
   const Ptr<ServerData_Actor> record = data ? data->ServerData() : nullptr;
   if (!record || !published || !published->squad) return false;
-  return std::ranges::any_of(published->squad->actors,
+  return std::ranges::any_of(published->squad->characters,
                              [&](const auto& member) { return member && member->uniqueID == record->uniqueID; });
 }
 
