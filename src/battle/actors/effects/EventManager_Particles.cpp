@@ -18,10 +18,12 @@ void PlayOnCaster(const Ptr<SFXTableData>& sound, Ref<GameActor> caster) {
 
 }  // namespace
 
-Ptr<GameActorAttachedObject> EventManager::CreateParticleOnActor(
-    Ref<GameActor> pTarget, const Ptr<ParticleTableData>& pData, std::string_view szPivot, Vector3 vOffset,
-    Vector3 vEular, bool bFollowTarget, bool bSyncRot, bool bEnableRot, bool bUpdateOnFrame, bool bRealtime,
-    float fLifeTime) {
+Ptr<GameActorAttachedObject> EventManager::CreateParticleOnActor(Ref<GameActor> pTarget,
+                                                                 const Ptr<ParticleTableData>& pData,
+                                                                 std::string_view szPivot, Vector3 vOffset,
+                                                                 Vector3 vEular, bool bFollowTarget, bool bSyncRot,
+                                                                 bool bEnableRot, bool bUpdateOnFrame, bool bRealtime,
+                                                                 float fLifeTime) {
   if (!pData || !pTarget || GameSystem_ScreenProtector::Hides(ProtectType::effect)) return nullptr;
   // One that follows ends with its attachment, so it does not come from the pool.
   const Ref<SceneObject> effect = pData->CreateModel(!bFollowTarget, pTarget);

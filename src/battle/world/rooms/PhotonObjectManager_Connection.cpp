@@ -106,5 +106,6 @@ void PhotonObjectManager::OnJoinRoomFailed(int /*code*/, const std::string& /*me
     if (!RuleManager::IsNetworkPlay()) return;
     ReturnToRaidScreen([] { Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_UI); });
   };
-  if (const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>()) notice->Set("Raid_RooJoin_Error", {this, leave});
+  if (const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>())
+    notice->Set("Raid_RooJoin_Error", {this, leave});
 }
