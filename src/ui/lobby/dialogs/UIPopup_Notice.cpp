@@ -3,6 +3,11 @@
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "ui/widgets/money/UIElement_MoneyViewer.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
 
 using Qv::QvLocaleTable;
 using Qv::UIUtils::SafeSetText;
@@ -13,10 +18,19 @@ DEFINE_COMPONENT(UIPopup_Notice)
 void UIPopup_Notice::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _title, _description, _buttonRoot, _buttonL, _buttonLText, _buttonR, _buttonRText, _buttonM);
+  FIELDS(f, _moneyRoot, _moneyViewer, _moneySellRoot, _moneySellViewer, _ownedRoot, m_MyMoneyViewer, m_dia,
+         m_diamoneyViewer);
+  FIELDS(f, _slotRoot, _slotScroll, _slotActor, _slotItem, _slotEquip, _slotRune);
+  FIELDS(f, m_panelTime, m_timeDesc, m_timeLeft, m_remainContinue);
   METHODS(f, OnClickL, OnClickR, OnClickM);
 }
 
-void UIPopup_Notice::OnAwake() {}
+void UIPopup_Notice::OnAwake() {
+  _objectPool_Actor.Init(_slotActor, _slotRoot);
+  _objectPool_Item.Init(_slotItem, _slotRoot);
+  _objectPool_Equip.Init(_slotEquip, _slotRoot);
+  _objectPool_Rune.Init(_slotRune, _slotRoot);
+}
 
 // The dialog is pooled, so each opening starts from the bare form.
 void UIPopup_Notice::OnOpen() {

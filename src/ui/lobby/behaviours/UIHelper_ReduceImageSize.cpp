@@ -1,0 +1,3 @@
+#include "ui/lobby/behaviours/UIHelper_ReduceImageSize.h"
+
+DEFINE_COMPONENT(UIHelper_ReduceImageSize)

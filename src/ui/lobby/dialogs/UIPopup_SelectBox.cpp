@@ -1,0 +1,51 @@
+#include "ui/lobby/dialogs/UIPopup_SelectBox.h"
+
+#include "ui/widgets/Drawing.h"
+#include "ui/widgets/rows/ItemRows.h"
+
+using namespace Drawing;
+
+DEFINE_COMPONENT(UIPopup_SelectBox)
+
+void UIPopup_SelectBox::Describe(Fields& f) {
+  Base::Describe(f);
+  FIELDS(f, _subject, _contentRoot, _contentInstance);
+}
+
+void UIPopup_SelectBox::OnAwake() { _objectPool.Init(_contentInstance, _contentRoot); }
+
+void UIPopup_SelectBox::OnOpen(std::string_view szSubject, const std::vector<SystemLanguage>& vLanguage,
+                               Callback<std::string> pCallback) {
+  std::vector<Choice> choices;
+  for (const SystemLanguage language : vLanguage)
+    choices.push_back({Enums::ToString(language), Enums::ToString(language)});
+  Offer(szSubject, choices, std::move(pCallback));
+}
+
+void UIPopup_SelectBox::OnOpen(std::string_view szSubject, const std::vector<eQualityType::e>& vQuality,
+                               Callback<std::string> pCallback) {
+  std::vector<Choice> choices;
+  for (const eQualityType::e quality : vQuality) {
+    choices.push_back({Enums::ToString(quality), Localised(eQualityType::ToString(quality))});
+  }
+  Offer(szSubject, choices, std::move(pCallback));
+}
+
+void UIPopup_SelectBox::Offer(std::string_view subject, const std::vector<Choice>& choices,
+                              Callback<std::string> callback) {
+  _subject->SetText(Localised(subject));
+  _callback = std::move(callback);
+  _objectPool.ChangeObjectCount(static_cast<int>(choices.size()));
+  for (int i = 0; i < std::ssize(choices); ++i) {
+    const Ref<UIList_SelectBox> row = _objectPool.Item(i);
+    row->SetData(choices[i].name, choices[i].text);
+    row->onClicked = {this, &UIPopup_SelectBox::OnClickLanguageListItem};
+  }
+}
+
+void UIPopup_SelectBox::OnClickLanguageListItem(std::string szReturnTID) {
+  // While it is still opening it could not close, and once it is closing the choice has been made.
+  if (PopupState() != ePopupState::eOpen) return;
+  ClosePopup();
+  _callback.CallOnce(std::move(szReturnTID));
+}

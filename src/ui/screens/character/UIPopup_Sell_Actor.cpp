@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_Sell_Actor.h"
+
+DEFINE_COMPONENT(UIPopup_Sell_Actor)
