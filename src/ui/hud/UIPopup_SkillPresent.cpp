@@ -1,7 +1,59 @@
 #include "ui/hud/UIPopup_SkillPresent.h"
 
-#include "base/NotYetBuilt.h"
+#include "battle/actors/ActorData.h"
+#include "battle/actors/GameActor_PC.h"
+#include "battle/world/control/GameController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/UI.h"
+#include "framework/core/extensions/SceneExtensions.h"
+#include "framework/core/time/TimeUtils.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/presentation/GameTable_Icon.h"
+#include "game/definitions/presentation/GameTable_Particle.h"
+#include "game/definitions/skills/SkillDirectTableData.h"
 
 DEFINE_COMPONENT(UIPopup_SkillPresent)
+DEFINE_COMPONENT(SkillCutInPortrait)
 
-void UIPopup_SkillPresent::Init(Ptr<SkillDirectTableData> pData, Callback<> pOnClose) { NOT_YET_BUILT(); }
+void UIPopup_SkillPresent::OnOpen() { Qv::TimeUtils::SetTimeScale(0, GameDefine::TIMELAYER_SKILLPRESENT); }
+
+void UIPopup_SkillPresent::Init(Ptr<SkillDirectTableData> pSkill, Callback<> pOnClose) {
+  DropEffect();
+  _onClose = std::move(pOnClose);
+  if (pSkill && pSkill->skillPresentUIFx) _pEffect = Qv::Utils::InstantiateFromPool(pSkill->skillPresentUIFx->LoadedCutScene());
+  if (!_pEffect) return ClosePopup();
+
+  const Ref<SceneObject> effect = _pEffect->Object();
+  effect->SetParent(_root->Object());
+  effect->SetLocalPose({}, {}, Vector3::One());
+  effect->GetOrAddComponent<RectTransform>()->Stretch();
+
+  StartRoutine(CloseAfter(Qv::Extension_ParticleSystem::TotalSimulationTime(_pEffect)));
+  if (const auto clip = effect->GetComponent<ClipPlayer>()) StartRoutine(Qv::Extension_Animation::PlayOnRealtime(clip, nullptr));
+}
+
+Routine UIPopup_SkillPresent::CloseAfter(float seconds) {
+  co_await RealSeconds(seconds);
+  ClosePopup();
+}
+
+void UIPopup_SkillPresent::OnClose() {
+  DropEffect();
+  Qv::TimeUtils::SetTimeScale(1, GameDefine::TIMELAYER_SKILLPRESENT);
+  _onClose.CallOnce();
+}
+
+void UIPopup_SkillPresent::DropEffect() { Qv::Utils::SafeDestroy(std::exchange(_pEffect, nullptr)); }
+
+void SkillCutInPortrait::Describe(Fields& f) { FIELDS(f, _illust, _name, _band); }
+
+void SkillCutInPortrait::OnEnable() {
+  const Ref<GameActor_PC> caster = GameController::Sets().ControlTarget();
+  if (!caster) return;
+  const Ptr<ActorTableData>& definition = caster->ActorDatas()->TableData();
+  _illust->SetSprite(definition->illustData->LoadedSprite());
+  _name->SetKey(definition->nameLocale);
+  _band->SetColor(GameDefine::GetCharTypeColor(caster->ActorElementType()));
+}

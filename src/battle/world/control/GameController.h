@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/world/control/GameControllerSets.h"
+#include "battle/world/system/GameSystem_ScreenProtector.h"
 #include "engine/ui/Forward.h"
 #include "framework/core/shell/SingletonBehaviour.h"
 #include "framework/core/util/LocalObjectPool.h"
@@ -35,7 +36,7 @@ class UIEventer_MovableDragHandler;
 
 /// The battle screen: turns the player's touches into commands for the squad, keeps the HUD up to date, and leads out
 /// of the battle.
-class GameController : public Qv::LocalBehaviour<GameController> {
+class GameController : public Qv::LocalBehaviour<GameController>, public IProtectObject {
   COMPONENT(GameController, Qv::LocalBehaviour<GameController>)
 
   static GameControllerSets& Sets();
@@ -68,14 +69,13 @@ class GameController : public Qv::LocalBehaviour<GameController> {
   void ShowHitAlert();
   void SetEscortTarget(Ref<GameActor> pActor);
   Ref<GameActor> GetEscortTarget() const;
-  int64_t ClanBattleScore() const;
+  int64_t ClanBattleScore() const { return _score; }
   void SetClanBattleScore(int64_t score);
   bool IsBossInfoActivated() const;
   void DisableInGameUI();
   void ChangeToPvpTopView();
   void ShowActiveBuff();
   void ShowRewardState();
-  static int InGameSquadCount();
 
   Ref<ParticleSystem> GlobalEffect_Tag() const { return _globlEffect_Tag; }
   Ref<ParticleSystem> GlobalEffect_FootStep() const { return _globalEffect_FootStep; }
@@ -90,6 +90,9 @@ class GameController : public Qv::LocalBehaviour<GameController> {
   void RestartStage(Ptr<SubStageTableData> nowStageInfo, Ptr<UserData> frinedUser,
                     eStageType::e stageType = eStageType::Max);
   void GoNextStage(Ptr<SubStageTableData> nextStageInfo, Ptr<SubStageTableData> nowStageInfo, Ptr<UserData> friendUser);
+
+  const std::vector<Ref<SceneObject>>& ProtectObjectList() const override { return _protectObjectList; }
+  const std::vector<Ref<Component>>& ProtectBehaviourList() const override { return _protectBehaviourList; }
 
   void Describe(Fields& f) override;
   void OnStart() override;
@@ -115,6 +118,9 @@ class GameController : public Qv::LocalBehaviour<GameController> {
   void OnChangeControlTarget(Ref<GameActor> pPrevActor);
   void OnChangeSquadList();
   void ShowOtherPlayers(const std::vector<std::string>& nicknames);
+  /// Whether the battle earns a clear rank, and the stage whose clear time then counts.
+  static bool IsRanked(Ref<GameRule> rule);
+  static Ptr<SubStageTableData> RankedStage(Ref<GameRule> rule);
   void ShowStageRankGuide(Ref<GameRule> rule);
 
   /// The steered character, or nothing while control is disabled.
@@ -137,7 +143,6 @@ class GameController : public Qv::LocalBehaviour<GameController> {
 
   void RefreshHud();
   void FadeGroups();
-  void RefreshRoundTitle(Ref<GameRule> rule);
   void RefreshStageState(Ref<GameRule> rule);
   float ShownTime(Ref<GameRule> rule);
   void RefreshClearRank(bool inTime);
@@ -208,6 +213,7 @@ class GameController : public Qv::LocalBehaviour<GameController> {
   bool _controlPadHolding = false;
   float _controlPadHoldingTime = 0;
   bool _rotateEff = false;
+  int64_t _score = 0;
   AttackReport tutorialCheck = AttackReport::Undecided;
 
   // What is on show, so that it is written only when it changes.

@@ -80,6 +80,7 @@ void Selectable::OnPointerDown(const PointerEvent&) {
   _pressed = true;
   Select();
   RefreshState();
+  onPress();
 }
 
 void Selectable::OnPointerUp(const PointerEvent&) {

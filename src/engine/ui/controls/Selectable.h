@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/ui/events/PointerHandler.h"
 #include "engine/ui/graphics/Graphic.h"
 
@@ -10,6 +11,9 @@ class Selectable : public UIComponent, public PointerHandler {
   COMPONENT(Selectable, UIComponent)
 
   static constexpr float kFadeSeconds = 0.1f;
+
+  /// A finger has landed on it while it is usable.
+  Event<> onPress;
 
   /// Its own flag.
   bool IsInteractable() const { return _interactable; }

@@ -1,5 +1,5 @@
 #include "battle/actors/EventManager.h"
-#include "battle/actors/GameActor.h"
+#include "battle/actors/GameActor_PC.h"
 #include "battle/actors/effects/EffectManager.h"
 #include "battle/modes/GameRuleSet.h"
 #include "battle/modes/RuleManager.h"
@@ -17,7 +17,7 @@
 namespace {
 
 bool IsControlled(Ref<GameActor> caster) {
-  const auto controlled = Ref<GameActor>::FromHandle(GameController::Sets().ControlTarget().GetHandle());
+  const Ref<GameActor> controlled = GameController::Sets().ControlTarget();
   return !controlled || controlled == caster;
 }
 
@@ -29,7 +29,7 @@ bool DoesRuleShowDirection() {
 
 /// Lets the player's character move on while the cut-in holds game time still. The answer puts it back.
 Callback<> AnimateInRealTime() {
-  const auto controlled = Ref<GameActor>::FromHandle(GameController::Sets().ControlTarget().GetHandle());
+  const Ref<GameActor> controlled = GameController::Sets().ControlTarget();
   const Ref<Animator> animator = controlled ? controlled->ActorAnimator() : nullptr;
   if (!animator) return nullptr;
   const auto before = std::exchange(animator->updateMode, Animator::UpdateMode::UnscaledTime);

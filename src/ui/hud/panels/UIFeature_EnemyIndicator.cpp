@@ -1,0 +1,59 @@
+#include "ui/hud/panels/UIFeature_EnemyIndicator.h"
+
+#include "battle/actors/GameActor_ENPC.h"
+#include "battle/world/ObjectManager.h"
+#include "battle/world/control/GameController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "framework/core/extensions/Extension_Camera.h"
+#include "framework/core/shell/QvFramework.h"
+#include "framework/core/util/MathUtils.h"
+
+DEFINE_COMPONENT(UIElement_ActorIndicator)
+DEFINE_COMPONENT(UIElement_EnemyIndicator)
+DEFINE_COMPONENT(UIFeature_EnemyIndicator)
+
+void UIElement_ActorIndicator::Describe(Fields& f) { FIELDS(f, _rectTransform, _image, _visibleColor, _invisibleColor, _isVisiable); }
+
+void UIElement_ActorIndicator::SetTransform(float x, float y, float fAngle) {
+  _rectTransform->SetAnchoredPosition({x, y});
+  _rectTransform->Object()->SetLocalEulerAngles({0, 0, -fAngle});
+}
+
+void UIElement_ActorIndicator::SetShow(bool bShow) {
+  if (std::exchange(_isVisiable, bShow) != bShow) _image->SetColor(bShow ? _visibleColor : _invisibleColor);
+}
+
+void UIFeature_EnemyIndicator::Describe(Fields& f) { FIELDS(f, _root, _indicatorInstance, _static_AllyIndicator, _indicatorEdgeBuffer); }
+
+void UIFeature_EnemyIndicator::OnFrame() {
+  const Ref<ObjectManager> world = ObjectManager::Instanced();
+  if (!world) return;
+
+  const auto& enemies = world->CreatedActor_ENPC();
+  while (_createdIndicators.size() < enemies.size()) {
+    _createdIndicators.push_back(CloneWithObject(_indicatorInstance, _root->Object()));
+    _createdIndicators.back()->Object()->SetActive(true);
+    _static_AllyIndicator->Object()->SetAsLastSibling();
+  }
+  for (size_t i = 0; i < _createdIndicators.size(); ++i) {
+    const bool onField = i < enemies.size() && enemies[i] && enemies[i]->Object()->IsActiveInHierarchy();
+    SetIndicatorAndCheckVisible(onField ? enemies[i] : nullptr, _createdIndicators[i]);
+  }
+
+  const Ref<GameController> controller = GameController::Instanced();
+  SetIndicatorAndCheckVisible(controller ? controller->GetEscortTarget() : nullptr, _static_AllyIndicator);
+}
+
+void UIFeature_EnemyIndicator::SetIndicatorAndCheckVisible(Ref<GameActor> actor, Ref<UIElement_ActorIndicator> arrow) const {
+  const Ref<Camera> camera = Qv::QvFramework::LastCamera();
+  const bool unseen = camera && actor && !actor->IsDead() && !Qv::Extension_Camera::IsInCamera(camera, actor->Position());
+  arrow->SetShow(unseen);
+  if (!unseen) return;
+
+  const float scale = _root->RootCanvas()->ScaleFactor();
+  const Vector2 projected = Qv::Extension_Camera::WorldToScreenPointProjected(camera, actor->Position());
+  float angle = 0;
+  const Vector3 onBorder = Qv::MathUtils::ScreenPointEdgeClamp(projected, _indicatorEdgeBuffer * scale, angle);
+  arrow->SetTransform(onBorder.x / scale, onBorder.y / scale, angle);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
+
+class GameActor;
+
+/// An arrow on the border of the screen. It hides by its colour and stays active.
+class UIElement_ActorIndicator : public Component {
+  COMPONENT(UIElement_ActorIndicator, Component)
+
+  /// The angle runs clockwise from up.
+  void SetTransform(float x, float y, float fAngle);
+  void SetShow(bool bShow);
+  bool IsVisible() const { return _isVisiable; }
+
+  void Describe(Fields& f) override;
+
+ private:
+  Ref<RectTransform> _rectTransform;
+  Ref<Image> _image;
+  Color _visibleColor = Color::White(), _invisibleColor{0, 0, 0, 0};
+  bool _isVisiable = true;
+};
+
+class UIElement_EnemyIndicator : public UIElement_ActorIndicator {
+  COMPONENT(UIElement_EnemyIndicator, UIElement_ActorIndicator)
+};
+
+/// Points at the enemies, and at the escorted actor, that the camera does not see.
+class UIFeature_EnemyIndicator : public Component {
+  COMPONENT(UIFeature_EnemyIndicator, Component)
+
+  void Describe(Fields& f) override;
+  void OnFrame() override;
+
+ private:
+  void SetIndicatorAndCheckVisible(Ref<GameActor> actor, Ref<UIElement_ActorIndicator> arrow) const;
+
+  /// Fills the screen; the arrows are anchored at its bottom left corner.
+  Ref<RectTransform> _root;
+  Ref<UIElement_EnemyIndicator> _indicatorInstance;
+  Ref<UIElement_ActorIndicator> _static_AllyIndicator;
+  /// Canvas units between an arrow and the border.
+  float _indicatorEdgeBuffer = 30;
+
+  std::vector<Ref<UIElement_ActorIndicator>> _createdIndicators;
+};
