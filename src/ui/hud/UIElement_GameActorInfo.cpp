@@ -10,6 +10,7 @@
 #include "framework/presentation/widgets/ScreenPositionedUI.h"
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 
 using namespace Qv::UIUtils;

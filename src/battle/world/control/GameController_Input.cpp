@@ -12,6 +12,7 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameConstants.h"
+#include "game/definitions/skills/SkillTableData.h"
 #include "startup/OptionManager.h"
 #include "ui/hud/buttons/UIElement_AutoButton.h"
 #include "ui/hud/tutorial/TutorialManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "ui/hud/HudUtils.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/UI.h"
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 
 using namespace Qv::UIUtils;

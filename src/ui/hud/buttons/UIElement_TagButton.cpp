@@ -11,6 +11,7 @@
 #include "framework/presentation/tween/TweenBase.h"
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 #include "ui/hud/HudUtils.h"

@@ -9,6 +9,7 @@
 #include "framework/core/shell/QvFramework.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
 
 DEFINE_COMPONENT(UIFeature_BossInfo)
 

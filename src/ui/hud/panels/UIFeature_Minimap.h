@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "engine/ui/Forward.h"
 #include "framework/core/shell/SingletonBehaviour.h"
 

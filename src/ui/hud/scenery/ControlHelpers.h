@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/controls/Button.h"
 
