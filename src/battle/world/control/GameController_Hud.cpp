@@ -25,7 +25,7 @@
 #include "ui/hud/panels/UIElement_StageRankInfo.h"
 #include "ui/hud/panels/UIFeature_BossInfo.h"
 #include "ui/hud/panels/UIFeature_PvPCamTargetSelector.h"
-#include "ui/widgets/slots/UIList_Slot_Item.h"
+#include "base/NotYetBuilt.h"
 
 using Qv::QvLocaleTable;
 using Qv::UIUtils::SafeSetCanvasAlpha;
@@ -112,7 +112,7 @@ void GameController::DescribeHud(Fields& f) {
   OPTIONAL_FIELDS(f, _uiGroup_Auto, _uiGroup_CharInfo, _uiGroup_DashLayout, _uiGroup_SkillLayout, _uiGroup_TagLayout, _uiGroup_ControlPanel);
   OPTIONAL_FIELDS(f, _escortTarget, _clanBattleScore, _bossInfo, _bossWarning, _pvpCamTargetSelector, m_ingameDropBox);
   OPTIONAL_FIELDS(f, m_noAttack, m_noCount, m_noUltimate, m_noDash, m_counterrRetryObj);
-  OPTIONAL_FIELDS(f, m_contentRoot_BuffItem, m_contentInstance_BuffItem, m_rewardState, m_content, m_reward, m_couponCount);
+  OPTIONAL_FIELDS(f, m_contentRoot_BuffItem, m_contentInstance_BuffItem, m_rewardState, m_content, m_couponCount);
 }
 
 // Every fixed step
@@ -278,7 +278,5 @@ void GameController::ShowRewardState() {
   if (!totals || !m_reward) return;
 
   Qv::UIUtils::SafeSetText(m_couponCount, Format("{0:N0}", totals->m_couponCount));
-  m_objectPool_Reward.Init(m_reward, m_content);
-  m_objectPool_Reward.ChangeObjectCount(std::ssize(totals->m_resultReward));
-  for (int i = 0; i < std::ssize(totals->m_resultReward); ++i) m_objectPool_Reward.Item(i)->Init(totals->m_resultReward[i]);
+  NOT_YET_BUILT();
 }

@@ -7,6 +7,10 @@
 /// Runs the tutorial and keeps its progress on the server.
 class TutorialManager : public Qv::Singleton<TutorialManager> {
  public:
+  bool IsCompleteInGame() const {
+    NOT_YET_BUILT();
+    return true;
+  }
   ENUM(eTutorialConditionCategory, All, Lobby, InGame);
 
   static void AddCondition(eTutorialCondition::e eCondition, eTutorialConditionCategory eCategory) { NOT_YET_BUILT(); }
