@@ -1,5 +1,6 @@
 #include "ui/hud/panels/UIElement_StageRankInfo.h"
 
+#include "base/Format.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "game/content/stages/GameTable_Stage.h"

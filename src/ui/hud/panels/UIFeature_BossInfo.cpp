@@ -3,6 +3,7 @@
 #include "battle/actors/ActorData.h"
 #include "battle/actors/EventManager.h"
 #include "battle/actors/GameActor_ENPC.h"
+#include "base/Format.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/locale/QvLocaleTable.h"
