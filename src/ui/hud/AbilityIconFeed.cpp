@@ -5,7 +5,8 @@
 #include "game/definitions/presentation/GameTable_Icon.h"
 
 Ptr<Sprite> AbilityIconFeed::Icon::GetSprite() const {
-  const Ptr<IconTableData> row = ability ? ability->iconData : GameTable_Icon::Instance()->FindIconData(limit->iconName);
+  const Ptr<IconTableData> row =
+      ability ? ability->iconData : GameTable_Icon::Instance()->FindIconData(limit->iconName);
   return row ? row->LoadedSprite() : nullptr;
 }
 

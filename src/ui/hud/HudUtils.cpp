@@ -28,7 +28,8 @@ void ShowEffect(Ref<ParticleSystem> effect, bool show) {
 
 void CooltimeLabel::Show(Ref<Text> label, float seconds) {
   const int tenths = std::max(Math::ToInt(seconds * 10), 0);
-  if (std::exchange(lastCooltimeX10, tenths) != tenths) Qv::UIUtils::SafeSetText(label, Qv::UIUtils::GetCooltimeStr(tenths));
+  if (std::exchange(lastCooltimeX10, tenths) != tenths)
+    Qv::UIUtils::SafeSetText(label, Qv::UIUtils::GetCooltimeStr(tenths));
 }
 
 }  // namespace HudUtils

@@ -34,7 +34,8 @@ void DrawNextIcon(AbilityIconFeed& feed, Qv::LocalObjectPool<Image>& row) {
 
 void UIElement_GameActorInfo::Describe(Fields& f) {
   FIELDS(f, _root, _worldPosUI, _destroyWithActor, _useHeadPivot, _alwaysShowGage);
-  OPTIONAL_FIELDS(f, _actorHP, _actorHP_Img, _actorShield_Img, _actorIcon, _actorLevelDesc, _actorElement, _canvasGroup);
+  OPTIONAL_FIELDS(f, _actorHP, _actorHP_Img, _actorShield_Img, _actorIcon, _actorLevelDesc, _actorElement,
+                  _canvasGroup);
   OPTIONAL_FIELDS(f, _buffList_Instance, _buffList_Root, _debuffList_Instance, _debuffList_Root);
 }
 
@@ -59,7 +60,8 @@ void UIElement_GameActorInfo::SetTargetActor(Ref<GameActor> pActor) {
 
   // Painting a portrait is costly, so it is only asked for where it shows.
   if (_actorIcon) _actorIcon->SetSprite(pActor->GetTableData()->iconData->LoadedSprite());
-  SafeSetText(_actorLevelDesc, Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Cmn_Char_Stat_Lv"), int{pActor->ActorDatas()->Level()}));
+  SafeSetText(_actorLevelDesc, Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Cmn_Char_Stat_Lv"),
+                                                   int{pActor->ActorDatas()->Level()}));
   SafeSetImage(_actorElement, GameDefine::GetActorElementIcon(pActor->ActorElementType()));
 }
 

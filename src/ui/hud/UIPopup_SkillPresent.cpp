@@ -22,7 +22,8 @@ void UIPopup_SkillPresent::OnOpen() { Qv::TimeUtils::SetTimeScale(0, GameDefine:
 void UIPopup_SkillPresent::Init(Ptr<SkillDirectTableData> pSkill, Callback<> pOnClose) {
   DropEffect();
   _onClose = std::move(pOnClose);
-  if (pSkill && pSkill->skillPresentUIFx) _pEffect = Qv::Utils::InstantiateFromPool(pSkill->skillPresentUIFx->LoadedCutScene());
+  if (pSkill && pSkill->skillPresentUIFx)
+    _pEffect = Qv::Utils::InstantiateFromPool(pSkill->skillPresentUIFx->LoadedCutScene());
   if (!_pEffect) return ClosePopup();
 
   const Ref<SceneObject> effect = _pEffect->Object();
@@ -31,7 +32,8 @@ void UIPopup_SkillPresent::Init(Ptr<SkillDirectTableData> pSkill, Callback<> pOn
   effect->GetOrAddComponent<RectTransform>()->Stretch();
 
   StartRoutine(CloseAfter(Qv::Extension_ParticleSystem::TotalSimulationTime(_pEffect)));
-  if (const auto clip = effect->GetComponent<ClipPlayer>()) StartRoutine(Qv::Extension_Animation::PlayOnRealtime(clip, nullptr));
+  if (const auto clip = effect->GetComponent<ClipPlayer>())
+    StartRoutine(Qv::Extension_Animation::PlayOnRealtime(clip, nullptr));
 }
 
 Routine UIPopup_SkillPresent::CloseAfter(float seconds) {

@@ -53,9 +53,11 @@ GameControllerSets& GameController::Sets() {
 }
 
 void GameController::Describe(Fields& f) {
-  FIELDS(f, _mainCanvas, _dragHandler, _gameCameraRoot, _btn_Pause, _skillButtonList, _clickHandlerHoldingThreshold, _size, _speed);
-  OPTIONAL_FIELDS(f, _clickHandler, _gameCameraChangeButton, _gameCameraChangeButtonText, _automatic, _controlTargetInfo,
-                  _defaultAttackEventer, _dashButton, _strikerButton, _rotationOnCast, _rotationText, _button_Finish_tryout);
+  FIELDS(f, _mainCanvas, _dragHandler, _gameCameraRoot, _btn_Pause, _skillButtonList, _clickHandlerHoldingThreshold,
+         _size, _speed);
+  OPTIONAL_FIELDS(f, _clickHandler, _gameCameraChangeButton, _gameCameraChangeButtonText, _automatic,
+                  _controlTargetInfo, _defaultAttackEventer, _dashButton, _strikerButton, _rotationOnCast,
+                  _rotationText, _button_Finish_tryout);
   OPTIONAL_FIELDS(f, _tagActors, _friendActorIndicator, _editorUI_Root, m_otherPlayers, m_screenProtectButton,
                   _protectObjectList, _protectBehaviourList);
   DescribeHud(f);
@@ -90,9 +92,11 @@ void GameController::OnRelease() {
 
 void GameController::BindControls() {
   _dragHandler->Init({this, &GameController::OnDragEvent}, {this, &GameController::OnDragEnd}, nullptr);
-  if (_clickHandler) _clickHandler->Init({this, &GameController::OnClickDownHander}, {this, &GameController::OnClickUpHander}, nullptr);
+  if (_clickHandler)
+    _clickHandler->Init({this, &GameController::OnClickDownHander}, {this, &GameController::OnClickUpHander}, nullptr);
   if (_defaultAttackEventer)
-    _defaultAttackEventer->Init({this, &GameController::OnClickAttackButton}, nullptr, {this, [this](float) { OnClickAttackButton(); }});
+    _defaultAttackEventer->Init({this, &GameController::OnClickAttackButton}, nullptr,
+                                {this, [this](float) { OnClickAttackButton(); }});
   if (_automatic) _automatic->Init({this, &GameController::OnAutomaticChanged});
   SafeAddClickEvent(_btn_Pause, {this, &GameController::OnClickPause});
   SafeAddClickEvent(_button_Finish_tryout, {this, &GameController::OnReallyExit});
@@ -129,7 +133,8 @@ void GameController::OnFrame() {
 void GameController::OnLateFrame() { RefreshCameraButton(); }
 
 void GameController::OnFixedStep() {
-  if (const Ref<GameActor_PC> actor = Sets().ControlTarget(); actor && !_controlPadDragging) actor->SetMoveDirection({});
+  if (const Ref<GameActor_PC> actor = Sets().ControlTarget(); actor && !_controlPadDragging)
+    actor->SetMoveDirection({});
   RefreshHud();
   const bool padIsHeld = _controlPadHolding && _controlPadHoldingTime > _clickHandlerHoldingThreshold;
   if (!_defaultAttackEventer && padIsHeld && !_controlPadDragging) OnClickAttackButton();
@@ -143,7 +148,9 @@ void GameController::OnPause(bool paused) {
 
 void GameController::OnChangeControlTarget(Ref<GameActor>) {
   const Ref<GameActor_PC> actor = Sets().ControlTarget();
-  const auto skillOf = [actor](eSkillType::e type, int index) { return actor ? actor->GetSkillInfo(type, index) : nullptr; };
+  const auto skillOf = [actor](eSkillType::e type, int index) {
+    return actor ? actor->GetSkillInfo(type, index) : nullptr;
+  };
   for (int slot = 0; slot < std::ssize(_skillButtonList); ++slot)
     _skillButtonList[slot]->Init(skillOf(eSkillType::ACTIVE, slot), {this, &GameController::OnClickedSkillButton});
   if (_dashButton) _dashButton->Init(skillOf(eSkillType::DRAG, 0), {this, &GameController::OnClickDashButton});
@@ -155,7 +162,8 @@ void GameController::OnChangeSquadList() {
   if (_tagActors.empty()) return;
   if (RuleManager::IsNetworkPlay()) {
     for (const auto button : _tagActors) button->Init(nullptr);
-    if (const auto raid = RuleManager::RunningRule().As<GameRule_Raid>()) ShowOtherPlayers(NicknamesOfOtherPlayers(*raid));
+    if (const auto raid = RuleManager::RunningRule().As<GameRule_Raid>())
+      ShowOtherPlayers(NicknamesOfOtherPlayers(*raid));
     return;
   }
   if (RuleManager::IsRunning(eGameRuleType::IdleMode)) return ShowOtherPlayers({});
@@ -184,7 +192,8 @@ void GameController::SetOtherPlayerUI(const std::vector<Ref<GameActor_ENPC>>& ot
     SafeActive(_strikerButton, false);
     return;
   }
-  for (size_t slot = 0; slot < std::min(otherPlayers.size(), m_otherPlayers.size()); ++slot) m_otherPlayers[slot]->Init(otherPlayers[slot]);
+  for (size_t slot = 0; slot < std::min(otherPlayers.size(), m_otherPlayers.size()); ++slot)
+    m_otherPlayers[slot]->Init(otherPlayers[slot]);
 }
 
 // Following the rule
@@ -218,7 +227,8 @@ void GameController::RefreshControllerState() {
 Ptr<SubStageTableData> GameController::RankedStage(Ref<GameRule> rule) {
   const auto stage = IsRanked(rule) ? rule->RuleParam().As<GameRuleParameter_Stage>() : nullptr;
   if (!stage) return nullptr;
-  return GameTable_Stage::Instance()->FindSubStageTableData(stage->mainStage, stage->subStage, stage->difficulty, stage->isNuclear);
+  return GameTable_Stage::Instance()->FindSubStageTableData(stage->mainStage, stage->subStage, stage->difficulty,
+                                                            stage->isNuclear);
 }
 
 bool GameController::IsRanked(Ref<GameRule> rule) {

@@ -27,7 +27,8 @@ constexpr Color kLingerTint{0.1f, 0.1f, 0.1f, 0.25f};
 constexpr std::string_view kStrikerTonic = "Buff_STRIKERCOOlDOWN";
 
 bool PerformsSkill(Ref<GameActor_PC> actor) {
-  return !actor->IsDead() && actor->IsActionNow(true) && actor->GetFullCoveredAnimTagHash() == GameActor::AnimTagHash_Action;
+  return !actor->IsDead() && actor->IsActionNow(true) &&
+         actor->GetFullCoveredAnimTagHash() == GameActor::AnimTagHash_Action;
 }
 
 void EndCast(Ref<GameActor_PC> actor, bool successful) {
@@ -45,7 +46,8 @@ float StrikerCooltime() {
   const Ref<GameRule> rule = RuleManager::RunningRule();
   if (!rule) return seconds;
   for (const BuffItemState& item : OptionManager::Instance()->GetActiveBuffList(rule->GetGameRuleType())) {
-    if (item.m_tid == kStrikerTonic) return seconds - seconds * GameTable_Item::Instance()->GetApplyBuffParameter(kStrikerTonic);
+    if (item.m_tid == kStrikerTonic)
+      return seconds - seconds * GameTable_Item::Instance()->GetApplyBuffParameter(kStrikerTonic);
   }
   return seconds;
 }
@@ -71,7 +73,8 @@ float GameControllerSets::TagCooltimeDivisor() const {
   if (!_controlTarget) return 1;
   float change = _controlTarget->ActorDatas()->GetTotalAbilParamValue(eAbilParameter::COOLTIME_RATE_MODIFY_TAG);
   for (const auto& member : _squadList) {
-    if (member->pcActor) change += member->pcActor->ActorDatas()->GetOriginalStat(eActorStatParam::COOLTIME_RATE_MODIFY_TAG);
+    if (member->pcActor)
+      change += member->pcActor->ActorDatas()->GetOriginalStat(eActorStatParam::COOLTIME_RATE_MODIFY_TAG);
   }
   return std::max(1 + change, kLeastTagDivisor);
 }
@@ -110,7 +113,8 @@ void GameControllerSets::SetAIEnabled(bool enabled) {
 // The squad
 
 void GameControllerSets::SetSquadList(const std::vector<Ref<GameActor_PC>>& vList) {
-  for (const Ref<GameActor_PC> actor : vList) _squadList.push_back(New<ControlSqaudActorState>(ControlSqaudActorState{.pcActor = actor}));
+  for (const Ref<GameActor_PC> actor : vList)
+    _squadList.push_back(New<ControlSqaudActorState>(ControlSqaudActorState{.pcActor = actor}));
   onChangeSquadList();
 }
 
@@ -162,7 +166,8 @@ GameControllerSets::Exit GameControllerSets::ExitOfControlTarget() const {
   if (!PerformsSkill(_controlTarget)) return Exit::AtOnce;
 
   const Ptr<GameActorSkillInfo> skill = cast ? cast->LastUsedActiveSkill() : nullptr;
-  const bool mustFinish = skill && (skill == _controlTarget->GetUltimateSkill() || skill == _controlTarget->GetCounterSkill());
+  const bool mustFinish =
+      skill && (skill == _controlTarget->GetUltimateSkill() || skill == _controlTarget->GetCounterSkill());
   return mustFinish ? Exit::Refused : Exit::AfterItsSkill;
 }
 

@@ -60,8 +60,9 @@ bool CanAfford(const SubStageTableData& stage) {
 }
 
 void StartScenario(const SubStageTableData& stage, Ptr<UserData> friendUser) {
-  GameManager::Instance()->GameModeChange_Scenario(stage.parentMainStage, stage.roundIndex - 1, stage.scenarioDifficulty,
-                                                   stage.isNuclearMode, {}, std::move(friendUser));
+  GameManager::Instance()->GameModeChange_Scenario(stage.parentMainStage, stage.roundIndex - 1,
+                                                   stage.scenarioDifficulty, stage.isNuclearMode, {},
+                                                   std::move(friendUser));
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void GameController::OnReallyExit() {
   if (const auto arena = RuleManager::RunningRule().As<GameRule_Arena>()) arena->GiveUp();
   // On the game manager, so that the room is left even when this scene goes first.
   if (mode == eGameRuleType::Raid) GameManager::Instance()->StartRoutine(NoticOutRoomToOthers());
-  GameManager::Instance()->GameModeChange_Lobby(WayBackFrom(mode),
-                                                [](Ref<GameRule>) { Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_UI); });
+  GameManager::Instance()->GameModeChange_Lobby(
+      WayBackFrom(mode), [](Ref<GameRule>) { Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_UI); });
 }
 
 Routine GameController::NoticOutRoomToOthers() {
@@ -93,7 +94,8 @@ Routine GameController::NoticOutRoomToOthers() {
   PhotonObjectManager::Instance()->Disconnect();
 }
 
-void GameController::RestartStage(Ptr<SubStageTableData> nowStageInfo, Ptr<UserData> frinedUser, eStageType::e stageType) {
+void GameController::RestartStage(Ptr<SubStageTableData> nowStageInfo, Ptr<UserData> frinedUser,
+                                  eStageType::e stageType) {
   EndBossEntrance();
   if (!CanAfford(*nowStageInfo)) return;
 
@@ -105,19 +107,22 @@ void GameController::RestartStage(Ptr<SubStageTableData> nowStageInfo, Ptr<UserD
     game->GameModeChange_IdleMode(nowStageInfo->tid, nullptr);
   } else if (stageType == eStageType::Daily) {
     const auto daily = nowStageInfo.As<SubStageTableData_Daily>();
-    game->GameModeChange_Daily(daily->scenarioDifficulty, daily->weekType, daily->stageGroup, daily->roundIndex, {}, nullptr, nullptr);
+    game->GameModeChange_Daily(daily->scenarioDifficulty, daily->weekType, daily->stageGroup, daily->roundIndex, {},
+                               nullptr, nullptr);
   } else {
     StartScenario(*nowStageInfo, frinedUser);
   }
 }
 
-void GameController::GoNextStage(Ptr<SubStageTableData> nextStageInfo, Ptr<SubStageTableData> nowStageInfo, Ptr<UserData> friendUser) {
+void GameController::GoNextStage(Ptr<SubStageTableData> nextStageInfo, Ptr<SubStageTableData> nowStageInfo,
+                                 Ptr<UserData> friendUser) {
   RemainPopupClose();
   EndBossEntrance();
   if (CanAfford(*nextStageInfo)) StartRoutine(ShowEndDrama(nowStageInfo, nextStageInfo, friendUser));
 }
 
-Routine GameController::ShowEndDrama(Ptr<SubStageTableData> now, Ptr<SubStageTableData> next, Ptr<UserData> friendUser) {
+Routine GameController::ShowEndDrama(Ptr<SubStageTableData> now, Ptr<SubStageTableData> next,
+                                     Ptr<UserData> friendUser) {
   const std::string drama = now ? now->dramaPostEnd : "";
   std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
   if (!drama.empty() && std::ranges::find(seen, drama) == seen.end()) {

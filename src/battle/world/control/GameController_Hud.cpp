@@ -1,3 +1,4 @@
+#include "base/NotYetBuilt.h"
 #include "battle/actors/GameActor_PC.h"
 #include "battle/modes/GameRuleParameter.h"
 #include "battle/modes/GameRule_Arena.h"
@@ -25,7 +26,6 @@
 #include "ui/hud/panels/UIElement_StageRankInfo.h"
 #include "ui/hud/panels/UIFeature_BossInfo.h"
 #include "ui/hud/panels/UIFeature_PvPCamTargetSelector.h"
-#include "base/NotYetBuilt.h"
 
 using Qv::QvLocaleTable;
 using Qv::UIUtils::SafeSetCanvasAlpha;
@@ -64,9 +64,10 @@ void SetAlpha(const std::vector<Ref<CanvasGroup>>& groups, float alpha) {
 
 std::string ScenarioTitle(const GameRuleParameter_Stage& stage) {
   const std::string nuclear =
-      stage.isNuclear ? Format(" <color=#ff8888>{0}</color>", QvLocaleTable::GetLocalstring("GameText_Nuclear_Mode")) : "";
-  return Format("{0} {1}-{2}{3}", QvLocaleTable::GetLocalstring(eDifficulty::GetLocalstring(stage.difficulty)), stage.mainStage + 1,
-                stage.subStage + 1, nuclear);
+      stage.isNuclear ? Format(" <color=#ff8888>{0}</color>", QvLocaleTable::GetLocalstring("GameText_Nuclear_Mode"))
+                      : "";
+  return Format("{0} {1}-{2}{3}", QvLocaleTable::GetLocalstring(eDifficulty::GetLocalstring(stage.difficulty)),
+                stage.mainStage + 1, stage.subStage + 1, nuclear);
 }
 
 std::string ModeTitle(const std::string& mode, const Ptr<SubStageTableData>& stage) {
@@ -80,7 +81,8 @@ std::string RoundTitle(const Ptr<GameRuleParameter>& parameter) {
   if (const auto hunt = parameter.As<GameRuleParameter_HuntMode>())
     return Format(QvLocaleTable::GetLocalstring("Gameplay_Huntmode_Text_Level"), hunt->stageIndex + 1);
   if (const auto daily = parameter.As<GameRuleParameter_DailyDungeon>())
-    return ModeTitle(QvLocaleTable::GetLocalstring("UI_Mission"), stages->FindDailyDungeonByStageGroup(daily->stageGroup, daily->round));
+    return ModeTitle(QvLocaleTable::GetLocalstring("UI_Mission"),
+                     stages->FindDailyDungeonByStageGroup(daily->stageGroup, daily->round));
   if (const auto raid = parameter.As<GameRuleParameter_Raid>())
     return ModeTitle(QvLocaleTable::GetLocalstring("UI_Raid"), stages->FindRaidSubStage(raid->stageTid));
   return {};
@@ -107,9 +109,11 @@ std::optional<float> WatchedHpRatio(Ref<GameRule> rule) {
 
 void GameController::DescribeHud(Fields& f) {
   FIELDS(f, _damageAlert, _uiGroup_VisibleTime, _globlEffect_Tag, _globalEffect_FootStep);
-  OPTIONAL_FIELDS(f, _hitAlert, _stageRoundState, _stagePlayTimeState, _stageRankRoot, _stageSRankState, _stageARankState,
-                  _stageBRankState, _stageCRankState, _stageFRankState, _squadImages, _stageRankTooltip, _stageRankInfo);
-  OPTIONAL_FIELDS(f, _uiGroup_Auto, _uiGroup_CharInfo, _uiGroup_DashLayout, _uiGroup_SkillLayout, _uiGroup_TagLayout, _uiGroup_ControlPanel);
+  OPTIONAL_FIELDS(f, _hitAlert, _stageRoundState, _stagePlayTimeState, _stageRankRoot, _stageSRankState,
+                  _stageARankState, _stageBRankState, _stageCRankState, _stageFRankState, _squadImages,
+                  _stageRankTooltip, _stageRankInfo);
+  OPTIONAL_FIELDS(f, _uiGroup_Auto, _uiGroup_CharInfo, _uiGroup_DashLayout, _uiGroup_SkillLayout, _uiGroup_TagLayout,
+                  _uiGroup_ControlPanel);
   OPTIONAL_FIELDS(f, _escortTarget, _clanBattleScore, _bossInfo, _bossWarning, _pvpCamTargetSelector, m_ingameDropBox);
   OPTIONAL_FIELDS(f, m_noAttack, m_noCount, m_noUltimate, m_noDash, m_counterrRetryObj);
   OPTIONAL_FIELDS(f, m_contentRoot_BuffItem, m_contentInstance_BuffItem, m_rewardState, m_content, m_couponCount);
@@ -176,9 +180,11 @@ float GameController::ShownTime(Ref<GameRule> rule) {
 
 void GameController::RefreshClearRank(bool inTime) {
   const auto& squad = Sets().SquadList();
-  const int deadCount = static_cast<int>(std::ranges::count_if(squad, [](const auto& member) { return !member->pcActor || member->pcActor->IsDead(); }));
+  const int deadCount = static_cast<int>(
+      std::ranges::count_if(squad, [](const auto& member) { return !member->pcActor || member->pcActor->IsDead(); }));
   if (std::exchange(_prevDeadCount, deadCount) != deadCount) {
-    for (int i = 0; i < std::ssize(_squadImages); ++i) _squadImages[i]->SetColor(i < std::ssize(squad) - deadCount ? Color::White() : kSpent);
+    for (int i = 0; i < std::ssize(_squadImages); ++i)
+      _squadImages[i]->SetColor(i < std::ssize(squad) - deadCount ? Color::White() : kSpent);
   }
 
   const eGameClearRank::e rank = eGameClearRank::CalculateGameRank(inTime, deadCount);
@@ -196,7 +202,8 @@ void GameController::RefreshDamageAlert(Ref<GameRule> rule) {
   if (alert) {
     const Ref<GameActor_PC> actor = Sets().ControlTarget();
     const float ratio = actor ? actor->GetStat_HPRatio() : *watched;
-    _damageAlert->SetDuring(std::max(ratio, GameConstants::GAME_DAMAGEALERT_MINHPRATIO) * GameConstants::GAME_DAMAGEALERT_SPEED);
+    _damageAlert->SetDuring(std::max(ratio, GameConstants::GAME_DAMAGEALERT_MINHPRATIO) *
+                            GameConstants::GAME_DAMAGEALERT_SPEED);
   }
   SafeActive(_damageAlert, alert);
 }
@@ -229,7 +236,9 @@ void GameController::SetEscortTarget(Ref<GameActor> pActor) {
   _escortTarget->Init(pActor);
 }
 
-Ref<GameActor> GameController::GetEscortTarget() const { return _escortTarget ? _escortTarget->TargetActor() : nullptr; }
+Ref<GameActor> GameController::GetEscortTarget() const {
+  return _escortTarget ? _escortTarget->TargetActor() : nullptr;
+}
 
 void GameController::SetClanBattleScore(int64_t score) {
   _score = score;

@@ -110,7 +110,8 @@ void GameController::ReportAttackToTutorial() {
     tutorialCheck = learnt ? AttackReport::Never : AttackReport::Always;
   }
   if (tutorialCheck == AttackReport::Always)
-    TutorialManager::AddCondition(eTutorialCondition::InGame_Attack_Done, TutorialManager::eTutorialConditionCategory::InGame);
+    TutorialManager::AddCondition(eTutorialCondition::InGame_Attack_Done,
+                                  TutorialManager::eTutorialConditionCategory::InGame);
 }
 
 void GameController::OnClickedSkillButton(Ptr<GameActorSkillInfo> pSkill) {
@@ -130,10 +131,12 @@ void GameController::OnClickDashButton(Ptr<GameActorSkillInfo> pSkill) {
 
 void GameController::RefreshRotationHint() {
   const bool canTurn = CanTurnWhileCasting(Sets().ControlTarget());
-  if (canTurn && !std::exchange(_rotateEff, true) && _rotationText) _rotationText->Object()->SetLocalScale(Vector3::One() * _size);
+  if (canTurn && !std::exchange(_rotateEff, true) && _rotationText)
+    _rotationText->Object()->SetLocalScale(Vector3::One() * _size);
 
   if (_rotationOnCast) {
-    const bool watchedOnly = RuleManager::IsRunning(eGameRuleType::IdleMode) || RuleManager::IsRunning(eGameRuleType::Arena) ||
+    const bool watchedOnly = RuleManager::IsRunning(eGameRuleType::IdleMode) ||
+                             RuleManager::IsRunning(eGameRuleType::Arena) ||
                              RuleManager::IsRunning(eGameRuleType::ClanBattle);
     const float step = kHintFadeSpeed * Qv::TimeUtils::RealTime();
     if (!watchedOnly) _rotationOnCast->SetAlpha(_rotationOnCast->Alpha() + (canTurn ? step : -step));
@@ -171,12 +174,14 @@ void GameController::OnClickCameraChange() {
 
 void GameController::RefreshCameraButton() {
   const int level = OptionManager::State()->cameraDistanceOffsetLevel;
-  if (std::exchange(_prevCameraLevel, level) != level) Qv::UIUtils::SafeSetText(_gameCameraChangeButtonText, std::to_string(level + 1));
+  if (std::exchange(_prevCameraLevel, level) != level)
+    Qv::UIUtils::SafeSetText(_gameCameraChangeButtonText, std::to_string(level + 1));
 }
 
 void GameController::OnClickPause() {
   const Ref<GameRule> rule = RuleManager::RunningRule();
-  if (rule && !rule->IngameEnd() && TutorialManager::Instance()->IsCompleteInGame()) Qv::QvUIManager::OpenPopup("UIPopup_InGamePause");
+  if (rule && !rule->IngameEnd() && TutorialManager::Instance()->IsCompleteInGame())
+    Qv::QvUIManager::OpenPopup("UIPopup_InGamePause");
 }
 
 void GameController::OnClickScreenProtect() {

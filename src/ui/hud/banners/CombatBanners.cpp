@@ -41,7 +41,9 @@ Routine CounterBanner::Show(float delay) {
   _tweenAnimation->Play();
 }
 
-void CounterBanner::EnableImages(bool enabled) { Qv::Utils::SafeEnable(Object()->GetComponentsInChildren<Image>(), enabled); }
+void CounterBanner::EnableImages(bool enabled) {
+  Qv::Utils::SafeEnable(Object()->GetComponentsInChildren<Image>(), enabled);
+}
 
 void UIFeature_CounterLv1::OnWake() {
   EventManager::CombatTrigger.onCounterLv1Event.Add(this, [this] {
@@ -68,7 +70,9 @@ void UIFeature_MultiKill::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _spriteAnims);
 }
 
-void UIFeature_MultiKill::OnWake() { EventManager::CombatTrigger.onMultiKillEvent.Add(this, &UIFeature_MultiKill::OnMultiKill); }
+void UIFeature_MultiKill::OnWake() {
+  EventManager::CombatTrigger.onMultiKillEvent.Add(this, &UIFeature_MultiKill::OnMultiKill);
+}
 
 void UIFeature_MultiKill::OnMultiKill() {
   _tweenAnimation->Play();

@@ -30,5 +30,6 @@ void UIElement_AutoButton::OnSetChangeAutoMode(eAutoPlayState::e eState, bool bA
 
 void UIElement_AutoButton::SetInteractable(bool bInteractable) {
   Object()->SetActive(true);
-  for (const Ref<Button> face : {_manual, _halfAuto, _fullAuto, _fullAuto2}) Qv::UIUtils::SafeSetInteractable(face, bInteractable);
+  for (const Ref<Button> face : {_manual, _halfAuto, _fullAuto, _fullAuto2})
+    Qv::UIUtils::SafeSetInteractable(face, bInteractable);
 }

@@ -19,8 +19,8 @@ void UIElement_Buff::Describe(Fields& f) {
 }
 
 void UIElement_Buff::OnWake() {
-  Object()->GetOrAddComponent<Qv::UIEventer_ClickHandler>()->Init({this, [this] { ShowDescription(true); }},
-                                                                  {this, [this](float) { ShowDescription(false); }}, nullptr);
+  Object()->GetOrAddComponent<Qv::UIEventer_ClickHandler>()->Init(
+      {this, [this] { ShowDescription(true); }}, {this, [this](float) { ShowDescription(false); }}, nullptr);
 }
 
 void UIElement_Buff::Set(const Ptr<AppliedAbilParam>& pAbilParam) {
@@ -28,7 +28,9 @@ void UIElement_Buff::Set(const Ptr<AppliedAbilParam>& pAbilParam) {
   Show({.ability = pAbilParam}, icon ? GameTable_BuffIcon::Instance()->FindDataByIconName(icon->TId()) : nullptr);
 }
 
-void UIElement_Buff::Set_PassiveLimitAbility(const Ptr<BuffIconInfo>& pIconInfo) { Show({.limit = pIconInfo}, pIconInfo); }
+void UIElement_Buff::Set_PassiveLimitAbility(const Ptr<BuffIconInfo>& pIconInfo) {
+  Show({.limit = pIconInfo}, pIconInfo);
+}
 
 void UIElement_Buff::Show(const AbilityIconFeed::Icon& icon, const Ptr<BuffIconInfo>& info) {
   _pAbilParam = icon.ability;

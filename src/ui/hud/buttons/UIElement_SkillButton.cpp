@@ -27,11 +27,14 @@ constexpr float kBlinkDepth = 0.35f;
 }  // namespace
 
 void UIElement_SkillButton::Describe(Fields& f) {
-  OPTIONAL_FIELDS(f, _skillButton, _skillIcon, _lockedIcon, _skillCoolTimeDest, _skillCoolTimeText, _skillCoolTime_Minimal);
-  OPTIONAL_FIELDS(f, _autoHideWhenOtherSkillActive, _canvasGroup, _chainLinkEffect, _triggerActionEffect, _cooltimeEffect);
+  OPTIONAL_FIELDS(f, _skillButton, _skillIcon, _lockedIcon, _skillCoolTimeDest, _skillCoolTimeText,
+                  _skillCoolTime_Minimal);
+  OPTIONAL_FIELDS(f, _autoHideWhenOtherSkillActive, _canvasGroup, _chainLinkEffect, _triggerActionEffect,
+                  _cooltimeEffect);
   FIELDS(f, _skillIcon_Active, _skillIcon_Deactive, _skillCoolTimeDest_Active, _skillCoolTimeDest_Deactive,
          _skillCoolTime_Minimal_Active, _skillCoolTime_Minimal_Deactive);
-  FIELDS(f, _cooltimeFillInverse, _isAutoHide, _autoHideTime, _autoHideWhenTimeZero, _disableWhenCooltime, blinkWhenAvailable);
+  FIELDS(f, _cooltimeFillInverse, _isAutoHide, _autoHideTime, _autoHideWhenTimeZero, _disableWhenCooltime,
+         blinkWhenAvailable);
 }
 
 void UIElement_SkillButton::OnWake() {
@@ -66,7 +69,8 @@ void UIElement_SkillButton::OnFrame() {
   SafeActive(_lockedIcon, !_targetSkillInfo);
 
   const bool cooling = LeastTime() > 0;
-  const float remainingShare = cooling ? Math::Clamp01(LeastTime() / actor->GetSkillValue(_targetSkillInfo->tableData)->coolTime) : 0;
+  const float remainingShare =
+      cooling ? Math::Clamp01(LeastTime() / actor->GetSkillValue(_targetSkillInfo->tableData)->coolTime) : 0;
   ShowCooltime(remainingShare);
   if (_canvasGroup) FadeWithCooltime(remainingShare);
   ShowColors(cooling);
@@ -86,7 +90,8 @@ void UIElement_SkillButton::ShowCooltime(float remainingShare) {
   SafeSetImageFill(_skillCoolTimeDest, _cooltimeFillInverse ? 1 - remainingShare : remainingShare);
   SafeSetImageFill(_skillCoolTime_Minimal, 1 - remainingShare);
   if (_skillCoolTimeText) return _cooltimeLabel.Show(_skillCoolTimeText, LeastTime());
-  if (_targetSkillInfo && _targetSkillInfo->PlayCooltimeSound()) GameTable_SFX::PlaySound("SFX_Special_Skill_Cooltime_Complete");
+  if (_targetSkillInfo && _targetSkillInfo->PlayCooltimeSound())
+    GameTable_SFX::PlaySound("SFX_Special_Skill_Cooltime_Complete");
 }
 
 void UIElement_SkillButton::FadeWithCooltime(float remainingShare) {
@@ -106,7 +111,8 @@ void UIElement_SkillButton::ShowColors(bool cooling) {
   if (blinkWhenAvailable) timeSec += Time::Delta();
   const float blink = 1 - kBlinkDepth * Math::Repeat(timeSec * kBlinksPerSecond, 1);
   SafeSetColor(_skillIcon, cooling ? _skillIcon_Deactive : ChangeAlpha(_skillIcon_Active, blink));
-  SafeSetColor(_skillCoolTimeDest, cooling ? _skillCoolTimeDest_Deactive : ChangeAlpha(_skillCoolTimeDest_Active, blink));
+  SafeSetColor(_skillCoolTimeDest,
+               cooling ? _skillCoolTimeDest_Deactive : ChangeAlpha(_skillCoolTimeDest_Active, blink));
   SafeSetColor(_skillCoolTime_Minimal, cooling ? _skillCoolTime_Minimal_Deactive : _skillCoolTime_Minimal_Active);
 }
 
@@ -116,10 +122,12 @@ void UIElement_SkillButton::ShowEffects(Ref<GameActor_PC> actor) {
   if (_chainLinkEffect) HudUtils::ShowEffect(_chainLinkEffect, ready && IsChainOpen(actor));
   if (!_triggerActionEffect) return;
   ExtraBuffManager* const extraBuffs = HudUtils::ExtraBuffs();
-  HudUtils::ShowEffect(_triggerActionEffect, ready && extraBuffs && extraBuffs->CheckExtraBuffEnabled(_targetSkillInfo->tableData->TId()));
+  HudUtils::ShowEffect(_triggerActionEffect,
+                       ready && extraBuffs && extraBuffs->CheckExtraBuffEnabled(_targetSkillInfo->tableData->TId()));
 }
 
 bool UIElement_SkillButton::IsChainOpen(Ref<GameActor_PC> actor) const {
   const Ptr<GameActorChainSkillInfo>& chain = actor->Skill_Chain();
-  return actor->ChainLeastTime() > 0 && chain && actor->GetActiveSkillInfo(chain->chainTableData->chainTarget) == _targetSkillInfo;
+  return actor->ChainLeastTime() > 0 && chain &&
+         actor->GetActiveSkillInfo(chain->chainTableData->chainTarget) == _targetSkillInfo;
 }

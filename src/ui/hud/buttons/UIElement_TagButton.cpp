@@ -11,8 +11,8 @@
 #include "framework/presentation/tween/TweenBase.h"
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameDefine.h"
-#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 #include "ui/hud/HudUtils.h"
 #include "ui/hud/buttons/UIElement_Buff.h"
@@ -35,9 +35,12 @@ eStageBuffType::e StageBuffType() {
 
 void UIElement_TagButton::Describe(Fields& f) {
   FIELDS(f, _iconUseTagImage, _slider_StaminaFillInverse, _isEnpc);
-  OPTIONAL_FIELDS(f, _button, _damagedTween, _icon, _coolTime, _coolTimeTxt, _controlActorMark, _deadMark, _triggerActionEffect);
-  OPTIONAL_FIELDS(f, _slider_HP, _slider_Stamina, _slider_HPImage, _slider_StaminaImage, _slider_ShieldImage, _slider_Stamina_FullEffect);
-  OPTIONAL_FIELDS(f, _buffContentRoot, _buffInstance, _charNameDest, _charLevelDest, _charElementDest, _curHPDest, m_playerNickName);
+  OPTIONAL_FIELDS(f, _button, _damagedTween, _icon, _coolTime, _coolTimeTxt, _controlActorMark, _deadMark,
+                  _triggerActionEffect);
+  OPTIONAL_FIELDS(f, _slider_HP, _slider_Stamina, _slider_HPImage, _slider_StaminaImage, _slider_ShieldImage,
+                  _slider_Stamina_FullEffect);
+  OPTIONAL_FIELDS(f, _buffContentRoot, _buffInstance, _charNameDest, _charLevelDest, _charElementDest, _curHPDest,
+                  m_playerNickName);
 }
 
 void UIElement_TagButton::OnWake() {
@@ -45,7 +48,8 @@ void UIElement_TagButton::OnWake() {
   _buffObjectPool.Init(_buffInstance, _buffContentRoot);
 }
 
-void UIElement_TagButton::Init(Ref<GameActor> pActor, Callback<Ref<GameActor_PC>> pOnClick, std::string_view szNickName) {
+void UIElement_TagButton::Init(Ref<GameActor> pActor, Callback<Ref<GameActor_PC>> pOnClick,
+                               std::string_view szNickName) {
   if (pActor != _curActor) {
     _buffIcons.Reset();
     _prevHPRatio.reset();
@@ -65,7 +69,8 @@ void UIElement_TagButton::Refresh() {
   }
   if (_icon) _icon->SetSprite(Portrait());
   SafeSetKey(_charNameDest, _curActor->GetTableData()->nameLocale);
-  SafeSetText(_charLevelDest, Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Cmn_Char_Stat_Lv"), int{_curActor->ActorDatas()->Level()}));
+  SafeSetText(_charLevelDest, Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Cmn_Char_Stat_Lv"),
+                                                  int{_curActor->ActorDatas()->Level()}));
   SafeSetImage(_charElementDest, GameDefine::GetActorElementIcon(_curActor->ActorElementType()));
   RefreshHitPoints();
 }
@@ -90,8 +95,9 @@ void UIElement_TagButton::OnFrame() {
   if (!_triggerActionEffect) return;
   ExtraBuffManager* const extraBuffs = HudUtils::ExtraBuffs();
   const bool canTagIn = sets.SquadTagCooltime() <= 0 && !_curActor->IsDead();
-  HudUtils::ShowEffect(_triggerActionEffect,
-                       canTagIn && extraBuffs && extraBuffs->CheckExtraBuffEnabledByCharTid(_curActor->GetTableData()->TId()));
+  HudUtils::ShowEffect(
+      _triggerActionEffect,
+      canTagIn && extraBuffs && extraBuffs->CheckExtraBuffEnabledByCharTid(_curActor->GetTableData()->TId()));
 }
 
 void UIElement_TagButton::OnFixedStep() {
@@ -113,7 +119,8 @@ void UIElement_TagButton::RefreshHitPoints() {
   }
 
   const std::pair curHp{std::max(Math::ToInt(_curActor->GetStat_CurHP()), 0), Math::ToInt(_curActor->GetStat_MaxHP())};
-  if (_curHPDest && std::exchange(lastHp, curHp) != curHp) _curHPDest->SetText(::Format("{0} / {1}", curHp.first, curHp.second));
+  if (_curHPDest && std::exchange(lastHp, curHp) != curHp)
+    _curHPDest->SetText(::Format("{0} / {1}", curHp.first, curHp.second));
 
   // The shield fills from the far end: across the lost hit points, and on into those that it protects.
   const float shield = _curActor->IsDead() ? 0 : Math::Clamp01(_curActor->ShieldValue() / _curActor->GetStat_CurHP());
@@ -133,8 +140,8 @@ void UIElement_TagButton::RefreshStamina() {
 }
 
 void UIElement_TagButton::RefreshBuffIcons() {
-  _buffIcons.Update(_curActor->ActorDatas()->GetListWithAllIcons(_buffIcons.Ticket()), _curActor->LimitAbilityBuffIconList(),
-                    _curActor->LimitAbilityDebuffIconList());
+  _buffIcons.Update(_curActor->ActorDatas()->GetListWithAllIcons(_buffIcons.Ticket()),
+                    _curActor->LimitAbilityBuffIconList(), _curActor->LimitAbilityDebuffIconList());
   if (_buffObjectPool.ActivatedCount() != _buffIcons.Count()) _buffObjectPool.ChangeObjectCount(_buffIcons.Count());
   if (!_buffIcons.HasUndrawn()) return;
 

@@ -9,7 +9,8 @@
 DEFINE_COMPONENT(UIElement_EscortTarget)
 
 void UIElement_EscortTarget::Describe(Fields& f) {
-  FIELDS(f, _root, _targetIllust, _hpBar, _illustColor_LowHP, _illustColor_LowHP_Dark, _hpAlertTime_HalfHP, _hpAlertTime_LowHP);
+  FIELDS(f, _root, _targetIllust, _hpBar, _illustColor_LowHP, _illustColor_LowHP_Dark, _hpAlertTime_HalfHP,
+         _hpAlertTime_LowHP);
 }
 
 void UIElement_EscortTarget::Init(Ref<GameActor> pActor) {

@@ -1,9 +1,9 @@
 #include "ui/hud/panels/UIFeature_BossInfo.h"
 
+#include "base/Format.h"
 #include "battle/actors/ActorData.h"
 #include "battle/actors/EventManager.h"
 #include "battle/actors/GameActor_ENPC.h"
-#include "base/Format.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/locale/QvLocaleTable.h"
@@ -71,7 +71,8 @@ void UIFeature_BossInfo::RefreshElement() {
 Routine UIFeature_BossInfo::BossHPSlider_Internal() {
   // Keeps a boss at full health inside its top bar, not at the empty start of one more.
   constexpr float kJustBelow = 0.1f;
-  const float perBar = _bossENPC->GetStat_MaxHP() / static_cast<float>(std::max(_bossENPC->GetTableData()->gaugeMultiply, 1));
+  const float perBar =
+      _bossENPC->GetStat_MaxHP() / static_cast<float>(std::max(_bossENPC->GetTableData()->gaugeMultiply, 1));
   float trailing = _bossENPC->GetStat_CurHP();
   while (_bossENPC) {
     const float target = std::max(_bossENPC->GetStat_CurHP() - kJustBelow, 0.0f);

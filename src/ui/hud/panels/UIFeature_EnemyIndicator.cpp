@@ -13,7 +13,9 @@ DEFINE_COMPONENT(UIElement_ActorIndicator)
 DEFINE_COMPONENT(UIElement_EnemyIndicator)
 DEFINE_COMPONENT(UIFeature_EnemyIndicator)
 
-void UIElement_ActorIndicator::Describe(Fields& f) { FIELDS(f, _rectTransform, _image, _visibleColor, _invisibleColor, _isVisiable); }
+void UIElement_ActorIndicator::Describe(Fields& f) {
+  FIELDS(f, _rectTransform, _image, _visibleColor, _invisibleColor, _isVisiable);
+}
 
 void UIElement_ActorIndicator::SetTransform(float x, float y, float fAngle) {
   _rectTransform->SetAnchoredPosition({x, y});
@@ -24,7 +26,9 @@ void UIElement_ActorIndicator::SetShow(bool bShow) {
   if (std::exchange(_isVisiable, bShow) != bShow) _image->SetColor(bShow ? _visibleColor : _invisibleColor);
 }
 
-void UIFeature_EnemyIndicator::Describe(Fields& f) { FIELDS(f, _root, _indicatorInstance, _static_AllyIndicator, _indicatorEdgeBuffer); }
+void UIFeature_EnemyIndicator::Describe(Fields& f) {
+  FIELDS(f, _root, _indicatorInstance, _static_AllyIndicator, _indicatorEdgeBuffer);
+}
 
 void UIFeature_EnemyIndicator::OnFrame() {
   const Ref<ObjectManager> world = ObjectManager::Instanced();
@@ -45,9 +49,11 @@ void UIFeature_EnemyIndicator::OnFrame() {
   SetIndicatorAndCheckVisible(controller ? controller->GetEscortTarget() : nullptr, _static_AllyIndicator);
 }
 
-void UIFeature_EnemyIndicator::SetIndicatorAndCheckVisible(Ref<GameActor> actor, Ref<UIElement_ActorIndicator> arrow) const {
+void UIFeature_EnemyIndicator::SetIndicatorAndCheckVisible(Ref<GameActor> actor,
+                                                           Ref<UIElement_ActorIndicator> arrow) const {
   const Ref<Camera> camera = Qv::QvFramework::LastCamera();
-  const bool unseen = camera && actor && !actor->IsDead() && !Qv::Extension_Camera::IsInCamera(camera, actor->Position());
+  const bool unseen =
+      camera && actor && !actor->IsDead() && !Qv::Extension_Camera::IsInCamera(camera, actor->Position());
   arrow->SetShow(unseen);
   if (!unseen) return;
 

@@ -13,7 +13,8 @@ DEFINE_COMPONENT(UIFeature_InGameMissionDest)
 
 void UIFeature_InGameMissionDest::Describe(Fields& f) { FIELDS(f, _dest, m_mark); }
 
-void UIFeature_InGameMissionDest::SetInGameMissionDesc(std::string szLocalstring, Ptr<GameLevelGVar> pVarA, Ptr<GameLevelGVar> pVarB) {
+void UIFeature_InGameMissionDest::SetInGameMissionDesc(std::string szLocalstring, Ptr<GameLevelGVar> pVarA,
+                                                       Ptr<GameLevelGVar> pVarB) {
   BeginCall();
   _localstring = std::move(szLocalstring);
   _levelGVarA = std::move(pVarA);
@@ -51,7 +52,8 @@ void UIFeature_InGameMissionDest::Release() {
 
 std::optional<int> UIFeature_InGameMissionDest::StopWatchSeconds() const {
   const Ref<ObjectManager> world = ObjectManager::Instanced();
-  if (!_showStopWatch || !world || !world->CreatedLevel() || !world->CreatedLevel()->LevelStopWatchRunning()) return std::nullopt;
+  if (!_showStopWatch || !world || !world->CreatedLevel() || !world->CreatedLevel()->LevelStopWatchRunning())
+    return std::nullopt;
   return Math::ToInt(world->CreatedLevel()->LevelStopWatchTime());
 }
 
@@ -63,7 +65,8 @@ void UIFeature_InGameMissionDest::Refresh() {
   const auto valueOf = [](const Ptr<GameLevelGVar>& variable) { return variable ? variable->GetString() : ""; };
   std::string text;
   if (!_localstring.empty())
-    text = Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring(_localstring), valueOf(_levelGVarA), valueOf(_levelGVarB));
+    text = Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring(_localstring), valueOf(_levelGVarA),
+                               valueOf(_levelGVarB));
   _shownSeconds = StopWatchSeconds();
   if (_shownSeconds) text += (text.empty() ? "" : "\n") + Qv::TimeUtils::FormatTimeToText(*_shownSeconds, false);
   _dest->SetText(text);

@@ -21,13 +21,17 @@ DEFINE_COMPONENT(UIFeature_Minimap)
 
 namespace {
 
-Ptr<GameLevel> LoadedLevel() { return ObjectManager::Instanced() ? ObjectManager::Instanced()->CreatedLevel() : nullptr; }
+Ptr<GameLevel> LoadedLevel() {
+  return ObjectManager::Instanced() ? ObjectManager::Instanced()->CreatedLevel() : nullptr;
+}
 
 }  // namespace
 
 // UIElement_MinimapPointer
 
-void UIElement_MinimapPointer::Describe(Fields& f) { FIELDS(f, _pointer_Default, _pointer_Player, _pointer_Boss, _tweenColor); }
+void UIElement_MinimapPointer::Describe(Fields& f) {
+  FIELDS(f, _pointer_Default, _pointer_Player, _pointer_Boss, _tweenColor);
+}
 
 Ref<RectTransform> UIElement_MinimapPointer::Root() const { return GetComponent<RectTransform>(); }
 
@@ -49,9 +53,10 @@ void UIElement_MinimapPointer::OnFixedStep() {
 // UIFeature_Minimap
 
 void UIFeature_Minimap::Describe(Fields& f) {
-  FIELDS(f, _root, _minimapImage, _pointersRoot, _instance_MinimapObject, _minimapObjOffset, _indicator_Region, _indicator_Arrow);
-  FIELDS(f, _objectColor_None_Color_1, _objectColor_None_Color_2, _objectColor_Player_Color_1, _objectColor_Player_Color_2,
-         _objectColor_ENPC_Color_1, _objectColor_ENPC_Color_2, _pivot_Min, _pivot_Max);
+  FIELDS(f, _root, _minimapImage, _pointersRoot, _instance_MinimapObject, _minimapObjOffset, _indicator_Region,
+         _indicator_Arrow);
+  FIELDS(f, _objectColor_None_Color_1, _objectColor_None_Color_2, _objectColor_Player_Color_1,
+         _objectColor_Player_Color_2, _objectColor_ENPC_Color_1, _objectColor_ENPC_Color_2, _pivot_Min, _pivot_Max);
 }
 
 void UIFeature_Minimap::OnAwake() {
@@ -64,7 +69,9 @@ void UIFeature_Minimap::SetMinimapImage(Ptr<Sprite> pSprite) {
   if (Instanced()) Instanced()->ChangeMinimapSprite(std::move(pSprite));
 }
 
-void UIFeature_Minimap::ChangeMinimapSprite(Ptr<Sprite> pSprite) { _minimapImage->SetSprite(pSprite ? pSprite : _minimapSprite); }
+void UIFeature_Minimap::ChangeMinimapSprite(Ptr<Sprite> pSprite) {
+  _minimapImage->SetSprite(pSprite ? pSprite : _minimapSprite);
+}
 
 void UIFeature_Minimap::Release() {
   _minimapSprite = nullptr;
@@ -93,7 +100,8 @@ Vector2 UIFeature_Minimap::GetMinimapPosition(Vector3 vWorldPos) const {
 }
 
 void UIFeature_Minimap::AddGameActor(Ref<GameActor> pActor) {
-  if (_minimapObjectPool.empty()) _minimapObjectPool.push_back(CloneWithObject(_instance_MinimapObject, _pointersRoot->Object()));
+  if (_minimapObjectPool.empty())
+    _minimapObjectPool.push_back(CloneWithObject(_instance_MinimapObject, _pointersRoot->Object()));
   const Ref<UIElement_MinimapPointer> pointer = _minimapObjectPool.back();
   _minimapObjectPool.pop_back();
   pointer->SetActor(pActor);
@@ -111,7 +119,8 @@ void UIFeature_Minimap::AddGameActor(Ref<GameActor> pActor) {
 }
 
 void UIFeature_Minimap::RemoveGameActor(Ref<GameActor> pActor) {
-  const auto entry = std::ranges::find_if(_minimapObjects, [&](const MinimapObject& each) { return each.gameActor == pActor; });
+  const auto entry =
+      std::ranges::find_if(_minimapObjects, [&](const MinimapObject& each) { return each.gameActor == pActor; });
   if (entry == _minimapObjects.end()) return;
   SafeActive(entry->minimapObject, false);
   _minimapObjectPool.push_back(entry->minimapObject);

@@ -35,7 +35,8 @@ void InteractionLinkObject::OnWake() { _selectable = GetComponent<Selectable>();
 void InteractionLinkObject::OnFrame() {
   if (!_selectable || _lastState == _selectable->IsInteractable()) return;
   _lastState = _selectable->IsInteractable();
-  for (const Ref<Graphic> target : _targets) Qv::UIUtils::SafeSetColor(target, *_lastState ? _enableColor : _disableColor);
+  for (const Ref<Graphic> target : _targets)
+    Qv::UIUtils::SafeSetColor(target, *_lastState ? _enableColor : _disableColor);
 }
 
 // DragRangeLimitedButton

@@ -7,7 +7,8 @@
 DEFINE_COMPONENT(Glimmer)
 
 void Glimmer::Describe(Fields& f) {
-  FIELDS(f, _lobbySpriteRenderer, _glimmerColor, _glimmerWaitingMaxTime, _glimmerWaitingMinTime, _duration_glimmer_time);
+  FIELDS(f, _lobbySpriteRenderer, _glimmerColor, _glimmerWaitingMaxTime, _glimmerWaitingMinTime,
+         _duration_glimmer_time);
 }
 
 void Glimmer::TimeSet() { _glimmerWaitingTime = Random::Range(_glimmerWaitingMinTime, _glimmerWaitingMaxTime); }
