@@ -17,7 +17,8 @@ TEST(TextPages, BreakAtSpacesAndLoseNothing) {
       {"unbreakable a", {"unbreakable \na \n"}},
   };
   const auto letters = [](const std::string& word) { return static_cast<int>(word.size()); };
-  for (const auto& [text, pages] : cases) EXPECT_EQ(UIElement_TextScrollView::StringSplitCount(3, 7, text, letters), pages) << text;
+  for (const auto& [text, pages] : cases)
+    EXPECT_EQ(UIElement_TextScrollView::StringSplitCount(3, 7, text, letters), pages) << text;
 }
 
 TEST_F(FrameworkTest, TheIntroMovieEndsByItselfOnlyWhenItMayBeSkipped) {
