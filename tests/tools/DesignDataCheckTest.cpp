@@ -65,5 +65,11 @@ TEST_F(DesignDataCheck, NamesTheFileAndLineOfABadDefinition) {
   for (const std::string& fault : faults) EXPECT_THAT(found, Contains(ContainsRegex(fault)));
 }
 
+TEST_F(DesignDataCheck, NamesASkillWhoseClipLacksItsEvent) {
+  Damage("animations/Figures/Blade.xml", R"(<Event t=".27" call="HitEvent"/>)", "");
+  EXPECT_THAT(Faults(),
+              Contains(ContainsRegex("PC_001_Ivan.json: .* needs 1 HitEvent, but the clip of Attack3 .* has 0")));
+}
+
 }  // namespace
 }  // namespace Pack

@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/tables/QvTableManager.h"
@@ -14,10 +15,12 @@
 #include "game/definitions/growth/GameTable_Limit.h"
 #include "game/definitions/loading/Sheet.h"
 #include "game/definitions/presentation/GameTable_BGM.h"
+#include "game/definitions/presentation/GameTable_Model.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "game/definitions/skills/ChainSkillTableData.h"
 #include "tools/pack/Csv.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/definitions/SkillClipCheck.h"
 
 namespace Pack {
 namespace {
@@ -137,13 +140,26 @@ void CheckLimitSteps(Packer& packer, const SheetAudit& audit) {
   }
 }
 
-void CheckActorTexts(Packer& packer, const ActorTableData& actor) {
+Ptr<AnimatorController> AnimatorOf(const ActorTableData& actor) {
+  const Ref<SceneObject> figure = actor.modelData ? actor.modelData->LoadedModel() : nullptr;
+  const Ref<Animator> animator = figure ? figure->GetComponent<Animator>() : nullptr;
+  return animator ? animator->Controller() : nullptr;
+}
+
+void CheckSkillClip(Packer& packer, const ActorTableData& actor, const SkillTableData& skill, const Where& file) {
+  const Ptr<AnimatorController> animator = AnimatorOf(actor);
+  const std::string fault = animator ? FindSkillClipFault(skill, *animator) : "its figure has no animator";
+  if (!fault.empty()) packer.Error(file, fault);
+}
+
+void CheckActor(Packer& packer, const ActorTableData& actor) {
   const Where file{"definitions/actors/" + actor.TId() + ".json"};
   packer.RequireText(actor.nameLocale, file);
   packer.RequireText(actor.nickNameLocale, file);
 
   std::vector<Ptr<SkillTableData>> skills = actor.skillList;
   if (actor.dragSkill) skills.push_back(actor.dragSkill);
+  for (const Ptr<SkillTableData>& skill : skills) CheckSkillClip(packer, actor, *skill, file);
   if (actor.chainSkill) skills.push_back(actor.chainSkill->OverrideSkillData());
   for (const Ptr<SkillTableData>& skill : skills) {
     if (!skill->nameTid.empty()) packer.RequireText(skill->nameTid, file);
@@ -153,10 +169,10 @@ void CheckActorTexts(Packer& packer, const ActorTableData& actor) {
 
 void CheckActors(Packer& packer, const SheetAudit& audit) {
   const auto actors = GameTable_Actor::Instance();
-  for (const auto& ally : actors->TableData_NPC().Values()) CheckActorTexts(packer, *ally);
-  for (const auto& enemy : actors->TableData_ENPC().Values()) CheckActorTexts(packer, *enemy);
+  for (const auto& ally : actors->TableData_NPC().Values()) CheckActor(packer, *ally);
+  for (const auto& enemy : actors->TableData_ENPC().Values()) CheckActor(packer, *enemy);
   for (const auto& [id, character] : actors->TableData_PC()) {
-    CheckActorTexts(packer, *character);
+    CheckActor(packer, *character);
     if (character->growthTypeTid.empty())
       packer.Error(audit.RowOf("charBase", id), Format("{0} has no base stats", id));
     if (character->GetActorElement() == eActorElementType::None)
