@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "game/definitions/enums/SystemEnums.h"
 #include "player/UserData.h"
 #include "player/records/ClientRecords.h"
 #include "player/records/ContentUpdateRecords.h"
@@ -9,6 +10,7 @@
 #include "startup/eStoreType.h"
 
 class EventDungeonData;
+class GameRule;
 class StoreTableData_Product;
 class SubStageTableData;
 class UserDataFriendAndRequest;
@@ -17,8 +19,15 @@ struct IServerRequest;
 struct IServerResponse;
 struct ServerResponse_AcceptPost;
 struct ServerResponse_Game;
+struct ServerResponse_PlayResult;
 struct ServerResponse_Purchase;
 struct UserMessage;
+
+/// A caller's marker, which comes back with the answer to its friend request.
+struct FriendRequestProcessResult {
+  bool processDone = false;
+  bool friendRequested = false;
+};
 
 /// The client's mirror of the logged-in player. The server has the last word: the state changes when a reply is merged,
 /// and screens follow it through the events below. What the getters hand out is live and not for screens to change.
@@ -273,6 +282,65 @@ class FullUserData : public UserData {
   static void ValidationLog(const std::string& szLog);
 
   // Stage play and results.
+  /// Never gets null: after a failure the reply is empty but for its code.
+  using PlayResultCallback = Callback<Ptr<ServerResponse_PlayResult>>;
+  using Tids = std::vector<std::string>;
+  void RequestGamePlay_Scenario(int nMainStage, int nSubStage, uint8_t nDiff, bool bIsNuclearMode,
+                                const Tids& vConcentrates, const Ptr<UserData>& pFriend, ResultCallback callback);
+  void RequestGamePlay_HuntMode(const Ptr<SubStageTableData>& pStage, const Tids& vConcentrates,
+                                const Ptr<UserData>& pFriend,
+                                Callback<eServerResult::e, Ptr<IServerResponse>> callback);
+  void RequestGamePlay_DailyDungeon(eDifficulty::e eDiff, eWeekType::e eWeek, int nStageGroup, int nRound,
+                                    const Ptr<UserData>& pFriend, ResultCallback callback);
+  void RequestGamePlay_EventDungeon(const std::string& szDungeonTid, int nStageIndex, const Ptr<UserData>& pFriend,
+                                    ResultCallback callback);
+  void RequestGamePlay_Raid(const std::string& pRaidTid, const std::string& pStageTid, int64_t pMyCharUid,
+                            ResultCallback callback);
+  void RequestGamePlay_TimeAttack(const std::string& pTimeAttackTid, eDifficulty::e pChallDifficulty,
+                                  ResultCallback callback);
+  void RequestGamePlay_IdleMode(const std::string& pStageTid, ResultCallback callback);
+  void Request_ClanBattle(const std::string& pStageTid, ResultCallback callback);
+  void ReqeustGameContinue(ResultCallback callback);
+  void RequestGameFailed(Ref<GameRule> pCurRule, bool bShowIndicator,
+                         ReplyCallback<struct ServerResponse_PlayFailed> callback);
+  void RequestGameResult_Scenario(Ref<GameRule> pCurRule, int nMainStage, int nSubStage, uint8_t nDiff, bool bIsNuclear,
+                                  const std::vector<bool>& vAliveState, float fClearTime, bool bShowIndicator,
+                                  int nGoldAdd, const Tids& pUseBuffItems, PlayResultCallback callback);
+  void RequestGameResult_HuntMode(Ref<GameRule> pCurRule, uint8_t nStage, const std::vector<bool>& vAliveState,
+                                  float fClearTime, bool bShowIndicator, PlayResultCallback callback);
+  void RequestGameResult_DailyDungeon(Ref<GameRule> pCurRule, eDifficulty::e eDiff, eWeekType::e eWeek, int nStageGroup,
+                                      int nRound, const std::vector<bool>& vAliveState, float fClearTime,
+                                      bool bShowIndicator, const Tids& pUseBuffItems, PlayResultCallback callback);
+  void RequestGameResult_EventDungeon(Ref<GameRule> pCurRule, const std::string& szDungeonTid, int nStageIndex,
+                                      const std::vector<bool>& vAliveState, float fClearTime, bool bShowIndicator,
+                                      const Tids& pUseBuffItems, PlayResultCallback callback);
+  void RequestGameResult_Raid(Ref<GameRule> pCurRule, const std::string& pRaidTid, const std::string& pStageTid,
+                              float fClearTime, int nGoldAdd, const Tids& pUseBuffItems, bool useTicket,
+                              PlayResultCallback callback);
+  void RequestGameResult_TimeAttack(Ref<GameRule> pCurRule, const std::string& pTimeAttackTid, float fClearTime,
+                                    const std::vector<int64_t>& vSquadUids, eDifficulty::e pChallDifficulty,
+                                    PlayResultCallback callback);
+  void RequestGameResult_IdleMode(Ref<GameRule> pCurRule, const std::string& pStageTid, float fClearTime,
+                                  const std::vector<bool>& vAliveState, eDifficulty::e pChallDifficulty,
+                                  PlayResultCallback callback);
+  void RequestGameResult_ClanBattle(Ref<GameRule> pCurRule, const std::string& pStageTid, bool isUseTicket,
+                                    float fClearTime, eDifficulty::e pChallDifficulty, PlayResultCallback callback);
+  void RequestScenarioSRankClearReward(int nMainStage, uint8_t nDiff, int nRewardIndex,
+                                       ReplyCallback<struct ServerResponse_SRankClearReward> callback);
+  void RequestRaidInvite(const std::vector<int64_t>& pInviteFriendUids, const std::string& szDesc,
+                         const std::string& szMessage, bool bIsRandomInvite,
+                         const std::vector<int64_t>& pAlreadyInviteUids,
+                         ReplyCallback<struct ServerResponse_RaidInvite> callback);
+  void Request_ExchangeStamina(ResultCallback callback);
+  /// The callback's record holds the rewards and no code, as with the results of the arena and the league.
+  void RequestRankRegist_TimeAttack(Ref<GameRule> pCurRule, const std::string& timeattackTid, int resultScore,
+                                    float pCompleteTime, eInGameResult::e eResult, eDifficulty::e eDiff,
+                                    bool bShowIndicator, PlayResultCallback callback);
+  void Request_TimeAttackTopPlayer(eTierType::e eRankType, int nSeason, ResultCallback callback);
+  void Request_TimeAttackMyRank(ResultCallback callback);
+  void RequestReset_TimeAttack(const std::vector<Ptr<ServerData_TimeAttackState>>& pTimeAttackState,
+                               ResultCallback callback);
+  void TimeAttackRecieveItem(const Tids& rBoxid, ReplyCallback<struct ServerResponse_TimeAttackGetReward> callback);
 
   // Character growth.
 
@@ -297,12 +365,102 @@ class FullUserData : public UserData {
   // Mission rewards and the battle pass.
 
   // Sweeps and clan battles.
+  /// Does not run when the inventories are full, or when the player declines to buy the missing tickets.
+  using SweepCallback = ReplyCallback<struct ServerResponse_SweepResult>;
+  void RequestStageSweep_Scenario(int nUsingCount, int nMainStage, int nSubStage, uint8_t nDiff,
+                                  const Tids& pUseBuffItems, SweepCallback callback);
+  void RequestStageSweep_Daily(int nUsingCount, uint8_t nDiff, eWeekType::e eWeek, int nStageGroup, int nRound,
+                               const Tids& pUseBuffItems, SweepCallback callback);
+  void RequestStageSweep_Event(int nUsingCount, const std::string& szDungeonTid, int nIndex, const Tids& pUseBuffItems,
+                               SweepCallback callback);
+  void RequestStageSweep_Food(ResultCallback callback);
+  void RequestStageSweep_FoodAd(ResultCallback callback);
+  void RequestStageSweep_Recharge(ResultCallback callback);
+  void RequestStageSweep_RechargeAD(ResultCallback callback);
+  void ClanBattleRecieveItem(const Tids& rBoxid, ReplyCallback<struct ServerResponse_ClanBattleGetReward> callback);
+  void RequestGame_ClanBattleFinish(Ref<GameRule> pCurRule, const std::string& pStageTid, bool isUseTicket,
+                                    float fClearTime, eDifficulty::e pChallDifficulty,
+                                    ReplyCallback<struct ServerResponse_ClanBattleFinish> callback);
 
   // Arena, league and rankings.
+  void RequestPvpSuggestOpponents(bool bIsPaid, ResultCallback callback);
+  void RequestGamePlay_PvP(const std::vector<int64_t>& vMySquad, const Ptr<ServerData_PvPUserState>& pOpponent,
+                           ResultCallback callback);
+  void RequestGameResult_PvP(Ref<GameRule> pCurRule, eInGameResult::e eResult, bool bShowIndicator,
+                             PlayResultCallback callback);
+  void RequestPvPTokenCharge(ResultCallback callback);
+  /// Does nothing, and never calls back, while no channel is chosen.
+  void Request_PvPTopPlayer(ResultCallback callback);
+  void RequestGameResult_PvPGetSquard(const std::string& targetUid,
+                                      ReplyCallback<struct ServerResponse_PvPGetSquard> callback);
+  void PvPGetHistory(ReplyCallback<struct ServerResponse_PVPGetHistory> callback);
+  void RequestAIPvpSuggestOpponents(bool bIsPaid, ResultCallback callback);
+  void RequestGamePlay_AIPvP(const std::vector<int64_t>& vMySquad, const Ptr<ServerData_AIPvPUserState>& pOpponent,
+                             ResultCallback callback);
+  void RequestGameResult_AIPvP(Ref<GameRule> pCurRule, eInGameResult::e eResult, bool bShowIndicator,
+                               PlayResultCallback callback);
+  void RequestAIPvPTokenCharge(ResultCallback callback);
+  void Request_AIPvPTopPlayer(eTierType::e eRankType, int nSeason, ResultCallback callback);
+  void Request_AIPvPTopPlayerPrevSeason(ResultCallback callback);
+  void RequestAIPvpMyRank(ResultCallback callback);
+  void RequestGameResult_AIPvPGetSquard(const std::string& targetUid,
+                                        ReplyCallback<struct ServerResponse_AIPvPGetSquard> callback);
+  /// Never hands on null: after a failure the reply lists no season.
+  void UpdateRankSeasonFinished(ReplyCallback<struct ServerResponse_GetRankSeasonFinished> callback);
+  void RequestPVPTotalRankInfo(Callback<> callback);
 
   // Mail, friends and tokens.
+  using UserIDs = std::vector<std::string>;
+  void RequestGetPostbox(ReplyCallback<struct ServerResponse_GetPostbox> callback);
+  /// The stamina of the rewards that the callback sees is the gain.
+  void RequestAcceptPostbox(const std::vector<Ptr<ServerData_MessageData>>& messages,
+                            ReplyCallback<ServerResponse_AcceptPost> callback);
+  void RequestGetFriendList(Callback<Ptr<struct ServerResponse_GetFriendList>, Callback<>> handler, Callback<> done);
+  void RequestGetSuggestedFriends(ReplyCallback<struct ServerResponse_GetSuggestedFriends> callback);
+  void RequestGetFriendDetail(const UserIDs& vUserIDs, ReplyCallback<struct ServerResponse_GetFriendDetail> callback);
+  void RequestGetFriendMoreDetail(const std::string& szUserID, ReplyCallback<ServerData_UserFriendDetail> callback);
+  void RequestFindFriendByNickname(const std::string& szNickname,
+                                   ReplyCallback<struct ServerResponse_FindFriendByNickname> callback);
+  void RequestFriendRequest(
+      const std::string& szUserID,
+      Callback<Ptr<struct ServerResponse_FriendRequest>, Ptr<FriendRequestProcessResult>> callback,
+      Ptr<FriendRequestProcessResult> pProcessResult);
+  void RequestFriendReply(const UserIDs& vAcceptIDs, const UserIDs& vDenyIDs,
+                          ReplyCallback<struct ServerResponse_FriendReply> callback);
+  void RequestFavoriteFriend(const UserIDs& vUserIDs, bool bFavorite,
+                             ReplyCallback<struct ServerResponse_FavoriteFriend> callback);
+  void RequestDeleteFriend(const UserIDs& vUserIDs, ReplyCallback<struct ServerResponse_DeleteFriend> callback);
+  void RequestUseFriendCharacter(const std::string& szUserID,
+                                 ReplyCallback<struct ServerResponse_UseFriendCharacter> callback);
+  void RequestUseFriendshipPoint(const Tids& vBoxTids, ReplyCallback<struct ServerResponse_RandomBox> callback);
+  void GetMyWalletAddr(ReplyCallback<struct ServerResponse_GetMyWalletAddr> callback);
+  void GetNftList(ReplyCallback<struct ServerResponse_GetNftList> callback);
+  void GetNftLog(const std::string& szNextPage, ReplyCallback<struct ServerResponse_GetNftLog> callback);
+  void ItemToNftToken(int64_t nUniqueID, const std::string& szAddress, eNftItemType::e eType,
+                      ReplyCallback<struct ServerResponse_ItemToNftToken> callback);
+  void ItemFromNftToken(const std::string& szTokenID, ReplyCallback<struct ServerResponse_ItemFromNftToken> callback);
 
   // Clans.
+  void RequestGetClanList(const std::string& pClanName, bool pIsClanBattle,
+                          ReplyCallback<struct ServerResponse_GetClanList> callback);
+  void RequestGetClanDetail(int64_t nClanID, bool nIsClanBattle,
+                            ReplyCallback<struct ServerResponse_GetClanDetail> callback);
+  void RequestClanResgitration(const std::string& szClanName, const std::string& szDesc, bool bIsAutoAccept,
+                               ReplyCallback<struct ServerResponse_RegisterClan> callback);
+  void RequestClanSignup(int64_t nClanID, ReplyCallback<struct ServerResponse_ClanRequest> callback);
+  void RequestClanSettingUpdate(int64_t nClanId, const std::string& szClanName, const std::string& szDesc,
+                                bool bIsAutoAccept, ReplyCallback<struct ServerResponse_UpdateClan> callback);
+  void RequestClanRequestReceived(int64_t nClanID, ReplyCallback<struct ServerResponse_ClanRequestRecevied> callback);
+  void RequestClanRequestReply(const std::vector<int64_t>& vAcceptUids, const std::vector<int64_t>& vDenyUids,
+                               ReplyCallback<struct ServerResponse_ClanRequestReply> callback);
+  void RequestGetClanMemberDetail(int64_t nMemberUid,
+                                  ReplyCallback<struct ServerResponse_GetClanMemberDetail> callback);
+  void RequestClanMemeberPosition(int64_t nUid, int nEmpowerType,
+                                  ReplyCallback<struct ServerResponse_SetClanMemberEmpower> callback);
+  void RequestExpelClanMember(const std::vector<int64_t>& nUids,
+                              ReplyCallback<struct ServerResponse_ExpelClanMember> callback);
+  void RequestOutClan(int64_t nClanId, ReplyCallback<struct ServerResponse_WithdrawClan> callback);
+  void RequestGetClanID(ReplyCallback<struct ServerResponse_GetClanId> callback);
 
  private:
   static constexpr int kInitialSquads = 5;

@@ -11,8 +11,6 @@ void UserDataFriendAndRequest::UpdateFriendList(Callback<> onDone) {
   onDone();
 }
 
-void UserDataFriendAndRequest::UpdateFriendRequestList() { NOT_YET_BUILT(); }
-
 std::vector<Ptr<UserDataFriend>> UserDataFriendAndRequest::DataFriendSortingList(bool bIncludeUnregister) const {
   std::vector<Ptr<UserDataFriend>> friends;
   for (const auto& [id, entry] : _friendDic) {
