@@ -14,6 +14,7 @@ class GameRule;
 class StoreTableData_Product;
 class SubStageTableData;
 class UserDataFriendAndRequest;
+struct FriendRequestProcessResult;
 struct PlayerProgress;
 struct IServerRequest;
 struct IServerResponse;
@@ -22,12 +23,6 @@ struct ServerResponse_Game;
 struct ServerResponse_PlayResult;
 struct ServerResponse_Purchase;
 struct UserMessage;
-
-/// A caller's marker, which comes back with the answer to its friend request.
-struct FriendRequestProcessResult {
-  bool processDone = false;
-  bool friendRequested = false;
-};
 
 /// The client's mirror of the logged-in player. The server has the last word: the state changes when a reply is merged,
 /// and screens follow it through the events below. What the getters hand out is live and not for screens to change.
