@@ -8,7 +8,8 @@ class Time {
   /// Game time, scaled. Inside a fixed step it is the length of that step.
   static float Delta() { return _delta; }
   static float UnscaledDelta() { return _unscaledDelta; }
-  static constexpr float FixedDelta() { return 0.02f; }
+  static float FixedDelta() { return _fixedDelta; }
+  static void SetFixedDelta(float seconds) { _fixedDelta = seconds; }
   static double Now() { return _now; }
   static double UnscaledNow() { return _unscaledNow; }
   static int64_t FrameCount() { return _frameCount; }
@@ -22,6 +23,7 @@ class Time {
 
   static inline float _delta = 0;
   static inline float _unscaledDelta = 0;
+  static inline float _fixedDelta = 0.02f;
   static inline float _scale = 1;
   static inline double _now = 0;
   static inline double _unscaledNow = 0;
