@@ -1,4 +1,3 @@
-#include "ui/widgets/slots/UIList_Slot_Item.h"
 #include "battle/actors/GameActor_PC.h"
 #include "battle/modes/GameRuleParameter.h"
 #include "battle/modes/GameRule_Arena.h"
@@ -26,6 +25,7 @@
 #include "ui/hud/panels/UIElement_StageRankInfo.h"
 #include "ui/hud/panels/UIFeature_BossInfo.h"
 #include "ui/hud/panels/UIFeature_PvPCamTargetSelector.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
 
 using Qv::QvLocaleTable;
 using Qv::UIUtils::SafeSetCanvasAlpha;
@@ -116,7 +116,8 @@ void GameController::DescribeHud(Fields& f) {
                   _uiGroup_ControlPanel);
   OPTIONAL_FIELDS(f, _escortTarget, _clanBattleScore, _bossInfo, _bossWarning, _pvpCamTargetSelector, m_ingameDropBox);
   OPTIONAL_FIELDS(f, m_noAttack, m_noCount, m_noUltimate, m_noDash, m_counterrRetryObj);
-  OPTIONAL_FIELDS(f, m_contentRoot_BuffItem, m_contentInstance_BuffItem, m_rewardState, m_content, m_reward, m_couponCount);
+  OPTIONAL_FIELDS(f, m_contentRoot_BuffItem, m_contentInstance_BuffItem, m_rewardState, m_content, m_reward,
+                  m_couponCount);
 }
 
 // Every fixed step
@@ -289,5 +290,6 @@ void GameController::ShowRewardState() {
   Qv::UIUtils::SafeSetText(m_couponCount, Format("{0:N0}", totals->m_couponCount));
   m_objectPool_Reward.Init(m_reward, m_content);
   m_objectPool_Reward.ChangeObjectCount(std::ssize(totals->m_resultReward));
-  for (int i = 0; i < std::ssize(totals->m_resultReward); ++i) m_objectPool_Reward.Item(i)->Init(totals->m_resultReward[i]);
+  for (int i = 0; i < std::ssize(totals->m_resultReward); ++i)
+    m_objectPool_Reward.Item(i)->Init(totals->m_resultReward[i]);
 }
