@@ -9,7 +9,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/locale/QvLocaleTable.h"
-#include "framework/presentation/popup/QvUIManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
@@ -51,7 +50,6 @@ void Dump(Driver&, Line line) {
 
 const PlayCommandTable kCommands{
     {"scene NAME", [](Driver& driver, Line line) { driver.StartFrom(line.arguments[0]); }, false},
-    {"open POPUP", [](Driver&, Line line) { Qv::QvUIManager::OpenPopup(line.arguments[0]); }},
     {"lang ko|en", Language, false},
     {"window WIDTH HEIGHT",
      [](Driver& driver, Line line) { driver.SetDisplaySize(Math::ToInt(line.Number(0)), Math::ToInt(line.Number(1))); },

@@ -1,0 +1,86 @@
+// The commands that skip the start-up and go straight to a logged-in player's screens.
+
+#include "battle/modes/RuleManager.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable.h"
+#include "player/UserDataManager.h"
+#include "server/core/Call.h"
+#include "server/core/Dispatcher.h"
+#include "server/player/Starter.h"
+#include "server/storage/Accounts.h"
+#include "startup/GameInitializer.h"
+#include "startup/OptionManager.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/PlayCommand.h"
+#include "tools/drive/samples/ScreenSample.h"
+#include "tools/drive/samples/Veteran.h"
+#include "ui/lobby/badges/RedDotManager.h"
+
+namespace {
+
+using Line = const PlayLine&;
+
+constexpr float kPatience = 30;
+constexpr float kShowEffectSeconds = 0.5f;
+
+/// Works on the local server's database, so it must come before that server starts.
+void CreateVeteran(const std::string& guestToken) {
+  Resources::MountPackedBundles();
+  GameTable::LoadDesignTables();
+  Server::Dispatcher(SaveFolder::Path() / "server").Transact([&](Server::Call& call) {
+    if (Server::Accounts::FindBySignIn(call.db, eSocialType::ge, guestToken)) return;
+    Server::Player& player = Server::CreateStarter(call);
+    Server::Accounts::AddSignIn(call.db, player.id, eSocialType::ge, guestToken);
+    MakeVeteran(player);
+  });
+}
+
+void LoadGame() {
+  const Ref<SceneObject> define = Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false);
+  Scene::KeepAcrossScenes(define);
+  define->GetComponent<GameDefine>()->ActivateThisDefine();
+  GameInitializer::AssetBundleInitialized = true;
+  for (const GameTable::Action load : GameTable::GetTableLoadOrderActions()) load();
+}
+
+void LogIn(Driver& driver, const std::string& guestToken) {
+  OptionManager::State()->SetUserAccessToken(guestToken);
+  const auto result = New<std::optional<eServerResult::e>>();
+  UserDataManager::Instance()->RequestMyUserData([result](eServerResult::e code) { *result = code; }, true);
+  driver.WaitOut(kPatience, [result] { return std::string(*result ? "" : "the login was never answered"); });
+  if (**result != eServerResult::OK_Success) throw std::runtime_error("the login failed: " + Enums::ToString(**result));
+  RedDotManager::CreateInstance();
+}
+
+void Player(Driver& driver, Line line) {
+  const std::string& kind = line.arguments[0];
+  if (kind != "new" && kind != "veteran") throw std::runtime_error("the players are new and veteran");
+  if (driver.HasStarted()) throw std::runtime_error("the game has started already");
+  if (kind == "veteran") CreateVeteran(kind);
+  driver.StartFrom("Workbench");
+  LoadGame();
+  LogIn(driver, kind);
+}
+
+void Open(Driver& driver, Line line) {
+  const std::string& name = line.arguments[0];
+  if (const ScreenSample* sample = ScreenSample::Find(name)) {
+    sample->open();
+  } else if (!Qv::QvUIManager::OpenPopup(name)) {
+    throw std::runtime_error("there is neither a sample nor a popup of that name");
+  }
+  driver.Wait(kShowEffectSeconds);
+}
+
+const PlayCommandTable kCommands{
+    {"player new|veteran", Player, false},
+    {"open SCREEN", Open},
+    {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},
+};
+
+}  // namespace
