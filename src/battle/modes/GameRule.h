@@ -90,6 +90,8 @@ class GameRule : public Component {
   CombatMissionData IncludeCombatMissionData(bool bIsEpisodeCliear) const;
   /// From 1 to 64; with `isRemainPrev` never `prevID`.
   static int CreateRandomID(int prevID, bool isRemainPrev);
+  /// Tells the attribution service that the player has come this far.
+  static void ReportMilestone(const std::string& name);
 
   void OnFrame() override;
   void OnFixedStep() override;
@@ -132,7 +134,7 @@ class GameRule : public Component {
   void CountMultiKill(Ref<GameActor> attacker);
   bool IsTutorialStage() const;
   float ShortestTimeLeft(Ref<GameActor> actor, bool inRangeOnly, Ref<GameActor>& caster) const;
-  void ApplyLeaderSkill(const UserSquadState& squadState, const Squad& squad);
+  void ApplyLeaderSkill(const Ptr<UserSquadState>& squadState, const Squad& squad);
   Routine HideHudSoon();
 
   bool _initialized = false;

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "battle/modes/GameRule.h"
 #include "game/definitions/enums/CombatEnums.h"
+#include "net/eServerResult.h"
 
 class ExtraBuffManager;
 class ItemDropManager;
@@ -82,10 +83,12 @@ class GameRule_InGame : public GameRule {
   void EndAttempt(eInGameResult::e result);
   void OnGameVictory(eInGameResult::e result, bool skipAnim);
   bool IsAutoSwapDue() const;
-  void SwapOrLose(Ref<GameActor_PC> previous, bool automatic);
+  /// False when nobody is left to fight.
+  bool SwapOrFightOn(Ref<GameActor_PC> previous, bool automatic);
 
   Routine OfferContinue();
   void OnContinueAccepted();
+  void OnContinuePaid(eServerResult::e result);
   void ReviveSquad();
   std::vector<bool> AliveStates() const;
   Routine StrikeVictoryPose(Ref<GameActor_PC> winner);
@@ -102,5 +105,6 @@ class GameRule_InGame : public GameRule {
   bool _waitForGameEnd = false;
   bool _skipVictoryAnim = false;
   bool _waitForUI = false;
+  bool _isPayingForContinue = false;
   bool _continueGame = false;
 };

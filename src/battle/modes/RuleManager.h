@@ -4,6 +4,7 @@
 #include "battle/modes/GameRule.h"
 #include "framework/core/shell/SingletonBehaviour.h"
 
+class UIPopup_LoadingScreen;
 struct ServerData_Item;
 
 /// The totals of idle battles that follow one another.
@@ -48,7 +49,7 @@ class RuleManager : public Qv::SingletonBehaviour<RuleManager> {
   void AssignEquipDropBox();
 
  private:
-  void StartRule(eGameRuleType::e type, Ref<class UIPopup_LoadingScreen> loading, Callback<Ref<GameRule>> onComplete);
+  void StartRule(eGameRuleType::e type, Ref<UIPopup_LoadingScreen> loading, Callback<Ref<GameRule>> onComplete);
   Routine AssignEquipDropBoxAtEndOfFrame();
 
   Ref<GameRule> _currentGameRule;

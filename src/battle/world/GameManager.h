@@ -13,6 +13,7 @@ class EventStageData;
 class GameItemData;
 class GameRule;
 class IMissionTableData;
+class PluginUtility;
 class RandomBoxTableData;
 class SubStageTableData;
 class UIList_EntitySlot;
@@ -77,10 +78,13 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   std::vector<MissionNotificateData>& Notification() { return _notification; }
   bool IsInTutorial() const { return _isInTutorial; }
   void SetIsInTutorial(bool inTutorial) { _isInTutorial = inTutorial; }
+  /// The tutorial lasts until a stage of the first episode has been cleared.
+  void RefreshIsInTutorial();
   bool IsPlayOnceIntroMovie() const { return _isPlayOnceIntroMovie; }
   void SetIsPlayOnceIntroMovie(bool played) { _isPlayOnceIntroMovie = played; }
   /// "id|nickname", or empty until the player has a nickname.
   static std::string GetUserInfo();
+  void InitializePlugIn(std::string_view plugName);
 
   // The popups that tell about a character or an item. The simple forms only show, and offer no action.
   static void OnShowCommonInfo(Ptr<ServerData_Actor_Client> pActor);
@@ -126,11 +130,13 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   eGameRuleType::e _prevRuleType = eGameRuleType::GameTitle;
   bool beChangeing = false;
   bool _playRequestPending = false;
+  RoutineHandle _modeChange;
 
   std::vector<MissionNotificateData> _notification;
   bool _isInTutorial = false;
   bool _isPlayOnceIntroMovie = false;
   int m_screenW = 0;
   int m_screenH = 0;
+  Ptr<PluginUtility> _pluginInstance;
   std::string _userInfo;
 };

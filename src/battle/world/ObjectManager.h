@@ -132,7 +132,13 @@ class ObjectManager : public Qv::SingletonBehaviour<ObjectManager> {
   Routine BuildLevel(Json node, int sceneLevel, eActorElementType::e element, Callback<float> onProgress,
                      Callback<> onComplete);
   Routine UnloadLevelScene(Callback<float> onProgress, Callback<> onComplete);
-  void EaseSceneRotation(float delta);
+  Routine LoadLevelScene(std::string name, Callback<float> onProgress);
+  bool StartLevel(const Json& node, int sceneLevel, eActorElementType::e element);
+  template <class Visit>
+  void ForEachActor(Visit visit);
+  template <class Test>
+  void ActionToActors(eActorType::e type, Test isInside, const ActorAction& action);
+  void CreateCanvas();
 
   Ref<GameActor_ENPC> AddEnemy(const Ptr<ActorData>& data, Ref<SceneObject> object, bool isBoss);
   void Place(Ref<GameActor> actor, Vector3 position, Vector3 euler, std::optional<eActorElementType::e> element);
@@ -145,6 +151,7 @@ class ObjectManager : public Qv::SingletonBehaviour<ObjectManager> {
   std::vector<Ref<GameActor_ENPC>> _createdActor_ENPC;
   std::vector<Ref<GameActor_ENPC>> _createdActor_OBJ;
   Ptr<GameLevel> _createdLevel;
+  Ref<Scene> _levelScene;
   RoutineHandle _build;
   float _sceneRotationEnd = 0;
   float _sceneRotationOverrided = 0;

@@ -1,0 +1,166 @@
+#include "battle/modes/GameRule_InGame.h"
+
+#include "battle/actors/GameActor_PC.h"
+#include "battle/actors/limit/ExtraBuffManager.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
+#include "battle/modes/ItemDropManager.h"
+#include "battle/world/Completion.h"
+#include "battle/world/GameLevel.h"
+#include "battle/world/GameManager.h"
+#include "battle/world/ObjectManager.h"
+#include "battle/world/control/GameController.h"
+#include "battle/world/rooms/PhotonObjectManager.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/data/ResourceUtils.h"
+#include "framework/core/debug/QvDebug.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/GameConstants.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/skills/SkillTableData.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "startup/OptionManager.h"
+#include "ui/screens/stage/UIPopup_DramaViewer.h"
+
+using namespace Qv;
+
+DEFINE_COMPONENT(GameRule_InGame)
+
+namespace {
+
+/// The part of the loading bar that building the level fills.
+constexpr float kLevelShare = 0.9f;
+
+}  // namespace
+
+GameRule_InGame::GameRule_InGame()
+    : extraBuffManager(New<ExtraBuffManager>()), m_ItemdropManager(New<::ItemDropManager>()) {}
+
+Ptr<UserSquadState> GameRule_InGame::GetUserSquad() const { return UserDataManager::MyUserData()->CurrentSquardState(); }
+
+std::string GameRule_InGame::GetBaseSceneName() const { return GameConstants::SCENE_SCENARIO; }
+
+void GameRule_InGame::CallToLobby(Ptr<GameRuleParameter_Lobby> pParam) {
+  GameManager::Instance()->GameModeChange_Lobby(std::move(pParam));
+}
+
+std::optional<GameRule_InGame::LevelNode> GameRule_InGame::LoadStageLevel(const Ptr<SubStageTableData>& stage) {
+  if (!stage) return std::nullopt;
+  const std::string address = GameConstants::RESOURCES_SCENARIO_ADDR + stage->scenarioName;
+  std::string fault = "it is missing";
+  try {
+    if (auto document = ResourceUtils::LoadJsonFromResource(address)) {
+      return LevelNode{std::move(*document), stage->scenarioLevel, stage->stageElement};
+    }
+  } catch (const DataError& error) {
+    fault = error.what();
+  }
+  QvDebug::PrintLog(eMessageType::Error, Format("[InGameRule] Cannot read the level {0}: {1}", address, fault));
+  return std::nullopt;
+}
+
+void GameRule_InGame::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) {
+  if (_proc_InGame) {
+    QvDebug::PrintLog(eMessageType::Error, "[Rule - InGame] Game proc is not closed yet!");
+    _proc_InGame.Stop();
+  }
+  if (!CheckValid()) {
+    StartRoutine(AbandonPreparation(pOnComplete));
+    return;
+  }
+  m_ItemdropManager->Init();
+  m_isTimeOver = false;
+  StartRoutine(Prepare(pOnProc, pOnComplete));
+}
+
+Routine GameRule_InGame::AbandonPreparation(Callback<bool> onComplete) {
+  onComplete(false);
+  co_await EndOfFrame();
+  ChangeToLobby(true);
+}
+
+Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onComplete) {
+  onProgress(0);
+  co_await EndOfFrame();
+
+  const Ref<Scene> baseScene = Scene::Named(GetBaseSceneName());
+  const Ref<ObjectManager> world = ObjectManager::Instance();
+  GameController::Sets().ResetControllerSet();
+  const std::optional<LevelNode> document = LoadLevelNode();
+  if (document) {
+    const Completion built;
+    const auto showProgress = [onProgress](float ratio) { onProgress(ratio * kLevelShare); };
+    world->BuildGameLevel(document->node, document->nSceneLevel, document->eElement, showProgress, built.Signal());
+    co_await built.Wait();
+  }
+  const Ptr<GameLevel> level = world->CreatedLevel();
+  if (!document || !level) {
+    QvDebug::PrintLog(eMessageType::Error, "[InGameRule] There's no GameLevel Entity!");
+    co_await AbandonPreparation(onComplete);
+    co_return;
+  }
+  const Ptr<SubStageTableData> stage = GetSubStageData();
+  m_ItemdropManager->SetEquipDropBox(stage);
+
+  // The squad is made in the base scene, so that it outlives a change of level.
+  const Ref<Scene> levelScene = Scene::Active();
+  if (baseScene) Scene::SetActive(baseScene);
+  co_await EndOfFrame();
+  const Vector3 startEuler{0, level->StartPoint_Rot(), 0};
+  const Callback<Squad> onSquadCreated = [](const Squad& squad) {
+    GameController::Sets().SetSquadList(squad);
+    if (const Ref<GameController> controller = GameController::Instanced()) controller->ChangeToPvpTopView();
+  };
+  co_await CreateSquadList(GetUserSquad(), level->StartPoint_Pos(), startEuler, onSquadCreated);
+  CreateStriker(level->StartPoint_Pos(), startEuler);
+  PostInit();
+  if (levelScene) Scene::SetActive(levelScene);
+  onProgress(1);
+  co_await EndOfFrame();
+
+  if (stage) co_await PlayDramaOnce(stage->dramaStageStart);
+  RegisterExtraBuffs();
+  PhotonObjectManager::Instance()->SyncObjects([onComplete] { onComplete(true); });
+}
+
+void GameRule_InGame::CreateStriker(Vector3 position, Vector3 euler) {
+  GameControllerSets& sets = GameController::Sets();
+  sets.SetFriendActor(nullptr);
+  sets.SetFriendActorCoolTime(GameTable_EnvVars::GetVarFloat(eGameEnvVar::GAME_STRIKER_FIRST_COOLTIME_VALUE));
+  const Ptr<UserData> helper = GetCurrentFriendUser();
+  if (!helper || !helper->HeadCharacter()) return;
+
+  const Ref<GameActor_PC> striker =
+      ObjectManager::Instance()->CreatePCActor(helper->HeadCharacter()->pcActorData, nullptr, position, euler, true);
+  if (!striker) return;
+  striker->Object()->SetActive(false);
+  sets.SetFriendActor(striker);
+}
+
+void GameRule_InGame::RegisterExtraBuffs() {
+  for (const Ptr<ControlSqaudActorState>& member : GameController::Sets().SquadList()) {
+    for (const Ptr<GameActorSkillInfo>& slot : member->pcActor->Skills_Active()) {
+      if (!slot || !slot->tableData || !slot->tableData->skillValue) continue;
+      for (const Ptr<AbilTableData>& ability : slot->tableData->skillValue->abils) {
+        if (ability->extraBuffReqTid == eBuffType::Max) continue;
+        extraBuffManager->AddBuff(ability->extraBuffReqTid, member->pcActor->GetTableData()->Tid(), slot);
+      }
+    }
+  }
+}
+
+Routine GameRule_InGame::PlayDramaOnce(std::string key) {
+  std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
+  if (key.empty() || std::ranges::count(seen, key) > 0) co_return;
+  // Noted first, so that a player who quits in the middle is not made to watch it again.
+  seen.push_back(key);
+  co_await EndOfFrame();
+
+  const auto viewer = QvUIManager::OpenPopup<UIPopup_DramaViewer>();
+  if (!viewer) co_return;
+  const Completion watched;
+  viewer->Init(key, watched.Signal());
+  co_await watched.Wait();
+}
