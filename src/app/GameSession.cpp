@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "game/GameFrameworkHooks.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void Enter(const std::string& scene) {
 }  // namespace
 
 GameSession::GameSession() {
+  InstallGameFrameworkHooks();
   const LaunchOptions& options = LaunchOptions::Get();
   if (!options.dataFolder.empty()) SaveFolder::Set(options.dataFolder);
   // Made now, so that a folder that cannot be used stops the start and not a later save.

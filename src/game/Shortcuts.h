@@ -15,10 +15,16 @@ namespace Qv::Utils {
 
 /// Tells the player that what they asked for is not in this version yet.
 void ShowNotAvailable();
+std::string AddressOfScreen(std::string_view szName);
+bool IsScreenAvailable(std::string_view szName);
 /// Opens the screen of that name; for one that this version lacks it says so and answers nothing.
 Ref<UIPopup> OpenScreen(std::string_view szName);
+template <class T>
+Ref<T> OpenScreen(std::string_view szName = T::StaticType().Name()) {
+  return OpenScreen(szName).template As<T>();
+}
 /// A toast with the text of that key, which stays on top of scene changes and fades.
-void ShowGlobalNotice(std::string_view szKey);
+void ShowGlobalNotice(std::string_view szKey, std::string_view szFallback = {});
 
 /// `action` runs when the stage map has opened, and for no other location.
 void MissionLocationUIOpen(eMissionLocationType::e eType, Callback<> action = nullptr);

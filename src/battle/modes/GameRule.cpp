@@ -6,7 +6,6 @@
 #include "battle/actors/GameActor_PC.h"
 #include "battle/actors/effects/EffectManager.h"
 #include "battle/actors/limit/LimitAbilityProcessor.h"
-#include "battle/world/camera/GameCamera.h"
 #include "battle/world/control/GameController.h"
 #include "framework/core/data/JSONUtils.h"
 #include "framework/core/debug/QvDebug.h"
@@ -27,11 +26,12 @@ namespace {
 constexpr int kLargestRandomID = 64;
 
 /// Closes in on the player for as long as anyone could look at the end of the battle.
-void ZoomInForTheEnd(const GameCamera& camera) {
+void ZoomInForTheEnd() {
   constexpr float kHoldSeconds = 100;
-  constexpr float kZoomInShare = 0.65f;
-  const float distance = camera.v * OptionManager::State()->CameraZoomByDistanceOffset();
-  EffectManager::Instance()->RegistEffect_CamZoom(distance, 0, kHoldSeconds, camera.s * kZoomInShare, 0, true, true);
+  constexpr float kZoomDistance = 10;
+  constexpr float kZoomInSeconds = 3.2f * 0.65f;
+  const float distance = kZoomDistance * OptionManager::State()->CameraZoomByDistanceOffset();
+  EffectManager::Instance()->RegistEffect_CamZoom(distance, 0, kHoldSeconds, kZoomInSeconds, 0, true, true);
 }
 
 Json CombatLogOf(const ControlSqaudActorState& member) {
@@ -109,8 +109,8 @@ void GameRule::OnGameEnd() {
   if (const Ref<GameController> controller = GameController::Instanced()) {
     if (GetStageBuffType() == eStageBuffType::ARENA) {
       controller->ChangeToPvpTopView();
-    } else if (controller->GameCameraRoot()) {
-      ZoomInForTheEnd(*controller->GameCameraRoot());
+    } else {
+      ZoomInForTheEnd();
     }
   }
   for (const Ptr<ControlSqaudActorState>& member : GameController::Sets().SquadList()) {

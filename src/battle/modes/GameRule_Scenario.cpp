@@ -6,7 +6,7 @@
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
-#include "net/calls/StageCalls.h"
+#include "net/calls/StageResultCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"

@@ -129,7 +129,7 @@ std::vector<std::string> GameLevel::LinkedLevels() const {
   for (const Ptr<LevelRegion>& region : _regions) {
     for (const Ptr<TriggerAction>& action : ActionsOf(*region)) {
       if (action->GetActionType() != eTriggerAction::GAME_SCENECHANGE) continue;
-      const std::string name = FIRSTPARAM;
+      const std::string name = action->GetParam(0)->GetString();
       if (std::ranges::count(names, name) == 0) names.push_back(name);
     }
   }

@@ -14,7 +14,7 @@
 #include "game/content/seasons/GameTable_TimeAttack.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameConstants.h"
-#include "net/calls/FriendCalls.h"
+#include "net/calls/SocialCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataFriendAndRequest.h"
 #include "player/UserDataManager.h"

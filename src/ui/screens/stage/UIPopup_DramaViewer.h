@@ -2,6 +2,7 @@
 
 #include "framework/presentation/popup/UIPopup.h"
 
+
 /// Plays a story scene.
 class UIPopup_DramaViewer : public Qv::UIPopup {
   COMPONENT(UIPopup_DramaViewer, Qv::UIPopup)

@@ -1,0 +1,89 @@
+#include "battle/world/ScenePrecache.h"
+
+#include "base/Text.h"
+#include "battle/actors/GameActor.h"
+#include "battle/actors/effects/CombatTextPoolManager.h"
+#include "battle/world/ObjectManager.h"
+#include "battle/world/control/GameController.h"
+#include "battle/world/system/InGameGraphicOptionManager.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "framework/core/audio/QvGameAudioMisc.h"
+#include "framework/core/audio/QvSoundManager.h"
+#include "framework/core/entity/GameObjectFollower.h"
+#include "framework/core/util/ObjectPool.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "game/Shortcuts.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/presentation/GameTable_SFX.h"
+#include "ui/hud/UIElement_GameActorInfo.h"
+
+using namespace Qv;
+
+namespace {
+
+constexpr int kSoundObjects = 64;
+
+struct Stock {
+  const char* name;
+  int count;
+};
+constexpr Stock kCommonEffects[] = {
+    {"Eff_Empty", 12},           {"FX_Muzzle", 4},        {"FX_Damage_Common_001", 12}, {"FX_Damage_Common_002", 40},
+    {"FX_Bullet_A", 4},          {"FX_Bullet_B", 2},      {"FX_HealBox_Open", 1},       {"FX_BoxOpen", 1},
+    {"FX_Damage_Homrun_Hit", 8}, {"FX_Move_Run_001", 12},
+};
+constexpr const char* kDecals[] = {"FX_Decal_Crack", "FX_Decal_Crack 1", "FX_Decal_Crack 2", "FX_Decal_Crack 3"};
+constexpr const char* kPopups[] = {"UIPopup_MissionPresent", "UIPopup_SkillPresent", "UIPopup_BossPresent", "UIPopup_Talk"};
+
+void Keep(Utils::AnyObject original, int count) { ObjectPool::InstantiateCacheFromOriginal(original.Get(), count); }
+
+void Keep(std::string_view folder, std::string_view name, int count) {
+  ObjectPool::InstantiateCacheFromResource(Format("{0}/{1}", folder, name), count);
+}
+
+void PrecacheSounds() {
+  Keep(QvSoundManager::GetSoundOriginal(), kSoundObjects);
+  const Ref<GameTable_SFX> sounds = GameTable_SFX::Instance();
+  sounds->PreloadCommonSfx();
+  for (const char* tid : {"SFX_GamePlay_Walk", "SFX_GamePlay_Tag_Btn"}) {
+    if (const Ptr<SFXTableData> sound = sounds->FindTableData(tid)) sound->Precache();
+  }
+}
+
+void PrecacheEffects() {
+  if (const Ref<GameController> controller = GameController::Instanced()) {
+    Keep(controller->GlobalEffect_Tag(), 1);
+    Keep(controller->GlobalEffect_FootStep(), 1);
+  }
+  for (const auto& [name, count] : kCommonEffects) Keep(GameDefine::RESOURCES_MODEL_COMMON_PARTICLE, name, count);
+  for (const char* name : kDecals) Keep(GameDefine::RESOURCES_MODEL_DECAL, name, 1);
+}
+
+void PrecacheActorParts(const GameDefine& templates) {
+  constexpr int kEnemies = 20, kAllies = 2, kBosses = 1;
+  Keep(templates.GObj_Effect_BossFocus(), kBosses);
+  Keep(templates.GObj_Effect_ENPCSPawn(), kEnemies);
+  Keep(templates.GObj_Effect_ENPCDestroy(), kEnemies);
+  Keep(templates.UiElement_ActorHP_NPC(), kAllies);
+  Keep(templates.UiElement_ActorHP_ENPC(), kEnemies);
+  Keep(templates.UiElement_ActorHP_ENPC_Boss(), kBosses);
+}
+
+}  // namespace
+
+void ScenePrecache::Fill(std::string_view sceneName) {
+  const std::string name = Strings::ToLower(sceneName);
+  if (name == "c_lobby") {
+    InGameGraphicOptionManager::InGameFinished();
+    GameActor::ResetCache();
+  }
+  if (!name.starts_with("d_ingame")) return;
+
+  InGameGraphicOptionManager::InGameStarted();
+  PrecacheSounds();
+  PrecacheEffects();
+  for (const char* popup : kPopups) ObjectPool::InstantiateCacheFromResource(Utils::AddressOfScreen(popup), 1);
+  if (GameDefine::Get()) PrecacheActorParts(*GameDefine::Get());
+  // The world makes the canvas that the texts live on.
+  if (ObjectManager::Instance()) CombatTextPoolManager::SetCombatTextPool();
+}
