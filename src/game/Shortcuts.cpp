@@ -37,7 +37,7 @@ void ClearTheWayFor(std::string_view name) {
 
 void ShowNotAvailable() { ShowGlobalNotice("Cmn_Not_Available_Yet"); }
 
-std::string AddressOfScreen(std::string_view szName) { return Format("{0}/{1}", GEnv::Get()._uiPrefabFolder, szName); }
+std::string AddressOfScreen(std::string_view szName) { return Format("{0}/{1}", GEnv::Get()->_uiPrefabFolder, szName); }
 
 bool IsScreenAvailable(std::string_view szName) { return Templates::Exists(AddressOfScreen(szName)); }
 

@@ -9,4 +9,8 @@ struct rubyDiaLogic {
     NOT_YET_BUILT();
     pOnClose();
   }
+  static void RechageSweep(const std::string& szDesc, Callback<> pOnClose, Callback<> pOnSuccess) {
+    NOT_YET_BUILT();
+    pOnClose();
+  }
 };
