@@ -40,19 +40,17 @@ class GameFrameworkHooks : public Qv::GameHooks {
     if (const auto actor = entity.As<GameActor>()) PhotonObjectManager::Instance()->CallDeathEvent(actor);
   }
   /// Every client builds the stage for itself, and the room then pairs up the clones that were registered.
-  Ref<SceneObject> InstantiateInRoom(std::string_view address) override { return Qv::Utils::Instantiate(address, true); }
+  Ref<SceneObject> InstantiateInRoom(std::string_view address) override {
+    return Qv::Utils::Instantiate(address, true);
+  }
 
   // Sound
   SoundOption ChosenSoundOption() override {
     switch (OptionManager::State()->soundOnOffType) {
-      case eSoundOnOffType::BGM:
-        return SoundOption::BGM;
-      case eSoundOnOffType::SE:
-        return SoundOption::SE;
-      case eSoundOnOffType::None:
-        return SoundOption::None;
-      default:
-        return SoundOption::All;
+      case eSoundOnOffType::BGM: return SoundOption::BGM;
+      case eSoundOnOffType::SE: return SoundOption::SE;
+      case eSoundOnOffType::None: return SoundOption::None;
+      default: return SoundOption::All;
     }
   }
   void StopMusic() override {
@@ -79,8 +77,12 @@ class GameFrameworkHooks : public Qv::GameHooks {
   void OnPopupRequested(std::string_view address) override {
     TutorialManager::ChangePopupState(std::string(address), true, Category::All);
   }
-  void OnChallengeEntered() override { TutorialManager::AddCondition(eTutorialCondition::Enter_Challenge, Category::Lobby); }
-  void OnChallengeLeft() override { TutorialManager::AddCondition(eTutorialCondition::Exit_Challenge, Category::Lobby); }
+  void OnChallengeEntered() override {
+    TutorialManager::AddCondition(eTutorialCondition::Enter_Challenge, Category::Lobby);
+  }
+  void OnChallengeLeft() override {
+    TutorialManager::AddCondition(eTutorialCondition::Exit_Challenge, Category::Lobby);
+  }
 };
 
 }  // namespace

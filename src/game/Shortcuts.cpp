@@ -1,7 +1,7 @@
 #include "game/Shortcuts.h"
 
 #include "battle/world/GameManager.h"
-#include "engine/templates/Templates.h"
+#include "engine/assets/Resources.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
@@ -39,7 +39,7 @@ void ShowNotAvailable() { ShowGlobalNotice("Cmn_Not_Available_Yet"); }
 
 std::string AddressOfScreen(std::string_view szName) { return Format("{0}/{1}", GEnv::Get()->_uiPrefabFolder, szName); }
 
-bool IsScreenAvailable(std::string_view szName) { return Templates::Exists(AddressOfScreen(szName)); }
+bool IsScreenAvailable(std::string_view szName) { return Resources::Exists(AddressOfScreen(szName), ".xml"); }
 
 Ref<UIPopup> OpenScreen(std::string_view szName) {
   if (IsScreenAvailable(szName)) return QvUIManager::OpenPopup(szName);
@@ -65,22 +65,18 @@ void MissionLocationUIOpen(eMissionLocationType::e eType, Callback<> action) {
       ClearTheWayFor(kChallengeHub);
       OpenScreen(kChallengeHub);
       break;
-    case eMissionLocationType::CHARACTER:
-      OpenScreen("UIPopup_Character");
-      break;
+    case eMissionLocationType::CHARACTER: OpenScreen("UIPopup_Character"); break;
     case eMissionLocationType::GACHA:
       OpenStore(kSummonStore, eStoreCategory::Summons, eStoreMenu::Summons_Premium);
       break;
-    case eMissionLocationType::EQUIPMENTS:
-      OpenScreen("UIPopup_Inventory");
-      break;
+    case eMissionLocationType::EQUIPMENTS: OpenScreen("UIPopup_Inventory"); break;
     case eMissionLocationType::ARENA:
       ClearTheWayFor(kChallengeHub);
-      TutorialManager::ChangePopupState(std::string(kChallengeHub), true, TutorialManager::eTutorialConditionCategory::All);
+      TutorialManager::ChangePopupState(std::string(kChallengeHub), true,
+                                        TutorialManager::eTutorialConditionCategory::All);
       OpenScreen(kChallengeHub);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -93,7 +89,9 @@ void StoreOpen_Direct(eStoreCategory::e eCategoryType, eStoreMenu::e eMenu) {
 
 void StoreOpen(eStoreCategory::e eCategoryType, eStoreMenu::e eMenu, const std::string& szDesc) {
   const auto notice = QvUIManager::OpenPopup<UIPopup_Notice>();
-  if (notice) notice->Set(szDesc, "Store_Move", "Cmn_No_Btn", [=] { StoreOpen_Direct(eCategoryType, eMenu); }, nullptr);
+  if (notice)
+    notice->Set(
+        szDesc, "Store_Move", "Cmn_No_Btn", [=] { StoreOpen_Direct(eCategoryType, eMenu); }, nullptr);
 }
 
 void StoreOpen_Tab(eStoreCategory::e eCategory, eStoreMenu::e eMenu) {

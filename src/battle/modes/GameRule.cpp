@@ -151,7 +151,7 @@ CombatMissionData GameRule::IncludeCombatMissionData(bool bIsEpisodeCliear) cons
   Json log = Json::Object();
   JSONUtils::AddValue(log, "TM", _ruleRunningTime);
   for (const Ptr<ControlSqaudActorState>& member : GameController::Sets().SquadList()) {
-    if (member->pcActor.IsReadable()) log.Set(member->pcActor->GetTableData()->Tid(), CombatLogOf(*member));
+    if (member->pcActor.IsReadable()) log.Set(member->pcActor->GetTableData()->TId(), CombatLogOf(*member));
   }
   data.log = ToLogLine(log);
   return data;

@@ -19,7 +19,7 @@ namespace {
 Ref<GameActor_PC> Player() { return GameController::Sets().ControlTarget(); }
 
 bool Holds(const Ptr<GameActorSkillInfo>& slot, const SkillTableData& skill) {
-  return slot && slot->tableData && slot->tableData->Tid() == skill.Tid();
+  return slot && slot->tableData && slot->tableData->TId() == skill.TId();
 }
 
 /// The marker of a cast that is still being shown.

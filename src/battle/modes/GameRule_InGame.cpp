@@ -38,7 +38,9 @@ constexpr float kLevelShare = 0.9f;
 GameRule_InGame::GameRule_InGame()
     : extraBuffManager(New<ExtraBuffManager>()), m_ItemdropManager(New<::ItemDropManager>()) {}
 
-Ptr<UserSquadState> GameRule_InGame::GetUserSquad() const { return UserDataManager::MyUserData()->CurrentSquardState(); }
+Ptr<UserSquadState> GameRule_InGame::GetUserSquad() const {
+  return UserDataManager::MyUserData()->CurrentSquardState();
+}
 
 std::string GameRule_InGame::GetBaseSceneName() const { return GameConstants::SCENE_SCENARIO; }
 
@@ -145,7 +147,7 @@ void GameRule_InGame::RegisterExtraBuffs() {
       if (!slot || !slot->tableData || !slot->tableData->skillValue) continue;
       for (const Ptr<AbilTableData>& ability : slot->tableData->skillValue->abils) {
         if (ability->extraBuffReqTid == eBuffType::Max) continue;
-        extraBuffManager->AddBuff(ability->extraBuffReqTid, member->pcActor->GetTableData()->Tid(), slot);
+        extraBuffManager->AddBuff(ability->extraBuffReqTid, member->pcActor->GetTableData()->TId(), slot);
       }
     }
   }

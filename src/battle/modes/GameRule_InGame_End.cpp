@@ -134,7 +134,7 @@ std::vector<bool> GameRule_InGame::AliveStates() const {
 }
 
 Routine GameRule_InGame::StrikeVictoryPose(Ref<GameActor_PC> winner) {
-  const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(winner->GetTableData()->Tid());
+  const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(winner->GetTableData()->TId());
   if (row && row->victorySFX) GameTable_SFX::PlaySound(row->victorySFX, winner->Position());
   winner->RotateActorTowardCamera();
   winner->SetAnimState(GameActor_PC::ANIMSTATE_VICTORY, true, true);

@@ -27,14 +27,10 @@ bool IsSquadDown() {
 
 std::optional<int> ContinueLimitOf(eGameRuleType::e type) {
   switch (type) {
-    case eGameRuleType::Raid:
-      return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_RAID);
-    case eGameRuleType::Weekly:
-      return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_DAILY);
-    case eGameRuleType::Scenario:
-      return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_SCENARIO);
-    default:
-      return std::nullopt;
+    case eGameRuleType::Raid: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_RAID);
+    case eGameRuleType::Weekly: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_DAILY);
+    case eGameRuleType::Scenario: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_SCENARIO);
+    default: return std::nullopt;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/modes/GameRule_Scenario.h"
 
+#include "base/Format.h"
 #include "battle/modes/ItemDropManager.h"
 #include "battle/world/GameManager.h"
 #include "framework/core/debug/QvDebug.h"
@@ -26,7 +27,7 @@ constexpr float kReplyGraceSeconds = 0.25f;
 /// What the victory sequence waits for.
 struct VictoryProgress {
   bool hasReply = false;
-  /// Null after a call that failed before an answer was read.
+  /// The reply is this call's own. Null after a call that failed before an answer was read.
   Ptr<ServerResponse_PlayResult> reply;
   std::optional<eGameContinueState::e> choice;
 };
@@ -49,7 +50,9 @@ Routine AwaitReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<VictoryProgress> 
 
 }  // namespace
 
-eDifficulty::e GameRule_Scenario::CurrentDifficulty() const { return Param() ? Param()->difficulty : eDifficulty::Normal; }
+eDifficulty::e GameRule_Scenario::CurrentDifficulty() const {
+  return Param() ? Param()->difficulty : eDifficulty::Normal;
+}
 
 bool GameRule_Scenario::IsNuclearMode() const { return Param() && Param()->isNuclear; }
 
@@ -77,8 +80,8 @@ bool GameRule_Scenario::CheckValid() const {
   }
   const int rounds = static_cast<int>(episode->subStages.size());
   if (Param()->subStage < rounds) return true;
-  QvDebug::PrintLog(eMessageType::Warning,
-                    Format("[ScenarioRule] SubStage {0} is larger than registedCount({1})!", Param()->subStage, rounds));
+  QvDebug::PrintLog(eMessageType::Warning, Format("[ScenarioRule] SubStage {0} is larger than registedCount({1})!",
+                                                  Param()->subStage, rounds));
   return false;
 }
 
@@ -107,7 +110,7 @@ Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliv
                                  OptionManager::Instance()->GetUseBuffItems(param->GetRuleType()),
                                  [progress](const Ptr<ServerResponse_PlayResult>& reply) {
                                    progress->hasReply = true;
-                                   progress->reply = reply ? reply->Copy() : nullptr;
+                                   progress->reply = reply;
                                  });
   co_await AwaitReply(screen, progress);
   if (IsFinalStage(*param) && me->CheckFirstClear(stage)) ReportMilestone("progression_9");

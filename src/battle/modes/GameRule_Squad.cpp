@@ -10,7 +10,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/actors/GameTable_DeckBuffList.h"
-#include "net/IServerResponse.h"
+#include "net/calls/SocialCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataFriendAndRequest.h"
 #include "player/UserDataManager.h"
@@ -40,16 +40,11 @@ bool HasRoomForFriend(const FullUserData& me) {
 
 std::string_view FriendRequestTextKey(eServerResult::e result) {
   switch (result) {
-    case eServerResult::OK_Success:
-      return "Friend_Text_Friends_Request";
-    case eServerResult::GameErr_FriendNotFound:
-      return "Friend_Text_Error_Search";
-    case eServerResult::GameErr_FriendSlotIsFull:
-      return "GameErr_FriendSlotIsFull";
-    case eServerResult::GameErr_FriendRecieveSlotFull:
-      return "GameErr_FriendRecieveSlotFull";
-    default:
-      return {};
+    case eServerResult::OK_Success: return "Friend_Text_Friends_Request";
+    case eServerResult::GameErr_FriendNotFound: return "Friend_Text_Error_Search";
+    case eServerResult::GameErr_FriendSlotIsFull: return "GameErr_FriendSlotIsFull";
+    case eServerResult::GameErr_FriendRecieveSlotFull: return "GameErr_FriendRecieveSlotFull";
+    default: return {};
   }
 }
 
@@ -151,7 +146,7 @@ Ptr<FriendRequestProcessResult> GameRule::OpenFriendPopup() {
       return;
     }
     result->friendRequested = true;
-    me->RequestFriendRequest(helper->UniqueID(), [result](const auto& reply) { OnResponseFriendRequest(reply, result); });
+    me->RequestFriendRequest(helper->UniqueID(), &OnResponseFriendRequest, result);
   };
   const char* description = isFriend ? "Friend_Text_Get_Friendly_Point" : "Friend_Text_Get_Friendly_Point_Add_Friend";
   const char* button = isFriend ? "UI_OK" : "Friend_Text_Add_Friend";

@@ -31,8 +31,8 @@ void ItemDropManager::SetEquipDropBox(const Ptr<SubStageTableData>& pStage) {
   const FirstPlay_StageDropInfo& first = pStage->firstPlayStageDropInfo;
   const int rate = wasCleared ? usual.boxRewardRate : first.FirstPlay_boxRewardRate;
   if (box.m_sig1 < 0 || box.m_sig1 > rate || box.m_receivedItemBox) return;
-  box.m_dropItem =
-      GameTable_RandomBox::Instance()->FindRandomBoxData(wasCleared ? usual.boxRewardTid : first.FirstPlay_boxRewardTid);
+  box.m_dropItem = GameTable_RandomBox::Instance()->FindRandomBoxData(wasCleared ? usual.boxRewardTid
+                                                                                 : first.FirstPlay_boxRewardTid);
 
   std::vector<Ref<GameActor_ENPC>> goldBoxes;
   for (const Ref<GameActor_ENPC> object : world->CreatedActor_OBJ()) {

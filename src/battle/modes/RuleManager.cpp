@@ -1,5 +1,6 @@
 #include "battle/modes/RuleManager.h"
 
+#include "base/Format.h"
 #include "battle/modes/GameRule_InGame.h"
 #include "battle/modes/ItemDropManager.h"
 #include "battle/world/GameManager.h"
@@ -80,7 +81,8 @@ void RuleManager::ChangeGameMode(eGameRuleType::e eType, Ptr<GameRuleParameter> 
   _currentGameRule->SetRuleParam(std::move(pParam));
   onRuleChange(eType);
 
-  if (const auto screenSaver = GameSystem_ScreenProtector::Instanced(); screenSaver && eType == eGameRuleType::IdleMode) {
+  if (const auto screenSaver = GameSystem_ScreenProtector::Instanced();
+      screenSaver && eType == eGameRuleType::IdleMode) {
     screenSaver->Init(true, protectMode, protectDelay);
   }
 

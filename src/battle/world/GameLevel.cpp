@@ -23,7 +23,8 @@ int ReadCount(const Json& node, std::string_view key) {
   // Missing entries are tolerated, but a damaged count must not have us make millions of them.
   constexpr int kMostGaps = 1000;
   const int count = node[key].AsInt();
-  if (count > node.Count() + kMostGaps) throw DataError(Format("\"{0}\" counts {1} entries that are not there", key, count));
+  if (count > node.Count() + kMostGaps)
+    throw DataError(Format("\"{0}\" counts {1} entries that are not there", key, count));
   return count;
 }
 
@@ -115,7 +116,7 @@ Json GameLevel::ToJSON() const {
   AddValue(node, "TPC", _prefabInstances.size());
   for (size_t index = 0; index < _prefabInstances.size(); ++index) {
     const TriggerPrefabInstance& instance = *_prefabInstances[index];
-    if (instance.Prefab() && !instance.Prefab()->Tid().empty()) AddNode(node, Key("TP", index), instance.ToJSON());
+    if (instance.Prefab() && !instance.Prefab()->TId().empty()) AddNode(node, Key("TP", index), instance.ToJSON());
   }
 
   const std::vector<std::string> linked = LinkedLevels();

@@ -8,16 +8,11 @@
 
 Ptr<GameLevelGVar> GameLevelGVar::CreateByType(eLevelGVarType::e eType) {
   switch (eType) {
-    case eLevelGVarType::INT:
-      return New<GameLevelGVar_Int>();
-    case eLevelGVarType::FLOAT:
-      return New<GameLevelGVar_Float>();
-    case eLevelGVarType::BOOL:
-      return New<GameLevelGVar_Bool>();
-    case eLevelGVarType::ACTOR:
-      return New<GameLevelGVar_Actor>();
-    default:
-      return nullptr;
+    case eLevelGVarType::INT: return New<GameLevelGVar_Int>();
+    case eLevelGVarType::FLOAT: return New<GameLevelGVar_Float>();
+    case eLevelGVarType::BOOL: return New<GameLevelGVar_Bool>();
+    case eLevelGVarType::ACTOR: return New<GameLevelGVar_Actor>();
+    default: return nullptr;
   }
 }
 
@@ -48,5 +43,5 @@ Ref<GameActor> GameLevelGVar_Actor::GetActor() const {
 
 std::string GameLevelGVar_Actor::GetString() const {
   const Ref<GameActor> actor = GetActor();
-  return actor ? actor->GetTableData()->Tid() : std::string();
+  return actor ? actor->GetTableData()->TId() : std::string();
 }

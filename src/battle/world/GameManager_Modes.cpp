@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "battle/modes/GameRule_InGame.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/Completion.h"
@@ -42,18 +43,12 @@ void ResetBattleTimeLayers() {
 
 std::string WrongRuleFormat(eGameRuleType::e expected) {
   switch (expected) {
-    case eGameRuleType::Scenario:
-      return "[GameMan] Started rule is not scenario rule! ({0})";
-    case eGameRuleType::Weekly:
-      return "[GameMan] Started rule is not daily dungeon rule! ({0})";
-    case eGameRuleType::Arena:
-      return "[GameMan] Started rule is not pvp arena rule! ({0})";
-    case eGameRuleType::Event:
-      return "[GameMan] Started rule is not event dungeon rule! ({0})";
-    case eGameRuleType::Raid:
-      return "[GameMan] Started rule is not raid game rule! ({0})";
-    default:
-      return "[GameMan] Started rule is not " + Enums::ToString(expected) + " rule! ({0})";
+    case eGameRuleType::Scenario: return "[GameMan] Started rule is not scenario rule! ({0})";
+    case eGameRuleType::Weekly: return "[GameMan] Started rule is not daily dungeon rule! ({0})";
+    case eGameRuleType::Arena: return "[GameMan] Started rule is not pvp arena rule! ({0})";
+    case eGameRuleType::Event: return "[GameMan] Started rule is not event dungeon rule! ({0})";
+    case eGameRuleType::Raid: return "[GameMan] Started rule is not raid game rule! ({0})";
+    default: return "[GameMan] Started rule is not " + Enums::ToString(expected) + " rule! ({0})";
   }
 }
 
@@ -95,7 +90,8 @@ std::vector<int64_t> UniqueIDsOf(const UserSquadState& squad) {
 void GameManager::GameModeChange(eGameRuleType::e eModeType, Ptr<GameRuleParameter> pParam, RuleCallback pOnComplete) {
   if (beChangeing) return;
   const std::string scene = SceneOf(eModeType, pParam);
-  if (scene.empty()) return QvDebug::PrintLog(eMessageType::Error, Format("[GameMan] Target scene {0} is invalid!", scene));
+  if (scene.empty())
+    return QvDebug::PrintLog(eMessageType::Error, Format("[GameMan] Target scene {0} is invalid!", scene));
 
   beChangeing = true;
   _prevRuleType = std::exchange(_ruleType, eModeType);

@@ -40,7 +40,7 @@ bool ShowIfSelectBox(const ServerData_Item& item, bool use) {
 template <class Record>
 Ptr<Record> SampleOf(const GameItemData& row) {
   const auto record = New<Record>();
-  record->itemTid = row.Tid();
+  record->tId = row.TId();
   return record;
 }
 
@@ -57,7 +57,7 @@ void OpenSweep(Arguments... arguments) {
 
 void GameManager::OnShowCommonInfo(Ptr<ServerData_Actor_Client> pActor) {
   if (!pActor) return;
-  const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(pActor->actorTid);
+  const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(pActor->charTid);
   if (row && row->exclusiveOnlyExpProvide) return OnShowSimpleInfo(pActor);
 
   const auto popup = OpenScreen<UIPopup_CharacterInfo>();
@@ -77,20 +77,14 @@ void GameManager::OnShowSimpleInfo(Ptr<ServerData_Actor_Client> pActor) { Show<U
 
 void GameManager::OnShowCommonInfo(Ptr<RandomBoxTableData> pBox) { Show<UIPopup_ItemInfoEntitySlot>(pBox); }
 
-void GameManager::OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot) {
-  Show<UIPopup_ItemInfoEntitySlot>(pSlot);
-}
+void GameManager::OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot) { Show<UIPopup_ItemInfoEntitySlot>(pSlot); }
 
 void GameManager::OnShowCommonInfo(Ptr<GameItemData> pItem) {
   switch (pItem->GetItemType()) {
-    case eItemType::EQUIPMENT:
-      return OnShowCommonInfoSimple(SampleOf<ServerData_Item_Equip>(*pItem));
-    case eItemType::RUNE:
-      return OnShowCommonInfoSimple(SampleOf<ServerData_Item_Rune>(*pItem));
-    case eItemType::SELECTBOX:
-      return Show<UIPopup_ItemInfo_Select>(pItem, false);
-    default:
-      return Show<UIPopup_ItemInfo>(pItem);
+    case eItemType::EQUIPMENT: return OnShowCommonInfoSimple(SampleOf<ServerData_Item_Equip>(*pItem));
+    case eItemType::RUNE: return OnShowCommonInfoSimple(SampleOf<ServerData_Item_Rune>(*pItem));
+    case eItemType::SELECTBOX: return Show<UIPopup_ItemInfo_Select>(pItem, false);
+    default: return Show<UIPopup_ItemInfo>(pItem);
   }
 }
 
@@ -125,7 +119,8 @@ void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Rune> pRune) { Show
 
 void GameManager::CheckSweepTicket(Callback<> pShowPopup) {
   const ServerData_StageSweep& sweeps = *UserDataManager::MyUserData()->StageSweep();
-  const int left = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_TICKET_SWEEP_VALUE) + sweeps.addCount - sweeps.playCount;
+  const int left =
+      GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_TICKET_SWEEP_VALUE) + sweeps.addCount - sweeps.playCount;
   if (left >= 1) return pShowPopup();
   rubyDiaLogic::RechageSweep(Qv::QvLocaleTable::GetLocalstring("GameContents_Sweep_Count_Reset"), nullptr, pShowPopup);
 }

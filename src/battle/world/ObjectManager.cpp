@@ -69,7 +69,7 @@ void ObjectManager::CreateCanvas() {
   Scene::KeepAcrossScenes(canvas);
   canvas->SetName(GameConstants::OBJMAN_DYNCANVAS_NAME);
   _objectCanvas->SetSortingOrder(-1);
-  canvas->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  canvas->AddComponent<CanvasGroup>()->SetBlocksTouches(false);
   canvas->AddComponent<QvCanvasMatcher>();
 
   m_combatTextPoolRoot = SceneObject::Create(GameConstants::COMBAT_TEXT_POOL_ROOT, canvas);
@@ -84,7 +84,8 @@ void ObjectManager::OnFrame() {
   ForEachActor([delta](GameActor& actor) { actor.Frame(delta); });
   if (const Ptr<GameLevel> level = _createdLevel) level->Update(delta);
   if (_sceneRotationSpeed > 0) {
-    _sceneRotationOverrided = Math::MoveTowards(_sceneRotationOverrided, _sceneRotationEnd, delta * _sceneRotationSpeed);
+    _sceneRotationOverrided =
+        Math::MoveTowards(_sceneRotationOverrided, _sceneRotationEnd, delta * _sceneRotationSpeed);
   }
   InGameGraphicOptionManager::CheckInGameFpsOver();
 }

@@ -164,7 +164,8 @@ void ObjectManager::CreateChangeSquardEffect(Ref<GameActor> pTarget) {
 }
 
 void ObjectManager::ChangeCharacterMaterialQuality(eQualityType::e eQuality) {
-  for (const Ref<GameActor_PC> character : _createdActor_PC) character->ChangeMaterialQuality(eQuality != eQualityType::Low);
+  for (const Ref<GameActor_PC> character : _createdActor_PC)
+    character->ChangeMaterialQuality(eQuality != eQualityType::Low);
   OutlinePanel::OnGraphicQualityOptionChanged(eQuality);
 }
 
@@ -189,7 +190,7 @@ Ref<GameActor_PC> ObjectManager::RaidMasterChar() const {
   for (const Ref<GameActor_PC> character : _createdActor_PC) {
     if (character->IsRaidDummyPlayer() || character->IsOwnerDisconnected()) continue;
     const Ref<NetworkView> view = character->GetNetworkView();
-    if (master && view && view->CreatorActorNumber() == master->actorNumber) return character;
+    if (master && view && view->OwnerActorNumber() == master->actorNumber) return character;
     if (!anyPlayers) anyPlayers = character;
   }
   return anyPlayers;

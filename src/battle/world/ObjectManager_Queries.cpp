@@ -129,7 +129,8 @@ bool ObjectManager::IsInSector(Ref<GameActor> pActor, Vector3 vApex, Vector3 vFo
   return IsTargetable(pActor) && LogicUtils::CheckSight(vApex, vForward, pActor->Position(), fRange, fDegree);
 }
 
-bool ObjectManager::IsInFoward(Ref<GameActor> pActor, Vector3 vCenter, Vector3 vForward, float fDistance, float fWidth) {
+bool ObjectManager::IsInFoward(Ref<GameActor> pActor, Vector3 vCenter, Vector3 vForward, float fDistance,
+                               float fWidth) {
   const Vector3 left = MathUtils::GetVectorLeft(vForward) * fWidth;
   const Vector3 right = MathUtils::GetVectorRight(vForward) * fWidth;
   const Vector3 front = vCenter + vForward * fDistance;
@@ -142,8 +143,7 @@ bool ObjectManager::IsInFoward(Ref<GameActor> pActor, Vector3 A, Vector3 B, Vect
 
 bool ObjectManager::CheckIsInRange(Ref<SceneObject> pPivot, const AbilTableData& pAbil, Ref<GameActor> pTarget) {
   switch (pAbil.abilRangeType) {
-    case eAbilRangeType::RANGE:
-      return IsInCircle(pTarget, pPivot->Position(), pAbil.skillRange);
+    case eAbilRangeType::RANGE: return IsInCircle(pTarget, pPivot->Position(), pAbil.skillRange);
     case eAbilRangeType::SECTOR:
       return IsInSector(pTarget, pPivot->Position(), pPivot->Forward(), pAbil.skillRange, pAbil.skillDegree);
     case eAbilRangeType::FORWARD:
@@ -152,8 +152,7 @@ bool ObjectManager::CheckIsInRange(Ref<SceneObject> pPivot, const AbilTableData&
       return IsInFoward(pTarget, pPivot->Position(), pPivot->Forward(),
                         GameDefine::GAME_TRIGMAN_SKILL_RANGE_DIR_H_EFFECTIVE,
                         GameDefine::GAME_TRIGMAN_SKILL_RANGE_DIR_W_EFFECTIVE);
-    default:
-      return pAbil.abilRangeType == eAbilRangeType::TARGET;
+    default: return pAbil.abilRangeType == eAbilRangeType::TARGET;
   }
 }
 
@@ -173,7 +172,8 @@ void ObjectManager::ActionToActors(eActorType::e type, Test isInside, const Acto
   }
 }
 
-void ObjectManager::ActionToActor_Circle(eActorType::e eType, Vector3 vCenter, float fRange, const ActorAction& action) {
+void ObjectManager::ActionToActor_Circle(eActorType::e eType, Vector3 vCenter, float fRange,
+                                         const ActorAction& action) {
   const auto isInside = [&](Ref<GameActor> actor) { return IsInCircle(actor, vCenter, fRange); };
   ActionToActors(eType, isInside, action);
 }
@@ -223,7 +223,8 @@ Ref<DynEntity_SkillRange> ObjectManager::CreateSkillRange(eAbilRangeType::e eTyp
   return LayOut(GameDefine::CreateSkillRangeInstance(eType), vPos, vForward, vScale, fLifeTime, std::move(pOnRelease));
 }
 
-Ref<DynEntity_SkillRange> ObjectManager::CreateSkillSector(float fDegree, Vector3 vPos, Vector3 vForward, Vector3 vScale,
-                                                           float fLifeTime, Callback<> pOnRelease) {
-  return LayOut(GameDefine::CreateSkillSectorInstance(fDegree), vPos, vForward, vScale, fLifeTime, std::move(pOnRelease));
+Ref<DynEntity_SkillRange> ObjectManager::CreateSkillSector(float fDegree, Vector3 vPos, Vector3 vForward,
+                                                           Vector3 vScale, float fLifeTime, Callback<> pOnRelease) {
+  return LayOut(GameDefine::CreateSkillSectorInstance(fDegree), vPos, vForward, vScale, fLifeTime,
+                std::move(pOnRelease));
 }

@@ -33,7 +33,8 @@ constexpr Stock kCommonEffects[] = {
     {"FX_Damage_Homrun_Hit", 8}, {"FX_Move_Run_001", 12},
 };
 constexpr const char* kDecals[] = {"FX_Decal_Crack", "FX_Decal_Crack 1", "FX_Decal_Crack 2", "FX_Decal_Crack 3"};
-constexpr const char* kPopups[] = {"UIPopup_MissionPresent", "UIPopup_SkillPresent", "UIPopup_BossPresent", "UIPopup_Talk"};
+constexpr const char* kPopups[] = {"UIPopup_MissionPresent", "UIPopup_SkillPresent", "UIPopup_BossPresent",
+                                   "UIPopup_Talk"};
 
 void Keep(Utils::AnyObject original, int count) { ObjectPool::InstantiateCacheFromOriginal(original.Get(), count); }
 

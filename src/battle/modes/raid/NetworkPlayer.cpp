@@ -1,5 +1,6 @@
 #include "battle/modes/raid/NetworkPlayer.h"
 
+#include "base/Format.h"
 #include "base/JsonMapping.h"
 #include "framework/core/debug/QvDebug.h"
 #include "game/definitions/enums/SystemEnums.h"

@@ -1,5 +1,6 @@
 #include "battle/modes/raid/NetworkPlayerManager.h"
 
+#include "base/Format.h"
 #include "framework/core/debug/QvDebug.h"
 #include "services/rooms/RoomClient.h"
 
@@ -7,7 +8,9 @@ using namespace Qv;
 
 namespace {
 
-bool IsLocal(const RoomPlayer& player) { return player.actorNumber == RoomClient::Current().LocalPlayer()->actorNumber; }
+bool IsLocal(const RoomPlayer& player) {
+  return player.actorNumber == RoomClient::Current().LocalPlayer()->actorNumber;
+}
 
 std::string TextOf(const RoomValue& value) {
   if (const bool* flag = value.Find<bool>()) return ToText(*flag);
@@ -31,7 +34,8 @@ void NetworkPlayerManager::SetPlayer(const Ptr<RoomPlayer>& pPlayer) {
 
 void NetworkPlayerManager::RemovePlayer(const Ptr<RoomPlayer>& pPlayer) {
   const int number = pPlayer->actorNumber;
-  if (playerMap.erase(number) > 0) QvDebug::PrintLog(eMessageType::Error, Format("Removing exist player...{0}", number));
+  if (playerMap.erase(number) > 0)
+    QvDebug::PrintLog(eMessageType::Error, Format("Removing exist player...{0}", number));
 }
 
 void NetworkPlayerManager::UpdatePropertiesOnCache(const Ptr<RoomPlayer>& pTarget, const RoomProperties& changedProps) {

@@ -14,9 +14,7 @@ void UIPopup_LoadingScreen::SetFadeIn(bool bShowBlackMask) {
   _onOpenComplete.CallOnce();
 }
 
-void UIPopup_LoadingScreen::SetProgress(float fRatio) {
-  NOT_YET_BUILT();
-}
+void UIPopup_LoadingScreen::SetProgress(float fRatio) { NOT_YET_BUILT(); }
 
 void UIPopup_LoadingScreen::SetComplete(bool bInstant) {
   NOT_YET_BUILT();

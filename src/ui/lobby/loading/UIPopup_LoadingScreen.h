@@ -2,7 +2,6 @@
 
 #include "framework/presentation/popup/UIPopup.h"
 
-
 /// Covers the screen while a battle is prepared.
 class UIPopup_LoadingScreen : public Qv::UIPopup {
   COMPONENT(UIPopup_LoadingScreen, Qv::UIPopup)

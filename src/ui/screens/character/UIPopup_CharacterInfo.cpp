@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_CharacterInfo)
 
-void UIPopup_CharacterInfo::Init(Ptr<ServerData_Actor_Client> pActor, bool bOtherOpen) {
-  NOT_YET_BUILT();
-}
+void UIPopup_CharacterInfo::Init(Ptr<ServerData_Actor_Client> pActor, bool bOtherOpen) { NOT_YET_BUILT(); }

@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_SimpleInfo_Actor)
 
-void UIPopup_SimpleInfo_Actor::Set(Ptr<ServerData_Actor_Client> pActor) {
-  NOT_YET_BUILT();
-}
+void UIPopup_SimpleInfo_Actor::Set(Ptr<ServerData_Actor_Client> pActor) { NOT_YET_BUILT(); }

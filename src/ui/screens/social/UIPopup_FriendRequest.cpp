@@ -4,6 +4,8 @@
 
 DEFINE_COMPONENT(UIPopup_FriendRequest)
 
-void UIPopup_FriendRequest::Init(Ptr<UserData> pUser, bool bShowPresent, bool bShowPoint, bool bPointByForce, const std::string& szTitleKey, const std::string& szDesc, const std::string& szButton, Callback<> pOnMainButton) {
+void UIPopup_FriendRequest::Init(Ptr<UserData> pUser, bool bShowPresent, bool bShowPoint, bool bPointByForce,
+                                 const std::string& szTitleKey, const std::string& szDesc, const std::string& szButton,
+                                 Callback<> pOnMainButton) {
   NOT_YET_BUILT();
 }

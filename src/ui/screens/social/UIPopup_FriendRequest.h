@@ -8,5 +8,6 @@ class UserData;
 class UIPopup_FriendRequest : public Qv::UIPopup {
   COMPONENT(UIPopup_FriendRequest, Qv::UIPopup)
 
-  void Init(Ptr<UserData> pUser, bool bShowPresent, bool bShowPoint, bool bPointByForce, const std::string& szTitleKey, const std::string& szDesc, const std::string& szButton, Callback<> pOnMainButton);
+  void Init(Ptr<UserData> pUser, bool bShowPresent, bool bShowPoint, bool bPointByForce, const std::string& szTitleKey,
+            const std::string& szDesc, const std::string& szButton, Callback<> pOnMainButton);
 };

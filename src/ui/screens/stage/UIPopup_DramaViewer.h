@@ -2,7 +2,6 @@
 
 #include "framework/presentation/popup/UIPopup.h"
 
-
 /// Plays a story scene.
 class UIPopup_DramaViewer : public Qv::UIPopup {
   COMPONENT(UIPopup_DramaViewer, Qv::UIPopup)

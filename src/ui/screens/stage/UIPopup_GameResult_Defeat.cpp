@@ -4,7 +4,9 @@
 
 DEFINE_COMPONENT(UIPopup_GameResult_Defeat)
 
-void UIPopup_GameResult_Defeat::Init(bool bContinueEnable, Callback<eGameContinueState::e, eGameContinueParam::e> pOnClose, eStageType::e eType, Ptr<SubStageTableData> pStage) {
+void UIPopup_GameResult_Defeat::Init(bool bContinueEnable,
+                                     Callback<eGameContinueState::e, eGameContinueParam::e> pOnClose,
+                                     eStageType::e eType, Ptr<SubStageTableData> pStage) {
   NOT_YET_BUILT();
   pOnClose(eGameContinueState::ToLobbyDefault, eGameContinueParam::Max);
 }

@@ -10,5 +10,6 @@ class SubStageTableData;
 class UIPopup_GameResult_Defeat : public Qv::UIPopup {
   COMPONENT(UIPopup_GameResult_Defeat, Qv::UIPopup)
 
-  void Init(bool bContinueEnable, Callback<eGameContinueState::e, eGameContinueParam::e> pOnClose, eStageType::e eType, Ptr<SubStageTableData> pStage);
+  void Init(bool bContinueEnable, Callback<eGameContinueState::e, eGameContinueParam::e> pOnClose, eStageType::e eType,
+            Ptr<SubStageTableData> pStage);
 };

@@ -4,7 +4,9 @@
 
 DEFINE_COMPONENT(UIPopup_GameResult_Victory)
 
-void UIPopup_GameResult_Victory::Init(std::vector<Ptr<ServerData_Actor_Client>> vActors, eStageType::e eType, Ptr<SubStageTableData> pStage, Ptr<SubStageTableData> pNextStage, Callback<eGameContinueState::e> pOnClose) {
+void UIPopup_GameResult_Victory::Init(std::vector<Ptr<ServerData_Actor_Client>> vActors, eStageType::e eType,
+                                      Ptr<SubStageTableData> pStage, Ptr<SubStageTableData> pNextStage,
+                                      Callback<eGameContinueState::e> pOnClose) {
   NOT_YET_BUILT();
   _onClose = std::move(pOnClose);
 }

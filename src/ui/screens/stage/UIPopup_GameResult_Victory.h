@@ -12,7 +12,8 @@ struct ServerResponse_PlayResult;
 class UIPopup_GameResult_Victory : public Qv::UIPopup {
   COMPONENT(UIPopup_GameResult_Victory, Qv::UIPopup)
 
-  void Init(std::vector<Ptr<ServerData_Actor_Client>> vActors, eStageType::e eType, Ptr<SubStageTableData> pStage, Ptr<SubStageTableData> pNextStage, Callback<eGameContinueState::e> pOnClose);
+  void Init(std::vector<Ptr<ServerData_Actor_Client>> vActors, eStageType::e eType, Ptr<SubStageTableData> pStage,
+            Ptr<SubStageTableData> pNextStage, Callback<eGameContinueState::e> pOnClose);
   void SetResultPacket(Ptr<ServerResponse_PlayResult> pResult, bool bUseTicket);
 
   /// The opening animation is running.

@@ -4,11 +4,13 @@
 
 DEFINE_COMPONENT(UIPopup_Sweep)
 
-void UIPopup_Sweep::Init(Ptr<SubStageTableData> pStage, int nMainStage, int nSubStage, eDifficulty::e eDiff, Callback<> pOnSweepResult) {
+void UIPopup_Sweep::Init(Ptr<SubStageTableData> pStage, int nMainStage, int nSubStage, eDifficulty::e eDiff,
+                         Callback<> pOnSweepResult) {
   NOT_YET_BUILT();
 }
 
-void UIPopup_Sweep::Init(Ptr<SubStageTableData> pStage, eWeekType::e eWeek, eDifficulty::e eDiff, int nStageGroup, int nRound, Callback<> pOnSweepResult) {
+void UIPopup_Sweep::Init(Ptr<SubStageTableData> pStage, eWeekType::e eWeek, eDifficulty::e eDiff, int nStageGroup,
+                         int nRound, Callback<> pOnSweepResult) {
   NOT_YET_BUILT();
 }
 

@@ -11,7 +11,9 @@ class SubStageTableData;
 class UIPopup_Sweep : public Qv::UIPopup {
   COMPONENT(UIPopup_Sweep, Qv::UIPopup)
 
-  void Init(Ptr<SubStageTableData> pStage, int nMainStage, int nSubStage, eDifficulty::e eDiff, Callback<> pOnSweepResult);
-  void Init(Ptr<SubStageTableData> pStage, eWeekType::e eWeek, eDifficulty::e eDiff, int nStageGroup, int nRound, Callback<> pOnSweepResult);
+  void Init(Ptr<SubStageTableData> pStage, int nMainStage, int nSubStage, eDifficulty::e eDiff,
+            Callback<> pOnSweepResult);
+  void Init(Ptr<SubStageTableData> pStage, eWeekType::e eWeek, eDifficulty::e eDiff, int nStageGroup, int nRound,
+            Callback<> pOnSweepResult);
   void Init(Ptr<EventStageData> pStage, Ptr<EventDungeonData> pDungeonData, Callback<> pOnSweepResult);
 };

@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_PopupStore)
 
-void UIPopup_PopupStore::OnOpen(Ptr<StoreTableData_Product> pProduct) {
-  NOT_YET_BUILT();
-}
+void UIPopup_PopupStore::OnOpen(Ptr<StoreTableData_Product> pProduct) { NOT_YET_BUILT(); }

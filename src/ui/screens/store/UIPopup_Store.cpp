@@ -4,10 +4,6 @@
 
 DEFINE_COMPONENT(UIPopup_Store)
 
-void UIPopup_Store::OnOpen(eStoreCategory::e eCategory, eStoreMenu::e eMenu) {
-  NOT_YET_BUILT();
-}
+void UIPopup_Store::OnOpen(eStoreCategory::e eCategory, eStoreMenu::e eMenu) { NOT_YET_BUILT(); }
 
-void UIPopup_Store::RefreshByTab(eStoreCategory::e eCategory, eStoreMenu::e eMenu) {
-  NOT_YET_BUILT();
-}
+void UIPopup_Store::RefreshByTab(eStoreCategory::e eCategory, eStoreMenu::e eMenu) { NOT_YET_BUILT(); }

@@ -4,14 +4,8 @@
 
 DEFINE_COMPONENT(UIPopup_ItemInfo)
 
-void UIPopup_ItemInfo::Set(Ptr<GameItemData> pItem) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfo::Set(Ptr<GameItemData> pItem) { NOT_YET_BUILT(); }
 
-void UIPopup_ItemInfo::Set(Ptr<ServerData_Item> pItem) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfo::Set(Ptr<ServerData_Item> pItem) { NOT_YET_BUILT(); }
 
-void UIPopup_ItemInfo::Set(eMoneyType::e eType, int64_t nAmount) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfo::Set(eMoneyType::e eType, int64_t nAmount) { NOT_YET_BUILT(); }

@@ -4,6 +4,7 @@
 
 DEFINE_COMPONENT(UIPopup_ItemInfoEquip)
 
-void UIPopup_ItemInfoEquip::Set(Ptr<ServerData_Item_Equip> pEquip, Callback<> pOnRefresh, bool bShowOnly, bool bLimitShow) {
+void UIPopup_ItemInfoEquip::Set(Ptr<ServerData_Item_Equip> pEquip, Callback<> pOnRefresh, bool bShowOnly,
+                                bool bLimitShow) {
   NOT_YET_BUILT();
 }

@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_ItemInfoRune)
 
-void UIPopup_ItemInfoRune::Set(Ptr<ServerData_Item_Rune> pRune, bool bShowOnly) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfoRune::Set(Ptr<ServerData_Item_Rune> pRune, bool bShowOnly) { NOT_YET_BUILT(); }

@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_ItemInfo_NoDropInfo)
 
-void UIPopup_ItemInfo_NoDropInfo::Set(Ptr<ServerData_Item> pItem) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfo_NoDropInfo::Set(Ptr<ServerData_Item> pItem) { NOT_YET_BUILT(); }

@@ -4,6 +4,4 @@
 
 DEFINE_COMPONENT(UIPopup_ItemInfo_Select)
 
-void UIPopup_ItemInfo_Select::Set(Ptr<GameItemData> pBox, bool bUse) {
-  NOT_YET_BUILT();
-}
+void UIPopup_ItemInfo_Select::Set(Ptr<GameItemData> pBox, bool bUse) { NOT_YET_BUILT(); }
