@@ -71,5 +71,38 @@ TEST_F(DesignDataCheck, NamesASkillWhoseClipLacksItsEvent) {
               Contains(ContainsRegex("PC_001_Ivan.json: .* needs 1 HitEvent, but the clip of Attack3 .* has 0")));
 }
 
+TEST_F(DesignDataCheck, NamesTheFileAndLineOfABadScript) {
+  const auto damage = [&](const std::string& level, std::string_view from, std::string_view to) {
+    return Damage("levels/" + level + ".json", from, to);
+  };
+  const std::string faults[] = {
+      damage("chapter1/Stage_1_3", "PLAY_SFX", "PLAY_SXF") + ": PLAY_SXF: there is no such action",
+      damage("chapter1/Stage_1_6", "STOPWATCH_END\"]", "STOPWATCH_OVER\"]") + ": .*no such condition",
+      damage("chapter1/Stage_1_7", "open Gate1", "open Gate9") + ": ENABLE_TRIGGER: 'Gate9' is not a region",
+      damage("chapter1/Stage_1_5", "VAR_INT LampsLit", "VAR_INT Fainted") + ": .*not a variable of type INT",
+      damage("modes/Hunt", "DELAY 1", "DELAY time=1") + ": DELAY: 'time=1' fits no parameter; it takes seconds, realTime",
+      damage("modes/Preview", "LOGIC_LOOP_INF", "LOGIC_LOOP_END") + ": LOGIC_LOOP_END: it closes nothing",
+      damage("modes/Idle", "Stage_1_1", "Idle") + ": extends: the level extends itself",
+      damage("groups/FireVent", "ACTOR_SET_DAMAGE Player 6 percent=true", "LOGIC_IF_RANDOM 5") + ": .*do not nest",
+  };
+  const std::set<std::string> found = Faults();
+  for (const std::string& fault : faults) EXPECT_THAT(found, Contains(ContainsRegex(fault)));
+}
+
+TEST_F(DesignDataCheck, NamesWhatALevelOrAStageLacks) {
+  const std::string level = "levels/chapter1/Stage_1_3.json";
+  const std::string faults[] = {
+      Damage(level, "ENPC_005_Stalker", "ENPC_005_Walker") + ": there is no ACTOR_ENPC 'ENPC_005_Walker'",
+      Damage(level, "ENPC_201_Crate", "PC_001_Ivan") + ": there is no ACTOR_ENPC 'PC_001_Ivan'",
+      Damage(level, "SFX_Warning", "SFX_Warming") + ": there is no SOUND_SFX",
+      Damage(level, "Stage_Goal_Clear", "Stage_Goal_Nope") + ": .*'Stage_Goal_Nope'",
+      Damage(level, "MurkWall", "BrickWall") + ": there is no template 'Models/Object/BrickWall'",
+      Damage(level, "\"Pier\"", "\"Peer\"") + ": there is no template 'Scenes/Levels/Peer'",
+      Damage("tables/stages/stageSub.csv", ",Stage_1_2,", ",Stage_1_22,") + ": .*there is no level 'Stage_1_22'",
+  };
+  const std::set<std::string> found = Faults();
+  for (const std::string& fault : faults) EXPECT_THAT(found, Contains(ContainsRegex(fault)));
+}
+
 }  // namespace
 }  // namespace Pack
