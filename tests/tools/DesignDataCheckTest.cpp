@@ -80,7 +80,8 @@ TEST_F(DesignDataCheck, NamesTheFileAndLineOfABadScript) {
       damage("chapter1/Stage_1_6", "STOPWATCH_END\"]", "STOPWATCH_OVER\"]") + ": .*no such condition",
       damage("chapter1/Stage_1_7", "open Gate1", "open Gate9") + ": ENABLE_TRIGGER: 'Gate9' is not a region",
       damage("chapter1/Stage_1_5", "VAR_INT LampsLit", "VAR_INT Fainted") + ": .*not a variable of type INT",
-      damage("modes/Hunt", "DELAY 1", "DELAY time=1") + ": DELAY: 'time=1' fits no parameter; it takes seconds, realTime",
+      damage("modes/Hunt", "DELAY 1", "DELAY time=1") +
+          ": DELAY: 'time=1' fits no parameter; it takes seconds, realTime",
       damage("modes/Preview", "LOGIC_LOOP_INF", "LOGIC_LOOP_END") + ": LOGIC_LOOP_END: it closes nothing",
       damage("modes/Idle", "Stage_1_1", "Idle") + ": extends: the level extends itself",
       damage("groups/FireVent", "ACTOR_SET_DAMAGE Player 6 percent=true", "LOGIC_IF_RANDOM 5") + ": .*do not nest",

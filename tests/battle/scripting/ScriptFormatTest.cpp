@@ -125,8 +125,8 @@ const std::map<std::string, std::string> kConditionParameters{
 
 std::string Signature(const ITrigger& element) {
   using enum eTriggerParam::e;
-  const std::map<eTriggerParam::e, std::string> letters{{INT, "i"},    {FLOAT, "f"},      {BOOL, "b"},       {STRING, "s"},
-                                                        {REGION, "r"}, {GVAR_ACTOR, "a"}, {LOCALSTRING, "t"}};
+  const std::map<eTriggerParam::e, std::string> letters{
+      {INT, "i"}, {FLOAT, "f"}, {BOOL, "b"}, {STRING, "s"}, {REGION, "r"}, {GVAR_ACTOR, "a"}, {LOCALSTRING, "t"}};
   std::vector<std::string> kinds;
   for (int index = 0; element.GetParamType(index) != Max; ++index) {
     const eTriggerParam::e kind = element.GetParamType(index);
