@@ -65,6 +65,7 @@ Routine UIPopup_BarNotice::FadeOut(Callback<bool> pCallback) {
     m_bgImg->SetAlpha(m_bgImg->GetColor().a * (1 - Math::Clamp01(elapsed)));
     co_await NextFrame();
   }
+  if (PopupState() == ePopupState::eClosing) co_return;
   pCallback(true);
   DoCloseInstant();
 }
@@ -78,6 +79,7 @@ Routine UIPopup_BarNotice::LoadingStart(float TimeSet, Callback<> pCallBack) {
       co_await NextFrame();
     }
   }
+  if (PopupState() == ePopupState::eClosing) co_return;
   pCallBack();
   DoCloseInstant();
 }

@@ -118,4 +118,7 @@ void UIPopup_Notice::SetItems(Ptr<ServerData_CoreData> pCoreData) {
     add(eCostType::ToCostType(eMoneyType::e(kind)), money->GetState(eMoneyType::e(kind)));
   }
   add(eCostType::CASH, money->GetCashState());
+  // A pool that grows moves its slots to the end.
+  _objectPool_Equip.ChangeObjectCount(_objectPool_Equip.ActivatedCount());
+  _objectPool_Rune.ChangeObjectCount(_objectPool_Rune.ActivatedCount());
 }
