@@ -146,14 +146,12 @@ void UIPopup_Option::OnClickButtonLanguage() {
 }
 
 void UIPopup_Option::OnClickLanguageListItem(std::string name) {
-  const SystemLanguage before = Qv::QvLocaleTable::CurrentLanguage();
   _text_Language->SetText(name);
   Qv::QvLocaleTable::ChangeLanguage(Qv::QvLocaleTable::StringToSystemLanguage(name), true);
   // The choice holds over the command line from now on.
   LaunchOptions::Get().language.clear();
   Qv::QvAfxPref::SaveAfxPref();
   OptionManager::Instance()->SaveData();
-  if (Qv::QvLocaleTable::CurrentLanguage() == before) return;
 
   // By way of the title, so that every screen is built again in the new language.
   Qv::QvUIManager::CloseAllPopup();
