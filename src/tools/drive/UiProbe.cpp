@@ -8,6 +8,7 @@
 #include "engine/ui/events/PointerEvents.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/text/RichText.h"
+#include "framework/presentation/popup/UIPopup.h"
 
 namespace UiProbe {
 
@@ -45,6 +46,9 @@ std::string Obstacle(Ref<SceneObject> object) {
   const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
   if (!rect || !rect->RootCanvas()) return "is not on a canvas";
   if (!PointerEvents::enabled) return "is out of reach while touches are ignored";
+  const Ref<Qv::UIPopup> popup = object->GetComponentInParent<Qv::UIPopup>();
+  if (popup && popup->PopupState() == Qv::UIPopup::ePopupState::eOpening) return "is in a popup that is still opening";
+  if (popup && popup->PopupState() == Qv::UIPopup::ePopupState::eClosing) return "is in a popup that is closing";
   const Vector2 center = Center(object);
   if (!Rect::FromCorners({}, Screen::Size()).Contains(center)) return "is off the screen";
 
