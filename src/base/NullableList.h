@@ -15,6 +15,8 @@ class NullableList : public std::vector<T> {
   NullableList(size_t count, const T& item) : std::vector<T>(count, item), _present(true) {}
 
   /// Present, with no elements.
+  /// Absent for no items.
+  static NullableList OrAbsent(std::vector<T> items) { return items.empty() ? NullableList() : std::move(items); }
   static NullableList Empty() { return std::vector<T>(); }
 
   bool IsNull() const { return !_present && this->empty(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/definitions/enums/EconomyEnums.h"
+#include "game/definitions/enums/eGameEnvVar.h"
 #include "net/eServerResult.h"
 
 struct ServerData_UserFull;
@@ -16,6 +17,9 @@ struct Price {
   Price() = default;
   Price(eCostType::e eType, int64_t nAmount) : type(eType), amount(nAmount) {}
   Price(eMoneyType::e eType, int64_t nAmount) : Price(eCostType::ToCostType(eType), nAmount) {}
+
+  /// In the currency that a global variable names; free when it names none.
+  static Price InMoneyOf(eGameEnvVar::e eVariable, int64_t nAmount);
 
   Price WithCash() const;
   /// Success, or `GameErr_NotEnoughMoney`.

@@ -338,10 +338,52 @@ class FullUserData : public UserData {
   void TimeAttackRecieveItem(const Tids& rBoxid, ReplyCallback<struct ServerResponse_TimeAttackGetReward> callback);
 
   // Character growth.
+  void RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const ItemList& vUsedItems, ResultCallback callback);
+  void RequestCharAwake(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestCharTrans(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestCharTraining(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
+  void RequestCharTrainingReset(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
+  void RequestCharReinforce(Ptr<ServerData_Actor> pActor, ResultCallback callback);
+  void RequestCharDNAUpgrade(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
+  void RequestCharDNAInvestExtra(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
+  void RequestCharDNATransition(Ptr<ServerData_Actor> pReceiver, Ptr<ServerData_Actor> pGiver, int nSlot, ResultCallback callback);
+  void RequestCharLimitBreak(Ptr<ServerData_Actor> pActor, ResultCallback callback);
+  /// For a skill that is not the character's, nothing is sent and nobody is called back.
+  void RequestCharSkillUpgrade(Ptr<ServerData_Actor_Client> pActor, Ptr<class SkillTableData> pSkill, ResultCallback callback);
+  void RequestHeadCharacter(Ptr<ServerData_Actor> pActor, ResultCallback callback);
+  void RequestCharacterPieceTrade(const std::string& szCharTid, ReplyCallback<struct ServerResponse_CharPieceTrade> callback);
 
   // Inventory, squads and sales.
+  void RequestSquadRefresh(int nIndex, Ptr<ServerData_Squard> pSquad, ResultCallback callback);
+  void RequestDeleteSquadAll(int64_t nUniqueID, ResultCallback callback);
+  void RequestExpandInventory(eExpandInvenType::e eType, ResultCallback callback);
+  /// Each item id stands for its whole stack.
+  void RequestSell(const std::vector<int64_t>& vChars, const std::vector<std::string>& vItems, const std::vector<int64_t>& vEquips,
+                   const std::vector<int64_t>& vRunes, ReplyCallback<struct ServerResponse_RandomBox> callback);
+  /// Calls back on success only, when the animation has reached its result.
+  void RequestActorDecomp(const std::vector<int64_t>& vChars, ReplyCallback<ServerResponse_RandomBox> callback);
 
-  // Equipment and runes.
+  // Equipment and runes. `kNoID`, or no rune, empties the slot.
+  void RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActorEquipSlot::e eSlot, int64_t nEquipID, ResultCallback callback);
+  /// One list of changes for each character.
+  void RequestActorEquipmentsSet(const std::vector<Ptr<ServerData_Actor_Client>>& vActors,
+                                 const std::vector<std::vector<struct EquipData>>& vChanges, ResultCallback callback);
+  /// Takes off all equipment and then all runes. Calls back only when both succeeded.
+  void DoProcessUnequipAll(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, Callback<> callback);
+  void RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget, const std::vector<Ptr<ServerData_Item_Equip>>& vMaterials,
+                              bool bRefining, ResultCallback callback);
+  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Actor_Client> pActor, int nSlot, ResultCallback callback);
+  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Item_Equip> pEquip, int nSlot, ResultCallback callback);
+  void RequestRemoveAllRunesOnActor(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, ResultCallback callback);
+  /// The effect shows `vSelected` if there are any, and otherwise the three runes.
+  void RequestRunCombine(int64_t nRuneID, const std::vector<int64_t>& vMaterials, ResultCallback callback,
+                         std::vector<Ptr<ServerData_Item_Rune>> vSelected = {});
+  /// Calls back on success only, with what has changed.
+  void RequestAllRuneCombine(const std::vector<int64_t>& vRunes, Callback<Ptr<ServerData_CoreData>> callback);
+  void RequestRuneDecomp(const std::vector<int64_t>& vRunes, ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestRuneCreate(bool bActorRune, eRuneCreateType::e eType, bool bLarge, ReplyCallback<ServerResponse_RandomBox> callback);
 
   // Receipts and coupon codes.
   /// Also hides the busy indicator, whatever the outcome. The reply has no rewards for a receipt that was honoured

@@ -1,0 +1,153 @@
+#include "game/content/items/GameTable_Item.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/GameTable_Actor.h"
+#include "game/definitions/growth/GameTable_DNA.h"
+#include "game/definitions/growth/GameTable_Limit.h"
+#include "net/calls/GrowthCalls.h"
+#include "player/records/RankingRecords.h"
+#include "server/core/Handler.h"
+
+namespace Server {
+namespace {
+
+using Env = GameTable_EnvVars;
+using enum eServerResult::e;
+
+constexpr int64_t kMostItemsAtOnce = 100'000;
+
+void Spend(Player& player, const GrowthCost& cost, const ServerData_Actor& character) {
+  player.Pay(cost.price);
+  for (const auto& material : cost.materials) player.SpendItem(material->GetItem(character.charTid)->TId(), material->reqCount);
+}
+
+void SpendRank(Player& player, const GrowthCost& cost, const ServerData_Actor& character, const std::vector<int64_t>& fellows,
+               eServerActorRemoveReason reason) {
+  Require(std::ssize(fellows) == cost.characters, GameErr_NotEnoughMaterial);
+  Spend(player, cost, character);
+  for (const int64_t id : fellows) player.RemoveCharacter(id, reason, character.uniqueID);
+}
+
+}  // namespace
+
+HANDLE_CALL(ServerRequest_ActorUpgrade) {
+  const auto character = player.Character(request.actorUniqueID);
+  player.Pay(GrowthCosts::OfFeeding(player.state, request.materials));
+  int64_t experience = 0;
+  for (const int64_t id : request.materials) {
+    experience += player.Character(id)->GetProvideExp(*character);
+    player.RemoveCharacter(id, eServerActorRemoveReason::lv, character->uniqueID);
+  }
+  player.AddCharacterExp(*character, experience);
+}
+
+HANDLE_CALL(ServerRequest_ActorUpgradeRenewal) {
+  Require(!request.usedItemList.empty(), GameErr_NotEnoughMaterial);
+  const auto usable = GameTable_Item::Instance()->GetEXPMaterialDataAll();
+  int64_t experience = 0;
+  for (const Ptr<ServerData_Item>& used : request.usedItemList) {
+    RequireCount(used->stackCount, kMostItemsAtOnce);
+    const auto row = std::ranges::find(usable, used->itemTid, &GameTableData::TId);
+    Require(row != usable.end(), GameErr_NotEnoughMaterial);
+    player.SpendItem(used->itemTid, used->stackCount);
+    experience += used->stackCount * (*row)->value;
+  }
+  player.Pay(GrowthCosts::OfFeeding(request.usedItemList));
+  player.AddCharacterExp(*player.Character(request.actorUniqueID), experience);
+}
+
+HANDLE_CALL(ServerRequest_ActorWakeUp) {
+  const auto character = player.Character(request.actorUniqueID);
+  SpendRank(player, GrowthCosts::OfAwakening(*character), *character, request.material, eServerActorRemoveReason::wu);
+  ++character->grade;
+  player.CountMission(eMissionType::MISSION_CHAR_WAKEUP_COUNT);
+}
+
+HANDLE_CALL(ServerRequest_ActorTrans) {
+  const auto character = player.Character(request.actorUniqueID);
+  SpendRank(player, GrowthCosts::OfTranscendence(*character), *character, request.material, eServerActorRemoveReason::tr);
+  ++character->trans;
+  player.CountMission(eMissionType::MISSION_CHAR_TRANSCENDENCE_CUMULATIVE);
+}
+
+HANDLE_CALL(ServerRequest_ActorReinforce) {
+  const auto character = player.Character(request.actorUniqueID);
+  Spend(player, GrowthCosts::OfReinforcing(*character), *character);
+  ++character->reinforce;
+  player.CountMission(eMissionType::MISSION_CHAR_ENCHANT_COUNT);
+}
+
+HANDLE_CALL(ServerRequest_ActorLimitBreak) {
+  const auto character = player.Character(request.actorUniqueID);
+  const int pieces = GameTable_Limit::Instance()->GetLimitBreakReqPieceCount(character->limit + 1);
+  Require(pieces > 0, GameErr_MaxLevel);
+  player.SpendItem(GameTable_Item::Instance()->FindCharacterPiece(character->charTid)->TId(), pieces);
+  ++character->limit;
+}
+
+HANDLE_CALL(ServerRequest_ChangeHeadChar) { player.state.headCharID = request.actorUniqueID; }
+
+HANDLE_CALL(ServerRequest_CharPieceTrade) {
+  Require(!GameTable_Actor::CheckOwnedCharacter(request.charTid, player.state.charData), GameErr_AlreadyCompleted);
+  player.SpendItem(GameTable_Item::Instance()->FindCharacterPiece(request.charTid)->TId(), Env::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST));
+  Ensure(reply.rewards).AddActorData(player.AddCharacter(ServerData_Actor::Create(request.charTid, 1, 0))->Copy());
+}
+
+HANDLE_CALL(ServerRequest_GetAttackPower) {
+  Require(request.actorInfo != nullptr, GameErr_NotSelectItem);
+  for (const auto& character : request.actorInfo->GetSquad()) {
+    if (character) reply.attackPower += character->GetAttackPower(request.actorInfo.Get());
+  }
+}
+
+HANDLE_CALL(ServerRequest_ActorTraining) {
+  ServerData_ActorTraining& slot = *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex);
+  player.Pay(GrowthCosts::OfTraining(slot));
+  ++slot.level;
+  player.CountMission(eMissionType::MISSION_CHAR_TRAINING_COUNT);
+}
+
+HANDLE_CALL(ServerRequest_ActorTrainingInstantComp) {
+  ServerData_ActorTraining& slot = *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex);
+  player.Pay(GrowthCosts::OfFinishingTraining(slot));
+  slot.trainEndStp = 0;
+}
+
+HANDLE_CALL(ServerRequest_ActorTrainingReset) { *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex) = {}; }
+
+HANDLE_CALL(ServerRequest_DNAUpgrade) {
+  const auto character = player.Character(request.actorUniqueID);
+  ServerData_DNA& gene = *character->dnaState.at(request.slotIndex);
+  Spend(player, GrowthCosts::OfGeneLevel(gene), *character);
+  ++gene.level;
+  player.CountMission(eMissionType::MISSION_CHAR_DNA_COUNT);
+}
+
+HANDLE_CALL(ServerRequest_DNAInvestExtra) {
+  const auto character = player.Character(request.actorUniqueID);
+  ServerData_DNA& gene = Ensure(character->dnaState.at(request.dnaIndex));
+  Require(gene.tId.empty(), GameErr_AlreadyCompleted);
+  Spend(player, GrowthCosts::OfGeneInjection(*character, request.dnaIndex), *character);
+  gene.tId = DNAGROUP(character->charTid)->GetRandomDNA(request.dnaIndex)->TId();
+}
+
+HANDLE_CALL(ServerRequest_DNATransition) {
+  Require(request.actorUniqueID != request.sourceActorID, GameErr_CantUseThatChar);
+  ServerData_DNA& given = *player.Character(request.sourceActorID)->dnaState.at(request.slotIndex);
+  Require(given.level >= Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_AVAILABLE_LEVEL), GameErr_NotEnoughLevel);
+  player.Pay(GrowthCosts::OfGeneTransfer());
+
+  ServerData_DNA& received = *player.Character(request.actorUniqueID)->dnaState.at(request.slotIndex);
+  received.tId = given.tId;
+  received.level = Math::ToInt(Env::GetVarFloat(eGameEnvVar::DNA_METASTASIS_DOWN_LEVEL) * given.level);
+  given.level = 1;
+}
+
+HANDLE_CALL(ServerRequest_SkillWakeUp) {
+  const auto character = player.Character(request.actorUniqueID);
+  Spend(player, GrowthCosts::OfSkillLevel(*character, request.skillType), *character);
+  ++character->skillState.at(request.skillType)->grade;
+  player.CountMission(eMissionType::MISSION_CHAR_SKILLUP_COUNT);
+  player.CountMission(eMissionType::MISSION_CHAR_SKILLUP_CUMULATIVE);
+}
+
+}  // namespace Server
