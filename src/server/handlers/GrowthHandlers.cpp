@@ -127,7 +127,8 @@ HANDLE_CALL(ServerRequest_DNAInvestExtra) {
   ServerData_DNA& gene = Ensure(character->dnaState.at(request.dnaIndex));
   Require(gene.tId.empty(), GameErr_AlreadyCompleted);
   Spend(player, GrowthCosts::OfGeneInjection(*character, request.dnaIndex), *character);
-  gene.tId = DNAGROUP(character->charTid)->GetRandomDNA(request.dnaIndex)->TId();
+  gene.tId = GameTable_DNA::Instance()->GetDNAGroup(character->charTid)->GetRandomDNA(request.dnaIndex)->TId();
+  gene.level = 1;
 }
 
 HANDLE_CALL(ServerRequest_DNATransition) {

@@ -85,6 +85,8 @@ class Player {
   Ptr<ServerData_Item_Rune> AddRune(Ptr<ServerData_Item_Rune> rune);
   /// Stops at the top level.
   void AddAccountExp(int64_t exp);
+  /// Stops at the character's top level.
+  void AddCharacterExp(ServerData_Actor& character, int64_t exp);
 
   /// Adds to that mission wherever it runs: in the totals, the current quest, today, this week and the battle passes.
   void CountMission(eMissionType::e type, int64_t amount = 1);

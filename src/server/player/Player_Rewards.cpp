@@ -84,4 +84,16 @@ void Player::AddAccountExp(int64_t exp) {
   RaiseMission(eMissionType::MISSION_ACCOUNT_LEVEL, state.GetUserLevel());
 }
 
+void Player::AddCharacterExp(ServerData_Actor& character, int64_t exp) {
+  const int levelBefore = character.GetCurLevel();
+  const int64_t most = std::max(character.exp, Env::GetReqExpByLevel(character.GetMaxLevel()));
+  character.exp = static_cast<uint32_t>(std::min(character.exp + exp, most));
+  const int level = character.GetCurLevel();
+  if (level == levelBefore) return;
+  CountMission(eMissionType::MISSION_CHAR_LEVELUP_TOTAL, level - levelBefore);
+  CountMission(eMissionType::MISSION_CHAR_LEVELUP_TODAY, level - levelBefore);
+  RaiseMission(eMissionType::MISSION_CHAR_LEVEL_CUMULATIVE, level);
+  RaiseMission(MissionOf(character, "_LEVEL_CUMULATIVE"), level);
+}
+
 }  // namespace Server

@@ -1,0 +1,109 @@
+#include "net/calls/GrowthCalls.h"
+
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/growth/GameTable_Limit.h"
+#include "support/game/WealthyPlayerTest.h"
+
+namespace {
+
+using GrowthCalls = WealthyPlayerTest;
+using R = eServerResult;
+using Ids = std::vector<int64_t>;
+using Items = std::vector<Ptr<ServerData_Item>>;
+
+constexpr auto kFeedCharacters = static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Ids&, FullUserData::ResultCallback)>(&FullUserData::RequestCharUpgrade);
+constexpr auto kFeedItems = static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Items&, FullUserData::ResultCallback)>(&FullUserData::RequestCharUpgrade);
+
+Items Stack(const std::string& tid, int64_t count) {
+  const auto item = New<ServerData_Item>();
+  item->itemTid = tid;
+  item->stackCount = count;
+  return {item};
+}
+
+TEST_F(GrowthCalls, FeedingItemsGivesTheirExperienceUpToTheTopLevel) {
+  const int64_t ivan = Me()->HeadCharacter()->uniqueID;
+  const int64_t silver = Silver();
+  EXPECT_EQ(Call(kFeedItems, Character(ivan), Stack("Mat_Exp_1", 3)), R::OK_Success);
+  EXPECT_EQ(Character(ivan)->exp, 600u);
+  EXPECT_EQ(CountOf("Mat_Exp_1"), kStack - 3);
+  EXPECT_LT(Silver(), silver);
+  ExpectSameAsFreshLogin();
+
+  EXPECT_EQ(Call(kFeedItems, Character(ivan), Stack("Mat_Exp_4", 500)), R::OK_Success);
+  EXPECT_EQ(Character(ivan)->exp, GameTable_EnvVars::GetReqExpByLevel(Character(ivan)->GetMaxLevel()));
+  EXPECT_EQ(Call(kFeedItems, Character(ivan), Stack("Mat_Exp_1", 1)), R::GameErr_MaxLevel);
+}
+
+TEST_F(GrowthCalls, TheServerRefusesMaterialsThatCannotBe) {
+  const std::pair<const char*, int64_t> kCases[] = {{"Mat_Exp_1", -5}, {"Mat_Exp_1", kStack + 1}, {"Mat_RuneInk", 1}};
+  const Json before = StateAsJson();
+  for (const auto& [tid, count] : kCases) {
+    const auto request = New<ServerRequest_ActorUpgradeRenewal>(Me()->LastUserData());
+    request->actorUniqueID = Me()->HeadCharacter()->uniqueID;
+    std::ranges::copy(Stack(tid, count), std::back_inserter(request->usedItemList));
+    EXPECT_FALSE(SendRaw(request)->IsSuccess()) << tid << " x" << count;
+  }
+  LogInAgain();
+  EXPECT_EQ(StateAsJson(), before);
+}
+
+TEST_F(GrowthCalls, ACharacterThatIsFedIsGoneAndNeverItsOwnMaterial) {
+  const int64_t ivan = Me()->HeadCharacter()->uniqueID;
+  const int64_t bram = GiveCharacter("PC_003_Bram");
+  EXPECT_NE(Call(kFeedCharacters, Character(bram), Ids{bram}), R::OK_Success);
+  EXPECT_NE(Call(kFeedCharacters, Character(ivan), Ids{bram, bram}), R::OK_Success);
+  EXPECT_EQ(Call(kFeedCharacters, Character(ivan), Ids{bram}), R::OK_Success);
+  EXPECT_GT(Character(ivan)->exp, 0u);
+  EXPECT_EQ(Character(bram), nullptr);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
+  const int64_t id = GiveCharacter("PC_002_Seora", GameTable_EnvVars::GetVarInt(eGameEnvVar::ACTOR_MAX_LEVEL));
+  const std::pair<const char*, std::function<R::e()>> kLadders[] = {
+      {"awakening", [&] { return Call(&FullUserData::RequestCharAwake, Character(id), Ids{}); }},
+      {"reinforcing", [&] { return Call(&FullUserData::RequestCharReinforce, Character(id)); }},
+      {"training", [&] { return Call(&FullUserData::RequestCharTraining, Character(id), 0); }},
+      {"gene", [&] { return Call(&FullUserData::RequestCharDNAUpgrade, Character(id), 0); }},
+      {"transcendence", [&] { return Call(&FullUserData::RequestCharTrans, Character(id), Ids{}); }},
+  };
+  constexpr int kLongerThanAny = 300;
+  for (const auto& [name, climb] : kLadders) {
+    SCOPED_TRACE(name);
+    const int power = Character(id)->GetAttackPower(Me().Get());
+    int steps = 0;
+    R::e result{};
+    for (int64_t silver = Silver(); steps < kLongerThanAny && (result = climb()) == R::OK_Success; silver = Silver()) {
+      ++steps;
+      EXPECT_LT(Silver(), silver);
+    }
+    EXPECT_GT(steps, 0) << result;
+    EXPECT_LT(steps, kLongerThanAny);
+    EXPECT_NE(result, R::NetErr_Unknown);
+    EXPECT_GT(Character(id)->GetAttackPower(Me().Get()), power);
+    ExpectSameAsFreshLogin();
+  }
+  EXPECT_EQ(Call(&FullUserData::RequestCharTrainingReset, Character(id), 0), R::OK_Success);
+  EXPECT_EQ(Character(id)->GetUsingTrainingPoint(), 0);
+}
+
+TEST_F(GrowthCalls, PiecesUnlockACharacterOnceAndThenBreakItsLimit) {
+  const int unlock = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST);
+  const int firstBreak = GameTable_Limit::Instance()->GetLimitBreakReqPieceCount(1);
+  Arrange([&](Server::Player& player) { player.state.GetItemState("Piece_Bram", true)->stackCount = 2 * unlock + firstBreak; });
+  const auto reply = Call(&FullUserData::RequestCharacterPieceTrade, "PC_003_Bram");
+  ASSERT_TRUE(reply->IsSuccess());
+  const int64_t bram = reply->rewards->charData.at(0)->uniqueID;
+  const auto again = Call(&FullUserData::RequestCharacterPieceTrade, "PC_003_Bram");
+  EXPECT_FALSE(again && again->IsSuccess());
+
+  EXPECT_EQ(Call(&FullUserData::RequestCharLimitBreak, Character(bram)), R::OK_Success);
+  EXPECT_EQ(Character(bram)->limit, 1);
+  EXPECT_EQ(CountOf("Piece_Bram"), unlock);
+  EXPECT_EQ(Call(&FullUserData::RequestHeadCharacter, Character(bram)), R::OK_Success);
+  EXPECT_EQ(Me()->HeadCharacter()->uniqueID, bram);
+  ExpectSameAsFreshLogin();
+}
+
+}  // namespace

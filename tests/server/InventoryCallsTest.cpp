@@ -1,0 +1,141 @@
+#include "net/calls/InventoryCalls.h"
+
+#include "net/calls/EquipmentCalls.h"
+#include "net/calls/RuneCalls.h"
+#include "support/game/WealthyPlayerTest.h"
+
+namespace {
+
+using R = eServerResult;
+using Ids = std::vector<int64_t>;
+using Tids = std::vector<std::string>;
+
+class InventoryCalls : public WealthyPlayerTest {
+ protected:
+  R::e Wear(int64_t character, int64_t piece, eActorEquipSlot::e slot = eActorEquipSlot::WEAPON) {
+    return Call(&FullUserData::RequestActorEquipmentSet, Character(character), slot, piece);
+  }
+  R::e Mount(int64_t rune, int64_t character, int slot) {
+    using OnCharacter = void (FullUserData::*)(Ptr<ServerData_Item_Rune>, Ptr<ServerData_Actor_Client>, int, FullUserData::ResultCallback);
+    return Call(static_cast<OnCharacter>(&FullUserData::RequestRuneEquip), Rune(rune), Character(character), slot);
+  }
+
+  const int64_t ivan = Me()->HeadCharacter()->uniqueID;
+};
+
+TEST_F(InventoryCalls, ASquadIsSavedOnlyWithOwnedAndDistinctMembers) {
+  const int64_t bram = GiveCharacter("PC_003_Bram");
+  const auto save = [&](const Ids& members) {
+    const auto squad = New<ServerData_Squard>();
+    squad->characters.assign(members.begin(), members.end());
+    return Call(&FullUserData::RequestSquadRefresh, 0, squad);
+  };
+  EXPECT_NE(save({ivan, 999'999, kNoID}), R::OK_Success);
+  EXPECT_NE(save({ivan, ivan, kNoID}), R::OK_Success);
+  EXPECT_EQ(save({bram, ivan, kNoID}), R::OK_Success);
+  EXPECT_EQ(Me()->GetSquad(0)->actors[0], Character(bram));
+  ExpectSameAsFreshLogin();
+
+  EXPECT_EQ(Call(&FullUserData::RequestDeleteSquadAll, bram), R::OK_Success);
+  EXPECT_EQ(Me()->GetSquad(0)->actors[0], nullptr);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(InventoryCalls, ASalePaysForEachThingOnceAndFreesWhatItWore) {
+  const int64_t bram = GiveCharacter("PC_003_Bram");
+  const int64_t worn = GiveEquipment("Equip_Weapon_R");
+  const int64_t spare = GiveEquipment("Equip_Weapon_N");
+  ASSERT_EQ(Wear(bram, worn), R::OK_Success);
+
+  const auto twice = New<ServerRequest_Sell>(Me()->LastUserData());
+  twice->sellEquips = {spare, spare};
+  EXPECT_FALSE(SendRaw(twice)->IsSuccess());
+
+  const int64_t silver = Silver();
+  Call(&FullUserData::RequestSell, Ids{}, Tids{"Mat_Exp_1"}, Ids{}, Ids{});
+  EXPECT_EQ(Silver(), silver + 50 * kStack);
+  EXPECT_EQ(CountOf("Mat_Exp_1"), 0);
+
+  Call(&FullUserData::RequestSell, Ids{bram}, Tids{}, Ids{spare}, Ids{});
+  EXPECT_EQ(Character(bram), nullptr);
+  EXPECT_EQ(Equipment(spare), nullptr);
+  EXPECT_EQ(Equipment(worn)->ownerUniqueID, kNoID);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(InventoryCalls, EachExpansionIsPaidAndEndsAtItsLimit) {
+  for (const eExpandInvenType::e type : eExpandInvenType::Values()) {
+    if (!eExpandInvenType::IsValid(type)) continue;
+    int bought = 0;
+    while (bought < 500 && Call(&FullUserData::RequestExpandInventory, type) == R::OK_Success) ++bought;
+    EXPECT_GT(bought, 0) << type;
+    EXPECT_LT(bought, 500) << type;
+    ExpectSameAsFreshLogin();
+  }
+}
+
+TEST_F(InventoryCalls, APieceFitsOneSlotOfOneCharacter) {
+  const int64_t bram = GiveCharacter("PC_003_Bram");
+  const int64_t sword = GiveEquipment("Equip_Weapon_R");
+  const int unarmed = Character(ivan)->GetAttackPower(Me().Get());
+  EXPECT_NE(Wear(ivan, sword, static_cast<eActorEquipSlot::e>(1)), R::OK_Success);
+  EXPECT_EQ(Wear(ivan, sword), R::OK_Success);
+  EXPECT_GT(Character(ivan)->GetAttackPower(Me().Get()), unarmed);
+  ExpectSameAsFreshLogin();
+
+  Wear(bram, sword);
+  EXPECT_NE(Character(ivan)->equipment[0] == sword, Character(bram)->equipment[0] == sword);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(InventoryCalls, ReinforcingConsumesOnlySparePieces) {
+  const int64_t target = GiveEquipment("Equip_Weapon_SR");
+  const int64_t worn = GiveEquipment("Equip_Weapon_R");
+  const int64_t spare = GiveEquipment("Equip_Weapon_R");
+  Wear(ivan, worn);
+  for (const Ids& materials : {Ids{worn}, Ids{target}, Ids{spare, spare}}) {
+    EXPECT_NE(Call(&FullUserData::RequestEquipReinforce, Equipment(target), materials), R::OK_Success);
+  }
+  EXPECT_EQ(Call(&FullUserData::RequestEquipReinforce, Equipment(target), Ids{spare}), R::OK_Success);
+  EXPECT_GT(Equipment(target)->exp, 0u);
+  EXPECT_EQ(Equipment(spare), nullptr);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(InventoryCalls, MountingOverARuneFreesIt) {
+  const int64_t first = GiveRune("Rune_Might_1");
+  const int64_t second = GiveRune("Rune_Might_2");
+  EXPECT_EQ(Mount(first, ivan, 5), R::GameErr_DisableRuneSlot);
+  EXPECT_EQ(Mount(first, ivan, 0), R::OK_Success);
+  EXPECT_EQ(Mount(first, ivan, 1), R::GameErr_CantUseThatEquip);
+  EXPECT_EQ(Mount(second, ivan, 0), R::OK_Success);
+  EXPECT_EQ(Rune(first)->ownerUniqueID, kNoID);
+  ExpectSameAsFreshLogin();
+
+  EXPECT_EQ(Call(&FullUserData::RequestRemoveAllRunesOnActor, std::vector{Character(ivan)}), R::OK_Success);
+  EXPECT_EQ(Rune(second)->ownerUniqueID, kNoID);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(InventoryCalls, RunesAreCraftedCombinedInChainsAndBrokenUp) {
+  constexpr size_t kGroup = ServerRequest_RuneCombine::kMaterials + 1;
+  Ids runes;
+  while (runes.size() < kGroup * kGroup) runes.push_back(GiveRune("Rune_Might_1"));
+  Call(&FullUserData::RequestAllRuneCombine, runes);
+  ExpectSameAsFreshLogin();
+  ASSERT_EQ(Me()->LastUserData()->itemDataRune.size(), 1u);
+  const auto result = Me()->LastUserData()->itemDataRune.front();
+  EXPECT_TRUE(std::string(result->tId).ends_with("_3"));
+
+  const int64_t dust = Me()->GetMoney(eMoneyType::RUNEDUST);
+  EXPECT_TRUE(Call(&FullUserData::RequestRuneDecomp, Ids{result->uniqueID})->IsSuccess());
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::RUNEDUST), dust + 20);
+
+  const auto crafted = Call(&FullUserData::RequestRuneCreate, true, eRuneCreateType::e{}, false);
+  ASSERT_TRUE(crafted->IsSuccess());
+  EXPECT_FALSE(crafted->rewards->itemDataRune.empty());
+  EXPECT_LT(Me()->GetMoney(eMoneyType::RUNEDUST), dust + 20);
+  ExpectSameAsFreshLogin();
+}
+
+}  // namespace
