@@ -64,8 +64,8 @@ TEST_F(InventoryCalls, ASalePaysForEachThingOnceAndFreesWhatItWore) {
 }
 
 TEST_F(InventoryCalls, EachExpansionIsPaidAndEndsAtItsLimit) {
-  for (const eExpandInvenType::e type : eExpandInvenType::Values()) {
-    if (!eExpandInvenType::IsValid(type)) continue;
+  for (int index = 0; eExpandInvenType::IsValid(static_cast<eExpandInvenType::e>(index)); ++index) {
+    const auto type = static_cast<eExpandInvenType::e>(index);
     int bought = 0;
     while (bought < 500 && Call(&FullUserData::RequestExpandInventory, type) == R::OK_Success) ++bought;
     EXPECT_GT(bought, 0) << type;

@@ -14,8 +14,8 @@ WealthyPlayerTest::WealthyPlayerTest() {
     for (const auto money : {eMoneyType::DEFAULT, eMoneyType::SPECIAL, eMoneyType::CASH, eMoneyType::RUNEDUST}) {
       player.GrantMoney(money, kPlenty);
     }
-    for (const auto& material : GameTable_Item::Instance()->TableData_Material()) {
-      player.state.GetItemState(material->TId(), true)->stackCount = kStack;
+    for (const auto& [tid, material] : GameTable_Item::Instance()->TableData_Material()) {
+      player.state.GetItemState(tid, true)->stackCount = kStack;
     }
   });
 }
