@@ -11,9 +11,10 @@ static Ptr<ServerData_CoreData> GrantOne(Server::Player& player, const std::stri
 
 WealthyPlayerTest::WealthyPlayerTest() {
   Arrange([](Server::Player& player) {
-    for (const auto money : {eMoneyType::DEFAULT, eMoneyType::SPECIAL, eMoneyType::CASH, eMoneyType::RUNEDUST}) {
+    for (const auto money : {eMoneyType::DEFAULT, eMoneyType::SPECIAL, eMoneyType::RUNEDUST}) {
       player.GrantMoney(money, kPlenty);
     }
+    player.state.moneyData->AddState(eCashType::FREE, kPlenty);
     for (const auto& [tid, material] : GameTable_Item::Instance()->TableData_Material()) {
       player.state.GetItemState(tid, true)->stackCount = kStack;
     }
