@@ -1,10 +1,13 @@
 #include "net/SnapshotBuilder.h"
 
+#include "game/content/boxes/GameTable_RandomBox.h"
+
 #include "game/content/items/GameItemData.h"
 
 template <class Record>
 static void AddOnce(Records<Record>& records, const Ptr<Record>& record) {
-  if (record && std::ranges::none_of(records, [&](const Ptr<Record>& held) { return record->Equals(held); })) records.push_back(record->Copy());
+  if (record && std::ranges::none_of(records, [&](const Ptr<Record>& held) { return record->Equals(held); }))
+    records.push_back(record->Copy());
 }
 
 SnapshotBuilder& SnapshotBuilder::Wallet() {
@@ -30,7 +33,8 @@ SnapshotBuilder& SnapshotBuilder::Characters(Ids ids) {
 
 SnapshotBuilder& SnapshotBuilder::CharactersWithGear(Ids ids) {
   for (const int64_t id : ids) {
-    if (const Ptr<ServerData_Actor> character = _source.FindActorState(id)) Character(id).EquipmentWithRunes(character->equipment).Runes(character->rune);
+    if (const Ptr<ServerData_Actor> character = _source.FindActorState(id))
+      Character(id).EquipmentWithRunes(character->equipment).Runes(character->rune);
   }
   return *this;
 }
@@ -70,7 +74,17 @@ SnapshotBuilder& SnapshotBuilder::Item(const std::string& tid) {
   return *this;
 }
 
-SnapshotBuilder& SnapshotBuilder::Materials(const IGameTableData_UpgradeMaterial::List& materials, const ServerData_Actor& character) {
+SnapshotBuilder& SnapshotBuilder::Materials(const IGameTableData_UpgradeMaterial::List& materials,
+                                            const ServerData_Actor& character) {
   for (const auto& material : materials) Item(material->GetItem(character.charTid)->TId());
   return *this;
+}
+
+SnapshotBuilder& SnapshotBuilder::ForRewards(std::span<const std::string> boxTids) {
+  _snapshot->charData = _source.charData;
+  for (const std::string& box : boxTids) {
+    for (const auto& element : GameTable_RandomBox::Instance()->RandomBoxDataItemList(box))
+      Item(element->itemData->TId());
+  }
+  return Wallet();
 }

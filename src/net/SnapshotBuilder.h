@@ -26,6 +26,14 @@ class SnapshotBuilder {
   SnapshotBuilder& Runes(Ids ids);
   SnapshotBuilder& UnmountedRunes(Ids ids);
   SnapshotBuilder& Item(const std::string& tid);
+  /// What a reward is added to: the wallet, every character, and the stacks of whatever the boxes can give.
+  SnapshotBuilder& ForRewards(std::span<const std::string> boxTids);
+  /// A deep copy of one member.
+  template <class Member, class Owner>
+  SnapshotBuilder& With(Member Owner::*member) {
+    (*_snapshot).*member = CopyOf(_source.*member);
+    return *this;
+  }
   /// The items that these materials stand for with that character.
   SnapshotBuilder& Materials(const IGameTableData_UpgradeMaterial::List& materials, const ServerData_Actor& character);
 

@@ -338,44 +338,56 @@ class FullUserData : public UserData {
   void TimeAttackRecieveItem(const Tids& rBoxid, ReplyCallback<struct ServerResponse_TimeAttackGetReward> callback);
 
   // Character growth.
-  void RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const std::vector<int64_t>& vMaterials,
+                          ResultCallback callback);
   void RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const ItemList& vUsedItems, ResultCallback callback);
-  void RequestCharAwake(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
-  void RequestCharTrans(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback);
+  void RequestCharAwake(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials,
+                        ResultCallback callback);
+  void RequestCharTrans(Ptr<ServerData_Actor_Client> pActor, const std::vector<int64_t>& vMaterials,
+                        ResultCallback callback);
   void RequestCharTraining(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
   void RequestCharTrainingReset(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
   void RequestCharReinforce(Ptr<ServerData_Actor> pActor, ResultCallback callback);
   void RequestCharDNAUpgrade(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
   void RequestCharDNAInvestExtra(Ptr<ServerData_Actor> pActor, int nSlot, ResultCallback callback);
-  void RequestCharDNATransition(Ptr<ServerData_Actor> pReceiver, Ptr<ServerData_Actor> pGiver, int nSlot, ResultCallback callback);
+  void RequestCharDNATransition(Ptr<ServerData_Actor> pReceiver, Ptr<ServerData_Actor> pGiver, int nSlot,
+                                ResultCallback callback);
   void RequestCharLimitBreak(Ptr<ServerData_Actor> pActor, ResultCallback callback);
   /// For a skill that is not the character's, nothing is sent and nobody is called back.
-  void RequestCharSkillUpgrade(Ptr<ServerData_Actor_Client> pActor, Ptr<class SkillTableData> pSkill, ResultCallback callback);
+  void RequestCharSkillUpgrade(Ptr<ServerData_Actor_Client> pActor, Ptr<class SkillTableData> pSkill,
+                               ResultCallback callback);
   void RequestHeadCharacter(Ptr<ServerData_Actor> pActor, ResultCallback callback);
-  void RequestCharacterPieceTrade(const std::string& szCharTid, ReplyCallback<struct ServerResponse_CharPieceTrade> callback);
+  void RequestCharacterPieceTrade(const std::string& szCharTid,
+                                  ReplyCallback<struct ServerResponse_CharPieceTrade> callback);
 
   // Inventory, squads and sales.
   void RequestSquadRefresh(int nIndex, Ptr<ServerData_Squard> pSquad, ResultCallback callback);
   void RequestDeleteSquadAll(int64_t nUniqueID, ResultCallback callback);
   void RequestExpandInventory(eExpandInvenType::e eType, ResultCallback callback);
   /// Each item id stands for its whole stack.
-  void RequestSell(const std::vector<int64_t>& vChars, const std::vector<std::string>& vItems, const std::vector<int64_t>& vEquips,
-                   const std::vector<int64_t>& vRunes, ReplyCallback<struct ServerResponse_RandomBox> callback);
+  void RequestSell(const std::vector<int64_t>& vChars, const std::vector<std::string>& vItems,
+                   const std::vector<int64_t>& vEquips, const std::vector<int64_t>& vRunes,
+                   ReplyCallback<struct ServerResponse_RandomBox> callback);
   /// Calls back on success only, when the animation has reached its result.
   void RequestActorDecomp(const std::vector<int64_t>& vChars, ReplyCallback<ServerResponse_RandomBox> callback);
 
   // Equipment and runes. `kNoID`, or no rune, empties the slot.
-  void RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActorEquipSlot::e eSlot, int64_t nEquipID, ResultCallback callback);
+  void RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActorEquipSlot::e eSlot, int64_t nEquipID,
+                                ResultCallback callback);
   /// One list of changes for each character.
   void RequestActorEquipmentsSet(const std::vector<Ptr<ServerData_Actor_Client>>& vActors,
                                  const std::vector<std::vector<struct EquipData>>& vChanges, ResultCallback callback);
   /// Takes off all equipment and then all runes. Calls back only when both succeeded.
   void DoProcessUnequipAll(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, Callback<> callback);
-  void RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials, ResultCallback callback);
-  void RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget, const std::vector<Ptr<ServerData_Item_Equip>>& vMaterials,
-                              bool bRefining, ResultCallback callback);
-  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Actor_Client> pActor, int nSlot, ResultCallback callback);
-  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Item_Equip> pEquip, int nSlot, ResultCallback callback);
+  void RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials,
+                             ResultCallback callback);
+  void RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget,
+                              const std::vector<Ptr<ServerData_Item_Equip>>& vMaterials, bool bRefining,
+                              ResultCallback callback);
+  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Actor_Client> pActor, int nSlot,
+                        ResultCallback callback);
+  void RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Item_Equip> pEquip, int nSlot,
+                        ResultCallback callback);
   void RequestRemoveAllRunesOnActor(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, ResultCallback callback);
   /// The effect shows `vSelected` if there are any, and otherwise the three runes.
   void RequestRunCombine(int64_t nRuneID, const std::vector<int64_t>& vMaterials, ResultCallback callback,
@@ -383,7 +395,8 @@ class FullUserData : public UserData {
   /// Calls back on success only, with what has changed.
   void RequestAllRuneCombine(const std::vector<int64_t>& vRunes, Callback<Ptr<ServerData_CoreData>> callback);
   void RequestRuneDecomp(const std::vector<int64_t>& vRunes, ReplyCallback<ServerResponse_RandomBox> callback);
-  void RequestRuneCreate(bool bActorRune, eRuneCreateType::e eType, bool bLarge, ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestRuneCreate(bool bActorRune, eRuneCreateType::e eType, bool bLarge,
+                         ReplyCallback<ServerResponse_RandomBox> callback);
 
   // Receipts and coupon codes.
   /// Also hides the busy indicator, whatever the outcome. The reply has no rewards for a receipt that was honoured
@@ -396,10 +409,59 @@ class FullUserData : public UserData {
   void RequestCouponReward(const std::string& szCode, ResultCallback callback);
 
   // Store and purchases.
+  /// The callback gets the free-summon flag and the coupon back.
+  void RequestPurchaseProduct(const std::string& szTid, bool bIsFreeGatcha, Ptr<ServerData_Item> pCoupon,
+                              bool bIsSummon,
+                              Callback<Ptr<ServerResponse_Purchase>, bool, Ptr<ServerData_Item>> callback, int cnt = 1);
+  void RequestRewardGachaMileage(ReplyCallback<struct ServerResponse_RewardGachaMileage> callback);
+  /// For a menu that does not exist, nothing is sent and nobody is called back.
+  void RequestGetStoreHistory(const std::string& szMenuTid, bool bUseMoney,
+                              ReplyCallback<ServerResponse_Game> callback);
+  /// Ignored while another select box is being opened.
+  void SelectItem(const std::string& szBoxTid, const std::string& szTargetTid, int64_t nCount,
+                  ReplyCallback<ServerResponse_RandomBox> callback);
 
   // Events, coupons and reward videos.
+  using BoxTids = std::vector<std::string>;
+  /// One spin for each box.
+  void RequestRoulette(const std::string& szTid, const std::string& szTicket, const BoxTids& vBoxes,
+                       ReplyCallback<struct ServerResponse_Roulette> callback);
+  void RequestRouletteReward(const std::string& szTid, const std::string& szBox,
+                             ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestDice(const std::string& szTid, const std::string& szTicket, int nPlayCount, int nPosition,
+                   const BoxTids& vBoxes, ReplyCallback<struct ServerResponse_Dice> callback);
+  void RequestDiceReward(const std::string& szTid, const std::string& szBox,
+                         ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestBingo(const std::string& szTid, const std::string& szTicket, int nPlayCount, const BoxTids& vBoxes,
+                    ReplyCallback<struct ServerResponse_Bingo> callback);
+  void RequestBingoReward(const std::string& szTid, const BoxTids& vBoxes, const std::vector<int64_t>& vLines,
+                          ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestBingoAllCompleteReward(const std::string& szTid, const std::string& szBox,
+                                     ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestEventStore(const std::string& szTid, const class EventStoreListData& pRow, const BoxTids& vBoxes,
+                         int nCount, ReplyCallback<struct ServerResponse_EventStore> callback);
+  void RequestRewardVideo(ReplyCallback<struct ServerResponse_RewardVideo> callback);
 
   // Mission rewards and the battle pass.
+  void RequestRewardQuest(const StepMissions& vTotal, Ptr<ServerData_MissionAndQuest_MainQuest> pMainQuest,
+                          ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestRewardDailyAndWeekActivity(const std::string& szTid, Ptr<ServerData_MissionData_RewardTypeBOOL> pMission,
+                                         ReplyCallback<ServerResponse_RandomBox> callback);
+  void RequestRewardDailyAndWeek(eMissionRewardType::e eType, const std::string& szMissionTid,
+                                 Ptr<ServerData_MissionData_RewardTypeBOOL> pMission,
+                                 ReplyCallback<ServerResponse_RandomBox> callback);
+  /// The collection book's callback gets the reply too, and the two texts back.
+  void RequestRewardAchievement(const std::string& szMissionTid, Ptr<ServerData_MissionData_RewardTypeINT> pMission,
+                                ReplyCallback<ServerResponse_RandomBox> callback,
+                                Callback<Ptr<ServerResponse_RandomBox>, std::string, std::string> bookCallback = {},
+                                const std::string& szName = {}, const std::string& szDesc = {});
+  void BattlePassRecieveItem(const std::string& szPassTid, bool bIsCash,
+                             ReplyCallback<ServerResponse_RandomBox> callback);
+  /// Ignored while another such claim is under way. The action runs on success only.
+  void RequestRewardBattlePass(eBattlePassMissiontype::e eType, const std::string& szPassTid,
+                               const std::string& szMissionTid, Callback<> action);
+  void BattlePassLevelUp(const std::string& szPassTid, Callback<> action);
+  void BattlePassCashPurchase(const std::string& szPassTid, Callback<> action);
 
   // Sweeps and clan battles.
   /// Does not run when the inventories are full, or when the player declines to buy the missing tickets.
@@ -552,6 +614,8 @@ class FullUserData : public UserData {
   std::vector<Bytes> _scenarioAccessable;
   std::vector<Bytes> _scenarioSRankReward;
   Ptr<ServerData_ContentUpdateByDate> _contentUpdateByDate;
+  bool blockSelectItem = false;
+  bool recieveIng = false;
   Ptr<::UserDataFriendAndRequest> _userDataFriendAndRequest;
   Ptr<ServerData_Friendship> _friendship;
   Records<ServerData_UserFriend> _suggestedFriends;

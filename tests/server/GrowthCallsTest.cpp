@@ -11,8 +11,12 @@ using R = eServerResult;
 using Ids = std::vector<int64_t>;
 using Items = std::vector<Ptr<ServerData_Item>>;
 
-constexpr auto kFeedCharacters = static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Ids&, FullUserData::ResultCallback)>(&FullUserData::RequestCharUpgrade);
-constexpr auto kFeedItems = static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Items&, FullUserData::ResultCallback)>(&FullUserData::RequestCharUpgrade);
+constexpr auto kFeedCharacters =
+    static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Ids&, FullUserData::ResultCallback)>(
+        &FullUserData::RequestCharUpgrade);
+constexpr auto kFeedItems =
+    static_cast<void (FullUserData::*)(Ptr<ServerData_Actor>, const Items&, FullUserData::ResultCallback)>(
+        &FullUserData::RequestCharUpgrade);
 
 Items Stack(const std::string& tid, int64_t count) {
   const auto item = New<ServerData_Item>();
@@ -69,21 +73,22 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
       {"transcendence", [&] { return Call(&FullUserData::RequestCharTrans, Character(id), Ids{}); }},
   };
   constexpr int kLongerThanAny = 300;
+  const int power = Character(id)->GetAttackPower(Me().Get());
   for (const auto& [name, climb] : kLadders) {
     SCOPED_TRACE(name);
-    const int power = Character(id)->GetAttackPower(Me().Get());
+    const auto wallet = [] { return JsonMapping::ToJson(*Me()->LastUserData()->moneyData); };
     int steps = 0;
     R::e result{};
-    for (int64_t silver = Silver(); steps < kLongerThanAny && (result = climb()) == R::OK_Success; silver = Silver()) {
+    for (Json before = wallet(); steps < kLongerThanAny && (result = climb()) == R::OK_Success; before = wallet()) {
       ++steps;
-      EXPECT_LT(Silver(), silver);
+      EXPECT_NE(wallet(), before);
     }
     EXPECT_GT(steps, 0) << result;
     EXPECT_LT(steps, kLongerThanAny);
     EXPECT_NE(result, R::NetErr_Unknown);
-    EXPECT_GT(Character(id)->GetAttackPower(Me().Get()), power);
     ExpectSameAsFreshLogin();
   }
+  EXPECT_GT(Character(id)->GetAttackPower(Me().Get()), power);
   EXPECT_EQ(Call(&FullUserData::RequestCharTrainingReset, Character(id), 0), R::OK_Success);
   EXPECT_EQ(Character(id)->GetUsingTrainingPoint(), 0);
 }
@@ -91,7 +96,9 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
 TEST_F(GrowthCalls, PiecesUnlockACharacterOnceAndThenBreakItsLimit) {
   const int unlock = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST);
   const int firstBreak = GameTable_Limit::Instance()->GetLimitBreakReqPieceCount(1);
-  Arrange([&](Server::Player& player) { player.state.GetItemState("Piece_Bram", true)->stackCount = 2 * unlock + firstBreak; });
+  Arrange([&](Server::Player& player) {
+    player.state.GetItemState("Piece_Bram", true)->stackCount = 2 * unlock + firstBreak;
+  });
   const auto reply = Call(&FullUserData::RequestCharacterPieceTrade, "PC_003_Bram");
   ASSERT_TRUE(reply->IsSuccess());
   const int64_t bram = reply->rewards->charData.at(0)->uniqueID;

@@ -16,7 +16,8 @@ class InventoryCalls : public WealthyPlayerTest {
     return Call(&FullUserData::RequestActorEquipmentSet, Character(character), slot, piece);
   }
   R::e Mount(int64_t rune, int64_t character, int slot) {
-    using OnCharacter = void (FullUserData::*)(Ptr<ServerData_Item_Rune>, Ptr<ServerData_Actor_Client>, int, FullUserData::ResultCallback);
+    using OnCharacter = void (FullUserData::*)(Ptr<ServerData_Item_Rune>, Ptr<ServerData_Actor_Client>, int,
+                                               FullUserData::ResultCallback);
     return Call(static_cast<OnCharacter>(&FullUserData::RequestRuneEquip), Rune(rune), Character(character), slot);
   }
 

@@ -11,7 +11,9 @@ using Snapshot = Ptr<ServerData_UserFull>;
 
 namespace {
 
-int64_t WornIn(const ServerData_Actor& character, size_t slot) { return slot < character.equipment.size() ? character.equipment[slot] : kNoID; }
+int64_t WornIn(const ServerData_Actor& character, size_t slot) {
+  return slot < character.equipment.size() ? character.equipment[slot] : kNoID;
+}
 
 /// The character, the new piece with whoever wears it, and the piece that it replaces.
 void AddChange(SnapshotBuilder& snapshot, const ServerData_UserFull& source, int64_t characterID, EquipData change) {
@@ -24,7 +26,8 @@ void AddChange(SnapshotBuilder& snapshot, const ServerData_UserFull& source, int
 
 Price ServerOperation_ActorEquipmentSet::CalculateUnEquipCost(const ServerData_Actor& character, uint8_t slot) {
   if (WornIn(character, slot) == kNoID) return {};
-  return Price::InMoneyOf(eGameEnvVar::GAME_EQUIPMENT_LIFT_TYPE, GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_EQUIPMENT_LIFT_VALUE));
+  return Price::InMoneyOf(eGameEnvVar::GAME_EQUIPMENT_LIFT_TYPE,
+                          GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_EQUIPMENT_LIFT_VALUE));
 }
 
 Snapshot ServerOperation_ActorEquipmentSet::GenerateParseUserData(const Snapshot& source) const {
@@ -44,7 +47,8 @@ eServerResult::e ServerOperation_ActorEquipmentSet::CheckBeforeUpdate(const Serv
   const Ptr<ServerData_Item_Equip> piece = target.FindEquipmentItemState(wanted);
   if (!piece) return GameErr_DataConflicted;
   if (piece->ownerUniqueID != kNoID) return GameErr_CantUseThatEquip;
-  const auto row = GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId).As<GameItemData_Equipment>();
+  const auto row =
+      GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId).As<GameItemData_Equipment>();
   return row->CheckElementTypeCondition(*character) ? OK_Success : GameErr_NotCorrectExclusive;
 }
 
@@ -60,28 +64,37 @@ struct ServerOperation_ActorEquipmentsSet : ServerOperation<ServerRequest_ActorE
   }
 };
 
-Price ServerOperation_EquipReinforce::CalculateUpgradeCost(const ServerData_UserFull& player, const std::vector<int64_t>& materials) {
+Price ServerOperation_EquipReinforce::CalculateUpgradeCost(const ServerData_UserFull& player,
+                                                           const std::vector<int64_t>& materials) {
   Price price = Price::InMoneyOf(eGameEnvVar::GAME_EQUIPMENT_UPGRADE_TYPE, 0);
   for (const int64_t id : materials) price.amount += player.FindEquipmentItemState(id)->GetUseToMaterialCost();
   return price;
 }
 
 Snapshot ServerOperation_EquipReinforce::GenerateParseUserData(const Snapshot& source) const {
-  return SnapshotBuilder(source).Wallet().Equipment(Request().equipUniqueID).EquipmentWithRunes(Request().materials).Build();
+  return SnapshotBuilder(source)
+      .Wallet()
+      .Equipment(Request().equipUniqueID)
+      .EquipmentWithRunes(Request().materials)
+      .Build();
 }
 
 eServerResult::e ServerOperation_EquipReinforce::CheckBeforeUpdate(const ServerData_UserFull& target) const {
   const Ptr<ServerData_Item_Equip> piece = target.FindEquipmentItemState(Request().equipUniqueID);
   if (!piece) return GameErr_DataConflicted;
   if (piece->CanUpgrade() != OK_Success) return piece->CanUpgrade();
-  return Request().materials.empty() ? GameErr_NotEnoughMaterial : CalculateUpgradeCost(target, Request().materials).Check(target);
+  return Request().materials.empty() ? GameErr_NotEnoughMaterial
+                                     : CalculateUpgradeCost(target, Request().materials).Check(target);
 }
 
 struct ServerOperation_EquipLimitBreak : ServerOperation<ServerRequest_EquipLimitBreak> {
   Ptr<GameItemData_EquipmentRefining> RefiningItem(const ServerData_UserFull& player) const {
     const auto& materials = Request().materialEquips;
-    const auto piece = player.FindEquipmentItemState(materials.empty() ? Request().limitBreakTargetEquip : materials.back());
-    return piece && Request().equipRefining ? GameTable_Item::Instance()->FindEquipmentRefiningDataWithItemTid(piece->tId) : nullptr;
+    const auto piece =
+        player.FindEquipmentItemState(materials.empty() ? Request().limitBreakTargetEquip : materials.back());
+    return piece && Request().equipRefining
+               ? GameTable_Item::Instance()->FindEquipmentRefiningDataWithItemTid(piece->tId)
+               : nullptr;
   }
 
   static eServerResult::e Refuse(eServerResult::e code, const std::string& cause) {
@@ -99,11 +112,13 @@ struct ServerOperation_EquipLimitBreak : ServerOperation<ServerRequest_EquipLimi
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     const Ptr<ServerData_Item_Equip> piece = target.FindEquipmentItemState(Request().limitBreakTargetEquip);
     if (!piece) return Refuse(GameErr_NotSelectItem, "Target equip is null!");
-    if (piece->limit >= GrowthCosts::kTopLimit) return Refuse(Bad_Err_Request_ParameterError, "Equip is already limit max!");
+    if (piece->limit >= GrowthCosts::kTopLimit)
+      return Refuse(Bad_Err_Request_ParameterError, "Equip is already limit max!");
     for (const int64_t id : Request().materialEquips) {
       if (!target.FindEquipmentItemState(id)) return Refuse(GameErr_NotSelectItem, "Material equip is not enough!");
     }
-    return Request().equipRefining && target.GetItemCount(RefiningItem(target)->TId()) == 0 ? GameErr_NotEnoughMaterial : OK_Success;
+    return Request().equipRefining && target.GetItemCount(RefiningItem(target)->TId()) == 0 ? GameErr_NotEnoughMaterial
+                                                                                            : OK_Success;
   }
 };
 

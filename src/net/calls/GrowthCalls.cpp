@@ -14,7 +14,9 @@ namespace {
 
 bool HasSlot(const auto& slots, int index) { return index >= 0 && index < std::ssize(slots) && slots[index]; }
 
-bool HasGene(const ServerData_Actor& character, int slot) { return HasSlot(character.dnaState, slot) && !character.dnaState[slot]->tId.empty(); }
+bool HasGene(const ServerData_Actor& character, int slot) {
+  return HasSlot(character.dnaState, slot) && !character.dnaState[slot]->tId.empty();
+}
 
 /// A call on one character. Its snapshot holds that character and the wallet, and its check begins by finding it.
 template <class RequestClass>
@@ -25,7 +27,8 @@ struct OperationOnActor : ServerOperation<RequestClass> {
   Snapshot GenerateParseUserData(const Snapshot& source) const final {
     SnapshotBuilder snapshot(source);
     snapshot.Wallet().Character(this->Request().actorUniqueID);
-    if (const auto character = source->FindActorState(this->Request().actorUniqueID)) AddToSnapshot(snapshot, *character);
+    if (const auto character = source->FindActorState(this->Request().actorUniqueID))
+      AddToSnapshot(snapshot, *character);
     return snapshot.Build();
   }
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
@@ -35,8 +38,8 @@ struct OperationOnActor : ServerOperation<RequestClass> {
 };
 
 /// Exactly so many of the materials must be of the target's grade, and for a transcendence of its kind too.
-eServerResult::e CheckFellows(const ServerData_UserFull& player, const ServerData_Actor& character, const std::vector<int64_t>& materials,
-                              int required, bool sameKind) {
+eServerResult::e CheckFellows(const ServerData_UserFull& player, const ServerData_Actor& character,
+                              const std::vector<int64_t>& materials, int required, bool sameKind) {
   const auto count = std::ranges::count_if(materials, [&](int64_t id) {
     const Ptr<ServerData_Actor> other = player.FindActorState(id);
     return other && other->grade == character.grade && (!sameKind || other->charTid == character.charTid);
@@ -47,7 +50,9 @@ eServerResult::e CheckFellows(const ServerData_UserFull& player, const ServerDat
 }  // namespace
 
 struct ServerOperation_ActorUpgrade : OperationOnActor<ServerRequest_ActorUpgrade> {
-  void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor&) const override { snapshot.CharactersWithGear(Request().materials).Squads(); }
+  void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor&) const override {
+    snapshot.CharactersWithGear(Request().materials).Squads();
+  }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (character.CanUpgrade() != OK_Success) return character.CanUpgrade();
     if (Request().materials.empty()) return GameErr_NotEnoughMaterial;
@@ -60,7 +65,8 @@ struct ServerOperation_ActorUpgradeRenewal : OperationOnActor<ServerRequest_Acto
     for (const auto& item : GameTable_Item::Instance()->GetEXPMaterialDataAll()) snapshot.Item(item->TId());
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
-    return character.CanUpgrade() != OK_Success ? character.CanUpgrade() : GrowthCosts::OfFeeding(Request().usedItemList).Check(player);
+    return character.CanUpgrade() != OK_Success ? character.CanUpgrade()
+                                                : GrowthCosts::OfFeeding(Request().usedItemList).Check(player);
   }
 };
 
@@ -72,7 +78,8 @@ struct ServerOperation_ActorWakeUp : OperationOnActor<ServerRequest_ActorWakeUp>
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (character.CanAwake() != OK_Success) return character.CanAwake();
     const GrowthCost cost = GrowthCosts::OfAwakening(character);
-    const eServerResult::e fellows = cost.characters > 0 ? CheckFellows(player, character, Request().material, cost.characters, false) : OK_Success;
+    const eServerResult::e fellows =
+        cost.characters > 0 ? CheckFellows(player, character, Request().material, cost.characters, false) : OK_Success;
     return fellows != OK_Success ? fellows : cost.Check(player, character);
   }
 };
@@ -80,7 +87,8 @@ struct ServerOperation_ActorWakeUp : OperationOnActor<ServerRequest_ActorWakeUp>
 struct ServerOperation_ActorTrans : OperationOnActor<ServerRequest_ActorTrans> {
   void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor& character) const override {
     if (character.CanTranscedence() != OK_Success) return;
-    snapshot.CharactersWithGear(Request().material).Materials(GrowthCosts::OfTranscendence(character).materials, character);
+    snapshot.CharactersWithGear(Request().material)
+        .Materials(GrowthCosts::OfTranscendence(character).materials, character);
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (character.CanTranscedence() != OK_Success) return character.CanTranscedence();
@@ -92,16 +100,19 @@ struct ServerOperation_ActorTrans : OperationOnActor<ServerRequest_ActorTrans> {
 
 struct ServerOperation_ActorReinforce : OperationOnActor<ServerRequest_ActorReinforce> {
   void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor& character) const override {
-    if (character.CanReinforce() == OK_Success) snapshot.Materials(GrowthCosts::OfReinforcing(character).materials, character);
+    if (character.CanReinforce() == OK_Success)
+      snapshot.Materials(GrowthCosts::OfReinforcing(character).materials, character);
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
-    return character.CanReinforce() != OK_Success ? character.CanReinforce() : GrowthCosts::OfReinforcing(character).Check(player, character);
+    return character.CanReinforce() != OK_Success ? character.CanReinforce()
+                                                  : GrowthCosts::OfReinforcing(character).Check(player, character);
   }
 };
 
 struct ServerOperation_ActorLimitBreak : OperationOnActor<ServerRequest_ActorLimitBreak> {
   void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor& character) const override {
-    if (const auto piece = GameTable_Item::Instance()->FindCharacterPiece(character.charTid)) snapshot.Item(piece->TId());
+    if (const auto piece = GameTable_Item::Instance()->FindCharacterPiece(character.charTid))
+      snapshot.Item(piece->TId());
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (character.limit >= GrowthCosts::kTopLimit) return GameErr_DataConflicted;
@@ -126,11 +137,14 @@ struct ServerOperation_CharPieceTrade : ServerOperation<ServerRequest_CharPieceT
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     const Ref<GameTable_Item> items = GameTable_Item::Instance();
     if (!items->FindCharacterPiece(Request().charTid)) {
-      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, "#로그 [ServerOperation_CharPieceTrade] It doesn't existed CharacterPiece!");
+      Qv::QvDebug::PrintLog(Qv::eMessageType::Error,
+                            "#로그 [ServerOperation_CharPieceTrade] It doesn't existed CharacterPiece!");
       return Bad_Err_Request_ParameterError;
     }
-    if (items->GetPieceCount(Request().charTid, target.itemData) < GameTable_EnvVars::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST)) {
-      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, "#로그 [ServerOperation_CharPieceTrade] Not enough CharacterPiece to unlock!");
+    if (items->GetPieceCount(Request().charTid, target.itemData) <
+        GameTable_EnvVars::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST)) {
+      Qv::QvDebug::PrintLog(Qv::eMessageType::Error,
+                            "#로그 [ServerOperation_CharPieceTrade] Not enough CharacterPiece to unlock!");
       return Bad_Err_Request_NotEnoughItemCount;
     }
     return OK_Success;
@@ -147,8 +161,10 @@ struct ServerOperation_ActorTraining : OperationOnActor<ServerRequest_ActorTrain
     if (!HasSlot(character.trainLv, Request().trainingIndex)) return GameErr_DataConflicted;
     const ServerData_ActorTraining& slot = *character.trainLv[Request().trainingIndex];
     if (slot.IsTrainingNow()) return GameErr_NotEndTime;
-    const int points = GameTable_ActorTraining::Instance()->GetTrainCostData(slot.level)->trainingPoint;
-    if (character.GetMaxTrainingPoint() < character.GetUsingTrainingPoint() + points) return GameErr_NotEnoughTrainingPoint;
+    const auto step = GameTable_ActorTraining::Instance()->GetTrainCostData(slot.level);
+    if (!step) return GameErr_MaxLevel;
+    if (character.GetMaxTrainingPoint() < character.GetUsingTrainingPoint() + step->trainingPoint)
+      return GameErr_NotEnoughTrainingPoint;
     return GrowthCosts::OfTraining(slot).Check(player);
   }
 };
@@ -172,13 +188,17 @@ struct ServerOperation_DNAUpgrade : OperationOnActor<ServerRequest_DNAUpgrade> {
   eServerResult::e CheckGene(const ServerData_Actor& character) const {
     return HasGene(character, Request().slotIndex) ? Gene(character).CanUpgrade() : Internal_Err_Unexcepted;
   }
-  const ServerData_DNA& Gene(const ServerData_Actor& character) const { return *character.dnaState.at(Request().slotIndex); }
+  const ServerData_DNA& Gene(const ServerData_Actor& character) const {
+    return *character.dnaState.at(Request().slotIndex);
+  }
 
   void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor& character) const override {
-    if (CheckGene(character) == OK_Success) snapshot.Materials(GrowthCosts::OfGeneLevel(Gene(character)).materials, character);
+    if (CheckGene(character) == OK_Success)
+      snapshot.Materials(GrowthCosts::OfGeneLevel(Gene(character)).materials, character);
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
-    return CheckGene(character) != OK_Success ? CheckGene(character) : GrowthCosts::OfGeneLevel(Gene(character)).Check(player, character);
+    return CheckGene(character) != OK_Success ? CheckGene(character)
+                                              : GrowthCosts::OfGeneLevel(Gene(character)).Check(player, character);
   }
 };
 
@@ -195,7 +215,9 @@ struct ServerOperation_DNAInvestExtra : OperationOnActor<ServerRequest_DNAInvest
 };
 
 struct ServerOperation_DNATransition : OperationOnActor<ServerRequest_DNATransition> {
-  void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor&) const override { snapshot.Character(Request().sourceActorID); }
+  void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor&) const override {
+    snapshot.Character(Request().sourceActorID);
+  }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (!HasSlot(character.dnaState, Request().slotIndex)) return Internal_Err_Unexcepted;
     const Ptr<ServerData_Actor> giver = player.FindActorState(Request().sourceActorID);
@@ -206,14 +228,18 @@ struct ServerOperation_DNATransition : OperationOnActor<ServerRequest_DNATransit
 
 struct ServerOperation_SkillWakeUp : OperationOnActor<ServerRequest_SkillWakeUp> {
   eServerResult::e CheckSkill(const ServerData_Actor& character) const {
-    return HasSlot(character.skillState, Request().skillType) ? character.skillState[Request().skillType]->CanAwake(character) : Internal_Err_Unexcepted;
+    return HasSlot(character.skillState, Request().skillType)
+               ? character.skillState[Request().skillType]->CanAwake(character)
+               : Internal_Err_Unexcepted;
   }
 
   void AddToSnapshot(SnapshotBuilder& snapshot, const ServerData_Actor& character) const override {
-    if (CheckSkill(character) == OK_Success) snapshot.Materials(GrowthCosts::OfSkillLevel(character, Request().skillType).materials, character);
+    if (CheckSkill(character) == OK_Success)
+      snapshot.Materials(GrowthCosts::OfSkillLevel(character, Request().skillType).materials, character);
   }
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
-    return eSkillIndexType::IsValid(Request().skillType) ? OperationOnActor::CheckBeforeUpdate(target) : Internal_Err_Unexcepted;
+    return eSkillIndexType::IsValid(Request().skillType) ? OperationOnActor::CheckBeforeUpdate(target)
+                                                         : Internal_Err_Unexcepted;
   }
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
     if (CheckSkill(character) != OK_Success) return CheckSkill(character);

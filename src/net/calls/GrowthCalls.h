@@ -16,7 +16,8 @@ struct GrowthCost {
   int characters = 0;
 
   GrowthCost() = default;
-  explicit GrowthCost(const IGameTableData_Upgradable& row) : price(row.costType, row.costValue), materials(row.reqMaterials) {}
+  explicit GrowthCost(const IGameTableData_Upgradable& row)
+      : price(row.costType, row.costValue), materials(row.reqMaterials) {}
 
   /// The money first, then the items.
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const;

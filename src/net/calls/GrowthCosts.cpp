@@ -21,7 +21,8 @@ eServerResult::e GrowthCost::Check(const ServerData_UserFull& player, const Serv
 namespace GrowthCosts {
 
 static GrowthCost OfRank(const ServerData_Actor& character, bool awakening) {
-  const auto row = GameTable_ActorUpgradeMat::Instance()->FindMaterialData(character, awakening, awakening ? character.grade : character.trans);
+  const auto row = GameTable_ActorUpgradeMat::Instance()->FindMaterialData(
+      character, awakening, awakening ? character.grade : character.trans);
   GrowthCost cost;
   cost.materials = row->reqMaterials;
   cost.characters = row->reqSameGradeCharCount;
@@ -35,7 +36,8 @@ GrowthCost OfTranscendence(const ServerData_Actor& character) { return OfRank(ch
 
 Price OfFeeding(const ServerData_UserFull& player, const std::vector<int64_t>& materialCharacters) {
   Price price = Price::InMoneyOf(eGameEnvVar::USER_CHAR_LVUP_COST_TYPE, 0);
-  for (const int64_t id : materialCharacters) price.amount += Env::GetUsingActorMaterialCost(*player.FindActorState(id));
+  for (const int64_t id : materialCharacters)
+    price.amount += Env::GetUsingActorMaterialCost(*player.FindActorState(id));
   return price;
 }
 
@@ -59,11 +61,14 @@ Price OfTraining(const ServerData_ActorTraining& slot) {
 }
 
 Price OfFinishingTraining(const ServerData_ActorTraining& slot) {
-  const auto row = GameTable_ActorTraining::Instance()->GetInstantComplteCostData(NetworkManager::EndTimeToClient(slot.trainEndStp));
+  const auto row =
+      GameTable_ActorTraining::Instance()->GetInstantComplteCostData(NetworkManager::EndTimeToClient(slot.trainEndStp));
   return {row->costType, row->cost};
 }
 
-GrowthCost OfGeneLevel(const ServerData_DNA& gene) { return GrowthCost(*GameTable_DNA::Instance()->GetDNACostData(gene.level)); }
+GrowthCost OfGeneLevel(const ServerData_DNA& gene) {
+  return GrowthCost(*GameTable_DNA::Instance()->GetDNACostData(gene.level));
+}
 
 GrowthCost OfGeneInjection(const ServerData_Actor& character, int slot) {
   GrowthCost cost;
@@ -77,11 +82,13 @@ GrowthCost OfGeneInjection(const ServerData_Actor& character, int slot) {
 }
 
 Price OfGeneTransfer() {
-  return {Env::GetVarCostType(eGameEnvVar::DNA_METASTASIS_COST_TYPE, eCostType::Max), Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_COST)};
+  return {Env::GetVarCostType(eGameEnvVar::DNA_METASTASIS_COST_TYPE, eCostType::Max),
+          Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_COST)};
 }
 
 GrowthCost OfSkillLevel(const ServerData_Actor& character, eSkillIndexType::e skill) {
-  return GrowthCost(*GameTable_ActorSkillUpgrade::Instance()->FindUpgradeGroup(skill)->FindDataByLevel(character.skillState.at(skill)->grade));
+  return GrowthCost(*GameTable_ActorSkillUpgrade::Instance()->FindUpgradeGroup(skill)->FindDataByLevel(
+      character.skillState.at(skill)->grade));
 }
 
 }  // namespace GrowthCosts

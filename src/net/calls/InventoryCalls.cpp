@@ -16,9 +16,12 @@ struct Expansion {
 
 // In the order of `eExpandInvenType`.
 constexpr std::array<Expansion, eExpandInvenType::Max> kExpansions{{
-    {&ServerData_SlotState::inventoryLv, eGameEnvVar::INVEN_COUNT_MAX_LEVEL, eGameEnvVar::INVEN_COUNT_ADD_PRICE_TYPE, eGameEnvVar::INVEN_COUNT_ADD_PRICE_VALUE},
-    {&ServerData_SlotState::charLv, eGameEnvVar::CHARACTER_COUNT_MAX_LEVEL, eGameEnvVar::CHARACTER_COUNT_ADD_PRICE_TYPE, eGameEnvVar::CHARACTER_COUNT_ADD_PRICE_VALUE},
-    {&ServerData_SlotState::squadLv, eGameEnvVar::TEAMSLOT_COUNT_MAX_LEVEL, eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_TYPE, eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_VALUE},
+    {&ServerData_SlotState::inventoryLv, eGameEnvVar::INVEN_COUNT_MAX_LEVEL, eGameEnvVar::INVEN_COUNT_ADD_PRICE_TYPE,
+     eGameEnvVar::INVEN_COUNT_ADD_PRICE_VALUE},
+    {&ServerData_SlotState::charLv, eGameEnvVar::CHARACTER_COUNT_MAX_LEVEL, eGameEnvVar::CHARACTER_COUNT_ADD_PRICE_TYPE,
+     eGameEnvVar::CHARACTER_COUNT_ADD_PRICE_VALUE},
+    {&ServerData_SlotState::squadLv, eGameEnvVar::TEAMSLOT_COUNT_MAX_LEVEL, eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_TYPE,
+     eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_VALUE},
 }};
 
 }  // namespace
@@ -26,7 +29,10 @@ constexpr std::array<Expansion, eExpandInvenType::Max> kExpansions{{
 struct ServerOperation_Sell : ServerOperation<ServerRequest_Sell> {
   Snapshot GenerateParseUserData(const Snapshot& source) const override {
     SnapshotBuilder snapshot(source);
-    snapshot.Wallet().CharactersWithGear(Request().sellChars).EquipmentWithRunes(Request().sellEquips).UnmountedRunes(Request().sellRunes);
+    snapshot.Wallet()
+        .CharactersWithGear(Request().sellChars)
+        .EquipmentWithRunes(Request().sellEquips)
+        .UnmountedRunes(Request().sellRunes);
     for (const std::string& tid : Request().sellItems) snapshot.Item(tid);
     return snapshot.Build();
   }
@@ -42,7 +48,8 @@ Snapshot ServerOperation_DecompActor::GenerateParseUserData(const Snapshot& sour
   SnapshotBuilder snapshot(source);
   snapshot.Wallet().CharactersWithGear(Request().decompChars);
   for (const Ptr<ServerData_Actor>& character : snapshot.Build()->charData) {
-    for (const Ptr<ServerData_Item>& stack : source->GetRandomBoxItemToServerDataItem(Env::GetCharDecompBoxID(character->grade))) {
+    for (const Ptr<ServerData_Item>& stack :
+         source->GetRandomBoxItemToServerDataItem(Env::GetCharDecompBoxID(character->grade))) {
       if (stack) snapshot.Item(stack->itemTid);
     }
   }
@@ -56,18 +63,24 @@ eServerResult::e ServerOperation_DecompActor::CheckBeforeUpdate(const ServerData
 Price ServerOperation_ExpandInven::GetUpgradeCost(eExpandInvenType::e eType, int nLevel) {
   if (!eExpandInvenType::IsValid(eType)) return {};
   const Expansion& expansion = kExpansions.at(eType);
-  return Price(Env::GetVarCostType(expansion.priceType, eCostType::Max), Env::GetVarInt(expansion.price) * (nLevel + 1)).WithCash();
+  return Price(Env::GetVarCostType(expansion.priceType, eCostType::Max), Env::GetVarInt(expansion.price) * (nLevel + 1))
+      .WithCash();
 }
 
-int& ServerOperation_ExpandInven::LevelOf(ServerData_SlotState& slots, eExpandInvenType::e eType) { return slots.*kExpansions.at(eType).level; }
+int& ServerOperation_ExpandInven::LevelOf(ServerData_SlotState& slots, eExpandInvenType::e eType) {
+  return slots.*kExpansions.at(eType).level;
+}
 
-Snapshot ServerOperation_ExpandInven::GenerateParseUserData(const Snapshot& source) const { return SnapshotBuilder(source).Wallet().Build(); }
+Snapshot ServerOperation_ExpandInven::GenerateParseUserData(const Snapshot& source) const {
+  return SnapshotBuilder(source).Wallet().Build();
+}
 
 eServerResult::e ServerOperation_ExpandInven::CheckBeforeUpdate(const ServerData_UserFull& target) const {
   const eExpandInvenType::e type = Request().expandInvenType;
   if (!eExpandInvenType::IsValid(type)) return GameErr_MaxLevel;
   const int level = LevelOf(*target.slotMaxBuyCnt, type);
-  return level >= Env::GetVarInt(kExpansions.at(type).cap) ? GameErr_MaxLevel : GetUpgradeCost(type, level).Check(target);
+  return level >= Env::GetVarInt(kExpansions.at(type).cap) ? GameErr_MaxLevel
+                                                           : GetUpgradeCost(type, level).Check(target);
 }
 
 struct ServerOperation_RefreshSquad : ServerOperation<ServerRequest_RefreshSquad> {
@@ -77,13 +90,17 @@ struct ServerOperation_RefreshSquad : ServerOperation<ServerRequest_RefreshSquad
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     if (Request().index < 0 || Request().index >= std::ssize(target.squadData)) return Internal_Err_Unexcepted;
     const std::vector<int64_t>& members = Request().squadState->characters;
-    const auto isSound = [&](int64_t id) { return id == kNoID || (target.FindActorState(id) && std::ranges::count(members, id) == 1); };
+    const auto isSound = [&](int64_t id) {
+      return id == kNoID || (target.FindActorState(id) && std::ranges::count(members, id) == 1);
+    };
     return std::ranges::all_of(members, isSound) ? OK_Success : GameErr_DataConflicted;
   }
 };
 
 struct ServerOperation_DeleteSquadAll : ServerOperation<ServerRequest_DeleteSquadAll> {
-  Snapshot GenerateParseUserData(const Snapshot& source) const override { return SnapshotBuilder(source).Wallet().Squads().Build(); }
+  Snapshot GenerateParseUserData(const Snapshot& source) const override {
+    return SnapshotBuilder(source).Wallet().Squads().Build();
+  }
 };
 
 DEFINE_SERVER_CALL(ServerRequest_Sell, ServerOperation_Sell);

@@ -9,7 +9,9 @@ using enum eServerResult::e;
 using Env = GameTable_EnvVars;
 using Snapshot = Ptr<ServerData_UserFull>;
 
-static Ptr<GameItemData_Rune> RowOf(const ServerData_Item_Rune& rune) { return GameTable_Item::Instance()->TableData_Rune().Retrieve(rune.tId); }
+static Ptr<GameItemData_Rune> RowOf(const ServerData_Item_Rune& rune) {
+  return GameTable_Item::Instance()->TableData_Rune().Retrieve(rune.tId);
+}
 
 namespace RuneRules {
 
@@ -23,7 +25,8 @@ Ptr<IRuneEquipable> HolderFor(const ServerData_UserFull& player, const ServerReq
 
 Price PriceOfChange(bool mounts, bool lifts) {
   return {Env::GetVarCostType(eGameEnvVar::GAME_SYMBOL_EQUIP_COST, eCostType::Max),
-          (mounts ? Env::GetVarInt(eGameEnvVar::GAME_SYMBOL_EQUIP_VALUE) : 0) + (lifts ? Env::GetVarInt(eGameEnvVar::GAME_SYMBOL_LIFT_VALUE) : 0)};
+          (mounts ? Env::GetVarInt(eGameEnvVar::GAME_SYMBOL_EQUIP_VALUE) : 0) +
+              (lifts ? Env::GetVarInt(eGameEnvVar::GAME_SYMBOL_LIFT_VALUE) : 0)};
 }
 
 Price PriceOfCombining(const ServerData_Item_Rune& rune) {
@@ -44,7 +47,10 @@ std::array<Price, 2> PricesOfCrafting(eRuneCreateType::e type, bool large) {
 struct ServerOperation_RuneEquip : ServerOperation<ServerRequest_RuneEquip> {
   Snapshot GenerateParseUserData(const Snapshot& source) const override {
     SnapshotBuilder snapshot(source);
-    snapshot.Wallet().Rune(Request().runeUniqueID).Character(Request().actorUniqueID).Equipment(Request().equipUniqueID);
+    snapshot.Wallet()
+        .Rune(Request().runeUniqueID)
+        .Character(Request().actorUniqueID)
+        .Equipment(Request().equipUniqueID);
     const Ptr<IRuneEquipable> holder = RuneRules::HolderFor(*source, Request());
     if (holder && HasSlot(*holder)) snapshot.Rune(holder->GetRuneSlot()[Request().slot]);
     return snapshot.Build();
@@ -53,14 +59,16 @@ struct ServerOperation_RuneEquip : ServerOperation<ServerRequest_RuneEquip> {
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     const bool mounts = Request().runeUniqueID != kNoID;
     const Ptr<IRuneEquipable> holder = RuneRules::HolderFor(target, Request());
-    if (const eServerResult::e verdict = mounts ? CheckRune(target, holder) : OK_Success; verdict != OK_Success) return verdict;
+    if (const eServerResult::e verdict = mounts ? CheckRune(target, holder) : OK_Success; verdict != OK_Success)
+      return verdict;
     if (!holder) return GameErr_DataConflicted;
     if (!HasSlot(*holder)) return GameErr_DisableRuneSlot;
     return RuneRules::PriceOfChange(mounts, holder->GetRuneSlot()[Request().slot] != kNoID).Check(target);
   }
 
   bool HasSlot(const IRuneEquipable& holder) const {
-    return Request().slot >= 0 && Request().slot < std::min<int>(holder.GetRuneSlotCount(), holder.GetRuneSlot().size());
+    return Request().slot >= 0 &&
+           Request().slot < std::min<int>(holder.GetRuneSlotCount(), holder.GetRuneSlot().size());
   }
 
   eServerResult::e CheckRune(const ServerData_UserFull& target, const Ptr<IRuneEquipable>& holder) const {
@@ -71,12 +79,16 @@ struct ServerOperation_RuneEquip : ServerOperation<ServerRequest_RuneEquip> {
     if (row->exclusiveSlot >= 0 && row->exclusiveSlot != Request().slot) return GameErr_NotCorrectExclusiveSlot;
 
     if (const auto character = holder.As<ServerData_Actor>()) {
-      return row->IsActorRune() && !row->exclusive.empty() && row->exclusive != character->charTid ? GameErr_NotCorrectExclusive : OK_Success;
+      return row->IsActorRune() && !row->exclusive.empty() && row->exclusive != character->charTid
+                 ? GameErr_NotCorrectExclusive
+                 : OK_Success;
     }
     const auto piece = holder.As<ServerData_Item_Equip>();
     if (!piece) return GameErr_DataConflicted;
-    const bool isWeapon = GameTable_Item::Instance()->TableData_Equipment().Retrieve(piece->tId)->equipSlot == eActorEquipSlot::WEAPON;
-    return row->equipSlot == (isWeapon ? eRuneEquipSlot::ARMOR : eRuneEquipSlot::WEAPON) ? GameErr_CantUseThatRune : OK_Success;
+    const bool isWeapon =
+        GameTable_Item::Instance()->TableData_Equipment().Retrieve(piece->tId)->equipSlot == eActorEquipSlot::WEAPON;
+    return row->equipSlot == (isWeapon ? eRuneEquipSlot::ARMOR : eRuneEquipSlot::WEAPON) ? GameErr_CantUseThatRune
+                                                                                         : OK_Success;
   }
 };
 
@@ -100,15 +112,18 @@ struct ServerOperation_RuneCombine : ServerOperation<ServerRequest_RuneCombine> 
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     std::set<int64_t> runes(Request().materialRunes.begin(), Request().materialRunes.end());
     runes.insert(Request().runeUniqueID);
-    const bool areOwned = std::ranges::all_of(runes, [&](int64_t id) { return target.FindRuneItemState(id) != nullptr; });
-    if (!areOwned || Request().materialRunes.size() != ServerRequest_RuneCombine::kMaterials || runes.size() <= Request().materialRunes.size()) {
+    const bool areOwned =
+        std::ranges::all_of(runes, [&](int64_t id) { return target.FindRuneItemState(id) != nullptr; });
+    if (!areOwned || Request().materialRunes.size() != ServerRequest_RuneCombine::kMaterials ||
+        runes.size() <= Request().materialRunes.size()) {
       return GameErr_DataConflicted;
     }
 
     const ServerData_Item_Rune& rune = *target.FindRuneItemState(Request().runeUniqueID);
     for (const int64_t id : Request().materialRunes) {
       const ServerData_Item_Rune& material = *target.FindRuneItemState(id);
-      if (RowOf(material)->grade != RowOf(rune)->grade || RowOf(material)->combineGroupID != RowOf(rune)->combineGroupID) {
+      if (RowOf(material)->grade != RowOf(rune)->grade ||
+          RowOf(material)->combineGroupID != RowOf(rune)->combineGroupID) {
         return GameErr_RequireSameGradeRunes;
       }
       if (material.ownerUniqueID != kNoID) return GameErr_CantUseThatRune;
@@ -126,7 +141,9 @@ struct ServerOperation_CombineAllRune : ServerOperation<ServerRequest_CombineAll
 };
 
 struct ServerOperation_CreateRune : ServerOperation<ServerRequest_CreateRune> {
-  Snapshot GenerateParseUserData(const Snapshot& source) const override { return SnapshotBuilder(source).Wallet().Build(); }
+  Snapshot GenerateParseUserData(const Snapshot& source) const override {
+    return SnapshotBuilder(source).Wallet().Build();
+  }
   eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const override {
     const auto [money, dust] = RuneRules::PricesOfCrafting(Request().createType, Request().largeCreate);
     return money.Check(target) != OK_Success ? GameErr_NotEnoughMoney : dust.Check(target);

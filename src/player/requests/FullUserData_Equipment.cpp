@@ -30,7 +30,8 @@ FullUserData::ResultCallback RefreshingFirst(Actors characters, FullUserData::Re
 
 }  // namespace
 
-void FullUserData::RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActorEquipSlot::e eSlot, int64_t nEquipID, ResultCallback callback) {
+void FullUserData::RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActorEquipSlot::e eSlot, int64_t nEquipID,
+                                            ResultCallback callback) {
   const auto request = New<ServerRequest_ActorEquipmentSet>(LastUserData());
   request->actorUniqueID = pActor->uniqueID;
   request->slot = eSlot;
@@ -38,9 +39,11 @@ void FullUserData::RequestActorEquipmentSet(Ptr<ServerData_Actor> pActor, eActor
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestActorEquipmentsSet(const Actors& vActors, const std::vector<std::vector<EquipData>>& vChanges, ResultCallback callback) {
+void FullUserData::RequestActorEquipmentsSet(const Actors& vActors, const std::vector<std::vector<EquipData>>& vChanges,
+                                             ResultCallback callback) {
   const auto request = New<ServerRequest_ActorEquipmentsSet>(LastUserData());
-  for (size_t i = 0; i < vActors.size(); ++i) request->actorEquipStates.push_back({vActors[i]->uniqueID, vChanges.at(i)});
+  for (size_t i = 0; i < vActors.size(); ++i)
+    request->actorEquipStates.push_back({vActors[i]->uniqueID, vChanges.at(i)});
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
@@ -57,7 +60,8 @@ void FullUserData::DoProcessUnequipAll(const Actors& vActors, Callback<> callbac
   RequestActorEquipmentsSet(vActors, std::vector(vActors.size(), emptySlots), {this, removeRunes});
 }
 
-void FullUserData::RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials, ResultCallback callback) {
+void FullUserData::RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials,
+                                         ResultCallback callback) {
   const auto request = New<ServerRequest_EquipReinforce>(LastUserData());
   request->equipUniqueID = pEquip->uniqueID;
   request->materials = Ids::OrAbsent(vMaterials);
@@ -73,8 +77,9 @@ void FullUserData::RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, cons
   ServerCall(request).MergeInto(this).OnSuccess(this, animate).Send(callback);
 }
 
-void FullUserData::RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget, const std::vector<Ptr<ServerData_Item_Equip>>& vMaterials,
-                                          bool bRefining, ResultCallback callback) {
+void FullUserData::RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget,
+                                          const std::vector<Ptr<ServerData_Item_Equip>>& vMaterials, bool bRefining,
+                                          ResultCallback callback) {
   const auto request = New<ServerRequest_EquipLimitBreak>(LastUserData());
   request->limitBreakTargetEquip = pTarget->uniqueID;
   request->materialEquips = IdsOf(vMaterials);
@@ -82,7 +87,8 @@ void FullUserData::RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget, co
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Actor_Client> pActor, int nSlot, ResultCallback callback) {
+void FullUserData::RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Actor_Client> pActor, int nSlot,
+                                    ResultCallback callback) {
   const auto request = New<ServerRequest_RuneEquip>(LastUserData());
   request->actorUniqueID = pActor->uniqueID;
   request->runeUniqueID = pRune ? pRune->uniqueID : kNoID;
@@ -90,7 +96,8 @@ void FullUserData::RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerD
   ServerCall(request).MergeInto(this).Send(RefreshingFirst({pActor}, callback));
 }
 
-void FullUserData::RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Item_Equip> pEquip, int nSlot, ResultCallback callback) {
+void FullUserData::RequestRuneEquip(Ptr<ServerData_Item_Rune> pRune, Ptr<ServerData_Item_Equip> pEquip, int nSlot,
+                                    ResultCallback callback) {
   const auto request = New<ServerRequest_RuneEquip>(LastUserData());
   request->equipUniqueID = pEquip->uniqueID;
   request->runeUniqueID = pRune ? pRune->uniqueID : kNoID;
@@ -120,12 +127,14 @@ void FullUserData::RequestRunCombine(int64_t nRuneID, const std::vector<int64_t>
     const Ptr<ServerData_Item_Rune> combined = FindRuneItemState(nRuneID);
     const bool isSymbol = GameTable_Item::Instance()->TableData_Rune().Retrieve(combined->tId)->IsActorRune();
     const char* effect = isSymbol ? "UIPopup_Effect_RuneCompositeSymbol" : "UIPopup_Effect_RuneCompositeGlyph";
-    if (const auto popup = QvUIManager::OpenPopup<UIPopup_Effect_RuneComposite>(effect)) popup->Set(vSelected, combined);
+    if (const auto popup = QvUIManager::OpenPopup<UIPopup_Effect_RuneComposite>(effect))
+      popup->Set(vSelected, combined);
   };
   ServerCall(request).MergeInto(this).Send(ResultCallback(this, answerThenAnimate));
 }
 
-void FullUserData::RequestAllRuneCombine(const std::vector<int64_t>& vRunes, Callback<Ptr<ServerData_CoreData>> callback) {
+void FullUserData::RequestAllRuneCombine(const std::vector<int64_t>& vRunes,
+                                         Callback<Ptr<ServerData_CoreData>> callback) {
   const auto request = New<ServerRequest_CombineAllRune>(LastUserData());
   request->combineRunes = Ids::OrAbsent(vRunes);
   const auto announce = [callback](const Ptr<ServerResponse_Game>& reply) {
@@ -135,13 +144,15 @@ void FullUserData::RequestAllRuneCombine(const std::vector<int64_t>& vRunes, Cal
   ServerCall(request).MergeInto(this).OnSuccess(this, announce).Send();
 }
 
-void FullUserData::RequestRuneDecomp(const std::vector<int64_t>& vRunes, ReplyCallback<ServerResponse_RandomBox> callback) {
+void FullUserData::RequestRuneDecomp(const std::vector<int64_t>& vRunes,
+                                     ReplyCallback<ServerResponse_RandomBox> callback) {
   const auto request = New<ServerRequest_DecompRune>(LastUserData());
   request->decompRunes = vRunes;
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestRuneCreate(bool bActorRune, eRuneCreateType::e eType, bool bLarge, ReplyCallback<ServerResponse_RandomBox> callback) {
+void FullUserData::RequestRuneCreate(bool bActorRune, eRuneCreateType::e eType, bool bLarge,
+                                     ReplyCallback<ServerResponse_RandomBox> callback) {
   const auto request = New<ServerRequest_CreateRune>(LastUserData());
   request->actorRune = bActorRune;
   request->createType = eType;

@@ -22,7 +22,9 @@ Ptr<Request> RequestOn(FullUserData& player, const Ptr<ServerData_Actor>& charac
 }
 
 /// A character as it is now, for an animation to compare with later.
-Actor BeforeImage(FullUserData& player, const Ptr<ServerData_Actor>& character) { return character->Copy()->CreateClientData(&player); }
+Actor BeforeImage(FullUserData& player, const Ptr<ServerData_Actor>& character) {
+  return character->Copy()->CreateClientData(&player);
+}
 
 std::vector<Actor> RecordsOf(const FullUserData& player, const std::vector<int64_t>& ids) {
   std::vector<Actor> records;
@@ -32,20 +34,24 @@ std::vector<Actor> RecordsOf(const FullUserData& player, const std::vector<int64
 
 /// Without materials, the part of the animation that shows them is skipped.
 auto LevelUpAnimation(FullUserData& player, const Ptr<ServerData_Actor>& character, std::vector<Actor> materials) {
-  return [current = player.GetActorData(character->uniqueID), before = BeforeImage(player, character), materials](const auto&) {
+  return [current = player.GetActorData(character->uniqueID), before = BeforeImage(player, character),
+          materials](const auto&) {
     const auto popup = QvUIManager::OpenPopup<UIPopup_Effect_CharLvUp>();
     if (!popup) return;
     popup->Object()->SetParent(Qv::QvGlobalUI::Instance()->MainCanvas()->Object());
     const bool rose = current->GetCurLevel() > before->GetCurLevel();
-    materials.empty() ? popup->SetSkipMaterialEffect(current, before, rose) : popup->Set(current, before, materials, rose);
+    materials.empty() ? popup->SetSkipMaterialEffect(current, before, rose)
+                      : popup->Set(current, before, materials, rose);
   };
 }
 
 template <class Request>
-void RaiseRank(FullUserData& player, const Actor& character, const std::vector<int64_t>& materials, FullUserData::ResultCallback callback) {
+void RaiseRank(FullUserData& player, const Actor& character, const std::vector<int64_t>& materials,
+               FullUserData::ResultCallback callback) {
   const auto request = RequestOn<Request>(player, character);
   request->material = NullableList<int64_t>::OrAbsent(materials);
-  const auto animate = [character, before = BeforeImage(player, character), shown = RecordsOf(player, materials)](const auto&) {
+  const auto animate = [character, before = BeforeImage(player, character),
+                        shown = RecordsOf(player, materials)](const auto&) {
     if (const auto popup = QvUIManager::OpenPopup<UIPopup_Effect_CharAwake>()) {
       popup->Set(character, before, shown, std::same_as<Request, ServerRequest_ActorWakeUp>);
     }
@@ -55,13 +61,18 @@ void RaiseRank(FullUserData& player, const Actor& character, const std::vector<i
 
 }  // namespace
 
-void FullUserData::RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const std::vector<int64_t>& vMaterials, ResultCallback callback) {
+void FullUserData::RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const std::vector<int64_t>& vMaterials,
+                                      ResultCallback callback) {
   const auto request = RequestOn<ServerRequest_ActorUpgrade>(*this, pActor);
   request->materials = NullableList<int64_t>::OrAbsent(vMaterials);
-  ServerCall(request).MergeInto(this).OnSuccess(this, LevelUpAnimation(*this, pActor, RecordsOf(*this, vMaterials))).Send(callback);
+  ServerCall(request)
+      .MergeInto(this)
+      .OnSuccess(this, LevelUpAnimation(*this, pActor, RecordsOf(*this, vMaterials)))
+      .Send(callback);
 }
 
-void FullUserData::RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const ItemList& vUsedItems, ResultCallback callback) {
+void FullUserData::RequestCharUpgrade(Ptr<ServerData_Actor> pActor, const ItemList& vUsedItems,
+                                      ResultCallback callback) {
   const auto request = RequestOn<ServerRequest_ActorUpgradeRenewal>(*this, pActor);
   request->usedItemList = CopyOf(vUsedItems);
   ServerCall(request).MergeInto(this).OnSuccess(this, LevelUpAnimation(*this, pActor, {})).Send(callback);
@@ -103,7 +114,8 @@ void FullUserData::RequestCharDNAInvestExtra(Ptr<ServerData_Actor> pActor, int n
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestCharDNATransition(Ptr<ServerData_Actor> pReceiver, Ptr<ServerData_Actor> pGiver, int nSlot, ResultCallback callback) {
+void FullUserData::RequestCharDNATransition(Ptr<ServerData_Actor> pReceiver, Ptr<ServerData_Actor> pGiver, int nSlot,
+                                            ResultCallback callback) {
   const auto request = RequestOn<ServerRequest_DNATransition>(*this, pReceiver);
   request->sourceActorID = pGiver->uniqueID;
   request->slotIndex = nSlot;
@@ -126,7 +138,8 @@ void FullUserData::RequestHeadCharacter(Ptr<ServerData_Actor> pActor, ResultCall
   ServerCall(RequestOn<ServerRequest_ChangeHeadChar>(*this, pActor)).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestCharacterPieceTrade(const std::string& szCharTid, ReplyCallback<ServerResponse_CharPieceTrade> callback) {
+void FullUserData::RequestCharacterPieceTrade(const std::string& szCharTid,
+                                              ReplyCallback<ServerResponse_CharPieceTrade> callback) {
   const auto request = New<ServerRequest_CharPieceTrade>(LastUserData());
   request->charTid = szCharTid;
   const auto present = [](const Ptr<ServerResponse_CharPieceTrade>& reply) {

@@ -23,8 +23,9 @@ void FullUserData::RequestExpandInventory(eExpandInvenType::e eType, ResultCallb
   ServerCall(request).MergeInto(this).OnSuccess(this, [](const auto&) { onInvenStateUpdated(); }).Send(callback);
 }
 
-void FullUserData::RequestSell(const std::vector<int64_t>& vChars, const std::vector<std::string>& vItems, const std::vector<int64_t>& vEquips,
-                               const std::vector<int64_t>& vRunes, ReplyCallback<ServerResponse_RandomBox> callback) {
+void FullUserData::RequestSell(const std::vector<int64_t>& vChars, const std::vector<std::string>& vItems,
+                               const std::vector<int64_t>& vEquips, const std::vector<int64_t>& vRunes,
+                               ReplyCallback<ServerResponse_RandomBox> callback) {
   const auto request = New<ServerRequest_Sell>(LastUserData());
   request->sellChars = NullableList<int64_t>::OrAbsent(vChars);
   request->sellItems = NullableList<std::string>::OrAbsent(vItems);
@@ -33,7 +34,8 @@ void FullUserData::RequestSell(const std::vector<int64_t>& vChars, const std::ve
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::RequestActorDecomp(const std::vector<int64_t>& vChars, ReplyCallback<ServerResponse_RandomBox> callback) {
+void FullUserData::RequestActorDecomp(const std::vector<int64_t>& vChars,
+                                      ReplyCallback<ServerResponse_RandomBox> callback) {
   if (vChars.empty()) return;
   const auto request = New<ServerRequest_DecompActor>(LastUserData());
   request->decompChars = vChars;

@@ -29,7 +29,8 @@ void Wear(Player& player, ServerData_Actor& character, EquipData change) {
   worn = piece->uniqueID;
 
   player.CountMission(eMissionType::MISSION_EQUIPMENT_MOUNTING);
-  if (!wasFullyEquipped && IsFullyEquipped(character)) player.CountMission(eMissionType::MISSION_EQUIPMENT_MOUNTING_ALL);
+  if (!wasFullyEquipped && IsFullyEquipped(character))
+    player.CountMission(eMissionType::MISSION_EQUIPMENT_MOUNTING_ALL);
 }
 
 void Consume(Player& player, int64_t material, int64_t target) {
@@ -39,7 +40,9 @@ void Consume(Player& player, int64_t material, int64_t target) {
 
 }  // namespace
 
-HANDLE_CALL(ServerRequest_ActorEquipmentSet) { Wear(player, *player.Character(request.actorUniqueID), {request.slot, request.equipUniqueID}); }
+HANDLE_CALL(ServerRequest_ActorEquipmentSet) {
+  Wear(player, *player.Character(request.actorUniqueID), {request.slot, request.equipUniqueID});
+}
 
 HANDLE_CALL(ServerRequest_ActorEquipmentsSet) {
   for (const auto& state : request.actorEquipStates) {

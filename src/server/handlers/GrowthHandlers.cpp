@@ -17,11 +17,12 @@ constexpr int64_t kMostItemsAtOnce = 100'000;
 
 void Spend(Player& player, const GrowthCost& cost, const ServerData_Actor& character) {
   player.Pay(cost.price);
-  for (const auto& material : cost.materials) player.SpendItem(material->GetItem(character.charTid)->TId(), material->reqCount);
+  for (const auto& material : cost.materials)
+    player.SpendItem(material->GetItem(character.charTid)->TId(), material->reqCount);
 }
 
-void SpendRank(Player& player, const GrowthCost& cost, const ServerData_Actor& character, const std::vector<int64_t>& fellows,
-               eServerActorRemoveReason reason) {
+void SpendRank(Player& player, const GrowthCost& cost, const ServerData_Actor& character,
+               const std::vector<int64_t>& fellows, eServerActorRemoveReason reason) {
   Require(std::ssize(fellows) == cost.characters, GameErr_NotEnoughMaterial);
   Spend(player, cost, character);
   for (const int64_t id : fellows) player.RemoveCharacter(id, reason, character.uniqueID);
@@ -64,7 +65,8 @@ HANDLE_CALL(ServerRequest_ActorWakeUp) {
 
 HANDLE_CALL(ServerRequest_ActorTrans) {
   const auto character = player.Character(request.actorUniqueID);
-  SpendRank(player, GrowthCosts::OfTranscendence(*character), *character, request.material, eServerActorRemoveReason::tr);
+  SpendRank(player, GrowthCosts::OfTranscendence(*character), *character, request.material,
+            eServerActorRemoveReason::tr);
   ++character->trans;
   player.CountMission(eMissionType::MISSION_CHAR_TRANSCENDENCE_CUMULATIVE);
 }
@@ -88,7 +90,8 @@ HANDLE_CALL(ServerRequest_ChangeHeadChar) { player.state.headCharID = request.ac
 
 HANDLE_CALL(ServerRequest_CharPieceTrade) {
   Require(!GameTable_Actor::CheckOwnedCharacter(request.charTid, player.state.charData), GameErr_AlreadyCompleted);
-  player.SpendItem(GameTable_Item::Instance()->FindCharacterPiece(request.charTid)->TId(), Env::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST));
+  player.SpendItem(GameTable_Item::Instance()->FindCharacterPiece(request.charTid)->TId(),
+                   Env::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST));
   Ensure(reply.rewards).AddActorData(player.AddCharacter(ServerData_Actor::Create(request.charTid, 1, 0))->Copy());
 }
 
@@ -112,7 +115,9 @@ HANDLE_CALL(ServerRequest_ActorTrainingInstantComp) {
   slot.trainEndStp = 0;
 }
 
-HANDLE_CALL(ServerRequest_ActorTrainingReset) { *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex) = {}; }
+HANDLE_CALL(ServerRequest_ActorTrainingReset) {
+  *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex) = {};
+}
 
 HANDLE_CALL(ServerRequest_DNAUpgrade) {
   const auto character = player.Character(request.actorUniqueID);

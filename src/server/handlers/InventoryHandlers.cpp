@@ -22,8 +22,10 @@ class Sale {
   void Character(int64_t id) {
     const auto character = _player.Character(id);
     const uint8_t level = character->GetCurLevel();
-    Earn(Env::GetVarCostType(eGameEnvVar::GAME_CHAR_SELL_COST_TYPE, eCostType::Max), Env::GetCharSellGainPrice(*character, level));
-    Earn(Env::GetVarCostType(eGameEnvVar::GAME_CHAR_SELL_COST_GOLD, eCostType::Max), Env::GetCharSellGainGold(character->grade, level));
+    Earn(Env::GetVarCostType(eGameEnvVar::GAME_CHAR_SELL_COST_TYPE, eCostType::Max),
+         Env::GetCharSellGainPrice(*character, level));
+    Earn(Env::GetVarCostType(eGameEnvVar::GAME_CHAR_SELL_COST_GOLD, eCostType::Max),
+         Env::GetCharSellGainGold(character->grade, level));
     _player.RemoveCharacter(id, eServerActorRemoveReason::sell);
   }
 
@@ -58,7 +60,8 @@ class Sale {
   }
 
   void Earn(eCostType::e type, int64_t amount) {
-    if (const eMoneyType::e money = eCostType::ToMoneyType(type); eMoneyType::IsValid(money)) _proceeds.money[money] += amount;
+    if (const eMoneyType::e money = eCostType::ToMoneyType(type); eMoneyType::IsValid(money))
+      _proceeds.money[money] += amount;
   }
 
   Player& _player;
@@ -98,15 +101,18 @@ HANDLE_CALL(ServerRequest_ExpandInven) {
 
 HANDLE_CALL(ServerRequest_RefreshSquad) {
   const ServerData_Squard& wanted = *request.squadState;
-  Require(request.index < player.state.slotMaxBuyCnt->GetCurSlotCount() && wanted.characters.size() <= ServerData_Squard::kSlots &&
-              Strings::Utf16Length(wanted.name) <= kLongestSquadName, GameErr_DataConflicted);
+  Require(request.index < player.state.slotMaxBuyCnt->GetCurSlotCount() &&
+              wanted.characters.size() <= ServerData_Squard::kSlots &&
+              Strings::Utf16Length(wanted.name) <= kLongestSquadName,
+          GameErr_DataConflicted);
   ServerData_Squard& squad = Ensure(player.state.squadData.at(request.index));
   squad = wanted;
   squad.characters.resize(ServerData_Squard::kSlots, kNoID);
 }
 
 HANDLE_CALL(ServerRequest_DeleteSquadAll) {
-  for (const auto& squad : player.state.squadData) std::ranges::replace(squad->characters, request.targetUniqueId, kNoID);
+  for (const auto& squad : player.state.squadData)
+    std::ranges::replace(squad->characters, request.targetUniqueId, kNoID);
 }
 
 }  // namespace Server

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "game/content/boxes/RandomBoxProcessResult.h"
 #include "game/content/store/CashProducts.h"
 #include "game/content/store/GameTable_Store.h"
 #include "net/ServerClock.h"
@@ -9,7 +8,7 @@
 #include "server/core/Content.h"
 #include "server/core/Handler.h"
 #include "server/player/PassReceipts.h"
-#include "server/storage/Mailbox.h"
+#include "server/player/Store.h"
 #include "services/billing/BillingService.h"
 
 namespace Server {
@@ -41,54 +40,6 @@ struct Coupons {
   void Describe(Fields& f) { FIELDS(f, campaigns); }
 };
 
-/// Mails the rewards of the subscription's days after the last one rewarded, up to `lastDay`.
-void MailSubscription(Call& call, Player& player, const StoreTableData_Product& product,
-                      ServerData_PurchaseData& rewarded, int lastDay) {
-  for (const auto& [day, lines] : *Required(GameTable_Store::Instance()->FindMonthlyData(product.itemValue))) {
-    if (day <= rewarded.day || day > lastDay) continue;
-    for (const auto& line : lines) {
-      if (line->provide != eStoreProvideType::Monthly) continue;
-      for (int i = 0; i < line->getCound; ++i) Mailbox::Send(call.db, player.id, line->randomBoxID);
-    }
-    rewarded.day = day;
-  }
-}
-
-void Deliver(Call& call, Player& player, const StoreTableData_Product& product, ServerResponse_Purchase& reply) {
-  RandomBoxProcessResult gains = GameTable_Store::Roll(GameTable_Store::Instance()->GetProductLines(product));
-  const GameTable_Store::ItemStacks pieces = GameTable_Store::TurnDuplicatesIntoPieces(gains, player.state);
-  reply.rewards = player.ForClientToAdd(player.Grant(gains));
-  for (const auto& stack : pieces) reply.rewards->itemData.push_back(stack);
-
-  // Newest first, since what a purchase unlocks for a time counts from the first entry.
-  ServerData_Purchase& history = *player.state.limitedItemPurchaseHistory;
-  auto& times = FindOrAddRecord(history.list, &ServerData_PurchaseData::id, product.TId())->lastTimeStamp;
-  times.push_back(call.now);
-  std::ranges::sort(times, std::greater());
-  reply.limitedItemPurchaseHistory = history.Copy();
-
-  if (product.itemType == eStoreItemType::Package)
-    reply.packageOrMonthly = eStorePurchaseStateOnServerResponse::package;
-  if (product.itemType != eStoreItemType::Monthly) return;
-  reply.packageOrMonthly = eStorePurchaseStateOnServerResponse::monthly;
-  const auto rewarded =
-      FindOrAddRecord(player.state.monthlySubscribeRewardedDay->list, &ServerData_PurchaseData::id, product.TId());
-  rewarded->day = 0;
-  MailSubscription(call, player, product, *rewarded, 1);
-}
-
-const OnNewDay mailSubscriptions([](Call& call, Player& player) {
-  const ServerClock& clock = ServerClock::Current();
-  for (const auto& rewarded : player.state.monthlySubscribeRewardedDay->list) {
-    const auto product = GameTable_Store::Instance()->FindProduct(rewarded->id);
-    const auto bought =
-        FindRecord(player.state.limitedItemPurchaseHistory->list, &ServerData_PurchaseData::id, rewarded->id);
-    if (!product || !bought || bought->lastTimeStamp.empty()) continue;
-    const TimeSpan passed = clock.Now().Date() - clock.ToLocal(bought->lastTimeStamp.front()).Date();
-    MailSubscription(call, player, *product, *rewarded, passed.Days() + 1);
-  }
-});
-
 // A receipt that arrived late has no screen waiting to send the pass's own call.
 const OnLogin openPaidTracks([](Call&, Player& player) {
   for (const auto& pass : player.state.battlePassData) {
@@ -113,9 +64,14 @@ HANDLE_CALL(ServerRequest_Purchase_IAP) {
                       call.now) == 0)
     return;
 
-  if (product->itemType != eStoreItemType::Max) return Deliver(call, player, *product, reply);
-  KeepPassReceipt(player, product->TId());
-  reply.rewards = New<ServerData_CoreData>();
+  if (product->itemType == eStoreItemType::Max) {
+    KeepPassReceipt(player, product->TId());
+    reply.rewards = New<ServerData_CoreData>();
+    return;
+  }
+  Store::Deliver(call, player, *product, 1, reply);
+  reply.rewards = player.ForClientToAdd(reply.rewards);
+  for (const auto& stack : reply.rewardCharacterPiece) reply.rewards->itemData.push_back(stack);
 }
 
 HANDLE_CALL(ServerRequest_CouponReward) {

@@ -13,7 +13,9 @@ using Env = GameTable_EnvVars;
 using Rune = Ptr<ServerData_Item_Rune>;
 using enum eServerResult::e;
 
-Ptr<GameItemData_Rune> RowOf(const Rune& rune) { return GameTable_Item::Instance()->TableData_Rune().Retrieve(rune->tId); }
+Ptr<GameItemData_Rune> RowOf(const Rune& rune) {
+  return GameTable_Item::Instance()->TableData_Rune().Retrieve(rune->tId);
+}
 
 void Mount(Player& player, IRuneEquipable& holder, int slot, int64_t rune) {
   const int64_t lifted = holder.GetRuneSlot().at(slot);
@@ -39,7 +41,9 @@ Rune Unmounted(const Player& player, int64_t id) {
 
 }  // namespace
 
-HANDLE_CALL(ServerRequest_RuneEquip) { Mount(player, *RuneRules::HolderFor(player.state, request), request.slot, request.runeUniqueID); }
+HANDLE_CALL(ServerRequest_RuneEquip) {
+  Mount(player, *RuneRules::HolderFor(player.state, request), request.slot, request.runeUniqueID);
+}
 
 HANDLE_CALL(ServerRequest_RemoveAllRunesOnActor) {
   for (const int64_t id : request.actorUniqueID) {
@@ -51,9 +55,12 @@ HANDLE_CALL(ServerRequest_RuneCombine) { Combine(player, player.Rune(request.run
 
 HANDLE_CALL(ServerRequest_CombineAllRune) {
   // As the screen plans it: by slot, from the lowest grade up, and a result goes back among the candidates.
-  const auto kindOf = [](const Rune& rune) { return std::tuple(RowOf(rune)->equipSlot, RowOf(rune)->exclusiveSlot, RowOf(rune)->grade); };
+  const auto kindOf = [](const Rune& rune) {
+    return std::tuple(RowOf(rune)->equipSlot, RowOf(rune)->exclusiveSlot, RowOf(rune)->grade);
+  };
   std::map<decltype(kindOf(nullptr)), std::vector<int64_t>> candidates;
-  for (const int64_t id : std::set(request.combineRunes.begin(), request.combineRunes.end())) candidates[kindOf(Unmounted(player, id))].push_back(id);
+  for (const int64_t id : std::set(request.combineRunes.begin(), request.combineRunes.end()))
+    candidates[kindOf(Unmounted(player, id))].push_back(id);
 
   constexpr size_t kGroup = ServerRequest_RuneCombine::kMaterials + 1;
   bool combined = false;
@@ -71,7 +78,8 @@ HANDLE_CALL(ServerRequest_CombineAllRune) {
 
 HANDLE_CALL(ServerRequest_CreateRune) {
   Require(eRuneCreateType::IsValid(request.createType), GameErr_NotSelectItem);
-  const int count = Env::GetVarInt(request.largeCreate ? eGameEnvVar::GAME_SYMBOL_MAX_PRODUCT : eGameEnvVar::GAME_SYMBOL_MIN_PRODUCT);
+  const int count =
+      Env::GetVarInt(request.largeCreate ? eGameEnvVar::GAME_SYMBOL_MAX_PRODUCT : eGameEnvVar::GAME_SYMBOL_MIN_PRODUCT);
   for (const Price& price : RuneRules::PricesOfCrafting(request.createType, request.largeCreate)) player.Pay(price);
 
   const RuneList& kinds = GameTable_Item::Instance()->GetSerializedRunes(request.actorRune, request.createType);

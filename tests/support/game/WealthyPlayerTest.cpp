@@ -23,7 +23,8 @@ WealthyPlayerTest::WealthyPlayerTest() {
 
 int64_t WealthyPlayerTest::GiveCharacter(const std::string& tid, int level, int grade) {
   int64_t id = kNoID;
-  Arrange([&](Server::Player& player) { id = player.AddCharacter(ServerData_Actor::Create(tid, level, grade))->uniqueID; });
+  Arrange(
+      [&](Server::Player& player) { id = player.AddCharacter(ServerData_Actor::Create(tid, level, grade))->uniqueID; });
   return id;
 }
 

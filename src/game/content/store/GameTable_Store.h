@@ -69,6 +69,9 @@ class GameTable_Store : public Qv::Singleton<GameTable_Store> {
   std::vector<ProductLine> GetProductLines(const StoreTableData_Product& product) const;
   /// The outcome of all the lines together, without any guarantee.
   static RandomBoxProcessResult Roll(const std::vector<ProductLine>& lines);
+  /// The same for a player, whose summons count towards their guarantee unless a coupon paid for them.
+  RandomBoxProcessResult RollFor(ServerData_UserFull& user, const std::vector<ProductLine>& lines,
+                                 bool paidWithCoupon) const;
   /// Adds the line to a record of rewards.
   static void ToInsertData(ServerData_CoreData& pReward, const ProductLine& line);
   /// Gives the line to `pUser` and lists it in `pReward`. Summons count towards their guarantee unless a coupon paid

@@ -32,8 +32,6 @@ void AddGain(const ProductLine& line, RandomBoxProcessResult& gain) {
   }
 }
 
-RandomBoxProcessResult Gain(const ProductLine& line) { return GameTable_Store::Roll({line}); }
-
 /// Gives a partial copy of a player the holdings that the gain is about to be added to.
 void Complete(ServerData_UserFull& copy, const ServerData_UserFull& origin, const RandomBoxProcessResult& gain) {
   if (!copy.foodData) copy.foodData = CopyOf(origin.foodData);
@@ -83,15 +81,22 @@ RandomBoxProcessResult GameTable_Store::Roll(const std::vector<ProductLine>& lin
   return gain;
 }
 
+RandomBoxProcessResult GameTable_Store::RollFor(ServerData_UserFull& user, const std::vector<ProductLine>& lines,
+                                                bool paidWithCoupon) const {
+  // A guarantee belongs to a product, never to a line of a package.
+  const bool hasGuarantee =
+      lines.size() == 1 && lines[0].itemType == eStoreItemType::RANDOMBOX && !lines[0].gachaLimitID.empty();
+  return hasGuarantee ? RollSummons(user, lines[0], paidWithCoupon) : Roll(lines);
+}
+
 void GameTable_Store::ToInsertData(ServerData_CoreData& pReward, const ProductLine& line) {
-  Gain(line).ToInsertData(pReward);
+  Roll({line}).ToInsertData(pReward);
 }
 
 GameTable_Store::ItemStacks GameTable_Store::ToInsertData(const ServerData_UserFull& pOriginUser,
                                                           ServerData_UserFull& pUser, ServerData_CoreData& pReward,
                                                           const ProductLine& line, bool paidWithCoupon) const {
-  const bool hasGuarantee = line.itemType == eStoreItemType::RANDOMBOX && !line.gachaLimitID.empty();
-  RandomBoxProcessResult gain = hasGuarantee ? RollSummons(pUser, line, paidWithCoupon) : Gain(line);
+  RandomBoxProcessResult gain = RollFor(pUser, {line}, paidWithCoupon);
   if (&pOriginUser != &pUser) Complete(pUser, pOriginUser, gain);
 
   // The rewards list every character that was drawn, so that the result screen can show it turning into pieces.

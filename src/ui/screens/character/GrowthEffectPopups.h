@@ -37,7 +37,9 @@ class UIPopup_Effect_EquipLvUp : public Qv::UIPopup {
   COMPONENT(UIPopup_Effect_EquipLvUp, Qv::UIPopup)
 
   using Equipment = Ptr<ServerData_Item_Equip>;
-  void Set(Equipment pCurrent, Equipment pPrevious, std::vector<Equipment> vMaterials, bool bIsLevelUp) { NOT_YET_BUILT(); }
+  void Set(Equipment pCurrent, Equipment pPrevious, std::vector<Equipment> vMaterials, bool bIsLevelUp) {
+    NOT_YET_BUILT();
+  }
 };
 
 class UIPopup_Effect_RuneComposite : public Qv::UIPopup {

@@ -8,5 +8,7 @@
 class UIPopup_CharGatchaResult : public Qv::UIPopup {
   COMPONENT(UIPopup_CharGatchaResult, Qv::UIPopup)
 
-  void Set(std::vector<Ptr<ServerData_Actor>> vActors, std::vector<Ptr<ServerData_Item_Equip>> vEquips) { NOT_YET_BUILT(); }
+  void Set(std::vector<Ptr<ServerData_Actor>> vActors, std::vector<Ptr<ServerData_Item_Equip>> vEquips) {
+    NOT_YET_BUILT();
+  }
 };
