@@ -1,6 +1,5 @@
 #include "ui/widgets/slots/UIList_Slot_Actor.h"
 
-#include "base/NotYetBuilt.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -9,6 +8,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
+#include "net/calls/GrowthCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/widgets/Drawing.h"
@@ -200,7 +200,14 @@ void UIList_Slot_Actor::ShowCharPieceState(const Ptr<ServerData_Actor>& pActor) 
 
 void UIList_Slot_Actor::OnClick_CharacterPieceLock(const std::string& charTid, bool canUnlock) {
   if (m_isCharPieceTradeProcessing || !canUnlock) return;
-  NOT_YET_BUILT();
+  m_isCharPieceTradeProcessing = true;
+  const auto onResult = [this](Ptr<ServerResponse_CharPieceTrade> reply) {
+    m_isCharPieceTradeProcessing = false;
+    const eServerResult::e result = reply ? reply->Code() : eServerResult::NetErr_RequestTimeout;
+    if (result == eServerResult::OK_Success) return;
+    Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("#로그 [Slot_Actor] 캐릭터 조각 해금 실패 : {0} ", result));
+  };
+  UserDataManager::MyUserData()->RequestCharacterPieceTrade(charTid, {this, onResult});
 }
 
 void UIList_Slot_Actor::SetCombatPowerText(int value) {
