@@ -1,0 +1,107 @@
+#include "battle/actors/AppliedAbilParamList.h"
+#include "engine/render/Sprite.h"
+#include "game/definitions/presentation/GameTable_BuffIcon.h"
+#include "support/engine/CanvasTest.h"
+#include "ui/hud/AbilityIconFeed.h"
+#include "ui/hud/UIElement_CombatText.h"
+#include "ui/hud/panels/UIFeature_BossInfo.h"
+#include "ui/hud/scenery/SceneSettings.h"
+
+namespace {
+
+class HudWidgetTest : public CanvasTest {};
+
+TEST_F(HudWidgetTest, ANumberIsCentredInItsSlotsAndNeverLeavesThem) {
+  Show(R"(<Panel name="Number"><QvWorldPosUI/>
+            <UIElement_CombatText _root="Number" _worldPosUI="Number" _imageFont_Numbers="badges/Digit_0; badges/Digit_1;
+                badges/Digit_2; badges/Digit_3; badges/Digit_4; badges/Digit_5; badges/Digit_6; badges/Digit_7; badges/Digit_8; badges/Digit_9"/>
+            <Repeat count="5"><Image bind="_imageDest"/></Repeat>
+          </Panel>)");
+  const auto number = Find<UIElement_CombatText>("Number");
+  for (const auto [value, slots] : {std::pair{12345, "12345"}, {7, "__7__"}, {250, "_250_"}, {40, "_40__"}, {1234567, "99999"}}) {
+    number->Init({}, value);
+    std::string shown;
+    for (const auto slot : number->Object()->GetComponentsInChildren<Image>()) shown += slot->GetSprite() ? slot->GetSprite()->name.back() : '_';
+    EXPECT_EQ(shown, slots);
+  }
+}
+
+TEST_F(HudWidgetTest, ALongDragIsNoClick) {
+  Show(R"(<Panel name="Wide"><DragRangeLimitedButton/></Panel>)");
+  int clicks = 0;
+  Find<Button>("Wide")->onClick.Add([&clicks] { ++clicks; });
+  Drag({100, 100}, {150, 100});
+  EXPECT_EQ(clicks, 1);
+  Drag({100, 100}, {151, 100});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HudWidgetTest, ASliderTakesTheFirstColourThatFits) {
+  Show(R"(<Slider name="Health"><Image name="Bar"/>
+            <QvColoredSlider _sliderImage="Bar"><_elements ratio="0.3" color="#f00"/><_elements ratio="0.7" color="#ff0"/></QvColoredSlider>
+          </Slider>)");
+  for (const auto [value, color] : {std::pair{0.3f, Color{1, 0, 0}}, {0.5f, Color{1, 1, 0}}, {0.8f, Color::White()}}) {
+    Find<Slider>("Health")->SetValue(value);
+    EXPECT_EQ(Find<Image>("Bar")->GetColor(), color) << value;
+  }
+}
+
+TEST_F(HudWidgetTest, ALetterboxCoversWhatIsNotNineToSixteen) {
+  Screen::SetDisplaySize(900, 2000);
+  Spawn("<Template><Camera/><CameraResolution/></Template>");
+  Step();
+  const auto bars = Scene::FindObject("Letterbox")->Children();
+  EXPECT_THAT(bars.at(0)->GetComponent<RectTransform>()->ScreenRect(), IsBox(0, 0, 900, 200));
+  EXPECT_THAT(bars.at(1)->GetComponent<RectTransform>()->ScreenRect(), IsBox(0, 1800, 900, 200));
+}
+
+TEST(BossGauge, TheTrailFollowsAcrossBars) {
+  struct Case {
+    float target, trailing;
+    BossGauge gauge;
+  };
+  const Case cases[] = {
+      {999.9f, 1000, {5, false, 1, 1, 0}},
+      {900, 950, {5, false, 0.5f, 0.75f, 0}},
+      {700, 850, {4, false, 0.5f, 1, 0.25f}},
+      {100, 900, {4, false, 0, 1, 3.5f}},
+      {50, 100, {1, true, 0.25f, 0.5f, 0}},
+  };
+  for (const auto& [target, trailing, expected] : cases) {
+    SCOPED_TRACE(target);
+    const BossGauge gauge = BossGauge::Of(target, trailing, 200);
+    EXPECT_EQ(gauge.topBar, expected.topBar);
+    EXPECT_EQ(gauge.isLastBar, expected.isLastBar);
+    EXPECT_NEAR(gauge.fill, expected.fill, 0.001f);
+    EXPECT_NEAR(gauge.trailFill, expected.trailFill, 0.001f);
+    EXPECT_NEAR(gauge.overflowFill, expected.overflowFill, 0.001f);
+  }
+}
+
+TEST(AbilityIconFeed, HandsOutOnlyWhatChanged) {
+  const auto applied = New<AppliedAbilParamsWithIcon>();
+  applied->abilParams = {New<AppliedAbilParam>("Might")};
+  applied->newIndex = 7;
+  std::vector buffs{New<BuffIconInfo>("a"), New<BuffIconInfo>("b")};
+  const std::vector debuffs{New<BuffIconInfo>("c")};
+
+  AbilityIconFeed feed;
+  const auto undrawn = [&] {
+    std::string ids;
+    while (feed.HasUndrawn()) {
+      const auto& icon = feed.At(feed.TakeNext());
+      ids += icon.ability ? icon.ability->TId() : icon.limit->TId();
+    }
+    return ids;
+  };
+  feed.Update(applied, buffs, debuffs);
+  EXPECT_EQ(undrawn(), "Mightacb");
+  EXPECT_EQ(feed.Ticket(), 7);
+  feed.Update(nullptr, buffs, debuffs);
+  EXPECT_EQ(undrawn(), "");
+  buffs.erase(buffs.begin());
+  feed.Update(nullptr, buffs, debuffs);
+  EXPECT_EQ(undrawn(), "bc");
+}
+
+}  // namespace
