@@ -18,7 +18,7 @@ TEST_F(HudWidgetTest, ANumberIsCentredInItsSlotsAndNeverLeavesThem) {
             <Repeat count="5"><Image bind="_imageDest"/></Repeat>
           </Panel>)");
   const auto number = Find<UIElement_CombatText>("Number");
-  for (const auto [value, slots] : {std::pair{12345, "12345"}, {7, "__7__"}, {250, "_250_"}, {40, "_40__"}, {1234567, "99999"}}) {
+  for (const auto& [value, slots] : {std::pair{12345, "12345"}, {7, "__7__"}, {250, "_250_"}, {40, "_40__"}, {1234567, "99999"}}) {
     number->Init({}, value);
     std::string shown;
     for (const auto slot : number->Object()->GetComponentsInChildren<Image>()) shown += slot->GetSprite() ? slot->GetSprite()->name.back() : '_';
@@ -40,7 +40,7 @@ TEST_F(HudWidgetTest, ASliderTakesTheFirstColourThatFits) {
   Show(R"(<Slider name="Health"><Image name="Bar"/>
             <QvColoredSlider _sliderImage="Bar"><_elements ratio="0.3" color="#f00"/><_elements ratio="0.7" color="#ff0"/></QvColoredSlider>
           </Slider>)");
-  for (const auto [value, color] : {std::pair{0.3f, Color{1, 0, 0}}, {0.5f, Color{1, 1, 0}}, {0.8f, Color::White()}}) {
+  for (const auto& [value, color] : {std::pair{0.3f, Color{1, 0, 0}}, {0.5f, Color{1, 1, 0}}, {0.8f, Color::White()}}) {
     Find<Slider>("Health")->SetValue(value);
     EXPECT_EQ(Find<Image>("Bar")->GetColor(), color) << value;
   }
