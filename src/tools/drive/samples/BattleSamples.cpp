@@ -20,7 +20,7 @@ void StartHardBattle() {
 }
 
 void SpawnBoss() {
-  const auto definition = GameTable_Actor::Instance()->FindActorData(eActorType::ENPC, "ENPC_101_Harbormaster").As<ActorTableData_ENPC>();
+  const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_ENPC>("ENPC_101_Harbormaster");
   const Vector3 place = GameController::Sets().ControlTarget()->Position() + Vector3{0, 0, 4};
   ObjectManager::Instance()->CreateENPCActor(New<ENPCActorData>(definition, 60), nullptr, place, {0, 180, 0},
                                              eActorElementType::Max, true);
