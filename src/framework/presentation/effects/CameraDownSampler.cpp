@@ -17,7 +17,8 @@ DEFINE_COMPONENT(CameraDownSampler)
 
 namespace {
 
-constexpr int kSceneCanvasOrder = -1;
+/// Behind every other canvas, also those that only float over the world.
+constexpr int kSceneCanvasOrder = -100;
 
 std::pair<int, int> TargetSize() {
   const int cap = GameHooks::Get().MaxScreenWidth();
