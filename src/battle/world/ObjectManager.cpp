@@ -68,7 +68,8 @@ void ObjectManager::CreateCanvas() {
   const Ref<SceneObject> canvas = _objectCanvas->Object();
   Scene::KeepAcrossScenes(canvas);
   canvas->SetName(GameConstants::OBJMAN_DYNCANVAS_NAME);
-  _objectCanvas->SetSortingOrder(-1);
+  // Just in front of the canvas that shows a down-sampled scene.
+  _objectCanvas->SetSortingOrder(0);
   canvas->AddComponent<CanvasGroup>()->SetBlocksTouches(false);
   canvas->AddComponent<QvCanvasMatcher>();
 

@@ -17,8 +17,7 @@ DEFINE_COMPONENT(CameraDownSampler)
 
 namespace {
 
-/// Behind every other canvas, also those that only float over the world.
-constexpr int kSceneCanvasOrder = -100;
+constexpr int kSceneCanvasOrder = -1;
 
 std::pair<int, int> TargetSize() {
   const int cap = GameHooks::Get().MaxScreenWidth();

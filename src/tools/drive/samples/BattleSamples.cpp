@@ -7,13 +7,17 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "game/definitions/actors/GameTable_Actor.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
 #include "tools/drive/samples/ScreenSample.h"
+#include "ui/hud/panels/UIFeature_InGameMissionDest.h"
 
 namespace {
 
 /// A Hell stage, whose enemies outlast a veteran's first blows. The server is not asked, so it cannot be won.
 void StartHardBattle() {
   const auto stage = New<GameRuleParameter_Scenario>();
+  stage->friendUser = UserDataManager::MyUserData();
   stage->subStage = 2;
   stage->difficulty = eDifficulty::Hell;
   GameManager::Instance()->GameModeChange(eGameRuleType::Scenario, stage, nullptr);
@@ -32,6 +36,7 @@ void ChargeUltimate() { GameController::Sets().ControlTarget()->GetUltimateSkill
 void ShowRareParts() {
   const Ref<GameController> controller = GameController::Instanced();
   controller->SetEscortTarget(GameController::Sets().ControlTarget());
+  UIFeature_InGameMissionDest::Instanced()->SetInGameMissionDesc("Hud_Warning_Boss", nullptr, nullptr);
   controller->SetNoDash(true);
   controller->SetNoUltimate(true);
   controller->CounterRetryObj()->SetActive(true);

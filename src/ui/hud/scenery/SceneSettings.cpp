@@ -36,7 +36,7 @@ void CameraResolution::OnWake() {
   camera->orthographicSize /= view.height;
 
   const Ref<SceneObject> bars = SceneObject::Create("Letterbox");
-  bars->AddComponent<Canvas>()->SetSortingOrder(-1);
+  bars->AddComponent<Canvas>();
   const bool atTheSides = view.width < 1;
   AddBar(bars, {0, 0}, atTheSides ? Vector2{view.x, 1} : Vector2{1, view.y});
   AddBar(bars, atTheSides ? Vector2{view.Max().x, 0} : Vector2{0, view.Max().y}, {1, 1});
