@@ -21,7 +21,9 @@ class SquadControlTest : public BattleTest {
 
   static Ref<GameActor_PC> Member(int index) { return sets.SquadList().at(index)->pcActor; }
   static Ref<SceneObject> Hud(const std::string& path) { return Scene::FindObject("Hud", true)->FindDescendant(path); }
-  static Vector2 CentreOf(const std::string& path) { return Hud(path)->GetComponent<RectTransform>()->ScreenRect().Center(); }
+  static Vector2 CentreOf(const std::string& path) {
+    return Hud(path)->GetComponent<RectTransform>()->ScreenRect().Center();
+  }
 
   void Tap(const std::string& path) {
     const Vector2 point = CentreOf(path);
@@ -151,7 +153,9 @@ TEST_F(SquadControlTest, TheAutoAndCameraButtonsGoRound) {
 }
 
 TEST_F(SquadControlTest, TheRankFallsWithADeathAndAgainWhenTimeRunsOut) {
-  const auto shows = [](eGameClearRank::e rank) { return Hud("Rank" + std::string(Enums::ToString(rank)))->IsActiveSelf(); };
+  const auto shows = [](eGameClearRank::e rank) {
+    return Hud("Rank" + std::string(Enums::ToString(rank)))->IsActiveSelf();
+  };
   EXPECT_TRUE(shows(eGameClearRank::S));
   Kill(Player());
   Play(1);

@@ -18,10 +18,12 @@ TEST_F(HudWidgetTest, ANumberIsCentredInItsSlotsAndNeverLeavesThem) {
             <Repeat count="5"><Image bind="_imageDest"/></Repeat>
           </Panel>)");
   const auto number = Find<UIElement_CombatText>("Number");
-  for (const auto& [value, slots] : {std::pair{12345, "12345"}, {7, "__7__"}, {250, "_250_"}, {40, "_40__"}, {1234567, "99999"}}) {
+  for (const auto& [value, slots] :
+       {std::pair{12345, "12345"}, {7, "__7__"}, {250, "_250_"}, {40, "_40__"}, {1234567, "99999"}}) {
     number->Init({}, value);
     std::string shown;
-    for (const auto slot : number->Object()->GetComponentsInChildren<Image>()) shown += slot->GetSprite() ? slot->GetSprite()->name.back() : '_';
+    for (const auto slot : number->Object()->GetComponentsInChildren<Image>())
+      shown += slot->GetSprite() ? slot->GetSprite()->name.back() : '_';
     EXPECT_EQ(shown, slots);
   }
 }
@@ -61,10 +63,8 @@ TEST(BossGauge, TheTrailFollowsAcrossBars) {
     BossGauge gauge;
   };
   const Case cases[] = {
-      {999.9f, 1000, {5, false, 1, 1, 0}},
-      {900, 950, {5, false, 0.5f, 0.75f, 0}},
-      {700, 850, {4, false, 0.5f, 1, 0.25f}},
-      {100, 900, {4, false, 0, 1, 3.5f}},
+      {999.9f, 1000, {5, false, 1, 1, 0}},    {900, 950, {5, false, 0.5f, 0.75f, 0}},
+      {700, 850, {4, false, 0.5f, 1, 0.25f}}, {100, 900, {4, false, 0, 1, 3.5f}},
       {50, 100, {1, true, 0.25f, 0.5f, 0}},
   };
   for (const auto& [target, trailing, expected] : cases) {
