@@ -7,9 +7,9 @@ DEFINE_COMPONENT(DummyContainer)
 void DummyContainer::Describe(Fields& f) { OPTIONAL_FIELDS(f, _dummyObjects, camAni); }
 
 Ref<DummyContainer> DummyContainer::Of(Ref<SceneObject> figure) {
-  if (const Ref<DummyContainer> own = figure->GetComponentInChildren<DummyContainer>()) return own;
-  const Ref<DummyContainer> container = figure->AddComponent<DummyContainer>();
-  container->AddDescendantsOf(figure);
+  Ref<DummyContainer> container = figure->GetComponentInChildren<DummyContainer>();
+  if (!container) container = figure->AddComponent<DummyContainer>();
+  if (container->_dummyObjects.empty()) container->AddDescendantsOf(figure);
   return container;
 }
 

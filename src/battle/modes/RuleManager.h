@@ -34,6 +34,8 @@ class RuleManager : public Qv::SingletonBehaviour<RuleManager> {
   }
 
   Ref<GameRule> CurrentGameRule() const { return _currentGameRule; }
+  /// For tests that need a rule without a change of mode.
+  void SetCurrentGameRule(Ref<GameRule> rule) { _currentGameRule = rule; }
   /// Null outside the idle mode.
   const Ptr<IdleGetRewardState>& IdleRewardState() const { return m_idleRewardState; }
   void SetIdleRewardState(Ptr<IdleGetRewardState> state) { m_idleRewardState = std::move(state); }

@@ -13,6 +13,7 @@
 #include "game/content/items/GameItemData.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 #include "ui/hud/banners/UI_FeatureBackground.h"
+#include "ui/widgets/status/GradeLooks.h"
 
 DEFINE_COMPONENT(InGameDropBox)
 
@@ -23,7 +24,7 @@ constexpr Vector3 kAboveTheBox{0, 2, 0};
 }
 
 void InGameDropBox::Describe(Fields& f) {
-  FIELDS(f, m_dropBoxImg, m_frameEffect, m_background, m_trail, m_particleList);
+  FIELDS(f, m_dropBoxImg, m_frameEffect, m_background, m_frame, m_trail, m_particleList);
   FIELDS(f, m_startPosY, m_animCurve, m_targetPos, m_startDelayTime, m_trailShowTime, m_iconShowTime,
          m_fadeOutDuration);
   OPTIONAL_FIELDS(f, m_isTest, m_testGoldBoxTrans, m_testGrade, m_fxOpen);
@@ -73,7 +74,10 @@ void InGameDropBox::ShowDroppedItem() {
   ShowGrade(element->grade);
 }
 
-void InGameDropBox::ShowGrade(int grade) { m_background->SetBackgroundImg(grade - 1); }
+void InGameDropBox::ShowGrade(int grade) {
+  m_background->SetBackgroundImg(grade - 1);
+  m_frame->SetEquipFrame(grade - 1);
+}
 
 Routine InGameDropBox::Present() {
   co_await Seconds(m_startDelayTime);
