@@ -3,6 +3,7 @@
 #include "battle/actors/limit/ExtraBuffManager.h"
 #include "battle/actors/limit/GameUtils.h"
 #include "battle/actors/limit/LimitAbilityProcessor.h"
+#include "battle/world/GameManager.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "support/game/BattleTest.h"
 
@@ -31,7 +32,11 @@ TEST(LimitChanceTest, AShareIsThatManyDrawsInAHundred) {
 class LimitAbilityTest : public BattleTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartOnOpenGround());
+    ProvideLevel("Stage_1_1", OpenGround().Dump());
+    const auto stage = New<GameRuleParameter_Scenario>();
+    stage->difficulty = eDifficulty::Normal;
+    GameManager::Instance()->GameModeChange(eGameRuleType::Scenario, stage, nullptr);
+    ASSERT_TRUE(PlayUntil([] { return Rule() && Rule()->Initialized(); }));
     enemy = SpawnEnemy({0, 0, 12});
   }
   static bool Holds(const Ptr<LimitCondition>& condition, Ref<GameActor> target,
@@ -97,8 +102,8 @@ TEST_F(LimitAbilityTest, ConditionsReadTheirTarget) {
 
 TEST_F(LimitAbilityTest, OnlyWaterAsksForAnExactTeamSize) {
   const int size = static_cast<int>(World()->CreatedActor_PC().size());
-  for (const auto& [element, team] : {std::pair{eActorElementType::Fire, Type::FireTeam},
-                                      {eActorElementType::Water, Type::WaterTeam}}) {
+  for (const auto& [element, team] :
+       {std::pair{eActorElementType::Fire, Type::FireTeam}, {eActorElementType::Water, Type::WaterTeam}}) {
     for (const Ref<GameActor_PC> member : World()->CreatedActor_PC()) member->SetActorElementType(element);
     EXPECT_EQ(Holds(Condition(Continue, team, 0, size - 1), nullptr), team == Type::FireTeam);
     EXPECT_TRUE(Holds(Condition(Continue, team, 0, size), nullptr));

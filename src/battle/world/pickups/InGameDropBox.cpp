@@ -61,6 +61,7 @@ void InGameDropBox::HideParts() {
 
 void InGameDropBox::ShowDroppedItem() {
   m_dropBoxImg->SetSprite(nullptr);
+  ShowGrade(0);
   const Ref<GameRule_InGame> rule = RuleManager::RunningRule().As<GameRule_InGame>();
   const auto drop = rule ? rule->ItemDropManager()->EquipDropBox() : nullptr;
   if (!drop || !drop->m_dropItem) return;

@@ -1,10 +1,15 @@
 #include "battle/actors/GameActor_PC.h"
+#include "battle/modes/GameRule_InGame.h"
+#include "battle/modes/ItemDropManager.h"
+#include "battle/modes/RuleManager.h"
 #include "battle/scripting/LevelRegion.h"
 #include "battle/world/GameManager.h"
 #include "battle/world/ObjectManager.h"
 #include "battle/world/camera/GameCamera.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/pickups/InGameDropBox.h"
+#include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/items/GameTable_Item.h"
 #include "tools/drive/samples/ScreenSample.h"
 
 namespace {
@@ -34,6 +39,14 @@ void ShowGuidanceAndLoot() {
   ObjectManager::Instance()->SetIndicatorTarget(goal, eGameIndicatorType::RegionRect);
   ObjectManager::Instance()->SetIndicatorTarget(goal, eGameIndicatorType::Arrow);
   ObjectManager::CreateGoldDropEffect(0, goal->Object(), Player()->Object());
+
+  const auto item = New<RandomBoxElement_Item>();
+  item->itemData = GameTable_Item::Instance()->FindTableData("Equip_Weapon_SR");
+  item->grade = 3;
+  item->dropPriority = 1;
+  const auto box = New<RandomBoxTableData>("Sample");
+  box->elements.push_back(item);
+  RuleManager::RunningRule().As<GameRule_InGame>()->ItemDropManager()->EquipDropBox()->m_dropItem = box;
   GameController::Instanced()->InGameDropBox()->Set(goal->Object());
 }
 
