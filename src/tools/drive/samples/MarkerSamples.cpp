@@ -41,7 +41,7 @@ void ShowGuidanceAndLoot() {
   ObjectManager::CreateGoldDropEffect(0, goal->Object(), Player()->Object());
 
   const auto item = New<RandomBoxElement_Item>();
-  item->itemData = GameTable_Item::Instance()->FindTableData("Equip_Weapon_SR");
+  item->itemData = GameTable_Item::Instance()->FindItemData("Equip_Weapon_SR");
   item->grade = 3;
   item->dropPriority = 1;
   const auto box = New<RandomBoxTableData>("Sample");
