@@ -39,6 +39,16 @@ void BattleTest::StartStage(int mainStage, int subStage) {
   ASSERT_TRUE(PlayUntil([&] { return Rule() && Rule() != before && Rule()->Initialized(); })) << "no battle started";
 }
 
+void BattleTest::EnterStage(int mainStage, int subStage, eDifficulty::e difficulty) {
+  const auto choice = New<GameRuleParameter_Scenario>();
+  choice->mainStage = mainStage;
+  choice->subStage = subStage;
+  choice->difficulty = difficulty;
+  GameManager::Instance()->GameModeChange(eGameRuleType::Scenario, choice, nullptr);
+  ASSERT_TRUE(PlayUntil([] { return Rule() && Rule()->Initialized(); })) << "no battle started";
+  Rule()->SetScenarioStart();
+}
+
 Json BattleTest::OpenGround(const Json& level) {
   Json document = level;
   document.Set("SN", "OpenGround");

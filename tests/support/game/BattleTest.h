@@ -17,6 +17,8 @@ class BattleTest : public ServerTest {
 
   /// Starts a Normal stage through its play request, and returns when the main loop runs.
   void StartStage(int mainStage = 0, int subStage = 0);
+  /// The same without the play request, so the stage need not be open to the guest.
+  void EnterStage(int mainStage = 0, int subStage = 0, eDifficulty::e difficulty = eDifficulty::Normal);
   /// Starts the first stage on an empty square, 40 units wide, with the squad at its centre. `level` adds the members
   /// of a level document, in the packed form.
   void StartOnOpenGround(const Json& level = Json::Object());

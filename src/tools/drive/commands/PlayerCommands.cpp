@@ -1,6 +1,8 @@
 // The commands that skip the start-up and go straight to a logged-in player's screens.
 
+#include "battle/modes/GameRule_InGame.h"
 #include "battle/modes/RuleManager.h"
+#include "battle/world/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
@@ -77,9 +79,21 @@ void Open(Driver& driver, Line line) {
   driver.Wait(kShowEffectSeconds);
 }
 
+/// Skips the play request, so the stage need not be open, and its result is refused.
+void EnterStage(Driver&, Line line) {
+  const auto choice = New<GameRuleParameter_Scenario>();
+  choice->mainStage = Math::ToInt(line.Number(0)) - 1;
+  choice->subStage = Math::ToInt(line.Number(1)) - 1;
+  choice->difficulty = eDifficulty::Normal;
+  GameManager::Instance()->GameModeChange(eGameRuleType::Scenario, choice, [](Ref<GameRule> rule) {
+    if (const auto battle = rule.As<GameRule_InGame>()) battle->SetScenarioStart();
+  });
+}
+
 const PlayCommandTable kCommands{
     {"player new|veteran", Player, false},
     {"open SCREEN", Open},
+    {"enter-stage CHAPTER ROUND", EnterStage},
     {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},
 };
 

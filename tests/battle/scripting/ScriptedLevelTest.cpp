@@ -1,0 +1,238 @@
+#include "battle/actors/ActorData.h"
+#include "battle/actors/GameActor_NPC.h"
+#include "battle/scripting/LevelRegion.h"
+#include "battle/scripting/TriggerPrefabInstance.h"
+#include "battle/world/GameLevel.h"
+#include "battle/world/GameLevelGVar.h"
+#include "battle/world/control/GameControllerSets.h"
+#include "framework/core/time/TimeUtils.h"
+#include "startup/OptionManager.h"
+#include "support/base/CapturedLog.h"
+#include "support/game/BattleTest.h"
+#include "tools/pack/levels/LevelCompiler.h"
+
+namespace {
+
+/// Small levels on open ground. Each has the variables N, M, Flag, Foe and Friend, and "add" adds to N.
+class ScriptedLevel : public BattleTest {
+ protected:
+  static Json Compile(const std::string& regions, const std::string& more = "") {
+    const Pack::Source level{"Test.json", "Test",
+                             R"({"scene": "None", "variables":
+        {"N": "INT", "M": "INT", "Flag": "BOOL", "Foe": "ACTOR", "Friend": "ACTOR"}, )" +
+                                 more + R"("regions": {)" + regions + "}}"};
+    const Pack::Source shorthands{"Shorthands.json", "Shorthands", R"({"add": ["LOGIC_ADD_VAR_INT N $1"]})"};
+    return Pack::LevelCompiler({level, shorthands, {"", "groups/HealingWisp", "{}"}}).Level(level);
+  }
+
+  void Start(const std::string& regions, const std::string& more = "") {
+    ProvideLevel("Stage_1_1", OpenGround(Compile(regions, more)).Dump());
+    EnterStage();
+    Play(0.1f);
+  }
+  /// One script that runs from the start of the game.
+  void StartScript(const std::string& actions, const std::string& otherRegions = "") {
+    Start(otherRegions + R"("Main": {"at": [0, 15], "size": [10, 4], "when": ["START_GAME"], "do": [)" + actions +
+          "]}");
+  }
+
+  static Ptr<GameLevelGVar> Variable(std::string_view name) { return World()->CreatedLevel()->FindGVar(name); }
+  static int N() { return Variable("N")->GetInt(); }
+  /// Lets a script that waits for it go on.
+  void MovePlayer(float x, float z) {
+    Player()->SetPosition({x, 0, z});
+    Play(0.1f);
+  }
+};
+
+TEST_F(ScriptedLevel, BranchesRunOrSkipTheirBlocks) {
+  const std::pair<const char*, bool> tests[] = {
+      {"LOGIC_IF_BOOL Flag false", true},
+      {"LOGIC_IF_BOOL Flag true", false},
+      {"LOGIC_IF_INT M 5", true},
+      {"LOGIC_IF_INT M 5 MoreThan", false},
+      {"LOGIC_IF_INTVAR M N LessThan", false},
+      {"LOGIC_IF_RANDOM 99", true},
+      {"LOGIC_IF_RANDOM -1", false},
+      {"LOGIC_IF_STOPWATCH 10 LessThan", true},
+      {"LOGIC_IF_REGISTKEY Seen true", true},
+      {"LOGIC_IF_REGISTKEY seen true", false},
+      {"LOGIC_IF_DIFFICULTY LessThan Hard", true},
+      {"LOGIC_IF_SUBSTAGEINDEX MoreThan 0", false},
+      {"LOGIC_IF_ISNUCLEAR true", false},
+      {"LOGIC_IF_ISIN Player Home", true},
+      {"LOGIC_IF_ISIN Player Main", false},
+      {"LOGIC_IF_ISIN Foe Main", true},
+  };
+  std::string script = R"("LOGIC_SET_VAR_INT M 5", "LOGIC_SET_REGISTKEY Seen", "GAME_STOPWATCH_START 10", "DELAY 0.2")";
+  int expected = 0;
+  for (int bit = 1; const auto& [test, holds] : tests) {
+    script += Format(R"(, "{0}", "add {1}", "LOGIC_IF_END")", test, bit);
+    expected += holds ? bit : 0;
+    bit *= 2;
+  }
+  StartScript(script, R"("Home": {"size": 4},)");
+  Play(0.3f);
+  EXPECT_EQ(N(), expected);
+}
+
+TEST_F(ScriptedLevel, LoopsCountAfreshInEachRunAndStopOnAVariable) {
+  StartScript(R"("ACTION_TRIGGER Counted", "DELAY 0.2", "ACTION_TRIGGER Counted", "DELAY 0.2",
+                 "ACTION_TRIGGER Counted rearm=true",
+                 "LOGIC_LOOP_INF", "LOGIC_ADD_VAR_INT M 1", "LOGIC_STOPACTION_VAR_INT M 2500", "LOGIC_LOOP_END", "add 1000")",
+              R"("Counted": {"do": ["LOGIC_LOOP 3", "add 1", "LOGIC_LOOP_END", "add 10"]},)");
+  EXPECT_EQ(N(), 13);
+  Play(1);
+  EXPECT_EQ(N(), 26);
+  EXPECT_EQ(Variable("M")->GetInt(), 2500);
+}
+
+TEST_F(ScriptedLevel, ALoopThatNeverWaitsDoesNotFreezeTheGame) {
+  StartScript(R"("LOGIC_LOOP_INF", "add 1", "LOGIC_LOOP_END")");
+  const int before = N();
+  Step();
+  EXPECT_GT(N(), before);
+}
+
+TEST_F(ScriptedLevel, DelaysFollowGameTimeUnlessToldOtherwise) {
+  StartScript(R"("TIMESCALE 0.5", "DELAY 1", "add 1", "TIMESCALE 0", "DELAY 1 realTime=true", "add 1", "TIMESCALE 1")");
+  for (const auto& [seconds, expected] : {std::pair{1.7f, 0}, {0.4f, 1}, {0.6f, 1}, {0.4f, 2}}) {
+    Play(seconds);
+    EXPECT_EQ(N(), expected);
+  }
+  EXPECT_EQ(Qv::TimeUtils::TimeScale(), 1);
+}
+
+TEST_F(ScriptedLevel, SpawnsFillTheirRegionAlikeEachTimeAndWaitsSeeThemFall) {
+  StartScript(R"("GAME_ENABLEAI false", "LOGIC_LOOP 2",
+                 "SPAWN_ENPC ENPC_002_Thug count=3 level=299 element=Fire", "LOGIC_SET_VAR_ACTOR_LASTCREATE Foe",
+                 "WAIT_FOR_ACTOR_HP Foe 50", "add 1", "WAIT_FOR_ACTOR_DEATH Foe", "add 1", "WAIT_FOR_CLEAR 0", "add 1",
+                 "LOGIC_LOOP_END")");
+  const std::vector<Ref<GameActor_ENPC>> thugs = World()->CreatedActor_ENPC();
+  ASSERT_EQ(thugs.size(), 3u);
+  for (const Ref<GameActor_ENPC> thug : thugs) {
+    EXPECT_TRUE(World()->FindLevelRegion(0)->Covers(thug->Position(), 0.5f));
+    EXPECT_EQ(thug->ActorDatas()->Level(), 44) << "the stage's level is added, and the sum wraps";
+    EXPECT_EQ(thug->ActorElementType(), eActorElementType::Fire);
+    EXPECT_LT(thug->Object()->Forward().z, -0.9f) << "it faces the player";
+  }
+  const Vector3 firstPoint = thugs[0]->Position();
+
+  Play(2);
+  EXPECT_EQ(N(), 0);
+  thugs[2]->SetStat_CurHP(thugs[2]->GetStat_MaxHP() * 0.4f);
+  Play(0.1f);
+  EXPECT_EQ(N(), 1);
+  for (const Ref<GameActor_ENPC> thug : thugs) Kill(thug);
+  Play(0.1f);
+  EXPECT_EQ(N(), 2) << "the dead count until they are gone";
+  ASSERT_TRUE(PlayUntil([] { return N() == 3; }));
+  ASSERT_EQ(World()->CreatedActor_ENPC().size(), 3u);
+  EXPECT_LT(Vector3::Distance(World()->CreatedActor_ENPC()[0]->Position(), firstPoint), 0.5f);
+}
+
+TEST_F(ScriptedLevel, ActorsObeyCommands) {
+  StartScript(
+      R"("SPAWN_NPC NPC_001_Lamplighter centre=true", "LOGIC_SET_VAR_ACTOR_LASTCREATE Friend",
+                 "GAME_ESSCORT_TARGETSET Friend", "ACTOR_MOVE Friend Post wait=true", "ACTOR_SET_HP Friend 50",
+                 "ACTOR_SET_DAMAGE Friend -10 percent=true", "ACTOR_TELEPORT_TO_TARGET Player Friend", "add 1",
+                 "DELAY 1", "ACTOR_SET_ESSENTIAL Friend true", "ACTOR_KILL Friend byDamage=true", "add 1",
+                 "DELAY 1", "ACTOR_KILL Friend byDamage=false")",
+      R"("Post": {"at": [8, 15]}, "Gone": {"when": ["GVAR_INT N 2", "GVAR_ACTOR Friend false"], "do": ["add 1"]},)");
+  const Ref<GameActor> odo = Variable("Friend")->GetActor();
+  EXPECT_EQ(GameController::Instanced()->GetEscortTarget(), odo);
+  EXPECT_EQ(N(), 0);
+
+  ASSERT_TRUE(PlayUntil([] { return N() == 1; }));
+  EXPECT_LT(Vector3::Distance(odo->Position(), {8, 0, 15}), 1.5f);
+  EXPECT_LT(Vector3::Distance(odo->Position(), Player()->Position()), 1);
+  EXPECT_NEAR(odo->GetStat_HPRatio(), 0.6f, 0.01f);
+  ASSERT_TRUE(PlayUntil([] { return N() == 2; }));
+  EXPECT_FALSE(odo->IsDead());
+  EXPECT_TRUE(PlayUntil([] { return N() == 3; })) << "the variable empties itself";
+}
+
+TEST_F(ScriptedLevel, AScriptFiresOnceUnlessItIsArmedAgain) {
+  Start(R"("Once": {"when": ["ACTOR_KILLED ENPC"], "do": ["add 1"]},
+           "Always": {"when": ["ACTOR_KILLED ENPC rearm=true"], "do": ["add 10"]},
+           "Allies": {"when": ["ACTOR_KILLED NPC rearm=true"], "do": ["add 5000"]},
+           "Door": {"at": [10, 0], "size": 4, "when": ["ENTER_TRIGGER"], "do": ["add 100"]},
+           "Porch": {"at": [-10, 0], "size": 4, "when": ["EXIT_TRIGGER"], "do": ["TRIGGER_REWAIT Door"]})");
+  Kill(SpawnEnemy({10, 0, 0}));
+  Kill(SpawnEnemy({0, 0, 10}));
+  Play(0.1f);
+  EXPECT_EQ(N(), 21);
+
+  for (const auto& [x, expected] : {std::pair{10, 121}, {0, 121}, {10, 121}, {-10, 121}, {0, 121}, {10, 221}}) {
+    MovePlayer(x, 0);
+    EXPECT_EQ(N(), expected);
+  }
+}
+
+TEST_F(ScriptedLevel, OtherScriptsAreFiredTestedAndCutShort) {
+  StartScript(
+      R"("ACTION_TRIGGER Guarded test=true", "ACTION_TRIGGER Off rearm=true", "ACTION_TRIGGER Slow", "DELAY 0.3",
+                 "ENABLE_TRIGGER Slow false", "ENABLE_TRIGGER Slow true", "GAME_STOPWATCH_START 1")",
+      R"("Guarded": {"when": ["NO_CONDITION", "GVAR_BOOL Flag true"], "do": ["add 100"]},
+                 "Off": {"disabled": true, "do": ["add 5000"]},
+                 "Slow": {"do": ["add 1", "DELAY 0.6", "add 5000"]},
+                 "TimeUp": {"when": ["STOPWATCH_END"], "do": ["LOGIC_INV_VAR_BOOL Flag", "ACTION_TRIGGER Guarded test=true"]},)");
+  Play(1);
+  EXPECT_EQ(N(), 1);
+  Play(0.5f);
+  EXPECT_EQ(N(), 101);
+}
+
+TEST_F(ScriptedLevel, AGateBarsTheWayUntilItIsDisabled) {
+  StartScript(R"("GAME_AUTOPLAY_POINT Main", "DELAY 5", "ENABLE_TRIGGER Gate false")",
+              R"("Gate": {"at": [0, 5], "size": [60, 1], "solid": true, "model": "MurkWall"},)");
+  OptionManager::State()->SetGameAutomatic(eAutoPlayState::FullAuto);
+  Play(4.5f);
+  EXPECT_NEAR(Player()->Position().z, 4, 1);
+  EXPECT_TRUE(PlayUntil([] { return Player()->Position().z > 13; }, 10));
+}
+
+TEST_F(ScriptedLevel, EachPlacedGroupHasItsOwnRegions) {
+  Start(
+      R"("Main": {"when": ["START_GAME"], "do": ["ACTOR_SET_HP Player 10", "ACTION_TRIGGERPREFAB East"]},
+           "SameIdAsTheWisp": {"disabled": true})",
+      R"("groups": {"West": {"group": "HealingWisp", "at": [-8, 0]}, "East": {"group": "HealingWisp", "at": [8, 3]}},)");
+  const Ptr<LevelRegion> wisp = World()->FindPrefabInstance(1)->FindRegion(1);
+  EXPECT_EQ(wisp->GetPosition(), (Vector3{8, 0, 3}));
+  EXPECT_TRUE(wisp->GetIsEnabled());
+  EXPECT_FALSE(World()->FindLevelRegion(1)->GetIsEnabled());
+
+  MovePlayer(-8, 0);
+  EXPECT_LT(Player()->GetStat_HPRatio(), 0.2f);
+  MovePlayer(8, 3);
+  EXPECT_GT(Player()->GetStat_HPRatio(), 0.3f);
+  EXPECT_FALSE(wisp->GetIsEnabled());
+}
+
+TEST_F(ScriptedLevel, TheBattleGoesOnInAnotherLevel) {
+  ProvideLevel("Next", OpenGround(Compile(R"("Main": {"when": ["START_GAME"], "do": ["add 7"]})",
+                                          R"("start": [5, -5], "facing": 90,)"))
+                           .Dump());
+  StartScript(R"("SPAWN_ENPC ENPC_001_Murkling 2", "DELAY 3", "GAME_SCENECHANGE Next levelOffset=2", "GAME_DEFEAT")");
+  const Ref<GameActor_PC> player = Player();
+  const Ptr<GameLevel> first = World()->CreatedLevel();
+
+  ASSERT_TRUE(PlayUntil([&] { return World()->CreatedLevel() && Variable("N") && N() == 7; }));
+  EXPECT_EQ(World()->CreatedLevel()->SceneLevel(), first->SceneLevel() + 2);
+  EXPECT_EQ(World()->CreatedLevel()->SceneElement(), first->SceneElement());
+  EXPECT_TRUE(World()->CreatedActor_ENPC().empty());
+  Play(1);
+  EXPECT_EQ(Player(), player);
+  EXPECT_TRUE(player->IsActiveAndEnabled());
+  EXPECT_LT(Vector3::Distance(player->Position(), {5, 0, -5}), 0.3f);
+  EXPECT_FALSE(Rule()->IngameEnd());
+}
+
+TEST_F(ScriptedLevel, AMissingNextLevelLeadsToTheLobby) {
+  const CapturedLog log;
+  StartScript(R"("GAME_SCENECHANGE Nowhere")");
+  EXPECT_TRUE(PlayUntil([] { return !Rule(); }));
+  EXPECT_TRUE(log.Contains("Level Nowhere node is null!"));
+}
+
+}  // namespace
