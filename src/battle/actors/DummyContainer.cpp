@@ -10,6 +10,8 @@ Ref<DummyContainer> DummyContainer::Of(Ref<SceneObject> figure) {
   Ref<DummyContainer> container = figure->GetComponentInChildren<DummyContainer>();
   if (!container) container = figure->AddComponent<DummyContainer>();
   if (container->_dummyObjects.empty()) container->AddDescendantsOf(figure);
+  // Not set in the figures, which must also load where there is no game.
+  if (!container->camAni) container->camAni = AnimatorController::Load("Animations/Camera/Ultimate");
   return container;
 }
 
