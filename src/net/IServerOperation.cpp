@@ -93,6 +93,7 @@ Ptr<IServerResponse> IServerOperation::FindLocalRefusal() const {
 
     const Ptr<ServerData_UserFull> target = CheckTarget();
     code = CheckBeforeUpdate(*target);
+    if (code == eServerResult::OK_Success) code = CheckClientState();
     if (code != eServerResult::OK_Success) return refusal(code, {});
     if (const auto update = _request.As<ServerRequest_UpdateProfile>()) {
       update->preValidated = CheckPerfectValidation(*target) == eServerResult::OK_Success;

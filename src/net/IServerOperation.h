@@ -37,6 +37,8 @@ class IServerOperation : public std::enable_shared_from_this<IServerOperation> {
   virtual eServerResult::e CheckBeforeUpdate(const ServerData_UserFull& target) const {
     return eServerResult::OK_Success;
   }
+  /// The last step of the local check, for what only the client keeps, such as its lists of friends and opponents.
+  virtual eServerResult::e CheckClientState() const { return eServerResult::OK_Success; }
   virtual eServerResult::e CheckPerfectValidation(const ServerData_UserFull& target) const {
     return eServerResult::OK_Success;
   }

@@ -4,7 +4,6 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
-#include "base/NotYetBuilt.h"
 #include "game/content/PlayerProgress.h"
 #include "player/UserDataFriendAndRequest.h"
 #include "startup/OptionManager.h"
@@ -218,5 +217,3 @@ bool FullUserData::UpdateFriendList(Callback<> pcallback) {
 }
 
 void FullUserData::UpdateFriendRequestList() { _userDataFriendAndRequest->UpdateFriendRequestList(); }
-
-void FullUserData::UpdateSuggestedFriends() { NOT_YET_BUILT(); }

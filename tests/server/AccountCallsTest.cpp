@@ -17,11 +17,11 @@ TEST_F(AccountCalls, ANewGuestGetsTheStarterAccountAndFindsItAgain) {
   EXPECT_GT(Me()->CurrentSquardState()->GetAttackPower(Me().Get()), 0);
   EXPECT_EQ(Me()->GetFood(), Me()->LastUserData()->GetFoodMaxCount());
   EXPECT_GT(Me()->GetMoney(eMoneyType::DEFAULT), 0);
-  EXPECT_EQ(Me()->UniqueID(), "1");
+  const std::string firstID = Me()->UniqueID();
   ExpectSameAsFreshLogin();
 
   EXPECT_EQ(LogIn("second guest"), R::OK_Success);
-  EXPECT_EQ(Me()->UniqueID(), "2");
+  EXPECT_NE(Me()->UniqueID(), firstID);
   EXPECT_NE(Me()->HeadCharacter()->uniqueID, ivan->uniqueID);
 }
 

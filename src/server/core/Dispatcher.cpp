@@ -39,11 +39,16 @@ Ptr<IServerRequest> ReadRequest(std::string_view pathWord, Json packet) {
   Require(request && request->API() == pathWord && Handler::Find(request->method),
           eServerResult::Bad_Err_Request_ParameterError);
   const std::string method = request->method;
-  // The server works from what it has stored, so the client's snapshot is never even read.
+  // The server works from what it has stored, so of the client's snapshot it keeps only whether it had the drop
+  // signature, which says that a battle's box was picked up.
+  const bool hasSig = !packet["userData"]["sig"].IsNull();
   packet.Remove("userData");
   JsonMapping::FromJson(packet, *request);
   request->method = method;
-  if (const auto update = request.As<ServerRequest_UpdateProfile>()) update->userData = nullptr;
+  if (const auto update = request.As<ServerRequest_UpdateProfile>()) {
+    update->userData = nullptr;
+    if (hasSig) Ensure(Ensure(update->userData).sig);
+  }
   return request;
 }
 

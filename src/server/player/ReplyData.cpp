@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "server/community/Invitations.h"
 #include "server/core/Call.h"
 #include "server/storage/Mailbox.h"
 
@@ -88,6 +89,7 @@ void AddUserData(Player& player, ServerResponse_Game& reply) {
 
 void AddPlayerData(Call& call, Player& player, IServerResponse& reply) {
   reply.newPost = Mailbox::HasMail(call.db, player.id);
+  reply.result.userMessages = Invitations::Take(call.db, player.id);
   auto* game = dynamic_cast<ServerResponse_Game*>(&reply);
   // A full state has the progress in it, and announcing it again would open offers on the title screen.
   if (!game || !game->userDataHasFullData) reply.result.missionAchieved = player.missionsMoved;

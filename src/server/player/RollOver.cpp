@@ -51,7 +51,8 @@ void ResetDay(ServerData_UserFull& state, Update& update) {
   state.foodRechargeCount = New<ServerData_FoodRechargeCount>();
   Ensure(update.foodRechargeCountChanged).reset = true;
 
-  state.clanBattlePlayCount = New<ServerData_ClanBattleCount>();
+  // Unlike the other counters, this one holds the plays that are left.
+  state.clanBattlePlayCount->playCount = GameTable_EnvVars::GetVarInt(eGameEnvVar::CLAN_BATTLE_TICKET_MAX_VALUE);
 }
 
 void ResetWeek(ServerData_UserFull& state, Update& update) {

@@ -12,5 +12,6 @@ struct eRedDotRefreshType {
 class RedDotManager : public Qv::Singleton<RedDotManager> {
  public:
   void Refresh(eRedDotRefreshType::e eType) { NOT_YET_BUILT(); }
+  void RefreshRedDotScenario() { NOT_YET_BUILT(); }
   void SetRedDotPost(bool bOn) { NOT_YET_BUILT(); }
 };

@@ -1,0 +1,33 @@
+#include "net/calls/ClanCalls.h"
+
+namespace {
+
+using ServerOperation_GetClanList = ServerOperation<ServerRequest_GetClanList>;
+using ServerOperation_GetClanDetail = ServerOperation<ServerRequest_GetClanDetail>;
+using ServerOperation_RegisterClan = ServerOperation<ServerRequest_RegisterClan>;
+using ServerOperation_UpdateClan = ServerOperation<ServerRequest_UpdateClan>;
+using ServerOperation_ClanRequest = ServerOperation<ServerRequest_ClanRequest>;
+using ServerOperation_ClanRequestReply = ServerOperation<ServerRequest_ClanRequestReply>;
+using ServerOperation_GetClanMemberDetail = ServerOperation<ServerRequest_GetClanMemberDetail>;
+using ServerOperation_SetClanMemberEmpower = ServerOperation<ServerRequest_SetClanMemberEmpower>;
+using ServerOperation_ExpelClanMember = ServerOperation<ServerRequest_ExpelClanMember>;
+using ServerOperation_WithdrawClan = ServerOperation<ServerRequest_WithdrawClan>;
+using ServerOperation_GetClanId = ServerOperation<ServerRequest_GetClanId>;
+using ServerOperation_DeleteClan = ServerOperation<ServerRequest_DeleteClan>;
+using ServerOperation_ClanRequestRecevid = ServerOperation<ServerRequest_ClanRequestReceived>;
+
+}  // namespace
+
+DEFINE_SERVER_CALL(ServerRequest_GetClanList, ServerOperation_GetClanList);
+DEFINE_SERVER_CALL(ServerRequest_GetClanDetail, ServerOperation_GetClanDetail);
+DEFINE_SERVER_CALL(ServerRequest_RegisterClan, ServerOperation_RegisterClan);
+DEFINE_SERVER_CALL(ServerRequest_UpdateClan, ServerOperation_UpdateClan);
+DEFINE_SERVER_CALL(ServerRequest_ClanRequest, ServerOperation_ClanRequest);
+DEFINE_SERVER_CALL(ServerRequest_ClanRequestReceived, ServerOperation_ClanRequestRecevid);
+DEFINE_SERVER_CALL(ServerRequest_ClanRequestReply, ServerOperation_ClanRequestReply);
+DEFINE_SERVER_CALL(ServerRequest_GetClanMemberDetail, ServerOperation_GetClanMemberDetail);
+DEFINE_SERVER_CALL(ServerRequest_SetClanMemberEmpower, ServerOperation_SetClanMemberEmpower);
+DEFINE_SERVER_CALL(ServerRequest_ExpelClanMember, ServerOperation_ExpelClanMember);
+DEFINE_SERVER_CALL(ServerRequest_WithdrawClan, ServerOperation_WithdrawClan);
+DEFINE_SERVER_CALL(ServerRequest_GetClanId, ServerOperation_GetClanId);
+DEFINE_SERVER_CALL(ServerRequest_DeleteClan, ServerOperation_DeleteClan);

@@ -1,0 +1,55 @@
+#include "server/battle/Battle.h"
+
+#include <algorithm>
+
+#include "server/core/Refusal.h"
+
+namespace Server {
+namespace {
+
+constexpr int kMostOfAnythingInOneBattle = 500;
+
+}  // namespace
+
+void Battle::Describe(Fields& f) {
+  FIELDS(f, mode, stage, costType, cost, opponent, continues, hasBorrowed, awaitsFinish);
+}
+
+Battle& Battle::Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission) {
+  Require(admission.Check(player.state));
+  return player.Private<Battle>() = {
+             .mode = mode, .stage = stage, .costType = admission.type, .cost = admission.amount};
+}
+
+Battle Battle::End(Player& player, eGameRuleType::e mode, const std::string& stage) {
+  const Battle battle = std::exchange(player.Private<Battle>(), {});
+  Require(battle.IsRunning() && battle.mode == mode && battle.stage == stage, eServerResult::GameErr_CantPlayStage);
+  player.Pay({battle.costType, battle.cost});
+  return battle;
+}
+
+void Battle::EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage) {
+  End(player, mode, stage);
+  Begin(player, mode, stage).awaitsFinish = true;
+}
+
+void Battle::Finish(Player& player, eGameRuleType::e mode, const std::string& stage) {
+  const Battle battle = std::exchange(player.Private<Battle>(), {});
+  Require(battle.awaitsFinish && battle.mode == mode && battle.stage == stage, eServerResult::GameErr_CantPlayStage);
+}
+
+void CountBattleMissions(Player& player, const Records<ServerData_QuestProgress>& counts) {
+  for (const eMissionIngameData::e counter : Enums::Values<eMissionIngameData::e>()) {
+    const auto reported = FindRecord(counts, &ServerData_QuestProgress::id, Enums::Name(counter));
+    // The server knows for itself when a round was cleared.
+    if (!reported || counter == eMissionIngameData::MISSION_CLEAR_EPISORD_COUNT) continue;
+    const eMissionType::e mission = eMissionIngameData::ToMissionType(counter);
+    if (counter == eMissionIngameData::MISSION_COMBO_DAMAGE_COUNT) {
+      player.RaiseMission(mission, reported->count);
+    } else {
+      player.CountMission(mission, std::min(reported->count, kMostOfAnythingInOneBattle));
+    }
+  }
+}
+
+}  // namespace Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/definitions/enums/SystemEnums.h"
+#include "server/player/Player.h"
+
+namespace Server {
+
+/// The battle that a player has entered and not yet reported. Entering another one abandons it.
+struct Battle {
+  static constexpr const char* kKey = "battle";
+
+  /// `Max` while there is none.
+  eGameRuleType::e mode = eGameRuleType::Max;
+  /// The stage's id, or the ranking's for a duel.
+  std::string stage;
+  /// The admission, which is due when the battle ends.
+  eCostType::e costType = eCostType::Max;
+  int64_t cost = 0;
+  int64_t opponent = kNoID;
+  int continues = 0;
+  bool hasBorrowed = false;
+  /// The result of a time attack or a clan battle is in, and its finish call may follow.
+  bool awaitsFinish = false;
+  void Describe(Fields& f);
+
+  bool IsRunning() const { return mode != eGameRuleType::Max && !awaitsFinish; }
+
+  /// Refuses a player who could not pay.
+  static Battle& Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission = {});
+  // These refuse unless that is the battle which the player is in.
+  /// Takes the admission and gives the battle as it was.
+  static Battle End(Player& player, eGameRuleType::e mode, const std::string& stage);
+  /// The same, but one finish call may follow.
+  static void EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage);
+  static void Finish(Player& player, eGameRuleType::e mode, const std::string& stage);
+};
+
+/// Counts what the client saw happen in a battle, within the bounds of the possible.
+void CountBattleMissions(Player& player, const Records<ServerData_QuestProgress>& counts);
+
+}  // namespace Server

@@ -1,0 +1,168 @@
+#include <algorithm>
+
+#include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/seasons/GameTable_ClanBattle.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/seasons/GameTable_TimeAttack.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/definitions/GameConstants.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/StageChecks.h"
+#include "net/calls/SweepCalls.h"
+#include "server/battle/Battle.h"
+#include "server/battle/StageClear.h"
+#include "server/community/Profiles.h"
+#include "server/community/Seasons.h"
+#include "server/core/Handler.h"
+
+// The time attack and the clan battle, which are fought for a season's score.
+
+namespace Server {
+namespace {
+
+using Runs = Records<ServerData_TimeAttackState>;
+
+constexpr int64_t kMostClanBattleScore = 50'000'000;
+
+struct ScoreWeights {
+  eGameEnvVar::e clear;
+  eGameEnvVar::e secondLeft;
+  eGameEnvVar::e survivor;
+};
+
+constexpr ScoreWeights kWeightsByDifficulty[] = {
+    {eGameEnvVar::TIMEATTACK_CLEAR_SCORE_NORMAL, eGameEnvVar::TIMEATTACK_TIME_SCORE_NORMAL,
+     eGameEnvVar::TIMEATTACK_CHAR_SURVIVAL_NORMAL},
+    {eGameEnvVar::TIMEATTACK_CLEAR_SCORE_HARD, eGameEnvVar::TIMEATTACK_TIME_SCORE_HARD,
+     eGameEnvVar::TIMEATTACK_CHAR_SURVIVAL_HARD},
+    {eGameEnvVar::TIMEATTACK_CLEAR_SCORE_HELL, eGameEnvVar::TIMEATTACK_TIME_SCORE_HELL,
+     eGameEnvVar::TIMEATTACK_CHAR_SURVIVAL_HELL}};
+
+int TimeAttackScore(const SubStageTableData& stage, int difficulty, float seconds, int survivors) {
+  using Env = GameTable_EnvVars;
+  const ScoreWeights& weights = kWeightsByDifficulty[difficulty];
+  const int secondsLeft =
+      static_cast<int>(stage.clearTime) - static_cast<int>(std::clamp(seconds, 0.0f, stage.clearTime));
+  return Env::GetVarInt(weights.clear) + secondsLeft * Env::GetVarInt(weights.secondLeft) +
+         survivors * Env::GetVarInt(weights.survivor);
+}
+
+template <class Record>
+NullableList<int64_t> IdsOf(const Records<Record>& records) {
+  auto ids = NullableList<int64_t>::Empty();
+  for (const auto& record : records) ids.push_back(record->uniqueID);
+  return ids;
+}
+
+int64_t TotalScore(const Runs& runs) {
+  int64_t total = 0;
+  for (const auto& run : runs) total += run->bestScore;
+  return total;
+}
+
+/// Opens the next boxes of a score track, which must be the ones named and must have been reached.
+Ptr<ServerData_CoreData> ClaimSteps(Player& player, const GameTable_Rank::ScoreRewards& track, int64_t score,
+                                    int& claimed, const std::vector<std::string>& boxTids) {
+  RequireCount(std::ssize(boxTids), std::ssize(track));
+  for (const std::string& tid : boxTids) {
+    Require(claimed < std::ssize(track) && track[claimed]->reward->CheckEqual(tid),
+            eServerResult::GameErr_AlreadyCompleted);
+    Require(score >= track[claimed++]->scoreValue, eServerResult::GameErr_NotEnoughLevel);
+  }
+  return player.GrantBoxes(boxTids);
+}
+
+}  // namespace
+
+HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
+  const auto stage = StageChecks::TimeAttackStage(request.timeAttackTid, request.difficulty);
+  Battle::EndAwaitingFinish(player, eGameRuleType::TimeAttack, stage->tid);
+  CountBattleMissions(player, request.questProg);
+  Seasons::CatchUp(call, player);
+
+  const std::vector<int64_t> fighters = Profiles::RequireSquad(player, request.squadUids);
+  const int survivors = std::clamp<int>(request.aliveCharCount, 0, fighters.size());
+  const int score = TimeAttackScore(*stage, request.difficulty, request.clearTime, survivors);
+  const auto run = FindOrAddRecord(player.state.timeAttackInfo->timeAttackState,
+                                   &ServerData_TimeAttackState::timeAttackTid, request.timeAttackTid);
+  if (score > run->bestScore) {
+    Profiles::SetLineup(player, GameTable_TimeAttack::kRankTid, fighters);
+    const auto squad = Profiles::Squad(player, GameTable_TimeAttack::kRankTid);
+    run->bestScore = score;
+    run->difficult = request.difficulty;
+    run->characters = squad->characters;
+    run->usedCharUids = fighters;
+    run->usedEquipUids = IdsOf(squad->mountedEquipments);
+    run->usedRuneUids = IdsOf(squad->mountedRunes);
+  }
+
+  reply.difficulty = request.difficulty;
+  reply.clearRank = eGameClearRank::CalculateGameRank(request.clearTime <= stage->clearTime,
+                                                      static_cast<int>(fighters.size()) - survivors);
+  Report(*StageClear(player, *stage, reply.clearRank).Pay(fighters), reply);
+}
+
+HANDLE_CALL(ServerRequest_TimeAttackFinish) {
+  const auto stage =
+      Required(StageChecks::TimeAttackStage(request.tid, request.difficulty), eServerResult::GameErr_CantPlayStage);
+  Battle::Finish(player, eGameRuleType::TimeAttack, stage->tid);
+  Seasons::CatchUp(call, player);
+
+  // The score is the one that the server worked out from the result.
+  Season season(call, GameTable_TimeAttack::kRankTid);
+  season.RaiseScore(player.id, TotalScore(player.state.timeAttackInfo->timeAttackState));
+  reply.myNewRecord = season.StandingOf(player.id);
+}
+
+HANDLE_CALL(ServerRequest_Reset_TimeAttack) {
+  // The rewards that were claimed stay claimed.
+  for (const auto& run : request.timeattackState) {
+    RemoveRecord(player.state.timeAttackInfo->timeAttackState, &ServerData_TimeAttackState::timeAttackTid,
+                 run->timeAttackTid);
+  }
+  reply.timeattackInfo = player.state.timeAttackInfo;
+}
+
+HANDLE_CALL(ServerRequest_TimeAttackGetReward) {
+  ServerData_TimeAttackInfo& info = *player.state.timeAttackInfo;
+  reply.rewards = ClaimSteps(player, GameTable_Rank::Instance()->TimeAttackScoreRewards(),
+                             TotalScore(info.timeAttackState), info.rewardedCount, request.rboxid);
+}
+
+HANDLE_CALL(ServerRequest_PlayResult_ClanBattle) {
+  const auto stage = GameTable_Stage::Instance()->FindClanBattleMode(request.stageTid);
+  Battle::EndAwaitingFinish(player, eGameRuleType::ClanBattle, stage->tid);
+  ServerData_UserFull& state = player.state;
+  const int64_t counted = request.isUseTicket ? TotalScore(state.clanAttackInfo->timeAttackState) : 0;
+  const int64_t score = std::clamp(request.myScore, counted, counted + kMostClanBattleScore) - counted;
+  Seasons::CatchUp(call, player);
+
+  ServerData_ClanBattleState& scores = *state.clanBattleState;
+  scores.score = score;
+  reply.clearRank = eGameClearRank::S;
+  if (!request.isUseTicket || !GameTable_ClanBattle::GetIsSeasonTime()) return Report(ServerData_CoreData(), reply);
+
+  Require(state.clanBattlePlayCount->playCount-- > 0, eServerResult::GameErr_NotEnoughToken);
+  scores.bestScore = std::max(scores.bestScore, score);
+  scores.totalScore += score;
+  // The score track reads the season's total from this record.
+  FindOrAddRecord(state.clanAttackInfo->timeAttackState, &ServerData_TimeAttackState::timeAttackTid, stage->tid)
+      ->bestScore += score;
+  // Ranked here, since no finish call follows a victory.
+  Season(call, GameConstants::GAME_CLANBATTLE_RANKTID).RaiseScore(player.id, scores.totalScore);
+  Report(*StageClear(player, *stage, reply.clearRank).Pay({}), reply);
+}
+
+HANDLE_CALL(ServerRequest_ClanBattleFinish) {
+  Battle::Finish(player, eGameRuleType::ClanBattle,
+                 GameTable_Stage::Instance()->FindClanBattleMode(request.stageTid)->tid);
+  reply.ClanBattleState = player.state.clanBattleState;
+}
+
+HANDLE_CALL(ServerRequest_ClanBattleGetReward) {
+  ServerData_ClanAttackInfo& info = *player.state.clanAttackInfo;
+  reply.rewards = ClaimSteps(player, GameTable_Rank::Instance()->ClanBattleScoreRewards(),
+                             TotalScore(info.timeAttackState), info.rewardedCount, request.rboxid);
+}
+
+}  // namespace Server

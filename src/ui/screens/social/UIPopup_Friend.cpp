@@ -1,0 +1,3 @@
+#include "ui/screens/social/UIPopup_Friend.h"
+
+DEFINE_COMPONENT(UIPopup_Friend)

@@ -1,0 +1,109 @@
+#include "net/calls/RankCalls.h"
+
+#include "base/Clock.h"
+#include "net/calls/SocialCalls.h"
+#include "startup/OptionManager.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using R = eServerResult;
+
+struct RankCalls : ServerTest {
+  static std::vector<int64_t> Squad() { return {Me()->HeadCharacter()->uniqueID, kNoID, kNoID}; }
+
+  /// Gives the opponent's rank before the duel.
+  int FightInArena(eInGameResult::e outcome) {
+    EXPECT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, false), R::OK_Success);
+    const auto opponent = Me()->Challange_Arena()->suggestedOpponents.at(0);
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_PvP, Squad(), opponent), R::OK_Success);
+    Call(&FullUserData::RequestGameResult_PvP, nullptr, outcome, true);
+    return opponent->rank;
+  }
+
+  Ptr<ServerData_AIPvPUserState> FightInLeague(eInGameResult::e outcome) {
+    EXPECT_EQ(Call(&FullUserData::RequestAIPvpSuggestOpponents, false), R::OK_Success);
+    const auto opponent = Me()->Challange_AIArena()->suggestedOpponents.at(0);
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_AIPvP, Squad(), opponent), R::OK_Success);
+    Call(&FullUserData::RequestGameResult_AIPvP, nullptr, outcome, true);
+    return opponent;
+  }
+};
+
+TEST_F(RankCalls, ANewGuestIsUnrankedAmongComputerPlayers) {
+  OptionManager::State()->currentChannelID = "1";
+  EXPECT_TRUE(Call(&FullUserData::UpdateRankSeasonFinished)->ranks.empty());
+  Me()->RequestPVPTotalRankInfo(nullptr);
+  Settle();
+  EXPECT_EQ(Me()->Challange_AIArena()->myRecord->posWorld, -1);
+
+  EXPECT_EQ(Call(&FullUserData::Request_PvPTopPlayer), R::OK_Success);
+  const auto& board = Me()->Challange_Arena()->leaderBoard;
+  EXPECT_EQ(Me()->Challange_Arena()->currentRank, -1);
+  EXPECT_GT(board.at(0)->attackPower, board.back()->attackPower);
+  EXPECT_EQ(board[0]->squard->characters.at(2)->owner.Get(), board[0]->squard.Get());
+  EXPECT_EQ(Call(&FullUserData::RequestGameResult_PvPGetSquard, board[0]->uid)->squard->characters.size(), 3u);
+
+  EXPECT_EQ(Call(&FullUserData::Request_TimeAttackTopPlayer, eTierType::global, -1), R::OK_Success);
+  EXPECT_FALSE(Me()->Challenge_TimeAttack()->leaderBoard.empty());
+}
+
+TEST_F(RankCalls, AnArenaWinTakesTheOpponentsRank) {
+  const int beaten = FightInArena(eInGameResult::win);
+  EXPECT_EQ(Me()->Challange_Arena()->currentRank, beaten);
+  for (int i = 0; i < 4; ++i) FightInArena(eInGameResult::lose);
+  EXPECT_EQ(Me()->Challange_Arena()->currentRank, beaten);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::TOKEN_PVP), 20 + 4 * 5);
+  EXPECT_FALSE(Call(&FullUserData::RequestGameResult_PvP, nullptr, eInGameResult::win, true)->resultMoney)
+      << "no duel runs";
+
+  const auto history = Call(&FullUserData::PvPGetHistory)->history;
+  ASSERT_EQ(history.size(), 5u);
+  EXPECT_EQ(history.back()->didWin, "win");
+  EXPECT_GT(history.back()->targetNowRank, beaten);
+
+  const int64_t gems = Me()->GetCash();
+  Call(&FullUserData::RequestPvpSuggestOpponents, true);
+  EXPECT_EQ(Me()->GetCash(), gems - RankPrices::OpponentSearch().amount);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_PvP, Squad(), Me()->Challange_Arena()->suggestedOpponents.at(0)),
+            R::GameErr_NotEnoughToken);
+  ExpectSameAsFreshLogin();
+  EXPECT_EQ(Call(&FullUserData::RequestPvPTokenCharge), R::OK_Success);
+  FightInArena(eInGameResult::draw);
+}
+
+TEST_F(RankCalls, ALeagueSeasonIsScoredAndSettledOnce) {
+  Call(&FullUserData::RequestAIPvpMyRank);
+  const int start = Me()->Challange_AIArena()->myRecord->score;
+  const int won = FightInLeague(eInGameResult::win)->winScore;
+  const int lost = FightInLeague(eInGameResult::lose)->looseScore;
+  const auto record = Me()->Challange_AIArena()->myRecord;
+  EXPECT_EQ(record->score, start + won - lost);
+  EXPECT_EQ(record->prevScore, start + won);
+  EXPECT_EQ(LeagueTickets::Count(*Me()->ArenaAIPlayCount()), 3);
+  Call(&FullUserData::Request_AIPvPTopPlayer, eTierType::global, record->season);
+  EXPECT_EQ(Me()->Challange_AIArena()->leaderBoard.at(record->posWorld - 1)->uid, Me()->UniqueID());
+  EXPECT_EQ(Call(&FullUserData::RequestAIPvPTokenCharge), R::OK_Success);
+  EXPECT_EQ(LeagueTickets::Count(*Me()->ArenaAIPlayCount()), 8);
+  ExpectSameAsFreshLogin();
+
+  Clock::Advance(TimeSpan::FromDays(7));
+  LogInAgain();
+  const auto outcomes = Call(&FullUserData::UpdateRankSeasonFinished)->ranks;
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0]->posWorld, record->posWorld);
+  EXPECT_TRUE(Call(&FullUserData::UpdateRankSeasonFinished)->ranks.empty());
+  const auto mail = Call(&FullUserData::RequestGetPostbox)->messages;
+  EXPECT_EQ(std::ranges::count_if(mail, [](const auto& piece) { return piece->rboxid.starts_with("Box_Rank_League"); }),
+            1);
+}
+
+TEST_F(RankCalls, TheLeagueTakesOnlyOfferedOpponents) {
+  const auto start = New<ServerRequest_RankPlayStart>();
+  start->opponentUniqueID = "1";
+  start->squard = Squad();
+  start->ticket = New<ServerData_Food>();
+  EXPECT_EQ(SendRaw(start)->Code(), R::GameErr_NotSelectItem);
+}
+
+}  // namespace

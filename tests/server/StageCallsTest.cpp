@@ -1,0 +1,212 @@
+#include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/seasons/GameTable_TimeAttack.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "net/calls/StageChecks.h"
+#include "net/calls/SweepCalls.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using R = eServerResult;
+using Tids = FullUserData::Tids;
+using Rank = eGameClearRank;
+
+const std::vector<bool> kAllAlive = {true, false, false};
+
+struct StageCalls : ServerTest {
+  R::e Enter(int round, uint8_t difficulty = 0) {
+    return Call(&FullUserData::RequestGamePlay_Scenario, 0, round, difficulty, false, Tids(), nullptr);
+  }
+
+  Ptr<ServerResponse_PlayResult> Report(int round, float seconds = 30, int gold = 0) {
+    return Call(&FullUserData::RequestGameResult_Scenario, nullptr, 0, round, 0, false, kAllAlive, seconds, true, gold,
+                Tids());
+  }
+
+  Ptr<ServerResponse_PlayResult> Clear(int round, float seconds = 30) {
+    EXPECT_EQ(Enter(round), R::OK_Success);
+    return Report(round, seconds);
+  }
+
+  static int64_t Ivan() { return Me()->HeadCharacter()->uniqueID; }
+};
+
+TEST_F(StageCalls, ARoundCostsOncePaysOnceAndOpensTheNext) {
+  const auto stage = StageChecks::ScenarioStage(0, 0, 0, false);
+  const int food = Me()->GetFood();
+  const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
+  const int64_t gems = Me()->GetCash();
+  EXPECT_EQ(Report(0)->Code(), R::GameErr_CantPlayStage) << "no battle was started";
+
+  const auto first = Clear(0, stage->clearTime + 1);
+  ASSERT_TRUE(first->IsSuccess());
+  EXPECT_EQ(first->clearRank, Rank::A);
+  EXPECT_EQ(Me()->GetFood(), food - stage->requireCost);
+  EXPECT_GT(first->resultMoney->moneyDefault, 0);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver + first->resultMoney->moneyDefault);
+  EXPECT_GT(Me()->GetCash(), gems) << "a first clear pays gems";
+  EXPECT_EQ(Me()->UserExp(), stage->accountExpReward);
+  EXPECT_EQ(Me()->HeadCharacter()->exp, stage->clearExp);
+  EXPECT_TRUE(Me()->GetScenarioStagePlayable(eDifficulty::Normal, 1));
+  EXPECT_EQ(Report(0)->Code(), R::GameErr_CantPlayStage) << "it has been paid";
+
+  EXPECT_EQ(Clear(0)->resultMoney->GetCashState(), 0);
+  Clear(0, stage->clearTime + 1);
+  EXPECT_EQ(Me()->GetScenarioStageState(eDifficulty::Normal, 0), Rank::S) << "the best rank stays";
+  EXPECT_EQ(Me()->GetMissionAndQuest_Total("MISSION_CLEAR_EPISORD_NORMAL_CH1")->progress, 3);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, TheServerGuardsWhatTheClientLeavesOpen) {
+  EXPECT_EQ(Enter(0, eDifficulty::Hard), R::GameErr_CantPlayStage);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_IdleMode, "IDLE_STAGE_02"), R::GameErr_CantPlayStage);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 3, nullptr),
+            R::GameErr_CantPlayStage);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()),
+            R::GameErr_NotEnoughLevel);
+  EXPECT_EQ(Call(&FullUserData::Request_ClanBattle, "CLAN_STAGE_01"), R::GameErr_Clan_Not_Exist);
+  EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_CantPlayStage);
+  Enter(0);
+  EXPECT_LT(Report(0, 30, 2'000'000'000)->resultMoney->moneyDefault, 20'000);
+}
+
+TEST_F(StageCalls, OnlyABoxThatWasPickedUpIsGiven) {
+  const auto tonics = [] { return Me()->ItemListBuffItem().size(); };
+  Enter(0);
+  Me()->LastUserData()->sig = nullptr;
+  Report(0);
+  EXPECT_EQ(tonics(), 0u);
+  Clear(1);
+  EXPECT_EQ(tonics(), 1u);
+}
+
+TEST_F(StageCalls, ALostBattleCostsOnlyItsContinues) {
+  const int food = Me()->GetFood();
+  const int64_t gems = Me()->GetCash();
+  Enter(0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success);
+  EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_CantPlayStage);
+
+  const auto report = New<ServerRequest_PlayFailed_Scenario>();
+  report->questProg = {New<ServerData_QuestProgress>(eMissionIngameData::MISSION_KILL_ENPC, 7)};
+  EXPECT_TRUE(SendRaw(report)->IsSuccess());
+  EXPECT_EQ(Report(0)->Code(), R::GameErr_CantPlayStage);
+  LogInAgain();
+  EXPECT_EQ(Me()->GetFood(), food);
+  EXPECT_EQ(Me()->GetCash(), gems - 3 * ServerRequest_PlayContinue_Scenario::PriceOf().amount);
+  EXPECT_EQ(Me()->GetMissionAndQuest_Total("MISSION_KILL_ENPC")->progress, 7);
+}
+
+TEST_F(StageCalls, TopRanksEarnRewardsAndSweeps) {
+  const auto claim = [&] { return Call(&FullUserData::RequestScenarioSRankClearReward, 0, 0, 0); };
+  Clear(0);
+  Clear(1);
+  EXPECT_FALSE(claim());
+  Clear(2);
+  EXPECT_EQ(claim()->rewards->moneyData->GetCashState(), 30);
+  EXPECT_FALSE(claim());
+
+  const int food = Me()->GetFood();
+  const int tickets = SweepTicketsLeft(*Me()->StageSweep());
+  const auto sweep = Call(&FullUserData::RequestStageSweep_Scenario, 4, 0, 1, 0, Tids());
+  ASSERT_TRUE(sweep->IsSuccess());
+  EXPECT_EQ(sweep->sweepResult.size(), 4u);
+  EXPECT_EQ(Me()->GetFood(), food - 4 * StageChecks::ScenarioStage(0, 1, 0, false)->requireCost);
+  EXPECT_EQ(SweepTicketsLeft(*Me()->StageSweep()), tickets - 4);
+  EXPECT_FALSE(Call(&FullUserData::RequestStageSweep_Scenario, 1, 0, 3, 0, Tids())) << "it was never cleared";
+  EXPECT_EQ(Call(&FullUserData::RequestStageSweep_Recharge), R::OK_Success);
+  EXPECT_EQ(SweepTicketsLeft(*Me()->StageSweep()), tickets);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, StaminaGetsDearerAndAdvertsRunOut) {
+  const int64_t gems = Me()->GetCash();
+  const int full = Me()->GetFood();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Call(&FullUserData::RequestStageSweep_Food), R::OK_Success);
+  EXPECT_EQ(Me()->GetCash(), gems - 40 - 60);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Call(&FullUserData::RequestStageSweep_FoodAd), R::OK_Success);
+  EXPECT_EQ(Call(&FullUserData::RequestStageSweep_FoodAd), R::GameErr_NotEnoughAdNumber);
+  EXPECT_EQ(Me()->GetFood(), 6 * full);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, TheHuntTheDailyDungeonAndThePatrolKeepTheirProgress) {
+  const auto floor = GameTable_Stage::Instance()->HuntModeStages().at(0);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_HuntMode, floor, Tids(), nullptr), R::OK_Success);
+  EXPECT_GT(Call(&FullUserData::RequestGameResult_HuntMode, nullptr, 0, kAllAlive, 30.0f, true)->resultMoney->runeDust,
+            0);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_HuntMode, floor, Tids(), nullptr), R::GameErr_CantPlayStage);
+
+  Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 1, nullptr);
+  Call(&FullUserData::RequestGameResult_DailyDungeon, nullptr, eDifficulty::Normal, eWeekType::Mon, 0, 1, kAllAlive,
+       30.0f, true, Tids());
+  EXPECT_TRUE(Call(&FullUserData::RequestStageSweep_Daily, 2, 0, eWeekType::Mon, 0, 1, Tids())->IsSuccess());
+  EXPECT_EQ(Me()->GetMissionAndQuest_Total("MISSION_CLEAR_DAILY_DUNGEON_NORMAL")->progress, 3);
+
+  for (const char* stage : {"IDLE_STAGE_01", "IDLE_STAGE_02", "IDLE_STAGE_03", "IDLE_STAGE_03", "IDLE_STAGE_03"}) {
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_IdleMode, stage), R::OK_Success);
+    Call(&FullUserData::RequestGameResult_IdleMode, nullptr, stage, 30.0f, kAllAlive, eDifficulty::Normal);
+  }
+  const int food = Me()->GetFood();
+  EXPECT_EQ(Call(&FullUserData::Request_ExchangeStamina), R::OK_Success);
+  EXPECT_EQ(Call(&FullUserData::Request_ExchangeStamina), R::GameErr_NotEnoughToken);
+  EXPECT_EQ(Me()->GetFood(), food + 1);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, AnEventDungeonPaysTokensUpToItsDailyLimit) {
+  const char* dungeon = "Dungeon_Roulette";
+  ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, dungeon, 0, nullptr), R::OK_Success);
+  const auto result =
+      Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, dungeon, 0, kAllAlive, 30.0f, true, Tids());
+  EXPECT_EQ(result->resultGoods.at(0)->value, 2);
+  EXPECT_TRUE(Call(&FullUserData::RequestStageSweep_Event, 9, dungeon, 0, Tids())->IsSuccess());
+  EXPECT_EQ(Me()->GetEventGoods("Token_Roulette")->value, 20);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, dungeon, 0, nullptr), R::GameErr_NotEnoughToken);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, ARaidPaysThreeTimesADayAndThenForTickets) {
+  Arrange([](Server::Player& player) {
+    player.AddAccountExp(100'000);
+    player.state.GetItemState("Ticket_NormalRaid", true)->stackCount = 1;
+  });
+  for (const bool isPaid : {true, true, true, true, false}) {
+    ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()), R::OK_Success);
+    const auto result =
+        Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0, Tids(), true);
+    EXPECT_EQ(result->resultMoney->raidPoint > 0, isPaid);
+  }
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, ATimeAttackIsScoredByTheServerAndRankedOnce) {
+  const std::string tid =
+      GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder()).at(0)->TId();
+  const auto step = [](int index) {
+    return Tids{GameTable_Rank::Instance()->TimeAttackScoreRewards().at(index)->reward->TId()};
+  };
+  ASSERT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+  Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, 60.9f, std::vector{Ivan(), kNoID, kNoID},
+       eDifficulty::Normal);
+  Call(&FullUserData::RequestRankRegist_TimeAttack, nullptr, tid, 999'999, 60.9f, eInGameResult::win,
+       eDifficulty::Normal, true);
+  Call(&FullUserData::Request_TimeAttackMyRank);
+  EXPECT_EQ(Me()->Challenge_TimeAttack()->myRecord->score, 1000 + 120 * 10);
+
+  const auto again = New<ServerRequest_TimeAttackFinish>();
+  again->tid = tid;
+  again->difficulty = eDifficulty::Normal;
+  EXPECT_EQ(SendRaw(again)->Code(), R::GameErr_CantPlayStage);
+
+  EXPECT_TRUE(Call(&FullUserData::TimeAttackRecieveItem, step(0))->IsSuccess());
+  EXPECT_EQ(Call(&FullUserData::TimeAttackRecieveItem, step(0))->Code(), R::GameErr_AlreadyCompleted);
+  EXPECT_EQ(Call(&FullUserData::TimeAttackRecieveItem, step(1))->Code(), R::GameErr_NotEnoughLevel);
+  EXPECT_EQ(Call(&FullUserData::RequestReset_TimeAttack, Me()->TimeAttackInfo()->timeAttackState), R::OK_Success);
+  EXPECT_TRUE(Me()->TimeAttackInfo()->timeAttackState.empty());
+  EXPECT_EQ(Me()->TimeAttackInfo()->rewardedCount, 1);
+  ExpectSameAsFreshLogin();
+}
+
+}  // namespace
