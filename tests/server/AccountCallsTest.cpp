@@ -81,6 +81,7 @@ TEST_F(AccountCalls, LoggingOutEndsTheSession) {
 }
 
 TEST_F(AccountCalls, DeletionCanBeCancelledUntilItIsDue) {
+  const std::string firstID = Me()->UniqueID();
   EXPECT_EQ(Call(&FullUserData::RequestCancelUnregister)->Code(), R::GameErr_Cancel_Unreg_Fail_Never_Requested);
   Call(&FullUserData::RequestSetUnregister, "");
   Clock::Advance(TimeSpan::FromDays(6));
@@ -88,12 +89,12 @@ TEST_F(AccountCalls, DeletionCanBeCancelledUntilItIsDue) {
   EXPECT_TRUE(Call(&FullUserData::RequestCancelUnregister)->IsSuccess());
   Clock::Advance(TimeSpan::FromDays(6));
   EXPECT_EQ(LogInAgain(), R::OK_Success);
-  EXPECT_EQ(Me()->UniqueID(), "1");
+  EXPECT_EQ(Me()->UniqueID(), firstID);
 
   Call(&FullUserData::RequestSetUnregister, "");
   Clock::Advance(TimeSpan::FromDays(7));
   EXPECT_EQ(LogInAgain(), R::OK_Success);
-  EXPECT_EQ(Me()->UniqueID(), "2");
+  EXPECT_NE(Me()->UniqueID(), firstID);
 }
 
 }  // namespace
