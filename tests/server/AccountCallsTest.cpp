@@ -70,7 +70,7 @@ TEST_F(AccountCalls, ALinkedSignInReachesTheSameAccountAndNoOther) {
   const auto login = New<ServerRequest_Login>();
   login->socialType = eSocialType::gg;
   login->accessToken = "secret";
-  EXPECT_EQ(SendRaw(login)->userData->uniqueID, "1");
+  EXPECT_EQ(SendRaw(login)->userData->uniqueID, Me()->UniqueID());
   EXPECT_EQ(SendRaw(New<ServerRequest_Login>())->Code(), R::Unauthorized_SNS_Unauthorized);
 }
 

@@ -38,6 +38,7 @@ void KeepOpponents(FullUserData& player, Record& record, const Reply& reply) {
     const Ptr<ServerData_Money> money = player.LastUserData()->moneyData->Copy();
     money->cashState = reply.cashState->Copy();
     player.ParsingMoneyState(money);
+    player.ParsingMissionAchieved(reply.result.missionAchieved);
   }
   player.RefreshCreatedUserData();
 }
