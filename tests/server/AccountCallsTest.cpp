@@ -58,6 +58,7 @@ TEST_F(AccountCalls, PropertiesAreStoredOneByOne) {
 }
 
 TEST_F(AccountCalls, ALinkedSignInReachesTheSameAccountAndNoOther) {
+  const std::string firstID = Me()->UniqueID();
   EXPECT_TRUE(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "secret")->IsSuccess());
   EXPECT_THAT(NetworkManager::Instance()->AttachedAccounts(), testing::ElementsAre(eSocialType::ge, eSocialType::gg));
   EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "other")->Code(),
@@ -70,7 +71,7 @@ TEST_F(AccountCalls, ALinkedSignInReachesTheSameAccountAndNoOther) {
   const auto login = New<ServerRequest_Login>();
   login->socialType = eSocialType::gg;
   login->accessToken = "secret";
-  EXPECT_EQ(SendRaw(login)->userData->uniqueID, Me()->UniqueID());
+  EXPECT_EQ(SendRaw(login)->userData->uniqueID, firstID);
   EXPECT_EQ(SendRaw(New<ServerRequest_Login>())->Code(), R::Unauthorized_SNS_Unauthorized);
 }
 
