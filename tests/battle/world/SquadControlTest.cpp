@@ -7,6 +7,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "startup/OptionManager.h"
 #include "support/game/BattleTest.h"
+#include "ui/hud/UIElement_GameActorInfo.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ class SquadControlTest : public BattleTest {
   void Steer(Vector2 offset, float seconds) {
     const Vector2 start = CentreOf("RestingStick");
     Input::Feed::TouchDown(start);
+    Step();
+    // The stick appears where the drag is recognised.
+    Input::Feed::TouchMove(start + offset * 0.6f);
     Step();
     Input::Feed::TouchMove(start + offset);
     Play(seconds);
@@ -80,6 +84,7 @@ TEST_F(SquadControlTest, AttacksAndSkillsTurnToTheNearestEnemy) {
 TEST_F(SquadControlTest, ATagSwapsInPlaceAndThenWaitsUnlessForced) {
   Steer({60, 0}, 0.5f);
   const Vector3 place = Player()->Position();
+  ASSERT_GT(Vector3::Distance(Member(1)->Position(), place), 1);
   Tap("Tag1");
   ASSERT_EQ(Player(), Member(1));
   EXPECT_LT(Vector3::Distance(Player()->Position(), place), 0.2f);
@@ -164,6 +169,28 @@ TEST_F(SquadControlTest, TheRankFallsWithADeathAndAgainWhenTimeRunsOut) {
   Rule()->statistics_RuleRunningTime = 10000;
   Play(0.1f);
   EXPECT_TRUE(shows(eGameClearRank::CalculateGameRank(false, 1)));
+}
+
+TEST_F(SquadControlTest, ABarShowsOnlyWhileItsActorIsHurtAlsoWhenItIsUsedAgain) {
+  for (int round = 0; round < 2; ++round) {
+    const auto enemy = SpawnEnemy({0, 0, 8});
+    const auto bar =
+        World()->ObjectCanvas()->GetComponentInChildren<UIElement_GameActorInfo>()->GetComponent<CanvasGroup>();
+    EXPECT_EQ(bar->Alpha(), 0);
+    enemy->SetStat_CurHP(enemy->GetStat_MaxHP() / 2);
+    Play(0.6f);
+    EXPECT_EQ(bar->Alpha(), 1);
+    enemy->Object()->Destroy();
+    Play(0.1f);
+  }
+}
+
+TEST_F(SquadControlTest, GivingUpLeadsBackToTheStageMap) {
+  GameController::Instanced()->OnReallyExit();
+  ASSERT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::Lobby); }));
+  const auto way = RuleManager::RunningRule()->RuleParam().As<GameRuleParameter_Lobby>();
+  EXPECT_TRUE(way->showStagesFirst);
+  EXPECT_EQ(way->difficulty, eDifficulty::Normal);
 }
 
 }  // namespace
