@@ -152,6 +152,79 @@ TEST_F(ScriptedLevel, ActorsObeyCommands) {
   EXPECT_TRUE(PlayUntil([] { return N() == 3; })) << "the variable empties itself";
 }
 
+TEST_F(ScriptedLevel, WaitsFollowWhatThePlayerDoes) {
+  ArrangeSquad({"PC_001_Ivan", "PC_019_Jessica"});
+  StartScript(R"("WAIT_FOR_GAME_CONTROLLER_MOVED false", "add 1", "WAIT_FOR_ACTOR_SKILL_CASTED Player ACTIVE", "add 1",
+                 "WAIT_FOR_ACTOR_SKILL_CAST_END Player ACTIVE", "add 1", "WAIT_FOR_TAG", "add 1",
+                 "WAIT_FOR_AUTO_CHANGE", "add 1")");
+  const auto cast = [](eSkillType::e type) {
+    Player()->CastSkill(Player()->GetSkillInfo(type, 0), type == eSkillType::ACTIVE);
+  };
+  const auto expectAfter = [&](float seconds, int passed) {
+    Play(seconds);
+    EXPECT_EQ(N(), passed);
+  };
+
+  EventManager::CombatTrigger.onGameControllerMoveEvent(true);
+  expectAfter(0.1f, 0);
+  EventManager::CombatTrigger.onGameControllerMoveEvent(false);
+  cast(eSkillType::ATTACK);
+  expectAfter(1.5f, 1);
+  cast(eSkillType::ACTIVE);
+  expectAfter(0.05f, 2);
+  expectAfter(2, 3);
+  GameController::Sets().SwapSquadActor(1, true);
+  expectAfter(0.1f, 4);
+  OptionManager::State()->SetGameAutomatic(eAutoPlayState::HalfAuto);
+  expectAfter(0.1f, 5);
+}
+
+TEST_F(ScriptedLevel, ACounterLessonWaitsForItsWindowAndItsSuccess) {
+  StartScript(R"("SPAWN_ENPC ENPC_007_Scrapper 1 centre=true", "LOGIC_SET_VAR_ACTOR_LASTCREATE Foe",
+                 "ACTOR_TELEPORT Player Near", "LOGIC_IF_ENABLECOUNTER true", "add 1", "LOGIC_IF_END",
+                 "WAIT_FOR_ACTOR_COUNTER_SUCCESS", "add 1")",
+              R"("Near": {"at": [0, 13]},)");
+  EXPECT_EQ(N(), 0);
+  ASSERT_TRUE(PlayUntil([] { return N() == 1; }));
+  const Ref<SceneObject> retryMark = GameController::Instanced()->CounterRetryObj();
+  EXPECT_TRUE(retryMark->IsActiveSelf());
+
+  Player()->CastSkill(Player()->GetCounterSkill(), true);
+  EXPECT_TRUE(PlayUntil([] { return N() == 2; }, 2));
+  EXPECT_FALSE(retryMark->IsActiveSelf());
+}
+
+TEST_F(ScriptedLevel, AScriptStagesABossAndEndsTheBattle) {
+  const CapturedLog log;
+  StartScript(R"("SPAWN_BOSS_WITHOUT_EVENT ENPC_101_Harbormaster", "LOGIC_SET_VAR_ACTOR_LASTCREATE Foe",
+                 "GAME_ENABLEAI false", "GAME_ENABLECONTROL false", "SYSTEM_UI_DASHLAYOUT atOnce=true shown=false",
+                 "OBJECT_SETCAMERATARGET Foe", "OBJECT_SETCAMERAROTATION speed=60 degrees=30", "ACTOR_LOOK_REGION Foe East",
+                 "GAME_INDICATOR_CREATE East marker=false", "GAME_INDICATOR_CREATE East marker=true",
+                 "GAME_INDICATOR_DELETE marker=true", "ACTOR_ALWAYS_SHOW_HP Foe true", "OBJECT_SKILLINDICATOR_RECT East 1",
+                 "OBJECT_EFFECT_CAMRADIALBLUR 1 1 0.1 0.1", "SYSTEM_SCREEN_FADE 1 fadeIn=true",
+                 "ACTOR_SKILL Foe PASSIVE Nap", "DELAY 1", "GAME_BOSSKILLED", "GAME_TARGETSLOWMOTION Foe", "add 1")",
+              R"("East": {"at": [10, 15]},)");
+  Play(1.5f);
+  const Ref<GameActor> boss = Variable("Foe")->GetActor();
+  const GameControllerSets& sets = GameController::Sets();
+  EXPECT_TRUE(boss->IsBossENPC());
+  EXPECT_GT(boss->Object()->Forward().x, 0.99f);
+  EXPECT_EQ(sets.FocusTarget(), boss->Object());
+  EXPECT_FALSE(sets.ControlEnabled() || sets.AIEnabled() || sets.ShowUI_DashLayout);
+  EXPECT_TRUE(sets.ShowUI_SkillLayout);
+  EXPECT_EQ(World()->SceneRotationOverrided(), 30);
+  EXPECT_EQ(World()->Indicator_Target_Arrow(), World()->FindLevelRegion(0));
+  EXPECT_EQ(World()->Indicator_Target_Region(), nullptr);
+
+  ASSERT_TRUE(PlayUntil([] { return Rule()->IngameEnd(); }));
+  EXPECT_EQ(Rule()->statistics_KillBossCount, 1);
+  EXPECT_LT(Qv::TimeUtils::TimeScale(), 1);
+  ASSERT_TRUE(PlayUntil([] { return N() == 1; }));
+  EXPECT_EQ(Qv::TimeUtils::TimeScale(), 1);
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre("[Trigger] Actor ENPC_101_Harbormaster is havn't skill Nap in type PASSIVE"));
+}
+
 TEST_F(ScriptedLevel, AScriptFiresOnceUnlessItIsArmedAgain) {
   Start(R"("Once": {"when": ["ACTOR_KILLED ENPC"], "do": ["add 1"]},
            "Always": {"when": ["ACTOR_KILLED ENPC rearm=true"], "do": ["add 10"]},

@@ -3,6 +3,7 @@
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/control/GameControllerSets.h"
+#include "framework/core/data/ResourceUtils.h"
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/BattleTest.h"
@@ -48,6 +49,19 @@ TEST_P(EveryStage, IsWonOnNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChapters, EveryStage, testing::Range(0, 2 * kRounds));
+
+class EveryMode : public StagePlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryMode, HasALevelThatEndsInVictory) {
+  ProvideLevel("Stage_1_3", Qv::ResourceUtils::LoadJsonFromResource(std::string("Scenario/") + GetParam())->Dump());
+  Enter(2, 10);
+  Player()->SetIsInvincible(true);
+  EXPECT_EQ(PlayOut(eAutoPlayState::FullAuto), eInGameResult::win);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderTheScenarioRule, EveryMode,
+                         testing::Values("Hunt", "Daily", "Idle", "Raid", "TimeAttack_1", "TimeAttack_2", "ClanBattle",
+                                         "Event_1", "Event_2", "Event_3"));
 
 TEST_F(StagePlay, TheSameSquadLosesOnHell) {
   Enter(7, 8, eDifficulty::Hell);

@@ -125,7 +125,8 @@ class TriggerAction_Time_WaitForActorSkillCastEnd : public Action<eTriggerAction
     const Ptr<SkillTableData> skill = actor->SkillCastInfo()->skillEventData;
     if (!skill || skill->skillType != _type->GetEnum(eSkillType::Max)) co_return;
     _bSkillEnd = false;
-    while (!_bSkillEnd) co_await EndOfFrame();
+    // The event tells of a cast that was cut short or replaced, but not of one that ran its course.
+    while (!_bSkillEnd && actor && actor->SkillCastInfo()->skillEventData == skill) co_await EndOfFrame();
   }
   bool _bSkillEnd = false;
 };
