@@ -85,7 +85,7 @@ TEST_F(StageCalls, ALostBattleCostsOnlyItsContinues) {
   const int food = Me()->GetFood();
   const int64_t gems = Me()->GetCash();
   Enter(0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success);
   EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_CantPlayStage);
 
   const auto report = New<ServerRequest_PlayFailed_Scenario>();
@@ -94,7 +94,7 @@ TEST_F(StageCalls, ALostBattleCostsOnlyItsContinues) {
   EXPECT_EQ(Report(0)->Code(), R::GameErr_CantPlayStage);
   LogInAgain();
   EXPECT_EQ(Me()->GetFood(), food);
-  EXPECT_EQ(Me()->GetCash(), gems - 3 * ServerRequest_PlayContinue_Scenario::PriceOf().amount);
+  EXPECT_EQ(Me()->GetCash(), gems - 4 * ServerRequest_PlayContinue_Scenario::PriceOf().amount);
   EXPECT_EQ(Me()->GetMissionAndQuest_Total("MISSION_KILL_ENPC")->progress, 7);
 }
 

@@ -102,7 +102,9 @@ HANDLE_CALL(ServerRequest_Play_ClanBattle) {
 
 HANDLE_CALL(ServerRequest_PlayContinue_Scenario) {
   Battle& battle = player.Private<Battle>();
-  Require(battle.IsRunning() && battle.continues < ContinueLimit(battle.mode), eServerResult::GameErr_CantPlayStage);
+  // As in the battle, a limit counts the continues after the first, and 0 allows none.
+  const int limit = ContinueLimit(battle.mode);
+  Require(battle.IsRunning() && limit != 0 && battle.continues <= limit, eServerResult::GameErr_CantPlayStage);
   player.Pay(ServerRequest_PlayContinue_Scenario::PriceOf());
   ++battle.continues;
 }
