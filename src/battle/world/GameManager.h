@@ -18,9 +18,9 @@ class RandomBoxTableData;
 class SubStageTableData;
 class UIList_EntitySlot;
 class UIList_Slot_Actor;
-class UIList_Slot_Equip;
 class UIList_Slot_Item;
-class UIList_Slot_Rune;
+class UIList_Slot_ItemEquip;
+class UIList_Slot_ItemRune;
 struct ServerData_AIPvPUserState;
 struct ServerData_Item;
 struct ServerData_Item_Equip;
@@ -94,7 +94,6 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   static void OnShowCommonInfo(Ptr<ServerData_Item_Equip> pEquip);
   static void OnShowCommonInfo(Ptr<ServerData_Item_Rune> pRune);
   static void OnShowCommonInfo(eMoneyType::e eType, int64_t nAmount);
-  static void OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot);
   static void OnShowCommonInfo_TimeAttack(Ptr<ServerData_Actor_Client> pActor, const std::string& szTimeAttackTid);
   static void OnShowCommonInfoWithNoDropInfo(Ptr<ServerData_Item> pItem);
   static void OnShowCommonInfoSelectUse(Ptr<ServerData_Item> pItem);
@@ -104,6 +103,20 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   static void OnShowSimpleInfo(Ptr<GameItemData> pItem) { OnShowCommonInfo(std::move(pItem)); }
   static void OnShowSimpleInfo(Ptr<ServerData_Item_Equip> pEquip) { OnShowCommonInfoSimple(std::move(pEquip)); }
   static void OnShowSimpleInfo(Ptr<ServerData_Item_Rune> pRune) { OnShowCommonInfoSimple(std::move(pRune)); }
+
+  // The same for what a slot shows.
+  static void OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot);
+  static void OnShowCommonInfo(Ref<UIList_Slot_Actor> pSlot);
+  static void OnShowCommonInfo(Ref<UIList_Slot_Item> pSlot);
+  static void OnShowCommonInfo(Ref<UIList_Slot_ItemEquip> pSlot);
+  static void OnShowCommonInfo(Ref<UIList_Slot_ItemRune> pSlot);
+  static void OnShowCommonInfoWithNoDropInfo(Ref<UIList_Slot_Item> pSlot);
+  static void OnShowCommonInfoSimple(Ref<UIList_Slot_ItemEquip> pSlot);
+  static void OnShowCommonInfoSimple(Ref<UIList_Slot_ItemRune> pSlot);
+  static void OnShowSimpleInfo(Ref<UIList_Slot_Actor> pSlot);
+  static void OnShowSimpleInfo(Ref<UIList_Slot_Item> pSlot);
+  static void OnShowSimpleInfo(Ref<UIList_Slot_ItemEquip> pSlot);
+  static void OnShowSimpleInfo(Ref<UIList_Slot_ItemRune> pSlot);
 
   // Each offers more sweeps first when today's are used up.
   static void OpenSweepPopup(Ptr<SubStageTableData> pStage, int nMainStage, int nSubStage, eDifficulty::e eDiff,

@@ -19,6 +19,10 @@
 #include "ui/screens/stage/UIPopup_Sweep.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
 
 using Qv::Utils::OpenScreen;
 
@@ -77,8 +81,6 @@ void GameManager::OnShowSimpleInfo(Ptr<ServerData_Actor_Client> pActor) { Show<U
 
 void GameManager::OnShowCommonInfo(Ptr<RandomBoxTableData> pBox) { Show<UIPopup_ItemInfoEntitySlot>(pBox); }
 
-void GameManager::OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot) { Show<UIPopup_ItemInfoEntitySlot>(pSlot); }
-
 void GameManager::OnShowCommonInfo(Ptr<GameItemData> pItem) {
   switch (pItem->GetItemType()) {
     case eItemType::EQUIPMENT: return OnShowCommonInfoSimple(SampleOf<ServerData_Item_Equip>(*pItem));
@@ -89,14 +91,15 @@ void GameManager::OnShowCommonInfo(Ptr<GameItemData> pItem) {
 }
 
 void GameManager::OnShowCommonInfo(Ptr<ServerData_Item> pItem) {
-  if (!ShowIfSelectBox(*pItem, false)) Show<UIPopup_ItemInfo>(pItem);
+  if (pItem && !ShowIfSelectBox(*pItem, false)) Show<UIPopup_ItemInfo>(pItem);
 }
 
 void GameManager::OnShowCommonInfoSelectUse(Ptr<ServerData_Item> pItem) {
-  if (!ShowIfSelectBox(*pItem, true)) Show<UIPopup_ItemInfo>(pItem);
+  if (pItem && !ShowIfSelectBox(*pItem, true)) Show<UIPopup_ItemInfo>(pItem);
 }
 
 void GameManager::OnShowCommonInfoWithNoDropInfo(Ptr<ServerData_Item> pItem) {
+  if (!pItem) return;
   ShowIfSelectBox(*pItem, false);
   Show<UIPopup_ItemInfo_NoDropInfo>(pItem);
 }
@@ -114,6 +117,40 @@ void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Equip> pEquip) {
 void GameManager::OnShowCommonInfo(Ptr<ServerData_Item_Rune> pRune) { Show<UIPopup_ItemInfoRune>(pRune, false); }
 
 void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Rune> pRune) { Show<UIPopup_ItemInfoRune>(pRune, true); }
+
+// Slots
+
+void GameManager::OnShowCommonInfo(Ref<UIList_EntitySlot> pSlot) {
+  if (pSlot->ItemData()) return OnShowCommonInfo(pSlot->ItemData());
+  if (pSlot->ItemState()) return OnShowCommonInfoWithNoDropInfo(pSlot->ItemState());
+  Show<UIPopup_ItemInfoEntitySlot>(pSlot);
+}
+
+void GameManager::OnShowCommonInfo(Ref<UIList_Slot_Actor> pSlot) {
+  OnShowCommonInfo(pSlot->CurActor().As<ServerData_Actor_Client>());
+}
+
+void GameManager::OnShowSimpleInfo(Ref<UIList_Slot_Actor> pSlot) {
+  if (pSlot->CurActor()) OnShowSimpleInfo(pSlot->CurActor().As<ServerData_Actor_Client>());
+}
+
+void GameManager::OnShowCommonInfo(Ref<UIList_Slot_Item> pSlot) { OnShowCommonInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowCommonInfo(Ref<UIList_Slot_ItemEquip> pSlot) { OnShowCommonInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowCommonInfo(Ref<UIList_Slot_ItemRune> pSlot) { OnShowCommonInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowCommonInfoWithNoDropInfo(Ref<UIList_Slot_Item> pSlot) { OnShowCommonInfoWithNoDropInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowCommonInfoSimple(Ref<UIList_Slot_ItemEquip> pSlot) { OnShowCommonInfoSimple(pSlot->CurItem()); }
+
+void GameManager::OnShowCommonInfoSimple(Ref<UIList_Slot_ItemRune> pSlot) { OnShowCommonInfoSimple(pSlot->CurItem()); }
+
+void GameManager::OnShowSimpleInfo(Ref<UIList_Slot_Item> pSlot) { OnShowCommonInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowSimpleInfo(Ref<UIList_Slot_ItemEquip> pSlot) { OnShowSimpleInfo(pSlot->CurItem()); }
+
+void GameManager::OnShowSimpleInfo(Ref<UIList_Slot_ItemRune> pSlot) { OnShowSimpleInfo(pSlot->CurItem()); }
 
 // Sweeps
 

@@ -131,6 +131,8 @@ Routine ObjectManager::BuildLevel(Json node, int sceneLevel, eActorElementType::
     co_return;
   }
   co_await level->Precache(ProgressOfStep(2, onProgress));
+  // Scripts without conditions have fired, and what they spawn is part of the built level.
+  co_await EndOfFrame();
 
   ForEachActor([](GameActor& actor) { actor.SetAnimState(GameActor::ANIMSTATE_SPEED, 0.0f, false); });
   EventManager::RuleTrigger.onSceneChanged();
