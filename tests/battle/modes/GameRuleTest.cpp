@@ -76,17 +76,17 @@ TEST_F(GameRuleTest, DashingOutOfAMarkedBlowIsADodge) {
   const Ref<GameActor> enemy = SpawnEnemy({0, 0, 2}, "ENPC_007_Scrapper", true);
 
   Ref<GameActor> caster;
-  const auto isAboutToLand = [&] {
-    const float left = Rule()->GetSkillCastShortestTimeLeft(Player(), caster);
-    return caster && left < 0.1f;
-  };
-  ASSERT_TRUE(PlayUntil(isAboutToLand, 60));
+  ASSERT_TRUE(PlayUntil([&] { return Rule()->GetSkillCastShortestTimeLeft(Player(), caster) > 0; }, 60));
   EXPECT_EQ(caster, enemy);
   Player()->SetPosition({-18, 0, -18});
   EXPECT_EQ(Rule()->GetSkillCastShortestTimeLeft(Player(), caster), -1);
-  Player()->ActorDatas()->ApplyAbilParam(Player(), "Dash", eBuffType::Max, true, nullptr,
-                                         {.param = eAbilParameter::INVINCIBLE}, 2, -1, false);
-  Play(1.5f);
+  const auto keepDashing = [&] {
+    Player()->ActorDatas()->ClearAllAbilParam();
+    Player()->ActorDatas()->ApplyAbilParam(Player(), "Dash", eBuffType::Max, true, nullptr,
+                                           {.param = eAbilParameter::INVINCIBLE}, 2, -1, false);
+    return false;
+  };
+  PlayUntil(keepDashing, 3);
   EXPECT_EQ(dodges, 1);
 }
 

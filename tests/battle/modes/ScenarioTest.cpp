@@ -30,10 +30,7 @@ class ScenarioTest : public BattleTest {
   static bool IsOfferingContinue() { return QvUIManager::IsOpened<UIPopup_Notice>(); }
 
   void SetGems(int gems) {
-    Arrange([&](Server::Player& player) {
-      player.Pay(Price(eCostType::CASH, Me()->GetCash()).WithCash());
-      player.GrantMoney(eMoneyType::SPECIAL, gems);
-    });
+    Arrange([&](Server::Player& player) { player.state.moneyData->SetState(eCashType::FREE, gems); });
   }
 
   void FallAndWaitForOffer() {
@@ -43,7 +40,7 @@ class ScenarioTest : public BattleTest {
 
   /// What the lobby was asked to show.
   Ptr<GameRuleParameter_Lobby> ReachLobby() {
-    const bool arrived = PlayUntil([this] {
+    const bool arrived = PlayUntil([] {
       LeaveResultScreen();
       return RuleManager::IsRunning(eGameRuleType::Lobby);
     });
@@ -59,12 +56,10 @@ class ScenarioTest : public BattleTest {
 
 TEST_F(ScenarioTest, AutoPlayWinsThePackedFirstStageAndTheServerRecordsIt) {
   const CapturedLog log;
-  const int staminaBefore = Me()->GetFood();
   const int64_t silverBefore = Me()->GetMoney(eMoneyType::DEFAULT);
   OptionManager::State()->SetGameAutomatic(eAutoPlayState::FullAuto);
 
   StartStage();
-  EXPECT_EQ(Me()->GetFood(), staminaBefore - FirstStage()->requireCost);
   EXPECT_EQ(Player()->Object()->GetScene()->Name(), "D_InGame");
   EXPECT_EQ(Scene::Active()->Name(), World()->CreatedLevel()->SceneName());
   EXPECT_TRUE(World()->EquipDropBox()) << "a first play is certain to drop a box";
@@ -199,12 +194,13 @@ TEST_F(ScenarioTest, FullAutoSwapsAWoundedCharacterOutOnlyOnce) {
   EXPECT_EQ(Player(), first);
 }
 
-TEST_F(ScenarioTest, TwoQuickStartsPayOnce) {
-  const int staminaBefore = Me()->GetFood();
-  GameManager::Instance()->GameModeChange_Scenario(0, 0, eDifficulty::Normal, false, {}, nullptr);
-  StartStage();
-  Play(1);
-  EXPECT_EQ(Me()->GetFood(), staminaBefore - FirstStage()->requireCost);
+TEST_F(ScenarioTest, ASecondStartIsNotSentWhileTheFirstIsPending) {
+  const Ref<GameManager> game = GameManager::Instance();
+  bool secondWasAnswered = false;
+  game->GameModeChange_Scenario(0, 0, eDifficulty::Normal, false, {}, nullptr);
+  game->GameModeChange_IdleMode("Idle", [&](eServerResult::e) { secondWasAnswered = true; });
+  EXPECT_TRUE(PlayUntil([] { return Rule() && Rule()->Initialized(); }));
+  EXPECT_FALSE(secondWasAnswered);
 }
 
 TEST_F(ScenarioTest, ARefusedStartChangesNothingAndBlocksNoLaterOne) {

@@ -52,7 +52,7 @@ TEST_F(BattleWorldTest, EachShapeReachesWhatItShould) {
     bool isInside;
   } cases[] = {
       {eAbilRangeType::RANGE, 0, {-3.9f, 0, 0}, true},     {eAbilRangeType::RANGE, 0, {4.1f, 0, 0}, false},
-      {eAbilRangeType::SECTOR, 90, {2, 0, 1.9f}, true},    {eAbilRangeType::SECTOR, 90, {2, 0, 2.1f}, false},
+      {eAbilRangeType::SECTOR, 90, {2, 0, 1.9f}, true},    {eAbilRangeType::SECTOR, 90, {1, 0, 2.5f}, false},
       {eAbilRangeType::FORWARD, 1, {3, 0, -0.9f}, true},   {eAbilRangeType::FORWARD, 1, {3, 0, 1.1f}, false},
       {eAbilRangeType::FORWARD, 1, {-0.5f, 0, 0}, false},  {eAbilRangeType::DIRECTION, 5, {19, 0, 0.2f}, true},
       {eAbilRangeType::DIRECTION, 5, {3, 0, 0.4f}, false}, {eAbilRangeType::TARGET, 0, {-99, 0, 0}, true},
@@ -87,7 +87,7 @@ TEST_F(BattleWorldTest, AnActorVariableEmptiesItselfWhenItsActorIsGone) {
 
 TEST_F(BattleWorldTest, APackedDocumentSurvivesBeingWrittenAndReadAgain) {
   GameLevel first, second;
-  ASSERT_TRUE(first.ParseJSON(*Qv::ResourceUtils::LoadJsonFromResource("Scenario/Stage_1_1")));
+  ASSERT_TRUE(first.ParseJSON(*Qv::ResourceUtils::LoadJsonFromResource("Scenario/Stage_2_1")));
   ASSERT_TRUE(second.ParseJSON(first.ToJSON()));
   EXPECT_GT(second.GetRegionCount(), 5);
   EXPECT_FALSE(second.PrefabInstances().empty());

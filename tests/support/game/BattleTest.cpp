@@ -82,12 +82,13 @@ void BattleTest::Play(float seconds) {
 }
 
 bool BattleTest::PlayUntil(const std::function<bool()>& condition, float limitSeconds) {
-  for (float played = 0; played < limitSeconds && !condition(); played += kFrame) {
+  for (float played = 0; !condition(); played += kFrame) {
+    if (played >= limitSeconds) return false;
     Clock::Advance(TimeSpan::FromSeconds(kFrame));
     Step();
     Settle();
   }
-  return condition();
+  return true;
 }
 
 void BattleTest::Click(std::string_view path) {
