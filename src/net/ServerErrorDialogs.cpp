@@ -1,5 +1,6 @@
 #include "net/ServerErrorDialogs.h"
 
+#include "battle/world/GameManager.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "net/calls/AccountCalls.h"
@@ -15,6 +16,7 @@ constexpr float kFadeSeconds = 0.5f;
 void CloseAllPopups() { Qv::QvUIManager::CloseAllPopup(); }
 
 void LeaveFor(const char* scene) {
+  if (const Ref<GameManager> game = GameManager::Instanced()) game->AbandonMode();
   CloseAllPopups();
   Qv::QvFramework::Instance()->SceneChange(scene, kFadeSeconds, kFadeSeconds);
 }

@@ -1,5 +1,6 @@
 #include "startup/StartupDialogs.h"
 
+#include "battle/world/GameManager.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/core/time/TimeUtils.h"
@@ -17,6 +18,7 @@ void Print(std::string_view line) { Qv::QvDebug::PrintLog(Qv::eMessageType::None
 void PrintError(std::string_view line) { Qv::QvDebug::PrintLog(Qv::eMessageType::Error, line); }
 
 void RestartFromLogo() {
+  if (const Ref<GameManager> game = GameManager::Instanced()) game->AbandonMode();
   Qv::QvFramework::Instance()->SceneChange(kLogoScene, Qv::GEnv::GLOBALUI_DEFAULT_FADEOUTTIME,
                                            Qv::GEnv::GLOBALUI_DEFAULT_FADEINTIME);
 }

@@ -72,6 +72,8 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
   void GameModeChange(eGameRuleType::e eModeType, Ptr<GameRuleParameter> pParam, RuleCallback pOnComplete);
   void RequestUseUserFriendCharacter(const Ptr<UserData>& pFriendUser);
   void ChangeSceneToTitle();
+  /// Ends the running mode and any change under way, for whoever is about to send the player back to the start.
+  void AbandonMode();
 
   void AddMissionNotification(const Ptr<IMissionTableData>& pMission);
   /// In the order of arrival. Whoever shows one removes it.

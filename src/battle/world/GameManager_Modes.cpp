@@ -126,7 +126,12 @@ Routine GameManager::ChangeMode(eGameRuleType::e type, std::string scene, Ptr<Ga
 }
 
 void GameManager::ChangeSceneToTitle() {
-  // The title replaces a change that is under way, and start-up drops the calls that are still queued.
+  AbandonMode();
+  QvFramework::Instance()->SceneChange(GameConstants::SCENE_TITLE, kFadeSeconds, kFadeSeconds);
+}
+
+void GameManager::AbandonMode() {
+  // Start-up drops the calls that are still queued, so a pending request will never be answered.
   _modeChange.Stop();
   if (beChangeing) QvGlobalUI::Instance()->HideIndicator(true);
   beChangeing = _playRequestPending = false;
@@ -134,7 +139,6 @@ void GameManager::ChangeSceneToTitle() {
   RuleManager::Instance()->ReleaseCurrentRule(true);
   if (const Ref<ObjectManager> world = ObjectManager::Instanced()) world->UnloadLevel(nullptr, nullptr);
   ResetBattleTimeLayers();
-  QvFramework::Instance()->SceneChange(GameConstants::SCENE_TITLE, kFadeSeconds, kFadeSeconds);
 }
 
 void GameManager::RequestBattle(Ptr<GameRuleParameter> param, std::string startLine, ResultCallback onResult,

@@ -219,6 +219,14 @@ TEST_F(ScenarioTest, LeavingInSlowMotionGivesTimeBack) {
   EXPECT_EQ(TimeUtils::TimeScale(), 1);
 }
 
+TEST_F(ScenarioTest, ABattleLeftForTheTitleOffersNoContinueThere) {
+  StartOnOpenGround();
+  GameManager::Instance()->AbandonMode();
+  Scene::LoadNow("OpenGround");
+  EXPECT_FALSE(PlayUntil(IsOfferingContinue, 5));
+  StartStage();
+}
+
 TEST_F(ScenarioTest, ALevelThatCannotBeBuiltReturnsToTheLobbyOnce) {
   const std::string level = FirstStage()->scenarioName;
   const std::pair<std::function<void()>, const char*> faults[] = {
