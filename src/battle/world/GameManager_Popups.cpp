@@ -140,7 +140,9 @@ void GameManager::OnShowCommonInfo(Ref<UIList_Slot_ItemEquip> pSlot) { OnShowCom
 
 void GameManager::OnShowCommonInfo(Ref<UIList_Slot_ItemRune> pSlot) { OnShowCommonInfo(pSlot->CurItem()); }
 
-void GameManager::OnShowCommonInfoWithNoDropInfo(Ref<UIList_Slot_Item> pSlot) { OnShowCommonInfoWithNoDropInfo(pSlot->CurItem()); }
+void GameManager::OnShowCommonInfoWithNoDropInfo(Ref<UIList_Slot_Item> pSlot) {
+  OnShowCommonInfoWithNoDropInfo(pSlot->CurItem());
+}
 
 void GameManager::OnShowCommonInfoSimple(Ref<UIList_Slot_ItemEquip> pSlot) { OnShowCommonInfoSimple(pSlot->CurItem()); }
 

@@ -123,7 +123,8 @@ TEST_F(GameRuleTest, AParameterFindsItsRoundOnlyWhenItIsComplete) {
 TEST_F(GameRuleTest, ClosingAScreenBringsBackTheMusicBelowIt) {
   const auto music = Spawn(R"(<Template><LobbyBGMManager>
       <_bgmDatas _bgmType="Main" _bgmTid="BGM_Lobby"/><_bgmDatas _bgmType="Summon"/>
-    </LobbyBGMManager></Template>)")->GetComponent<LobbyBGMManager>();
+    </LobbyBGMManager></Template>)")
+                         ->GetComponent<LobbyBGMManager>();
   const auto isPlaying = [] { return GameTable_BGM::Instance()->MusicIsPlayingNow(); };
   music->PlayBGM(eLobbyBGMType::Main);
   music->PlayBGM(eLobbyBGMType::Store);

@@ -207,7 +207,7 @@ TEST_F(ScenarioTest, ARefusedStartChangesNothingAndBlocksNoLaterOne) {
   GameManager::Instance()->GameModeChange_Scenario(1, 3, eDifficulty::Hell, false, {}, nullptr);
   Play(1);
   EXPECT_EQ(GameManager::Instance()->RuleType(), eGameRuleType::GameTitle);
-  StartStage();
+  EXPECT_FALSE(GameManager::Instance()->IsChanging());
 }
 
 TEST_F(ScenarioTest, LeavingInSlowMotionGivesTimeBack) {
@@ -238,7 +238,8 @@ TEST_F(ScenarioTest, ALevelThatCannotBeBuiltReturnsToTheLobbyOnce) {
       {[&] { FirstStage()->scenarioName = "NoSuchLevel"; }, "it is missing"},
   };
   int lobbies = 0;
-  RuleManager::onRuleChanged.Add(World().Get(), [&](eGameRuleType::e type) { lobbies += type == eGameRuleType::Lobby; });
+  RuleManager::onRuleChanged.Add(World().Get(),
+                                 [&](eGameRuleType::e type) { lobbies += type == eGameRuleType::Lobby; });
 
   for (const auto& [damage, complaint] : faults) {
     const CapturedLog log;

@@ -63,7 +63,8 @@ TEST_F(BattleWorldTest, EachShapeReachesWhatItShould) {
     ability.skillRange = 4;
     ability.skillDegree = degree;
     pivot->SetPosition(target->Position() - offset);
-    EXPECT_EQ(ObjectManager::CheckIsInRange(pivot, ability, target), isInside) << shape << " " << offset.x << " " << offset.z;
+    EXPECT_EQ(ObjectManager::CheckIsInRange(pivot, ability, target), isInside)
+        << shape << " " << offset.x << " " << offset.z;
   }
 }
 
@@ -116,8 +117,8 @@ TEST_F(BattleWorldTest, ANewLevelKeepsTheSquadAndNothingElse) {
 
   std::vector<float> progress;
   bool built = false;
-  World()->BuildGameLevel(OpenGround(), 7, eActorElementType::Fire, [&](float ratio) { progress.push_back(ratio); },
-                          [&] { built = true; });
+  World()->BuildGameLevel(
+      OpenGround(), 7, eActorElementType::Fire, [&](float ratio) { progress.push_back(ratio); }, [&] { built = true; });
   ASSERT_TRUE(PlayUntil([&] { return built; }));
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_TRUE(player);
