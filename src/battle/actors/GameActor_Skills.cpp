@@ -334,6 +334,8 @@ void GameActor::SetSkillCastEnd(Ptr<SkillTableData> pSkill, float fDelay) {
 void GameActor::CancelAndReleaseSkillRangeWait() {
   _skillCastInfo->onSkillEventTrigger = nullptr;
   _skillCastInfo->SetLastUsedActiveSkill(nullptr);
+  // A row left behind would be ended by the next cast, and if that is the same skill, end its animation for good.
+  SetSkillCastEnd(_skillCastInfo->skillEventData, 0);
   _skillCastInfo->ReleaseSkillRangeView(false, true);
   SetAnimTrigger(ANIMSTATE_FORCEIDLE, true);
 }

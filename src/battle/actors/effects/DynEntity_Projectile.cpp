@@ -3,6 +3,7 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/skills/GameActorSkillCastInfo.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -46,9 +47,23 @@ void DynEntity_Projectile::OnFrame() {
     position.y = ArcHeight(progress);
     Object()->LookAt(position);
   }
-  Object()->SetPosition(position);
+  FlyTo(position);
   CarryTrail();
   if (_leastTime <= 0) Destroy();
+}
+
+// In a long frame a shot covers more than a body's width, and would pass through without ever touching it.
+void DynEntity_Projectile::FlyTo(Vector3 position) {
+  constexpr float kLongestUnsweptStep = 0.6f;
+  const Vector3 from = Object()->Position(), step = position - from;
+  if (step.Magnitude() > kLongestUnsweptStep) {
+    for (const RaycastHit& hit : Physics::RaycastAll({from + Vector3::Up(), step.Normalized()}, step.Magnitude())) {
+      Object()->SetPosition(from + step.Normalized() * hit.distance);
+      OnTriggerEnter(hit.collider);
+      if (!_projectileData) return;
+    }
+  }
+  Object()->SetPosition(position);
 }
 
 // The row's height is a height in the world, reached halfway.

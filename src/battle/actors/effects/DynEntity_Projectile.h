@@ -24,6 +24,7 @@ class DynEntity_Projectile : public Component, public ContactListener {
 
  private:
   float ArcHeight(float progress) const;
+  void FlyTo(Vector3 position);
   void CarryTrail();
   void ReleaseTrail();
 

@@ -1,0 +1,3 @@
+#include "battle/actors/SparringRule.h"
+
+DEFINE_COMPONENT(SparringRule)
