@@ -1,12 +1,30 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "battle/modes/GameRule.h"
 
-/// The rule of the lobby.
+namespace Qv {
+class UIPopup;
+}
+
+/// The rule of the lobby. It runs no battle: it shows the notices that have piled up, one after another, and then
+/// reopens the screens that the player left for a battle.
 class GameRule_Lobby : public GameRule {
   COMPONENT(GameRule_Lobby, GameRule)
 
-  Ptr<GameRuleSet> RuleSet() const override { return GameRuleSet::DefaultRule(); }
+  class GameRuleSet_Lobby : public GameRuleSet_Default {
+   public:
+    eAutoPlayState::e ControlEnabled() const override { return eAutoPlayState::FullAuto; }
+  };
+
+  /// When finished seasons were last asked for, here or by the league's screen.
+  static inline DateTime lastDateTime;
+
+  static DateTime GetLeagueLastTime() { return lastDateTime; }
+  /// Asks whether to quit the game.
+  static void OpenCloseNotice();
+
+  Ptr<GameRuleSet> RuleSet() const override { return _lobbyRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Lobby; }
   eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
   bool IsNuclearMode() const override { return false; }
@@ -15,4 +33,12 @@ class GameRule_Lobby : public GameRule {
 
  protected:
   void OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) override;
+
+ private:
+  Routine OnInit_Internal(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete);
+  Routine LobbyStart_CheckTutorial();
+
+  static inline const Ptr<GameRuleSet> _lobbyRuleSet = New<GameRuleSet_Lobby>();
+
+  bool _isProgressTutorial = false;
 };

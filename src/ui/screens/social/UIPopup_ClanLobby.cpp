@@ -1,0 +1,3 @@
+#include "ui/screens/social/UIPopup_ClanLobby.h"
+
+DEFINE_COMPONENT(UIPopup_ClanLobby)

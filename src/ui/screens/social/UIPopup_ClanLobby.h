@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/NotYetBuilt.h"
+#include "framework/presentation/popup/UIPopup.h"
+
+/// A clan's home.
+class UIPopup_ClanLobby : public Qv::UIPopup {
+  COMPONENT(UIPopup_ClanLobby, Qv::UIPopup)
+
+  void Init(int64_t nClanID, bool bViewInfo) { NOT_YET_BUILT(); }
+};

@@ -1,0 +1,3 @@
+#include "ui/screens/social/UIPopup_ClanSearch.h"
+
+DEFINE_COMPONENT(UIPopup_ClanSearch)

@@ -1,0 +1,3 @@
+#include "ui/screens/social/UIPopup_SettlementArenaReward.h"
+
+DEFINE_COMPONENT(UIPopup_SettlementArenaReward)

@@ -1,0 +1,3 @@
+#include "ui/screens/stage/UIPopup_CharacterSelect.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterSelect)

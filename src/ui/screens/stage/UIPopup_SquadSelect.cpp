@@ -1,0 +1,3 @@
+#include "ui/screens/stage/UIPopup_SquadSelect.h"
+
+DEFINE_COMPONENT(UIPopup_SquadSelect)

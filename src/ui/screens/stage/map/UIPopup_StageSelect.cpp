@@ -1,0 +1,3 @@
+#include "ui/screens/stage/map/UIPopup_StageSelect.h"
+
+DEFINE_COMPONENT(UIPopup_StageSelect)

@@ -1,0 +1,3 @@
+#include "ui/screens/store/UIPopup_GameEventList.h"
+
+DEFINE_COMPONENT(UIPopup_GameEventList)

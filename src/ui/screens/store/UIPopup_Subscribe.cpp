@@ -1,0 +1,3 @@
+#include "ui/screens/store/UIPopup_Subscribe.h"
+
+DEFINE_COMPONENT(UIPopup_Subscribe)
