@@ -18,6 +18,14 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
     NOT_YET_BUILT();
   }
   void ForceResetSequence(eTutorialSequence::e sequence) { NOT_YET_BUILT(); }
+  static bool CheckAndPlayStartingTutorialForLobby() {
+    NOT_YET_BUILT();
+    return false;
+  }
+  static bool CheckAndStartLobbyTutorialExistanceByLevelUp() {
+    NOT_YET_BUILT();
+    return false;
+  }
   bool CheckCharacterTutorialExistanceByLevelUp() {
     NOT_YET_BUILT();
     return false;

@@ -1,5 +1,6 @@
 #include "ui/lobby/badges/RedDotElements.h"
 
+#include "base/Format.h"
 #include "framework/core/debug/QvDebug.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/missions/GameTable_BattlePass.h"
