@@ -19,9 +19,9 @@
 #include "ui/lobby/menu/PopupButtons.h"
 #include "ui/screens/social/UIPopup_SettlementArenaReward.h"
 #include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
-#include "ui/screens/stage/UIPopup_CharacterSelect.h"
-#include "ui/screens/stage/map/UIPopup_StageSelect.h"
 #include "ui/screens/stage/UIPopup_Sweep.h"
+#include "ui/screens/stage/map/UIPopup_StageSelect.h"
+#include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 
 DEFINE_COMPONENT(GameRule_Lobby)
@@ -101,7 +101,8 @@ Routine ShowFinishedSeasons(Ptr<FullUserData> me) {
 void ReopenStageMap(const GameRuleParameter_Lobby& wanted) {
   if (wanted.showUIPopupParam.find("RAID") != std::string::npos) return;
   const auto& chapters = GameTable_Stage::Instance()->TableData();
-  const auto chapter = std::ranges::find(chapters, GameTable_Stage::Instance()->FindMainStageTableData(wanted.mainStage));
+  const auto chapter =
+      std::ranges::find(chapters, GameTable_Stage::Instance()->FindMainStageTableData(wanted.mainStage));
   const int index = chapter == chapters.end() ? -1 : static_cast<int>(chapter - chapters.begin());
   if (const auto map = Reopen<UIPopup_StageSelect>()) map->Init(index, wanted.difficulty);
 }
@@ -129,7 +130,8 @@ void ReopenStageEntry(const GameRuleParameter_Lobby& wanted) {
   const auto sweep = [stage] {
     const auto sweeper = Qv::Utils::OpenScreen<UIPopup_Sweep>();
     // Rows count their rounds from 1, and the sweep screen from 0.
-    if (sweeper) sweeper->Init(stage, stage->parentMainStage, stage->roundIndex - 1, stage->scenarioDifficulty, nullptr);
+    if (sweeper)
+      sweeper->Init(stage, stage->parentMainStage, stage->roundIndex - 1, stage->scenarioDifficulty, nullptr);
   };
   entry->SetStageData(stage, eGameRuleType::Scenario, start, sweep);
 }

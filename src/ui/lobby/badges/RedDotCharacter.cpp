@@ -15,11 +15,16 @@ using Offers = RedDotActorInfo::Offers;
 
 constexpr int kLastLimitStep = 6;
 
-bool HasReached(const FullUserData& me, eGameEnvVar::e openingLevel) { return me.UserLevel() >= GameTable_EnvVars::GetVarInt(openingLevel); }
+bool HasReached(const FullUserData& me, eGameEnvVar::e openingLevel) {
+  return me.UserLevel() >= GameTable_EnvVars::GetVarInt(openingLevel);
+}
 
-bool CanPay(const FullUserData& me, eMoneyType::e type, int64_t cost) { return type == eMoneyType::Max || me.GetMoney(type) >= cost; }
+bool CanPay(const FullUserData& me, eMoneyType::e type, int64_t cost) {
+  return type == eMoneyType::Max || me.GetMoney(type) >= cost;
+}
 
-bool HasMaterials(const FullUserData& me, const ServerData_Actor& actor, const IGameTableData_UpgradeMaterial::List& materials) {
+bool HasMaterials(const FullUserData& me, const ServerData_Actor& actor,
+                  const IGameTableData_UpgradeMaterial::List& materials) {
   return std::ranges::all_of(materials, [&](const Ptr<IGameTableData_UpgradeMaterial>& material) {
     const Ptr<GameItemData> item = material->GetItem(std::string(actor.charTid));
     const Ptr<ServerData_Item> stack = item ? me.GetMaterialItemState(item->TId()) : nullptr;
@@ -39,7 +44,8 @@ Ptr<ActorUpgradeMatTableData> AffordableStep(FullUserData& me, const ServerData_
   eCostType::e currency = eCostType::Max;
   int64_t cost = 0;
   if (!GameTable_EnvVars::GetGradeUpCost(actor, currency, cost) || me.GetMoney(currency) < cost) return nullptr;
-  return GameTable_ActorUpgradeMat::Instance()->FindMaterialData(actor, awakening, awakening ? actor.grade : actor.trans);
+  return GameTable_ActorUpgradeMat::Instance()->FindMaterialData(actor, awakening,
+                                                                 awakening ? actor.grade : actor.trans);
 }
 
 bool CheckUpgradeAwake(FullUserData& me, const ServerData_Actor& actor) {
@@ -86,7 +92,8 @@ Offers BetterEquipment(const FullUserData& me, const ServerData_Actor& actor, in
   for (const Ptr<ServerData_Item_Equip>& piece : me.ItemListEquips()) {
     const Ptr<GameItemData_Equipment> spare = piece->ownerUniqueID == kNoID ? RowOf(piece) : nullptr;
     if (!spare || spare->exclusiveOnlyExpProvide || spare->equipSlot != slot) continue;
-    if (spare->CheckElementTypeCondition(actor) && (!worn || Beats(*spare, *worn, actor.charTid))) offers.push_back(piece->uniqueID);
+    if (spare->CheckElementTypeCondition(actor) && (!worn || Beats(*spare, *worn, actor.charTid)))
+      offers.push_back(piece->uniqueID);
   }
   return offers;
 }
@@ -117,8 +124,10 @@ bool CanUpgradeSkill(const FullUserData& me, const ServerData_Actor& actor, int 
 bool CanTrain(const FullUserData& me, const ServerData_Actor& actor, int slot) {
   if (slot >= std::ssize(actor.trainLv) || !actor.trainLv[slot]) return false;
   if (!HasReached(me, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING)) return false;
-  const Ptr<ActorTrainingCostData> step = GameTable_ActorTraining::Instance()->GetTrainCostData(actor.trainLv[slot]->level);
-  return step && actor.GetUsingTrainingPoint() + step->trainingPoint <= actor.GetMaxTrainingPoint() && CanPay(me, step->costType, step->cost);
+  const Ptr<ActorTrainingCostData> step =
+      GameTable_ActorTraining::Instance()->GetTrainCostData(actor.trainLv[slot]->level);
+  return step && actor.GetUsingTrainingPoint() + step->trainingPoint <= actor.GetMaxTrainingPoint() &&
+         CanPay(me, step->costType, step->cost);
 }
 
 bool CanBreakLimit(const FullUserData& me, const ServerData_Actor& actor) {
@@ -167,7 +176,8 @@ void RedDotCharacter::Compute(FullUserData& me) {
   for (const Ptr<UserSquadState>& squad : me.SquadState()) {
     if (!squad) continue;
     for (const Ptr<ServerData_Actor_Client>& actor : squad->actors) {
-      if (actor && actor->uniqueID != kNoID && !GetActorInfo(actor->uniqueID)) actorList.push_back(ChancesOf(me, *actor));
+      if (actor && actor->uniqueID != kNoID && !GetActorInfo(actor->uniqueID))
+        actorList.push_back(ChancesOf(me, *actor));
     }
   }
 }

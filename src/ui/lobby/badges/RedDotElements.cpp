@@ -37,8 +37,10 @@ bool HasActivityReward(const PeriodMissions& missions, const std::vector<Ptr<Row
                        const std::vector<Ptr<MissionTableData_Activity>>& steps, int collected) {
   int points = 0;
   for (const Ptr<Row>& row : rows) {
-    const auto mission = std::ranges::find_if(missions, [&](const auto& entry) { return entry->aid == row->GetMissionTid(); });
-    if (mission != missions.end() && (*mission)->rewarded && (*mission)->progress >= row->GetTarget()) points += (*row).*rowPoints;
+    const auto mission =
+        std::ranges::find_if(missions, [&](const auto& entry) { return entry->aid == row->GetMissionTid(); });
+    if (mission != missions.end() && (*mission)->rewarded && (*mission)->progress >= row->GetTarget())
+      points += (*row).*rowPoints;
   }
   for (int i = std::max(collected, 0); i < std::ssize(steps); ++i) {
     if (steps[i]->activityValue <= points) return true;
@@ -56,33 +58,38 @@ std::vector<Ptr<MissionTableData_Achievement>> ReachedSteps(const FullUserData& 
   return reached;
 }
 
-bool IsComplete(const MissionTableData_Quest& goal, const ServerData_MissionAndQuest_MainQuest& quest, const FullUserData& me) {
+bool IsComplete(const MissionTableData_Quest& goal, const ServerData_MissionAndQuest_MainQuest& quest,
+                const FullUserData& me) {
   for (const auto& mission : quest.missions) {
     if (mission->aid == goal.GetMissionTid()) return mission->progress >= goal.targetValue;
   }
   const auto kind = GameTable_Mission::Instance()->FindMissionData(goal.missionID);
-  const auto total = kind && kind->isCumulative ? me.GetMissionAndQuest_Total(std::string(goal.GetMissionTid())) : nullptr;
+  const auto total =
+      kind && kind->isCumulative ? me.GetMissionAndQuest_Total(std::string(goal.GetMissionTid())) : nullptr;
   return total && total->progress >= goal.targetValue;
 }
 
 bool IsOnSale(const StoreTableData_Product& product) {
   const Ptr<StoreTableData_Term> term = product.term;
-  if (!term || (term->termType != eStoreTermType::TermTime && term->termType != eStoreTermType::TermTime_Sale)) return true;
+  if (!term || (term->termType != eStoreTermType::TermTime && term->termType != eStoreTermType::TermTime_Sale))
+    return true;
   const DateTime now = NetworkManager::GetCurrentTime();
   return term->startDay <= now && now <= term->endDay;
 }
 
 bool HasFreeProduct(const FullUserData& me, const std::string& menuName) {
   const Ref<GameTable_Store> store = GameTable_Store::Instance();
-  const auto isFree = [&](const Ptr<StoreTableData_Product>& product) { return IsOnSale(*product) && me.CheckProductIsFree(*product); };
+  const auto isFree = [&](const Ptr<StoreTableData_Product>& product) {
+    return IsOnSale(*product) && me.CheckProductIsFree(*product);
+  };
   const Ptr<StoreTableData_Menu> menu = store->FindMenu(menuName);
   if (menu && std::ranges::any_of(menu->staticStore, isFree)) return true;
 
   const Ptr<ServerData_StoreDynamicItem> offer = me.FindStoreDynamicItem(menuName);
   return offer && std::ranges::any_of(offer->items, [&](const auto& item) {
-    const Ptr<StoreTableData_Product> product = store->FindProduct(item->tid);
-    return product && me.CheckProductIsFree(*product);
-  });
+           const Ptr<StoreTableData_Product> product = store->FindProduct(item->tid);
+           return product && me.CheckProductIsFree(*product);
+         });
 }
 
 bool HasSRankReward(const FullUserData& me, const MainStageTableData& chapter, int index, eDifficulty::e difficulty) {
@@ -157,11 +164,15 @@ RedDotMission::RedDotMission() { FullUserData::onMissionUpdated.Add(this, &RedDo
 void RedDotMission::Compute(FullUserData& me) {
   const Ref<GameTable_Mission> table = GameTable_Mission::Instance();
   const auto day = me.GetMissionAndQuest_Daily();
-  noticedDaily = day && (HasUnclaimed(day->missions, [&](const std::string& id) { return table->GetDailyData(id, true); }) ||
-                         HasActivityReward(day->missions, table->GetDailyData(), &MissionTableData_Daily::dailyActivityPoint, table->GetDailyActivityData(), day->dailyActivityRewardedPoint));
+  noticedDaily =
+      day && (HasUnclaimed(day->missions, [&](const std::string& id) { return table->GetDailyData(id, true); }) ||
+              HasActivityReward(day->missions, table->GetDailyData(), &MissionTableData_Daily::dailyActivityPoint,
+                                table->GetDailyActivityData(), day->dailyActivityRewardedPoint));
   const auto week = me.GetMissionAndQuest_Weekly();
-  noticedWeelky = week && (HasUnclaimed(week->missions, [&](const std::string& id) { return table->GetWeeklyData(id, true); }) ||
-                           HasActivityReward(week->missions, table->GetWeeklyData(), &MissionTableData_Weekly::weeklyActivityPoint, table->GetWeeklyActivityData(), week->weeklyActivityRewardedPoiont));
+  noticedWeelky =
+      week && (HasUnclaimed(week->missions, [&](const std::string& id) { return table->GetWeeklyData(id, true); }) ||
+               HasActivityReward(week->missions, table->GetWeeklyData(), &MissionTableData_Weekly::weeklyActivityPoint,
+                                 table->GetWeeklyActivityData(), week->weeklyActivityRewardedPoiont));
   noticedAchieve = !ReachedSteps(me, false).empty();
 }
 
@@ -173,7 +184,9 @@ void RedDotFieldGuide::Compute(FullUserData& me) {
     if (const auto character = GameTable_Actor::Instance()->FindPCActorDataByMissionTid(step->GetMissionTid())) {
       charTids.insert(character->TId());
     } else {
-      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("Can't find matching pc character tid to mission name=[{0}]", step->GetMissionTid()));
+      Qv::QvDebug::PrintLog(
+          Qv::eMessageType::Error,
+          Format("Can't find matching pc character tid to mission name=[{0}]", step->GetMissionTid()));
     }
   }
 }
@@ -207,7 +220,8 @@ void RedDotChallange::Compute(FullUserData& me) {
                 arena->playCount < Setting(eGameEnvVar::GAME_PVP_ARENA_TICKET_VALUE);
   const Ptr<ServerData_Food> tickets = me.ArenaAIPlayCount();
   leagueTicket = me.UserLevel() >= Setting(eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP) && tickets &&
-                 tickets->GetCount(Setting(eGameEnvVar::AIPVP_TICKET_VALUE), Setting(eGameEnvVar::AIPVP_TICKET_RECHARGE_TIME) * 1000) > 0;
+                 tickets->GetCount(Setting(eGameEnvVar::AIPVP_TICKET_VALUE),
+                                   Setting(eGameEnvVar::AIPVP_TICKET_RECHARGE_TIME) * 1000) > 0;
 }
 
 void RedDotAdventure::Compute(FullUserData& me) {
@@ -236,9 +250,12 @@ void RedDotBattlePass::Compute(FullUserData& me) {
     notice.compensation = HasPassReward(*pass);
     const Ptr<ServerData_BattlePassMission> missions = me.GetBattlePassMission(tid);
     if (!missions) continue;
-    notice.daily = HasUnclaimed(missions->daily, [&](const std::string& id) { return table->GetBattlePassDailyData(tid, id); });
-    notice.weekly = HasUnclaimed(missions->weekly, [&](const std::string& id) { return table->GetBattlePassWeeklyData(tid, id); });
-    notice.season = HasUnclaimed(missions->season, [&](const std::string& id) { return table->GetBattlePassSeasonData(tid, id); });
+    notice.daily =
+        HasUnclaimed(missions->daily, [&](const std::string& id) { return table->GetBattlePassDailyData(tid, id); });
+    notice.weekly =
+        HasUnclaimed(missions->weekly, [&](const std::string& id) { return table->GetBattlePassWeeklyData(tid, id); });
+    notice.season =
+        HasUnclaimed(missions->season, [&](const std::string& id) { return table->GetBattlePassSeasonData(tid, id); });
   }
 }
 
@@ -273,7 +290,8 @@ void RedDotStoreItem::Compute(FullUserData& me) {
   for (const std::string& tid : GameTable_Store::ad_items) {
     const Ptr<StoreTableData_Product> product = GameTable_Store::Instance()->FindProduct(tid);
     if (!product) continue;
-    const bool lit = itemEnable.contains(tid) && me.GetLimitedStoreItemPurchasedCount(*product) < product->conditionValue;
+    const bool lit =
+        itemEnable.contains(tid) && me.GetLimitedStoreItemPurchasedCount(*product) < product->conditionValue;
     itemEnable[tid] = lit;
     _allAd |= lit;
   }

@@ -27,7 +27,9 @@ void RedDotManager::InvokeRedDotChanged() {
 }
 
 void RedDotManager::Refresh(eRedDotRefreshType::e eType) {
-  for (RedDotElement* element : std::initializer_list<RedDotElement*>{&_post, &_mission, &_fieldGuide, &_quest, &_shop, &_character, &_challenge, &_adventure, &_friendRequest, &_eventDungeon}) {
+  for (RedDotElement* element :
+       std::initializer_list<RedDotElement*>{&_post, &_mission, &_fieldGuide, &_quest, &_shop, &_character, &_challenge,
+                                             &_adventure, &_friendRequest, &_eventDungeon}) {
     element->Refresh(eType);
   }
   InvokeRedDotChanged();
@@ -47,11 +49,13 @@ void RedDotManager::SetRedDotPost(bool bSet) {
   InvokeRedDotChanged();
 }
 
-bool RedDotManager::GetRedDotEvent(const std::string& eventListTid, const std::string& eventDataTid, bool allType) const {
+bool RedDotManager::GetRedDotEvent(const std::string& eventListTid, const std::string& eventDataTid,
+                                   bool allType) const {
   if (eventListTid.empty() && eventDataTid.empty()) return _eventDungeon.Enabled();
   const auto list = _eventDungeon.redDotDictionary.find(eventListTid);
   if (list == _eventDungeon.redDotDictionary.end()) return false;
-  return std::ranges::any_of(list->second, [&](const auto& event) { return event.second && (allType || event.first == eventDataTid); });
+  return std::ranges::any_of(
+      list->second, [&](const auto& event) { return event.second && (allType || event.first == eventDataTid); });
 }
 
 bool RedDotManager::GetRedDotQuest(int nGroupIndex) const {
@@ -77,7 +81,8 @@ bool RedDotManager::GetRedDotArena(RedDotChallange::checkType eType) const {
 bool RedDotManager::GetRedDotScenario(int nStage, eDifficulty::e eDiff) const {
   if (nStage < 0) return _adventure.Enabled();
   if (eDifficulty::IsValid(eDiff)) return FlagAt(_adventure.srankReward[eDiff], nStage);
-  return std::ranges::any_of(_adventure.srankReward, [nStage](const auto& chapters) { return FlagAt(chapters, nStage); });
+  return std::ranges::any_of(_adventure.srankReward,
+                             [nStage](const auto& chapters) { return FlagAt(chapters, nStage); });
 }
 
 bool RedDotManager::GetRedDotActor(int64_t nActorID) const {

@@ -20,7 +20,8 @@ static void OpenMissions(UIPopup_Quest_OutGame::eMissionTag tab) {
 }
 
 void UIFeature_HeadlineMenu::Describe(Fields& f) {
-  FIELDS(f, _achievement, _mail, _option, m_rootCanvas, m_menuRootRect, m_startMenuTweenPos, m_endMenuTweenPos, m_startTweenSpeed, m_endTweenSpeed);
+  FIELDS(f, _achievement, _mail, _option, m_rootCanvas, m_menuRootRect, m_startMenuTweenPos, m_endMenuTweenPos,
+         m_startTweenSpeed, m_endTweenSpeed);
   OPTIONAL_FIELDS(f, m_mousePreventer, m_menuUpCloseBtn, m_menuDownCloseBtn);
   METHODS(f, OnClickMission);
 }
@@ -67,7 +68,8 @@ Routine UIFeature_HeadlineMenu::Slide(bool open) {
 
 void UIFeature_HeadlineMenu::OnFrame() {
   const Ref<Qv::UIPopup> top = QvUIManager::GetLastUIPopup(false);
-  const bool changed = QvUIManager::OpenedPopupCount() != m_prevUIPopupCount || (top && top->ObjectName() != m_prevUIPopup);
+  const bool changed =
+      QvUIManager::OpenedPopupCount() != m_prevUIPopupCount || (top && top->ObjectName() != m_prevUIPopup);
   m_prevUIPopupCount = QvUIManager::OpenedPopupCount();
   if (top) m_prevUIPopup = top->ObjectName();
   if (changed && m_isHeadlineMenuOpen) CloseMenu();

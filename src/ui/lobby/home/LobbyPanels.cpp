@@ -50,10 +50,10 @@ void GameUI_Lobby_ArenaLeaderboard::UpdateArenaRankBoard() {
   const bool stale = (NetworkManager::GetCurrentTime() - _lastUpdatedTimeUserPvP).TotalSeconds() > REFRESH_DELAY;
   if (!me || !(stale || m_clickRefreshBtn)) return;
   me->Request_PvPTopPlayer({this, [this](eServerResult::e result) {
-    _lastUpdatedTimeUserPvP = NetworkManager::GetCurrentTime();
-    m_clickRefreshBtn = false;
-    if (result == eServerResult::OK_Success) ShowNames();
-  }});
+                              _lastUpdatedTimeUserPvP = NetworkManager::GetCurrentTime();
+                              m_clickRefreshBtn = false;
+                              if (result == eServerResult::OK_Success) ShowNames();
+                            }});
 }
 
 void GameUI_Lobby_ArenaLeaderboard::ShowNames() {
@@ -69,7 +69,8 @@ namespace {
 
 bool CheckSubscribe(const FullUserData& me) {
   const Ptr<ServerData_Purchase> subscriptions = me.MonthlySubscribeRewardedDay();
-  return subscriptions && std::ranges::any_of(subscriptions->list, [](const auto& entry) { return entry && entry->day > 0; });
+  return subscriptions &&
+         std::ranges::any_of(subscriptions->list, [](const auto& entry) { return entry && entry->day > 0; });
 }
 
 bool CheckFriend(const FullUserData& me) {
@@ -82,17 +83,20 @@ std::optional<eStoreMarkType::e> CheckStore(const FullUserData& me) {
   for (const Ptr<StoreTableData_Product>& summon : store->FindGachaData().Values()) {
     if (!taken || taken->list.IsNull() || taken->IsFreeNow(*summon)) return eStoreMarkType::Free;
   }
-  return GameUI_Lobby_SideMenu::MarkOfUnseen(store->FindNotifyData(), OptionManager::State()->storeNotifyData.StoreNotifyList);
+  return GameUI_Lobby_SideMenu::MarkOfUnseen(store->FindNotifyData(),
+                                             OptionManager::State()->storeNotifyData.StoreNotifyList);
 }
 
 }  // namespace
 
-std::optional<eStoreMarkType::e> GameUI_Lobby_SideMenu::MarkOfUnseen(const ProductList& products, const std::vector<std::string>& seen) {
+std::optional<eStoreMarkType::e> GameUI_Lobby_SideMenu::MarkOfUnseen(const ProductList& products,
+                                                                     const std::vector<std::string>& seen) {
   std::optional<eStoreMarkType::e> mark;
   for (const Ptr<StoreTableData_Product>& product : products) {
     if (product->mark == eStoreMarkType::Free || std::ranges::count(seen, product->TId()) > 0) continue;
     // To a player who has seen nothing yet, every novelty is an event and the rest is no news.
-    if (product->mark == eStoreMarkType::Event || (seen.empty() && product->mark == eStoreMarkType::New)) return eStoreMarkType::Event;
+    if (product->mark == eStoreMarkType::Event || (seen.empty() && product->mark == eStoreMarkType::New))
+      return eStoreMarkType::Event;
     if (!seen.empty()) mark = product->mark;
   }
   return mark;

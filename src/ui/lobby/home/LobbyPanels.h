@@ -35,7 +35,8 @@ class GameUI_Lobby_SideMenu : public Component {
   COMPONENT(GameUI_Lobby_SideMenu, Component)
 
   /// The mark that advertises the products which the player has not seen, if any does.
-  static std::optional<eStoreMarkType::e> MarkOfUnseen(const ProductList& products, const std::vector<std::string>& seen);
+  static std::optional<eStoreMarkType::e> MarkOfUnseen(const ProductList& products,
+                                                       const std::vector<std::string>& seen);
 
   void Describe(Fields& f) override;
   void OnFixedStep() override;

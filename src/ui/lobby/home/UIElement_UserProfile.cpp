@@ -31,7 +31,8 @@ static Ptr<Sprite> FaceOf(const Ptr<ServerData_Actor_Client>& character) {
 
 void UIElement_UserProfile::Describe(Fields& f) {
   FIELDS(f, _expTextByPercent, _showMyProfile);
-  OPTIONAL_FIELDS(f, _nameDest, _uniqueIDDest, _lvDest, _expTextDest, _expSliderDest, _userProfIcon, _mousePreventer, _showProfileBtn, _menuBtn, _lobbyOverMenu, _popupOverMenu);
+  OPTIONAL_FIELDS(f, _nameDest, _uniqueIDDest, _lvDest, _expTextDest, _expSliderDest, _userProfIcon, _mousePreventer,
+                  _showProfileBtn, _menuBtn, _lobbyOverMenu, _popupOverMenu);
 }
 
 void UIElement_UserProfile::OnWake() {
@@ -42,7 +43,8 @@ void UIElement_UserProfile::OnWake() {
 
 void UIElement_UserProfile::OnEnable() {
   Init(_curUserData);
-  if (const auto me = UserDataManager::MyUserData()) me->onUserNicknameChanged.Add(this, &UIElement_UserProfile::RefreshAll);
+  if (const auto me = UserDataManager::MyUserData())
+    me->onUserNicknameChanged.Add(this, &UIElement_UserProfile::RefreshAll);
 }
 
 void UIElement_UserProfile::OnDisable() {
@@ -99,7 +101,8 @@ void UIElement_UserProfile::OnFrame() {
 }
 
 void UIElement_UserProfile::OnClickChangeHeadChar() {
-  if (_curUserData && _curUserData.Get() == UserDataManager::MyUserData().Get()) Qv::Utils::OpenScreen("UIPopup_MyProfile");
+  if (_curUserData && _curUserData.Get() == UserDataManager::MyUserData().Get())
+    Qv::Utils::OpenScreen("UIPopup_MyProfile");
 }
 
 void UIElement_UserProfile::OnClickMenu() {

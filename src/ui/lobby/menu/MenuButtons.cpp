@@ -15,8 +15,8 @@
 #include "ui/lobby/system/UIPopup_NotificationList.h"
 #include "ui/screens/social/UIPopup_ClanLobby.h"
 #include "ui/screens/social/UIPopup_ClanSearch.h"
-#include "ui/screens/stage/UIPopup_SquadSelect.h"
 #include "ui/screens/stage/map/UIPopup_StageSelect.h"
+#include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 #include "ui/widgets/Drawing.h"
 
@@ -102,7 +102,8 @@ void UIPopupCallRegister_Clan::OnResponse_GetClanId(Ptr<ServerResponse_GetClanId
 
 void UIPopupCallRegister_Clan::OnEnable() {
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  if (!me || me->ClanID() < 1 || OptionManager::State()->currentChannelID.empty()) return SafeActive(m_reddotApplyList, false);
+  if (!me || me->ClanID() < 1 || OptionManager::State()->currentChannelID.empty())
+    return SafeActive(m_reddotApplyList, false);
   me->RequestGetClanDetail(me->ClanID(), false, {this, &UIPopupCallRegister_Clan::OnResponse_GetClanDetail});
 }
 

@@ -47,7 +47,8 @@ int64_t SecondsToWait() {
 }  // namespace
 
 bool UIPopupCallRegister_RewardVideo::IsWeekend(eWeekType::e day, int hour, int resetHour) {
-  return day == eWeekType::Sun || (day == eWeekType::Sat && hour >= resetHour) || (day == eWeekType::Mon && hour < resetHour);
+  return day == eWeekType::Sun || (day == eWeekType::Sat && hour >= resetHour) ||
+         (day == eWeekType::Mon && hour < resetHour);
 }
 
 void UIPopupCallRegister_RewardVideo::Describe(Fields& f) {
@@ -61,8 +62,9 @@ void UIPopupCallRegister_RewardVideo::OnWake() {
   m_eRewardType = GameTable_EnvVars::GetVarCostType(eGameEnvVar::GAME_AD_REWARD_TYPE, eCostType::DEFAULT);
   m_nFinalValue = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_AD_REWARD_VALUE) +
                   GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_AD_ADDITIONAL_REWARD_VALUE) * WatchedCount();
-  _bIsWeekend = IsWeekend(NetworkManager::GetCurrentWeekType(eContentType::Store), NetworkManager::GetCurrentTime().Hour(),
-                          GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_RESET_TIME_EVENT_CONTENTS_PLAY));
+  _bIsWeekend =
+      IsWeekend(NetworkManager::GetCurrentWeekType(eContentType::Store), NetworkManager::GetCurrentTime().Hour(),
+                GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_RESET_TIME_EVENT_CONTENTS_PLAY));
 }
 
 void UIPopupCallRegister_RewardVideo::OnStart() {
@@ -86,7 +88,8 @@ void UIPopupCallRegister_RewardVideo::Draw() {
   const bool cooling = available && _coolTime > 0;
   SafeSetText(_text_Count, Format("{0} / {1}", nWatchedCount, MaxCount()));
   SafeSetColor(_text_Count, available ? Color::White() : kUsedUpColor);
-  SafeSetText(_text_CoolTime, cooling ? Format("{0:D2}:{1:D2}", _coolTime / kSecondsPerMinute, _coolTime % kSecondsPerMinute) : "");
+  SafeSetText(_text_CoolTime,
+              cooling ? Format("{0:D2}:{1:D2}", _coolTime / kSecondsPerMinute, _coolTime % kSecondsPerMinute) : "");
   SafeActive(_img_On, available);
   SafeActive(_img_Off, !available);
   SafeActive(_eff_On, available && !cooling);
@@ -95,7 +98,8 @@ void UIPopupCallRegister_RewardVideo::Draw() {
 void UIPopupCallRegister_RewardVideo::OnPopupOpen() {
   if (!_bIsWeekend || SecondsToWait() > 0 || WatchedCount() >= MaxCount()) return;
   if (const auto offer = Qv::QvUIManager::OpenPopup<UIPopup_Notice>()) {
-    offer->SetRewardMoney("AD_Text_Play_AD", "UI_OK", "UI_Cancel", m_eRewardType, m_nFinalValue, {this, &UIPopupCallRegister_RewardVideo::ShowVideo}, nullptr);
+    offer->SetRewardMoney("AD_Text_Play_AD", "UI_OK", "UI_Cancel", m_eRewardType, m_nFinalValue,
+                          {this, &UIPopupCallRegister_RewardVideo::ShowVideo}, nullptr);
   }
 }
 

@@ -13,7 +13,9 @@ DEFINE_COMPONENT(UIPopup_Find)
 
 using namespace Drawing;
 
-static bool IsComplete(eTutorialSequence::e sequence) { return TutorialManager::Instance()->IsCompleteSequence(sequence); }
+static bool IsComplete(eTutorialSequence::e sequence) {
+  return TutorialManager::Instance()->IsCompleteSequence(sequence);
+}
 
 void UIPopup_Find::Describe(Fields& f) {
   Base::Describe(f);
@@ -45,13 +47,16 @@ void UIPopup_Find::OnClickBtn() {
 }
 
 void UIPopup_Find::OnClickFindButton(const std::string& szName) {
-  if (szName.empty() || szName == Localised("Account_Text_Enter_Nickname")) return OpenMessageBox("Friend_Text_Error_Word");
+  if (szName.empty() || szName == Localised("Account_Text_Enter_Nickname"))
+    return OpenMessageBox("Friend_Text_Error_Word");
   // The name travels with the request: by the time of the answer the input may hold another.
   UserDataManager::MyUserData()->RequestCheckNickname(
-      szName, {this, [this, szName](Ptr<ServerResponse_CheckNickname> reply) { OnResponseCheckNickname(reply, szName); }});
+      szName,
+      {this, [this, szName](Ptr<ServerResponse_CheckNickname> reply) { OnResponseCheckNickname(reply, szName); }});
 }
 
-void UIPopup_Find::OnResponseCheckNickname(const Ptr<ServerResponse_CheckNickname>& reply, const std::string& checkedName) {
+void UIPopup_Find::OnResponseCheckNickname(const Ptr<ServerResponse_CheckNickname>& reply,
+                                           const std::string& checkedName) {
   if (!reply) return OpenMessageBox("Cmn_Nickname_Change_Fail");
   if (!reply->IsSuccess()) return;
   UserDataManager::MyUserData()->RequestSetNickname(checkedName, {this, &UIPopup_Find::OnResponseSetNickname});
@@ -60,7 +65,8 @@ void UIPopup_Find::OnResponseCheckNickname(const Ptr<ServerResponse_CheckNicknam
 void UIPopup_Find::OnResponseSetNickname(Ptr<ServerResponse_SetNickname> reply) {
   if (!reply || !reply->IsSuccess()) return;
   if (m_isCompleteTutorial) return OpenMessageBox("Cmn_Nickname_Change_Success");
-  TutorialManager::AddCondition(eTutorialCondition::NicknameChange_Success, TutorialManager::eTutorialConditionCategory::Lobby);
+  TutorialManager::AddCondition(eTutorialCondition::NicknameChange_Success,
+                                TutorialManager::eTutorialConditionCategory::Lobby);
   m_isCompleteTutorial = IsComplete(eTutorialSequence::NicknameChange);
   ClosePopup();
 }
@@ -74,5 +80,6 @@ void UIPopup_Find::OpenMessageBox(const std::string& key) {
 
 void UIPopup_Find::OnCloseComplete() {
   if (IsComplete(eTutorialSequence::Main)) return;
-  TutorialManager::AddCondition(eTutorialCondition::Start_Main_Tutorial, TutorialManager::eTutorialConditionCategory::Lobby);
+  TutorialManager::AddCondition(eTutorialCondition::Start_Main_Tutorial,
+                                TutorialManager::eTutorialConditionCategory::Lobby);
 }

@@ -11,5 +11,8 @@ class UserData;
 class UIPopup_CharacterSelect : public Qv::UIPopup {
   COMPONENT(UIPopup_CharacterSelect, Qv::UIPopup)
 
-  void SetStageData(Ptr<SubStageTableData> pStage, eGameRuleType::e eRule, Callback<bool, std::vector<std::string>, Ptr<UserData>> onStart, Callback<> onSweep) { NOT_YET_BUILT(); }
+  void SetStageData(Ptr<SubStageTableData> pStage, eGameRuleType::e eRule,
+                    Callback<bool, std::vector<std::string>, Ptr<UserData>> onStart, Callback<> onSweep) {
+    NOT_YET_BUILT();
+  }
 };

@@ -1,3 +1,0 @@
-#include "ui/screens/stage/UIPopup_CharacterSelect.h"
-
-DEFINE_COMPONENT(UIPopup_CharacterSelect)

@@ -1,3 +1,0 @@
-#include "ui/screens/stage/UIPopup_SquadSelect.h"
-
-DEFINE_COMPONENT(UIPopup_SquadSelect)

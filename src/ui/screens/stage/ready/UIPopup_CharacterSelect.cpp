@@ -1,0 +1,3 @@
+#include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterSelect)

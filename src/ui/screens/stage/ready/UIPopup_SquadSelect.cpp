@@ -1,0 +1,3 @@
+#include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
+
+DEFINE_COMPONENT(UIPopup_SquadSelect)
