@@ -1,0 +1,88 @@
+#include "net/calls/EventCalls.h"
+
+#include <set>
+
+#include "game/content/events/GameTable_Event.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using Boxes = FullUserData::BoxTids;
+
+class EventCalls : public ServerTest {
+ protected:
+  void GiveTokens(const std::string& key, int count) {
+    Arrange([&](Server::Player& player) { GameTable_Event::ToInsertData_Goods(player.state.eventGoods, key, count); });
+  }
+};
+
+TEST_F(EventCalls, TheRouletteTakesTokensAndPaysItsStepsOnce) {
+  const auto spin = [&](size_t times) { return Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(times, "Box_Roulette")); };
+  const auto claim = [&] { return Call(&FullUserData::RequestRouletteReward, "Event_Roulette", "Reward_Cash_x50")->IsSuccess(); };
+  EXPECT_EQ(spin(0), nullptr);
+  EXPECT_FALSE(spin(1)->IsSuccess());
+  GiveTokens("Token_Roulette", 10);
+  EXPECT_FALSE(claim());
+  EXPECT_TRUE(spin(10)->IsSuccess());
+  const int64_t gems = Me()->GetCash();
+  EXPECT_TRUE(claim());
+  EXPECT_FALSE(claim());
+  EXPECT_EQ(Me()->GetCash(), gems + 50);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(EventCalls, TheDiceMoveOnFromWhereTheServerLeftThem) {
+  GiveTokens("Token_Dice", 20);
+  int moved = 0;
+  for (int round = 0; round < 2; ++round) {
+    const auto reply = Call(&FullUserData::RequestDice, "Event_Dice", "Token_Dice", 10, 7, Boxes{"Reward_Cash_x50"});
+    moved += reply->moveCount;
+    EXPECT_EQ(reply->playerPos, moved % 20 + 1);
+  }
+  EXPECT_TRUE(Call(&FullUserData::RequestDiceReward, "Event_Dice", "Reward_Cash_x50")->IsSuccess());
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(EventCalls, ABingoBoardFillsWithoutRepeatsAndThenBeginsAnew) {
+  const Boxes boxes{"Reward_Silver_x2000"};
+  const auto claimLine = [&](int64_t line) { return Call(&FullUserData::RequestBingoReward, "Event_Bingo", boxes, std::vector{line})->IsSuccess(); };
+  const auto claimBoard = [&] { return Call(&FullUserData::RequestBingoAllCompleteReward, "Event_Bingo", boxes[0])->IsSuccess(); };
+  GiveTokens("Token_Bingo", 26);
+  EXPECT_FALSE(claimLine(0));
+  std::set<int> squares;
+  for (int round = 0; round < 5; ++round) {
+    EXPECT_FALSE(claimBoard());
+    const auto reply = Call(&FullUserData::RequestBingo, "Event_Bingo", "Token_Bingo", 5, boxes);
+    squares.insert(reply->rewardsInd.begin(), reply->rewardsInd.end());
+  }
+  EXPECT_EQ(squares.size(), 25u);
+  EXPECT_TRUE(claimLine(11));
+  EXPECT_FALSE(claimLine(11));
+  EXPECT_TRUE(claimBoard());
+
+  const int64_t gems = Me()->GetCash();
+  EXPECT_TRUE(Call(&FullUserData::RequestBingo, "Event_Bingo", "Token_Bingo", 1, boxes)->IsSuccess());
+  EXPECT_GE(Me()->GetCash(), gems + 20) << "the second line was never claimed";
+  EXPECT_FALSE(claimLine(0));
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(EventCalls, TheEventStoreKeepsToItsOwnPricesAndLimits) {
+  EventStoreListData cheated = *GameTable_Event::Instance()->EventStores()["Event_Festival"]->eventStoreData.at(1);
+  const int price = std::exchange(cheated.purchaseValue, 1);
+  const auto buy = [&](int count) { return Call(&FullUserData::RequestEventStore, "Event_Festival", cheated, Boxes{cheated.itemValue}, count)->IsSuccess(); };
+  GiveTokens("Token_Festival", 100 * price);
+  EXPECT_TRUE(buy(cheated.conditionValue));
+  EXPECT_FALSE(buy(1));
+  EXPECT_EQ(Me()->GetEventGoods("Token_Festival")->value, (100 - cheated.conditionValue) * price);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimit) {
+  const int64_t gems = Me()->GetCash();
+  for (const int value : {10, 15, 20, 25, 30}) EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
+  EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr);
+  EXPECT_EQ(Me()->GetCash(), gems + 100);
+}
+
+}  // namespace
