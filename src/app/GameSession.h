@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LocalServer.h"
+#include "net/LocalServer.h"
 
 /// One run of the game, with or without a window: it sets up what LaunchOptions ask for and, when it ends,
 /// lets the game save and quit.

@@ -1,4 +1,4 @@
-#include "app/LocalServer.h"
+#include "net/LocalServer.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

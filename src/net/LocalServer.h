@@ -14,6 +14,7 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
 
   const std::string& Address() const { return _address; }
+  pid_t Process() const { return _process; }
 
  private:
   void Stop();
