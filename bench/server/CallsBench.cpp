@@ -23,7 +23,8 @@ namespace {
 struct Scratch {
   Scratch() { std::filesystem::create_directories(path); }
   ~Scratch() { std::filesystem::remove_all(path); }
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("nightwarden-bench-" + std::to_string(getpid()));
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("nightwarden-bench-" + std::to_string(getpid()));
 };
 
 /// A logged-in guest, and the server without its HTTP.
@@ -62,7 +63,9 @@ class Session {
   }
 
   static Bytes Encode(IServerRequest& request) { return PacketCodec(request.tr).Encode(request.SerializePacket()); }
-  Bytes Answer(const IServerRequest& request, const Bytes& body) { return _server->Respond(request.API(), request.tr, body).body; }
+  Bytes Answer(const IServerRequest& request, const Bytes& body) {
+    return _server->Respond(request.API(), request.tr, body).body;
+  }
   template <class Response>
   static Ptr<Response> Decode(const IServerRequest& request, const Bytes& body) {
     const auto reply = New<Response>();
@@ -85,7 +88,8 @@ void DecodeAndMergeALargePlayer(benchmark::State& state) {
   Session session(300, 1000);
   session.LogIn();
   for (auto _ : state) {
-    New<FullUserData>()->ParseServerUserData(Session::Decode<ServerResponse_Login>(*session.lastLogin, session.loginReply));
+    New<FullUserData>()->ParseServerUserData(
+        Session::Decode<ServerResponse_Login>(*session.lastLogin, session.loginReply));
   }
 }
 BENCHMARK(DecodeAndMergeALargePlayer)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,9 @@ class NullableList : public std::vector<T> {
 
   /// Present, with no elements.
   /// Absent for no items.
-  static NullableList OrAbsent(std::vector<T> items) { return items.empty() ? NullableList() : std::move(items); }
+  static NullableList OrAbsent(std::vector<T> items) {
+    return items.empty() ? NullableList() : NullableList(std::move(items));
+  }
   static NullableList Empty() { return std::vector<T>(); }
 
   bool IsNull() const { return !_present && this->empty(); }

@@ -17,8 +17,12 @@ class EventCalls : public ServerTest {
 };
 
 TEST_F(EventCalls, TheRouletteTakesTokensAndPaysItsStepsOnce) {
-  const auto spin = [&](size_t times) { return Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(times, "Box_Roulette")); };
-  const auto claim = [&] { return Call(&FullUserData::RequestRouletteReward, "Event_Roulette", "Reward_Cash_x50")->IsSuccess(); };
+  const auto spin = [&](size_t times) {
+    return Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(times, "Box_Roulette"));
+  };
+  const auto claim = [&] {
+    return Call(&FullUserData::RequestRouletteReward, "Event_Roulette", "Reward_Cash_x50")->IsSuccess();
+  };
   EXPECT_EQ(spin(0), nullptr);
   EXPECT_FALSE(spin(1)->IsSuccess());
   GiveTokens("Token_Roulette", 10);
@@ -45,8 +49,12 @@ TEST_F(EventCalls, TheDiceMoveOnFromWhereTheServerLeftThem) {
 
 TEST_F(EventCalls, ABingoBoardFillsWithoutRepeatsAndThenBeginsAnew) {
   const Boxes boxes{"Reward_Silver_x2000"};
-  const auto claimLine = [&](int64_t line) { return Call(&FullUserData::RequestBingoReward, "Event_Bingo", boxes, std::vector{line})->IsSuccess(); };
-  const auto claimBoard = [&] { return Call(&FullUserData::RequestBingoAllCompleteReward, "Event_Bingo", boxes[0])->IsSuccess(); };
+  const auto claimLine = [&](int64_t line) {
+    return Call(&FullUserData::RequestBingoReward, "Event_Bingo", boxes, std::vector{line})->IsSuccess();
+  };
+  const auto claimBoard = [&] {
+    return Call(&FullUserData::RequestBingoAllCompleteReward, "Event_Bingo", boxes[0])->IsSuccess();
+  };
   GiveTokens("Token_Bingo", 26);
   EXPECT_FALSE(claimLine(0));
   std::set<int> squares;
@@ -70,7 +78,10 @@ TEST_F(EventCalls, ABingoBoardFillsWithoutRepeatsAndThenBeginsAnew) {
 TEST_F(EventCalls, TheEventStoreKeepsToItsOwnPricesAndLimits) {
   EventStoreListData cheated = *GameTable_Event::Instance()->EventStores()["Event_Festival"]->eventStoreData.at(1);
   const int price = std::exchange(cheated.purchaseValue, 1);
-  const auto buy = [&](int count) { return Call(&FullUserData::RequestEventStore, "Event_Festival", cheated, Boxes{cheated.itemValue}, count)->IsSuccess(); };
+  const auto buy = [&](int count) {
+    return Call(&FullUserData::RequestEventStore, "Event_Festival", cheated, Boxes{cheated.itemValue}, count)
+        ->IsSuccess();
+  };
   GiveTokens("Token_Festival", 100 * price);
   EXPECT_TRUE(buy(cheated.conditionValue));
   EXPECT_FALSE(buy(1));

@@ -76,7 +76,10 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
   const int power = Character(id)->GetAttackPower(Me().Get());
   for (const auto& [name, climb] : kLadders) {
     SCOPED_TRACE(name);
-    const auto wallet = [] { return JsonMapping::ToJson(*Me()->LastUserData()->moneyData); };
+    const auto wallet = [] {
+      const Json state = StateAsJson();
+      return Json::Array({state["moneyData"], state["itemData"]});
+    };
     int steps = 0;
     R::e result{};
     for (Json before = wallet(); steps < kLongerThanAny && (result = climb()) == R::OK_Success; before = wallet()) {

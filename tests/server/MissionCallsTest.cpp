@@ -21,7 +21,11 @@ class MissionCalls : public WealthyPlayerTest {
 };
 
 TEST_F(MissionCalls, AnEpisodePaysWhenAllItsQuestsAreDone) {
-  const auto claim = [&] { return Call(&FullUserData::RequestRewardQuest, Me()->GetMissionAndQuest_Total(), Me()->GetMissionAndQuest_MainQuest())->IsSuccess(); };
+  const auto claim = [&] {
+    return Call(&FullUserData::RequestRewardQuest, Me()->GetMissionAndQuest_Total(),
+                Me()->GetMissionAndQuest_MainQuest())
+        ->IsSuccess();
+  };
   EXPECT_FALSE(claim());
   Fulfil(table->FindQuestData(0));
   EXPECT_TRUE(claim());
@@ -31,8 +35,13 @@ TEST_F(MissionCalls, AnEpisodePaysWhenAllItsQuestsAreDone) {
 
 TEST_F(MissionCalls, DailyMissionsPayOnceAndOpenTheActivityStepsInOrder) {
   const auto& steps = table->GetDailyActivityData();
-  const auto claimStep = [&](int step) { return Call(&FullUserData::RequestRewardDailyAndWeekActivity, steps.at(step)->TId(), nullptr)->IsSuccess(); };
-  const auto claim = [&](const auto& mission) { return Call(&FullUserData::RequestRewardDailyAndWeek, eMissionRewardType::Daily, TidOf(*mission), nullptr)->IsSuccess(); };
+  const auto claimStep = [&](int step) {
+    return Call(&FullUserData::RequestRewardDailyAndWeekActivity, steps.at(step)->TId(), nullptr)->IsSuccess();
+  };
+  const auto claim = [&](const auto& mission) {
+    return Call(&FullUserData::RequestRewardDailyAndWeek, eMissionRewardType::Daily, TidOf(*mission), nullptr)
+        ->IsSuccess();
+  };
   Fulfil(table->GetDailyData());
   EXPECT_FALSE(claimStep(0));
   for (const auto& mission : table->GetDailyData()) EXPECT_TRUE(claim(mission)) << mission->TId();
@@ -47,7 +56,8 @@ TEST_F(MissionCalls, AnAchievementPaysOnlyTheStepsReached) {
   Fulfil(std::vector{table->GetAchievementData("MISSION_KILL_ENPC", 0)});
   for (const bool isDue : {true, false}) {
     bool paid = !isDue;
-    Me()->RequestRewardAchievement("MISSION_KILL_ENPC", New<ServerData_MissionData_RewardTypeINT>(), [&](auto reply) { paid = reply->IsSuccess(); });
+    Me()->RequestRewardAchievement("MISSION_KILL_ENPC", New<ServerData_MissionData_RewardTypeINT>(),
+                                   [&](auto reply) { paid = reply->IsSuccess(); });
     Settle();
     EXPECT_EQ(paid, isDue);
   }
@@ -56,7 +66,9 @@ TEST_F(MissionCalls, AnAchievementPaysOnlyTheStepsReached) {
 
 TEST_F(MissionCalls, APassTurnsMissionsIntoPointsAndPointsIntoRewards) {
   const auto pass = GameTable_BattlePass::Instance()->GetPassDataWithTid("BattlePass_Season1");
-  const auto claim = [&](bool paidTrack) { return Call(&FullUserData::BattlePassRecieveItem, pass->TId(), paidTrack)->IsSuccess(); };
+  const auto claim = [&](bool paidTrack) {
+    return Call(&FullUserData::BattlePassRecieveItem, pass->TId(), paidTrack)->IsSuccess();
+  };
   const auto buy = [&](auto method) {
     ((*Me()).*method)(pass->TId(), {});
     Settle();
@@ -76,7 +88,9 @@ TEST_F(MissionCalls, APassTurnsMissionsIntoPointsAndPointsIntoRewards) {
 
   buy(&FullUserData::BattlePassCashPurchase);
   EXPECT_FALSE(claim(true)) << "no receipt yet";
-  OnServer([&](Server::Call& call) { Server::KeepPassReceipt(call.LoadPlayer(std::stoll(Me()->UniqueID())), pass->TId() + "purchase"); });
+  OnServer([&](Server::Call& call) {
+    Server::KeepPassReceipt(call.LoadPlayer(std::stoll(Me()->UniqueID())), pass->TId() + "purchase");
+  });
   buy(&FullUserData::BattlePassCashPurchase);
   EXPECT_TRUE(claim(true));
 

@@ -1,7 +1,7 @@
 #include <csignal>
 #include <thread>
 
-#include "base/Format.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "engine/http/HttpRequest.h"
 #include "game/content/items/GameTable_Item.h"
@@ -35,7 +35,8 @@ class Purchase {
   }
 
   HttpRequest SendTo(const LocalServer& server) const {
-    HttpRequest transfer = HttpRequest::Post(server.Address() + "game/updateprofile", _codec.Encode(_request->SerializePacket()));
+    HttpRequest transfer =
+        HttpRequest::Post(server.Address() + "game/updateprofile", _codec.Encode(_request->SerializePacket()));
     transfer.SetRequestHeader("tr", _request->tr);
     transfer.Send();
     transfer.IsDone();
@@ -79,7 +80,8 @@ TEST_F(ServerEndurance, BeingKilledLosesNoAnsweredPurchaseAndRepeatsNone) {
 
     // As the game does: only a call without an answer is sent again.
     gems -= 2 * kPrice;
-    if (!wasAnswered) ASSERT_EQ(interrupted.Await(interrupted.SendTo(*server))->GetCashState(), gems) << "round " << round;
+    if (!wasAnswered)
+      ASSERT_EQ(interrupted.Await(interrupted.SendTo(*server))->GetCashState(), gems) << "round " << round;
   }
   const Purchase last(1);
   EXPECT_EQ(last.Await(last.SendTo(*server))->GetCashState(), gems - kPrice);
@@ -88,7 +90,8 @@ TEST_F(ServerEndurance, BeingKilledLosesNoAnsweredPurchaseAndRepeatsNone) {
 /// Fills the members of a request with what the player has, what the tables have, and nonsense.
 class Mutator {
  public:
-  Mutator(std::vector<Json> numbers, std::vector<Json> texts) : _numbers(std::move(numbers)), _texts(std::move(texts)) {}
+  Mutator(std::vector<Json> numbers, std::vector<Json> texts)
+      : _numbers(std::move(numbers)), _texts(std::move(texts)) {}
 
   Json Mutate(const Json& value) {
     if (value.IsBool()) return Json(Random::Range(0, 2) == 0);
@@ -108,7 +111,9 @@ class Mutator {
   }
 
  private:
-  static const Json& Any(const std::vector<Json>& values) { return values[Random::Range(0, static_cast<int>(values.size()))]; }
+  static const Json& Any(const std::vector<Json>& values) {
+    return values[Random::Range(0, static_cast<int>(values.size()))];
+  }
 
   std::vector<Json> _numbers;
   std::vector<Json> _texts;
@@ -121,17 +126,50 @@ void ExpectNoNegativeAmount(const Json& value, std::string_view key) {
 }
 
 TEST_F(ServerEndurance, MutatedRequestsNeitherBreakItNorOverdrawAnything) {
-  const std::vector<Json> numbers = {-1, 0, 0, 1, 1, 2, 3, 10, 255, -1000, INT32_MAX, INT32_MIN, INT64_MAX, Me()->HeadCharacter()->uniqueID,
-                                     GiveCharacter("PC_003_Bram"), GiveEquipment("Equip_Weapon_R"), GiveRune("Rune_Might_1")};
-  const std::vector<Json> texts = {"", "1", "2", "' OR 1=1 --", "../..", std::string(3000, 'x'), "Common_Silver", "Static_PremiumSummon10", "Store_Common",
-                                   "Mat_Exp_1", "Box_Roulette", "Event_Roulette", "Event_Bingo", "BattlePass_Season1", "MISSION_KILL_ENPC", "Normal"};
+  const std::vector<Json> numbers = {-1,
+                                     0,
+                                     0,
+                                     1,
+                                     1,
+                                     2,
+                                     3,
+                                     10,
+                                     255,
+                                     -1000,
+                                     INT32_MAX,
+                                     INT32_MIN,
+                                     INT64_MAX,
+                                     Me()->HeadCharacter()->uniqueID,
+                                     GiveCharacter("PC_003_Bram"),
+                                     GiveEquipment("Equip_Weapon_R"),
+                                     GiveRune("Rune_Might_1")};
+  const std::vector<Json> texts = {"",
+                                   "1",
+                                   "2",
+                                   "' OR 1=1 --",
+                                   "../..",
+                                   std::string(3000, 'x'),
+                                   "Common_Silver",
+                                   "Static_PremiumSummon10",
+                                   "Store_Common",
+                                   "Mat_Exp_1",
+                                   "Box_Roulette",
+                                   "Event_Roulette",
+                                   "Event_Bingo",
+                                   "BattlePass_Season1",
+                                   "MISSION_KILL_ENPC",
+                                   "Normal"};
   Mutator mutator(numbers, texts);
   std::vector<std::string> methods;
   for (const auto& [method, factory] : ServerCalls::All()) {
     // These would end the session, and everything after them would be refused at the door.
-    if (method.find("Log") == std::string::npos && method.find("nregister") == std::string::npos) methods.push_back(method);
+    if (method.find("Log") == std::string::npos && method.find("nregister") == std::string::npos)
+      methods.push_back(method);
   }
 
+  bool hasFailed = false;
+  const Log::Listener failures(
+      [&](Log::Level level, std::string_view) { hasFailed |= level == Log::Level::Exception; });
   int accepted = 0;
   for (int i = 0; i < kRequests; ++i) {
     const Ptr<IServerRequest> request = ServerCalls::Create(methods[i % methods.size()]);
@@ -146,7 +184,7 @@ TEST_F(ServerEndurance, MutatedRequestsNeitherBreakItNorOverdrawAnything) {
     const auto answer = ServerCore().Respond(request->API(), request->tr, body);
     if (!answer.isEncoded) continue;
     const int code = Json::Parse(codec.Decode(answer.body))["result"]["code"].AsInt();
-    ASSERT_NE(code, eServerResult::Internal_Err_Unexcepted) << packet.Dump();
+    ASSERT_FALSE(hasFailed) << packet.Dump();
     accepted += code == eServerResult::OK_Success;
   }
   EXPECT_GT(accepted, kRequests / 20) << "too few requests got past the checks to show anything";

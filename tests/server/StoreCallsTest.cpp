@@ -12,9 +12,11 @@ using R = eServerResult;
 class StoreCalls : public WealthyPlayerTest {
  protected:
   /// Null when the game refused the purchase itself.
-  Ptr<ServerResponse_Purchase> Buy(const std::string& tid, int count = 1, const Ptr<ServerData_Item>& coupon = nullptr) {
+  Ptr<ServerResponse_Purchase> Buy(const std::string& tid, int count = 1,
+                                   const Ptr<ServerData_Item>& coupon = nullptr) {
     Ptr<ServerResponse_Purchase> answer;
-    Me()->RequestPurchaseProduct(tid, false, coupon, false, [&](auto reply, bool, auto) { answer = reply; }, count);
+    Me()->RequestPurchaseProduct(
+        tid, false, coupon, false, [&](auto reply, bool, auto) { answer = reply; }, count);
     Settle();
     return answer;
   }
