@@ -11,4 +11,7 @@ class UIPopup_CharGatchaResult : public Qv::UIPopup {
   void Set(std::vector<Ptr<ServerData_Actor>> vActors, std::vector<Ptr<ServerData_Item_Equip>> vEquips) {
     NOT_YET_BUILT();
   }
+  void OnAnimEvent_SceneToDoor() { NOT_YET_BUILT(); }
+  void OnAnimEvent_SubwayCrashed() { NOT_YET_BUILT(); }
+  void SetDoorImage(int nIndex) { NOT_YET_BUILT(); }
 };
