@@ -1,13 +1,15 @@
 #include "game/content/items/GameTable_Item.h"
+#include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/badges/RedDotManager.h"
 #include "ui/lobby/home/LobbyPanels.h"
 #include "ui/lobby/menu/UIPopupCallRegister_RewardVideo.h"
-#include "support/game/WealthyPlayerTest.h"
 
 namespace {
 
 TEST(RewardVideo, TheWeekendRunsFromSaturdaysResetToMondays) {
-  const auto isWeekend = [](eWeekType::e day, int hour) { return UIPopupCallRegister_RewardVideo::IsWeekend(day, hour, 4); };
+  const auto isWeekend = [](eWeekType::e day, int hour) {
+    return UIPopupCallRegister_RewardVideo::IsWeekend(day, hour, 4);
+  };
   EXPECT_FALSE(isWeekend(eWeekType::Fri, 23));
   EXPECT_FALSE(isWeekend(eWeekType::Sat, 3));
   EXPECT_TRUE(isWeekend(eWeekType::Sat, 4));
@@ -38,7 +40,8 @@ class Badges : public WealthyPlayerTest {
   static std::vector<Ptr<GameItemData_Equipment>> PlainArmour() {
     auto rows = GameTable_Item::Instance()->TableData_Equipment().Values();
     std::erase_if(rows, [](const auto& row) {
-      return row->equipSlot != eActorEquipSlot::ARMOR || row->exclusiveOnlyExpProvide || GameTableData::IsAvailableID(row->exclusive);
+      return row->equipSlot != eActorEquipSlot::ARMOR || row->exclusiveOnlyExpProvide ||
+             GameTableData::IsAvailableID(row->exclusive);
     });
     std::ranges::sort(rows, {}, [](const auto& row) { return row->grade; });
     return rows;
@@ -50,7 +53,9 @@ TEST_F(Badges, OnlyBetterSpareEquipmentIsOffered) {
   const int64_t weak = GiveEquipment(armour.front()->TId());
   const int64_t strong = GiveEquipment(armour.back()->TId());
   const Ptr<ServerData_Actor_Client> leader = Me()->GetSquad(0)->actors[0];
-  const auto offered = [&](int64_t piece) { return Fresh()->GetRedDotActor(leader->uniqueID, eActorEquipSlot::ARMOR, piece); };
+  const auto offered = [&](int64_t piece) {
+    return Fresh()->GetRedDotActor(leader->uniqueID, eActorEquipSlot::ARMOR, piece);
+  };
 
   leader->equipment[eActorEquipSlot::ARMOR] = kNoID;
   EXPECT_TRUE(offered(weak));

@@ -41,7 +41,8 @@ void UIFeature_ToggleGroupSFX::OnToggle() {
 }
 
 void UIFeature_ToggleGroupSFX::ToggleReset() {
-  for (const Ref<Toggle> toggle : Object()->GetComponentsInChildren<Toggle>()) SafeSetColor(toggle->GetComponentInChildren<Text>(), Color::White());
+  for (const Ref<Toggle> toggle : Object()->GetComponentsInChildren<Toggle>())
+    SafeSetColor(toggle->GetComponentInChildren<Text>(), Color::White());
 }
 
 void UIFeature_ToggleGroupSFX::Play() {
@@ -63,7 +64,8 @@ void UIFeature_ToggleGroupSFX::StartSet(Vector2 endVec, Ref<Text> text, int cnt)
 
 void UIFeature_ToggleGroupSFX::OnFrame() {
   if (!_onImg) return;
-  _onImg->SetAnchoredPosition(Math::Lerp(_onImg->AnchoredPosition(), _endVec, std::min(Time::Delta() * _moveSpeed, 1.f)));
+  _onImg->SetAnchoredPosition(
+      Math::Lerp(_onImg->AnchoredPosition(), _endVec, std::min(Time::Delta() * _moveSpeed, 1.f)));
 }
 
 void UIFeature_TouchEffect::Describe(Fields& f) { FIELDS(f, _effect, _root, _sfxTid); }
@@ -76,7 +78,8 @@ void UIFeature_TouchEffect::OnFrame() {
 
 void UIFeature_TouchEffect::CreateEffect(Vector2 screenPosition) {
   if (GameController::Instanced() || Qv::QvUIManager::IsOpened<UIPopup_CharGatchaResult>()) return;
-  const Ref<ParticleSystem> sparkle = Qv::Extension_ParticleSystem::CreateInstanceFromPool(_effect, nullptr, false, false, false, false);
+  const Ref<ParticleSystem> sparkle =
+      Qv::Extension_ParticleSystem::CreateInstanceFromPool(_effect, nullptr, false, false, false, false);
   const Ref<RectTransform> place = sparkle ? sparkle->GetComponent<RectTransform>() : nullptr;
   if (!place) return;
   sparkle->Object()->SetParent(_root->Object(), false);
@@ -94,7 +97,8 @@ void Prototype_TutorialDescriptionText::Describe(Fields& f) { FIELDS(f, _rootCan
 void Prototype_TutorialDescriptionText::OnWake() { _rootCanvas->SetAlpha(0); }
 
 void Prototype_TutorialDescriptionText::OnEnable() {
-  EventManager::TutorialTrigger.onTutorialTextChanged.Add(this, &Prototype_TutorialDescriptionText::OnTutorialTextChanged);
+  EventManager::TutorialTrigger.onTutorialTextChanged.Add(this,
+                                                          &Prototype_TutorialDescriptionText::OnTutorialTextChanged);
 }
 
 void Prototype_TutorialDescriptionText::OnDisable() {

@@ -63,7 +63,8 @@ void UIHelper_LocalizedObject::OnEnable() {
   SystemLanguage language = Qv::QvLocaleTable::CurrentLanguage();
   if (useDefaultLanguage || language == SystemLanguage::Unknown) language = DefineSymbolsManager::GetMainLanguage();
   for (const LocalizedImageData& entry : datas) SafeActive(entry.obj, entry.language == language);
-  if (!datas.empty() && std::ranges::count(datas, language, &LocalizedImageData::language) == 0) SafeActive(datas.front().obj, true);
+  if (!datas.empty() && std::ranges::count(datas, language, &LocalizedImageData::language) == 0)
+    SafeActive(datas.front().obj, true);
 }
 
 void UIHelper_ScrollViewEmptyMessage::Describe(Fields& f) {

@@ -16,7 +16,9 @@ DEFINE_COMPONENT(UIElement_ToggleSlide)
 DEFINE_COMPONENT(UIElement_LocalResponseObject)
 
 /// One frame of easing towards a target.
-static Vector2 Approach(Vector2 from, Vector2 to, float speed) { return from + (to - from) * std::clamp(Time::Delta() * speed, 0.f, 1.f); }
+static Vector2 Approach(Vector2 from, Vector2 to, float speed) {
+  return from + (to - from) * std::clamp(Time::Delta() * speed, 0.f, 1.f);
+}
 
 void ScreenImageChange::Describe(Fields& f) { FIELDS(f, _changeSpeed, _robotImg, _run1, _run2); }
 
@@ -29,7 +31,8 @@ Routine ScreenImageChange::Alternate() {
 }
 
 void UIRotate::Describe(Fields& f) {
-  FIELDS(f, m_rotateX, m_isReverseX, m_rotateSpeedX, m_rotateY, m_isReverseY, m_rotateSpeedY, m_rotateZ, m_isReverseZ, m_rotateSpeedZ, m_childSize, m_sizeChange, m_maxSize, m_sizeChangeSpeed);
+  FIELDS(f, m_rotateX, m_isReverseX, m_rotateSpeedX, m_rotateY, m_isReverseY, m_rotateSpeedY, m_rotateZ, m_isReverseZ,
+         m_rotateSpeedZ, m_childSize, m_sizeChange, m_maxSize, m_sizeChangeSpeed);
 }
 
 void UIRotate::OnStart() {
@@ -64,7 +67,9 @@ void UIRotate::Pulse() {
   if (size.x <= m_startSize.x * (1 + kTurnWithin)) m_isSizeUp = true;
 }
 
-void UIFeature_EffectInfinite::Describe(Fields& f) { FIELDS(f, m_effectRoot, m_effectTextureList, m_effectPosList, m_speed); }
+void UIFeature_EffectInfinite::Describe(Fields& f) {
+  FIELDS(f, m_effectRoot, m_effectTextureList, m_effectPosList, m_speed);
+}
 
 void UIFeature_EffectInfinite::Refresh() {
   m_effectPlayCor.Stop();
@@ -104,7 +109,8 @@ void UIFeature_InfiniCycle::OnFrame() {
   constexpr float kFaintest = 0.6f;
   _angle = std::fmod(_angle + Time::UnscaledDelta() * _speed, 2 * kFullTurn);
   _imagAlpha += Time::UnscaledDelta();
-  if (const float alpha = std::abs(std::cos(_imagAlpha)); alpha > kFaintest) _btnImage->SetColor(Color::White().WithAlpha(alpha));
+  if (const float alpha = std::abs(std::cos(_imagAlpha)); alpha > kFaintest)
+    _btnImage->SetColor(Color::White().WithAlpha(alpha));
 
   // The first turn goes round the left circle, the second round its mirror image.
   const float side = _angle > kFullTurn ? 1 : -1;

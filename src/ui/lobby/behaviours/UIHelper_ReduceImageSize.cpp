@@ -8,7 +8,9 @@ DEFINE_COMPONENT(UIHelper_ReduceImageSize)
 static constexpr std::string_view kRubyNames[] = {"Item_Token_Gold", "ruby", "ruby_ic", "global_icon_gold"};
 static constexpr std::string_view kGoldNames[] = {"global_icon_silver", "Gold_ic"};
 
-void UIHelper_ReduceImageSize::Describe(Fields& f) { FIELDS(f, _reduceSize, _rubyReduce, _goldReduce, _reduceList, _sizes); }
+void UIHelper_ReduceImageSize::Describe(Fields& f) {
+  FIELDS(f, _reduceSize, _rubyReduce, _goldReduce, _reduceList, _sizes);
+}
 
 void UIHelper_ReduceImageSize::OnWake() {
   _image = GetComponent<Image>();
@@ -25,6 +27,7 @@ float UIHelper_ReduceImageSize::FactorFor(const std::string& spriteName) const {
   for (size_t i = _reduceList.size(); i-- > 0;) {
     if (_reduceList[i] == spriteName) return i < _sizes.size() ? _sizes[i] : _reduceSize;
   }
-  const bool reduced = (_rubyReduce && std::ranges::count(kRubyNames, spriteName) > 0) || (_goldReduce && std::ranges::count(kGoldNames, spriteName) > 0);
+  const bool reduced = (_rubyReduce && std::ranges::count(kRubyNames, spriteName) > 0) ||
+                       (_goldReduce && std::ranges::count(kGoldNames, spriteName) > 0);
   return reduced ? _reduceSize : 1;
 }
