@@ -53,9 +53,16 @@ void StartTutorialStage() {
   GameRule::ReportMilestone("tutorial_start");
   TutorialManager::Instance()->ForceResetSequence(eTutorialSequence::InGame_Control);
   GameManager::Instance()->GameModeChange_Scenario(0, 0, eDifficulty::Normal, false, {}, nullptr);
-  std::erase(OptionManager::State()->inGameRegistedKey, "Tutorial");
+  std::erase(OptionManager::State()->inGameRegistedKey, TutorialManager::CONTROL_LESSON_LEVEL_KEY);
   OptionManager::State()->SetGameAutomatic(eAutoPlayState::Manual);
   GameRule::ReportMilestone("tutorial_1");
+}
+
+/// A player who had the lesson on another device is not put through it on replaying the first stage.
+void NoteControlLessonAsSeen() {
+  std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
+  if (std::ranges::count(seen, std::string(TutorialManager::CONTROL_LESSON_LEVEL_KEY)) == 0)
+    seen.emplace_back(TutorialManager::CONTROL_LESSON_LEVEL_KEY);
 }
 
 }  // namespace
@@ -116,6 +123,7 @@ void RuleManager::ReleaseCurrentRule(bool bKillPrecacheAll) {
     _currentGameRule->DestroyComponentNow();
   }
   _currentGameRule = nullptr;
+  if (const Ref<TutorialManager> tutorial = TutorialManager::Instanced()) tutorial->AbandonBattleLesson();
   if (!bKillPrecacheAll) return;
 
   // Assets leave memory with their last holder, so letting go of them is all there is to do.
@@ -127,6 +135,7 @@ void RuleManager::GameRuleInitialize() {
   const Ref<GameManager> game = GameManager::Instance();
   game->RefreshIsInTutorial();
   if (game->IsInTutorial()) return StartTutorialStage();
+  NoteControlLessonAsSeen();
   game->GameModeChange_Lobby(New<GameRuleParameter_Lobby>());
 }
 

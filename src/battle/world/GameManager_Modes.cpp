@@ -20,6 +20,7 @@
 #include "player/UserDataFriendAndRequest.h"
 #include "player/UserDataManager.h"
 
+#include "ui/hud/tutorial/TutorialManager.h"
 using namespace Qv;
 
 namespace {
@@ -139,6 +140,7 @@ void GameManager::AbandonMode() {
   RuleManager::Instance()->ReleaseCurrentRule(true);
   if (const Ref<ObjectManager> world = ObjectManager::Instanced()) world->UnloadLevel(nullptr, nullptr);
   ResetBattleTimeLayers();
+  if (const Ref<TutorialManager> tutorial = TutorialManager::Instanced()) tutorial->Abandon();
 }
 
 void GameManager::RequestBattle(Ptr<GameRuleParameter> param, std::string startLine, ResultCallback onResult,

@@ -19,13 +19,28 @@ struct Starter {
   Records<ServerData_Item> items;
   /// Boxes that wait in the mailbox.
   std::vector<std::string> mail;
+  /// Lessons that count as given, and limited products that count as bought.
+  std::vector<std::string> lessons, purchases;
 
-  void Describe(Fields& f) { FIELDS(f, nickname, characters, money, items, mail); }
+  void Describe(Fields& f) { FIELDS(f, nickname, characters, money, items, mail, lessons, purchases); }
 };
 
 std::string FreeNickname(Database& db, const std::string& pattern, int64_t number) {
   while (Accounts::FindByNickname(db, Format(pattern, number))) ++number;
   return Format(pattern, number);
+}
+
+void SkipLessons(const Starter& starter, ServerData_UserFull& state, UtcMillis now) {
+  if (!state.property) state.property = New<ServerData_Property>();
+  for (const std::string& lesson : starter.lessons) state.property->SetValue("tutorial_progress_" + lesson, "true");
+
+  if (!state.limitedItemPurchaseHistory) state.limitedItemPurchaseHistory = New<ServerData_Purchase>();
+  for (const std::string& product : starter.purchases) {
+    const auto purchase = New<ServerData_PurchaseData>();
+    purchase->id = product;
+    purchase->lastTimeStamp = std::vector{now};
+    state.limitedItemPurchaseHistory->list.push_back(purchase);
+  }
 }
 
 }  // namespace
@@ -46,6 +61,7 @@ Player& CreateStarter(Call& call) {
     if (i < squad.size()) squad[i] = character->uniqueID;
   }
   state.headCharID = squad.at(0);
+  SkipLessons(starter, state, call.now);
   for (const std::string& box : starter.mail) Mailbox::Send(call.db, player.id, box);
   return player;
 }

@@ -42,7 +42,7 @@ Routine UIPopup_UpdateNotice::Flow() {
 }
 
 void UIPopup_UpdateNotice::OnClick_CloseButton() {
-  if (TutorialManager::Instance()->bProcessingStep) return;
+  if (TutorialManager::Instance()->BprocessingStep()) return;
   const auto hide = [this] {
     Root()->Object()->SetActive(false);
     m_prevNoticeTime = Clock::UtcNow();

@@ -16,7 +16,9 @@
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "server/player/Player.h"
 #include "startup/GameInitializer.h"
+#include "startup/OptionManager.h"
 #include "support/engine/Ground.h"
+#include "ui/hud/tutorial/TutorialManager.h"
 
 BattleTest::BattleTest() {
   InstallGameFrameworkHooks();
@@ -24,6 +26,9 @@ BattleTest::BattleTest() {
   Templates::Load(GameDefine::kTemplateAddress)->GetComponent<GameDefine>()->ActivateThisDefine();
   EventManager::CreateInstance();
   ObjectManager::CreateInstance();
+  OptionManager::State()->inGameRegistedKey.emplace_back(TutorialManager::CONTROL_LESSON_LEVEL_KEY);
+  Resources::Provide(std::string(TutorialManager::TUTORIAL_DATA_ASSET_PATH) + ".xml",
+                     "<Template><TutorialDataAsset/></Template>");
 
   // Only its baked mesh is wanted.
   SpawnGround()->DestroyNow();

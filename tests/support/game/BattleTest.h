@@ -9,7 +9,8 @@
 #include "support/game/ServerTest.h"
 
 /// The whole game in a test: a logged-in guest, the real server, and battles that start the way a screen starts them.
-/// The player's side is steered by hand, so nothing happens unless the test or the level makes it.
+/// The player's side is steered by hand, so nothing happens unless the test or the level makes it. There are no
+/// lessons.
 class BattleTest : public ServerTest {
  public:
   BattleTest();

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
 #include "net/IServerOperation.h"
@@ -48,9 +49,17 @@ Json Normalised(const Json& value) {
   return items.empty() ? Json() : Json::Array(std::move(items));
 }
 
+/// Tests build the squads they need, so their guests start with the head character only.
+void StartGuestsAlone() {
+  Json starter = Server::ReadDocument("Starter");
+  starter.Set("characters", Json::Array(std::vector{starter["characters"][0]}));
+  Resources::Provide("Server/Starter.json", starter.Dump());
+}
+
 }  // namespace
 
 ServerTest::ServerTest() {
+  StartGuestsAlone();
   Random::Seed(1);
   LoadGameData();
   // The content's dates are relative to the day of packing, so the day is today's.

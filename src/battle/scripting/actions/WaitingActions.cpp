@@ -32,14 +32,14 @@ class TriggerAction_Time_Delay : public Action<eTriggerAction::DELAY> {
   }
 };
 
-/// Any tag since the level was built counts.
+/// Any tag since the level was built counts. A squad of one is not kept waiting for what it cannot do.
 class TriggerAction_Time_WaitForTag : public Action<eTriggerAction::WAIT_FOR_TAG> {
   void OnInit() override {
     GameController::Sets().onSquadTag.Add(this, [this] { _tagged = true; });
   }
   void OnRelease() override { GameController::Sets().onSquadTag.RemoveAll(this); }
   Routine Set() override {
-    return PollUntil([this] { return _tagged; });
+    return PollUntil([this] { return _tagged || GameController::Sets().SquadList().size() == 1; });
   }
   bool _tagged = false;
 };

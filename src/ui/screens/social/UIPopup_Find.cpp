@@ -65,8 +65,7 @@ void UIPopup_Find::OnResponseCheckNickname(const Ptr<ServerResponse_CheckNicknam
 void UIPopup_Find::OnResponseSetNickname(Ptr<ServerResponse_SetNickname> reply) {
   if (!reply || !reply->IsSuccess()) return;
   if (m_isCompleteTutorial) return OpenMessageBox("Cmn_Nickname_Change_Success");
-  TutorialManager::AddCondition(eTutorialCondition::NicknameChange_Success,
-                                TutorialManager::eTutorialConditionCategory::Lobby);
+  TutorialManager::Instance()->AddCondition(eTutorialCondition::NicknameChange_Success);
   m_isCompleteTutorial = IsComplete(eTutorialSequence::NicknameChange);
   ClosePopup();
 }

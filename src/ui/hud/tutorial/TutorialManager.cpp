@@ -1,0 +1,190 @@
+#include "ui/hud/tutorial/TutorialManager.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "battle/world/GameManager.h"
+#include "framework/core/data/ResourceUtils.h"
+#include "framework/core/time/TimeUtils.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "ui/hud/tutorial/UITutorialLayout.h"
+
+namespace {
+
+constexpr int kTimeLayer = 3;
+
+void SetPaused(bool paused) { Qv::TimeUtils::SetTimeScale(paused ? 0 : 1, kTimeLayer); }
+
+/// These say that the player has already done what the first step of their lesson would ask for.
+bool SkipsFirstStep(eTutorialCondition::e condition) {
+  return condition == eTutorialCondition::Enter_StoreActor_Done ||
+         condition == eTutorialCondition::QuestGuide_Touch_Icon;
+}
+
+}  // namespace
+
+void TutorialManager::Initialize() { LoadTutorialDataAsset(); }
+
+void TutorialManager::Release() { _stepRoutine.Stop(); }
+
+void TutorialManager::LoadTutorialDataAsset() {
+  const auto steps = Qv::ResourceUtils::Load<TutorialDataAsset>(TUTORIAL_DATA_ASSET_PATH);
+  if (!steps) return Log::Error("[TutorialManager] LoadTutorialDataAsset - Failed");
+  for (const TutorialData& step : steps->_datas) _dataPerSequence[step._sequence].push_back(New<TutorialData>(step));
+
+  const auto hooks = Qv::ResourceUtils::Load<HookPopupStateTutorialAsset>(HOOK_POPUP_STATE_TUTORIAL_ASSET_PATH);
+  if (!hooks) return Log::Error("[TutorialManager] HookOpenPopupTutorialAsset - Failed");
+  for (const HookPopupStateTutorialData& hook : hooks->_datas)
+    (hook._open ? _hookOpenPopups : _hookClosePopups)[hook._popupName] = hook._condition;
+}
+
+const TutorialData* TutorialManager::GetTutorialDataByStep(eTutorialSequence::e sequence, int step) const {
+  const auto steps = _dataPerSequence.find(sequence);
+  if (steps == _dataPerSequence.end() || step < 0 || step >= std::ssize(steps->second)) return nullptr;
+  return steps->second[step].Get();
+}
+
+// Reports
+
+bool TutorialManager::Accepts(eTutorialConditionCategory category) {
+  if (category == eTutorialConditionCategory::InGame) return !IsCompleteInGame();
+  if (category == eTutorialConditionCategory::Lobby) return !IsCompleteLobby();
+  return !IsCompleteInGame() || !IsCompleteLobby();
+}
+
+void TutorialManager::AddCondition(eTutorialCondition::e eCondition, eTutorialConditionCategory eCategory) {
+  const Ref<TutorialManager> manager = Instance();
+  if (manager->_curSequence == eTutorialSequence::InGame_Control) manager->DriveControlLesson(eCondition);
+  // A lesson that has stored its set as complete still needs its closing taps.
+  const bool continuesLesson = eCondition == eTutorialCondition::Touch_For_NextStep && IsProgressingSequence();
+  if (continuesLesson || Accepts(eCategory)) manager->AddCondition(eCondition);
+}
+
+void TutorialManager::ChangePopupState(const std::string& popupName, bool bOpen, eTutorialConditionCategory eCategory) {
+  if (!Accepts(eCategory)) return;
+  const Ref<TutorialManager> manager = Instance();
+  const Hooks& hooks = bOpen ? manager->_hookOpenPopups : manager->_hookClosePopups;
+  if (const auto hook = hooks.find(popupName); hook != hooks.end()) manager->AddCondition(hook->second);
+}
+
+// Steps
+
+bool TutorialManager::IsProgressingSequence() {
+  return Instanced() && Instanced()->_curSequence != eTutorialSequence::None;
+}
+
+void TutorialManager::Update(float /*fDelta*/) { UpdateConditionQueue(); }
+
+void TutorialManager::UpdateConditionQueue() {
+  if (_conditionQueue.empty() || _bProcessingStep) return;
+  const eTutorialCondition::e condition = _conditionQueue.front();
+  _conditionQueue.pop_front();
+  ProcessChangeCondition(condition);
+}
+
+void TutorialManager::ProcessChangeCondition(eTutorialCondition::e condition) {
+  if (_curSequence != eTutorialSequence::None) {
+    StartStepOn(condition, _curSequence);
+    return;
+  }
+  m_startindex = SkipsFirstStep(condition) ? 1 : 0;
+  for (const auto& [sequence, steps] : _dataPerSequence) {
+    if (!IsCompleteSequence(sequence) && StartStepOn(condition, sequence)) return;
+  }
+}
+
+bool TutorialManager::StartStepOn(eTutorialCondition::e condition, eTutorialSequence::e sequence) {
+  const TutorialData* const step = GetTutorialDataByStep(sequence, m_startindex + _curStepIndex);
+  if (!step || step->_startCondition != condition) return false;
+  _curSequence = sequence;
+  _bProcessingStep = true;
+  Qv::QvUIManager::EnableHardwareButton = false;
+  // On the game manager, so that the step outlives a change of scene.
+  _stepRoutine = GameManager::Instance()->StartRoutine(ProcessSequenceStep(New<TutorialData>(*step)));
+  return true;
+}
+
+Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
+  // Without the overlay nobody could end the step.
+  if (!TutorialLayout()) co_return Abandon();
+  if (data->_startPause) SetPaused(true);
+  TutorialLayout()->Object()->SetActive(true);
+  if (data->_startDelay > 0) {
+    TutorialLayout()->SetLayoutOnlyInputBlock();
+    co_await Seconds(data->_startDelay);
+  }
+  TutorialLayout()->SetLayoutFromData(*data);
+
+  while (!TakeCondition(data->_endCondition)) co_await NextFrame();
+  // The same touch may start the next step.
+  if (data->_endCondition == eTutorialCondition::Touch_For_NextStep) AddCondition(data->_endCondition);
+  co_await NextFrame();
+
+  if (!data->_endPause) SetPaused(false);
+  if (_tutorialLayoutInstance) {
+    _tutorialLayoutInstance->CheckAndDestroySpecificPrefab();
+    if (!data->_tutorialLayoutKeep) _tutorialLayoutInstance->Object()->SetActive(false);
+  }
+  if (data->_complete) co_await StoreAsComplete(data->_sequence);
+
+  if (CheckEndSequence()) {
+    EndSequence();
+    if (IsCompleteSequenceAll()) DeleteLayoutInstance();
+  } else {
+    ++_curStepIndex;
+  }
+  _bProcessingStep = false;
+}
+
+bool TutorialManager::TakeCondition(eTutorialCondition::e condition) {
+  const auto found = std::ranges::find(_conditionQueue, condition);
+  if (found == _conditionQueue.end()) return false;
+  _conditionQueue.erase(found);
+  return true;
+}
+
+bool TutorialManager::CheckEndSequence() const {
+  return !GetTutorialDataByStep(_curSequence, m_startindex + _curStepIndex + 1);
+}
+
+void TutorialManager::EndSequence() {
+  Qv::QvUIManager::EnableHardwareButton = true;
+  _curSequence = eTutorialSequence::None;
+  _curStepIndex = 0;
+}
+
+void TutorialManager::Abandon() {
+  _stepRoutine.Stop();
+  _conditionQueue.clear();
+  _bProcessingStep = false;
+  if (_curSequence != eTutorialSequence::None) EndSequence();
+  SetPaused(false);
+  DeleteLayoutInstance();
+}
+
+void TutorialManager::AbandonBattleLesson() {
+  using Sequence = eTutorialSequence;
+  for (const Sequence::e lesson : {Sequence::InGame_Control, Sequence::InGame_Auto, Sequence::InGame_Tag}) {
+    if (_curSequence == lesson) Abandon();
+  }
+}
+
+// The overlay
+
+Ref<UITutorialLayout> TutorialManager::TutorialLayout() {
+  if (_tutorialLayoutInstance) return _tutorialLayoutInstance;
+  const auto original = Qv::ResourceUtils::Load<UITutorialLayout>(TUTORIAL_CANVAS_PREFAB_PATH);
+  if (!original) {
+    Log::Error(std::string("[TutorialManager] Not found a resource : ") + TUTORIAL_CANVAS_PREFAB_PATH);
+    return nullptr;
+  }
+  _tutorialLayoutInstance = CloneWithObject(original);
+  _tutorialLayoutInstance->Object()->SetName(TUTORIAL_CANVAS_PREFAB_NAME);
+  return _tutorialLayoutInstance;
+}
+
+void TutorialManager::DeleteLayoutInstance() {
+  if (_tutorialLayoutInstance) Qv::Utils::SafeDestroy(_tutorialLayoutInstance->Object());
+  _tutorialLayoutInstance = nullptr;
+}

@@ -1,0 +1,141 @@
+// What particular lessons need from the manager: when those of the lobby are due, and the buttons of the first battle.
+
+#include <span>
+
+#include "battle/actors/GameActor_PC.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
+#include "battle/modes/GameRule.h"
+#include "battle/world/control/GameController.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "ui/hud/tutorial/TutorialData.h"
+#include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/screens/social/UIPopup_Find.h"
+
+namespace {
+
+using Condition = eTutorialCondition;
+using Sequence = eTutorialSequence;
+
+void ReportFromLobby(Condition::e condition) {
+  TutorialManager::AddCondition(condition, TutorialManager::eTutorialConditionCategory::Lobby);
+}
+
+/// The lesson on a feature that opens at an account level.
+struct UnlockLesson {
+  Sequence::e sequence;
+  eGameEnvVar::e openingLevel;
+  Condition::e start;
+  std::optional<eGameEnvVar::e> enabledBy = std::nullopt;
+};
+
+constexpr UnlockLesson kModeLessons[] = {
+    {Sequence::LevelUp_Open_Pvp, eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP, Condition::Stage_Select_After_LevelUp_Open_Pvp},
+    {Sequence::LevelUp_Open_Challenge, eGameEnvVar::OPEN_ACCOUNT_LEVEL_CHALLENGE,
+     Condition::Stage_Select_After_LevelUp_Open_Challenge},
+    {Sequence::LevelUp_Open_Daily, eGameEnvVar::OPEN_ACCOUNT_LEVEL_WEEKLY,
+     Condition::Stage_Select_After_LevelUp_Open_Daily},
+    {Sequence::LevelUp_Open_TimeAttack, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK,
+     Condition::Stage_Select_After_LevelUp_Open_TimeAttack, eGameEnvVar::TIMEATTACK_UNLOCK},
+    {Sequence::LevelUp_Open_InfinityMode, eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY,
+     Condition::Stage_Select_After_LevelUp_Open_InfinityMode},
+};
+
+constexpr UnlockLesson kCharacterLessons[] = {
+    {Sequence::LevelUp_Open_Rune, eGameEnvVar::OPEN_ACCOUNT_LEVEL_RUNE,
+     Condition::Stage_Select_After_LevelUp_Open_Rune},
+    {Sequence::LevelUp_Open_Train, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING,
+     Condition::Stage_Select_After_LevelUp_Open_Train},
+};
+
+/// Of the lessons that are due, reports the one that opened last.
+bool ReportNewestUnlock(std::span<const UnlockLesson> lessons) {
+  const Ptr<FullUserData> player = UserDataManager::MyUserData();
+  if (!player) return false;
+  std::optional<Condition::e> newest;
+  int newestLevel = 0;
+  for (const UnlockLesson& lesson : lessons) {
+    const int level = GameTable_EnvVars::GetVarInt(lesson.openingLevel);
+    if (level > player->UserLevel() || level < newestLevel) continue;
+    if (lesson.enabledBy && !GameTable_EnvVars::GetVarBool(*lesson.enabledBy)) continue;
+    if (TutorialManager::IsCompleteSequence(lesson.sequence)) continue;
+    newest = lesson.start;
+    newestLevel = level;
+  }
+  if (newest) ReportFromLobby(*newest);
+  return newest.has_value();
+}
+
+bool AskForNickname() {
+  GameRule::ReportMilestone("tutorial_2");
+  if (!UIPopup_Find::OpenForNickname()) return false;
+  ReportFromLobby(Condition::NicknameChange_Start);
+  return true;
+}
+
+/// A button stays barred for this long after its step appears, so that a hasty tap does not skip the explanation.
+constexpr float kUnbarSeconds = 0.5f;
+
+void EndCooldown(const Ptr<GameActorSkillInfo>& skill) {
+  if (skill) skill->SetNewCoolTime(0);
+}
+
+// These run on the controller, and so end with it.
+
+Routine WaitRealTime_Dash(Ref<GameController> controller) {
+  co_await RealSeconds(kUnbarSeconds);
+  controller->SetNoDash(false);
+}
+
+Routine WaitRealTime_Counter(Ref<GameController> controller) {
+  co_await RealSeconds(kUnbarSeconds);
+  controller->SetNoCounter(false);
+  if (const Ref<GameActor_PC> player = GameController::Sets().ControlTarget()) EndCooldown(player->GetCounterSkill());
+}
+
+Routine WaitRealTime_Ultimate(Ref<GameController> controller) {
+  co_await RealSeconds(kUnbarSeconds);
+  controller->SetNoUltimate(false);
+}
+
+}  // namespace
+
+bool TutorialManager::CheckAndPlayStartingTutorialForLobby() {
+  if (!IsCompleteSequence(Sequence::NicknameChange)) return AskForNickname();
+  if (!IsCompleteSequence(Sequence::Main)) {
+    ReportFromLobby(Condition::Start_Main_Tutorial);
+    return true;
+  }
+  if (IsCompleteSequence(Sequence::Main2)) return false;
+  ReportFromLobby(Condition::Start_Main_Tutorial2);
+  GameRule::ReportMilestone("tutorial_3");
+  return true;
+}
+
+bool TutorialManager::CheckAndStartLobbyTutorialExistanceByLevelUp() {
+  return !IsCompleteLobby() && ReportNewestUnlock(kModeLessons);
+}
+
+bool TutorialManager::CheckCharacterTutorialExistanceByLevelUp() { return ReportNewestUnlock(kCharacterLessons); }
+
+void TutorialManager::DriveControlLesson(eTutorialCondition::e condition) const {
+  const Ref<GameController> controller = GameController::Instanced();
+  if (!controller) return;
+  switch (condition) {
+    case Condition::Touch_For_NextStep:
+      if (const TutorialData* const next = GetTutorialDataByStep(_curSequence, _curStepIndex + 1);
+          next && next->_endCondition == Condition::InGame_Ultimate_Done)
+        controller->StartRoutine(WaitRealTime_Ultimate(controller));
+      break;
+    case Condition::InGame_Attack: controller->SetNoDash(true); break;
+    case Condition::InGame_Dash:
+      if (const Ref<GameActor_PC> player = GameController::Sets().ControlTarget()) EndCooldown(player->Skill_Drag());
+      controller->StartRoutine(WaitRealTime_Dash(controller));
+      break;
+    case Condition::InGame_Skill_1_Done: controller->SetNoCounter(true); break;
+    case Condition::InGame_Counter: controller->StartRoutine(WaitRealTime_Counter(controller)); break;
+    case Condition::InGame_Ultimate_Done: controller->SetNoCounter(false); break;
+    default: break;
+  }
+}

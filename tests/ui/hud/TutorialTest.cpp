@@ -1,0 +1,110 @@
+#include "battle/world/GameManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/templates/Templates.h"
+#include "framework/core/time/TimeUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "player/FullUserData.h"
+#include "server/player/Player.h"
+#include "support/game/BattleTest.h"
+#include "ui/hud/tutorial/TutorialManager.h"
+
+namespace {
+
+using Category = TutorialManager::eTutorialConditionCategory;
+using Condition = eTutorialCondition;
+using Sequence = eTutorialSequence;
+
+class Tutorial : public BattleTest {
+ protected:
+  /// Gives the manager these steps, and a player who has had no lesson.
+  void Teach(const std::string& steps) {
+    Arrange([](Server::Player& player) { player.state.property->properties.clear(); });
+    TutorialManager::DestroyInstance();
+    Resources::Provide(std::string(TutorialManager::TUTORIAL_DATA_ASSET_PATH) + ".xml",
+                       "<Template><TutorialDataAsset>" + steps + "</TutorialDataAsset></Template>");
+    Templates::Forget();
+  }
+
+  void Report(Condition::e condition, Category category = Category::All) {
+    TutorialManager::AddCondition(condition, category);
+    Play(0.2f);
+    Settle();
+    Play(0.2f);
+    Settle();
+  }
+
+  static Sequence::e Running() { return TutorialManager::Instance()->CurSequence(); }
+};
+
+TEST_F(Tutorial, OneTouchEndsAStepAndStartsTheNextAndTheLessonIsStoredForGood) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" startPause="true" endPause="true"/>
+           <_datas sequence="Rune" endCondition="Exit_Rune" complete="true"/>)");
+  Report(Condition::Exit_Rune);
+  Report(Condition::Enter_Rune);
+  EXPECT_FALSE(Qv::QvUIManager::EnableHardwareButton);
+  Report(Condition::Touch_For_NextStep);
+  EXPECT_TRUE(TutorialManager::Instance()->BprocessingStep()) << "the early end was dropped";
+  EXPECT_TRUE(Qv::TimeUtils::IsGamePaused());
+
+  Report(Condition::Exit_Rune);
+  EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
+  EXPECT_TRUE(Qv::QvUIManager::EnableHardwareButton);
+  LogInAgain();
+  EXPECT_TRUE(TutorialManager::IsCompleteSequence(Sequence::Rune));
+  Report(Condition::Enter_Rune);
+  EXPECT_EQ(Running(), Sequence::None);
+}
+
+TEST_F(Tutorial, LessonsWithOneStartTakeTurnsAndTheLastOfTheBattleClosesItsSet) {
+  Teach(R"(<_datas sequence="InGame_Tag" startCondition="InGame_Tag" complete="true"/>
+           <_datas sequence="InGame_Control" startCondition="InGame_Tag" complete="true"/>
+           <_datas sequence="Nuclear" startCondition="InGame_Tag"/>)");
+  for (const Sequence::e expected : {Sequence::InGame_Control, Sequence::InGame_Tag}) {
+    EXPECT_FALSE(TutorialManager::IsCompleteInGame());
+    Report(Condition::InGame_Tag, Category::InGame);
+    EXPECT_EQ(Running(), expected);
+    Report(Condition::Touch_For_NextStep);
+  }
+  EXPECT_TRUE(TutorialManager::IsCompleteInGame());
+  Report(Condition::InGame_Tag, Category::InGame);
+  EXPECT_EQ(Running(), Sequence::None);
+  Report(Condition::InGame_Tag, Category::Lobby);
+  EXPECT_EQ(Running(), Sequence::Nuclear);
+}
+
+TEST_F(Tutorial, ATouchDuringTheDelayCountsForNothing) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" startDelay="2"/>)");
+  Report(Condition::Enter_Rune);
+  Click("TutorialCanvas/Next");
+  Play(3);
+  EXPECT_EQ(Running(), Sequence::Rune);
+  Click("TutorialCanvas/Next");
+  Play(0.2f);
+  EXPECT_EQ(Running(), Sequence::None);
+}
+
+TEST_F(Tutorial, ARestartDropsAPausedLesson) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" startPause="true"/>)");
+  Report(Condition::Enter_Rune);
+  TutorialManager::AddCondition(Condition::Enter_Rune, Category::All);
+  GameManager::Instance()->AbandonMode();
+  Play(0.2f);
+  EXPECT_EQ(Running(), Sequence::None);
+  EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
+  EXPECT_TRUE(Qv::QvUIManager::EnableHardwareButton);
+}
+
+TEST_F(Tutorial, CompletingEverythingSilencesAllReports) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune"/>)");
+  TutorialManager::Instance()->ForceCompleteSequenceAll();
+  Settle();
+  EXPECT_TRUE(TutorialManager::IsCompleteSequence(Sequence::Equip_Detail_LevelUp));
+  TutorialManager::ResetSequenceOnlyOnMemory(Sequence::Rune);
+  Report(Condition::Enter_Rune);
+  EXPECT_EQ(Running(), Sequence::None);
+  TutorialManager::Instance()->AddCondition(Condition::Enter_Rune);
+  Play(0.2f);
+  EXPECT_EQ(Running(), Sequence::Rune);
+}
+
+}  // namespace
