@@ -1,5 +1,10 @@
 #include "battle/actors/DuelTest.h"
+#include "game/content/boxes/RandomBoxProcessResult.h"
+#include "game/content/items/GameTable_Item.h"
+#include "game/definitions/growth/GameTable_Limit.h"
 #include "player/records/ActorRecords.h"
+#include "server/player/Player.h"
+#include "startup/OptionManager.h"
 
 /// Ivan's steps: 8% attack, haste on a blow, 6% health for a kill every 8 seconds, ..., a critical bonus while healthy.
 class ActorLimitTest : public DuelTest {
@@ -49,4 +54,26 @@ TEST_F(ActorLimitTest, AStepRestsForItsCooldownWithoutRestartingIt) {
   EXPECT_NEAR(healOfAKillAfter(0), 600, 0.01f);
   EXPECT_EQ(healOfAKillAfter(6), 0);
   EXPECT_NEAR(healOfAKillAfter(2), 600, 0.01f);
+}
+
+TEST_F(ActorLimitTest, APassiveForAlliesGoesToTheCastersSide) {
+  const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>("PC_001_Ivan");
+  const auto firstStep = GameTable_Limit::Instance()->GetStepLimitListData(definition->characterLimit, 1);
+  firstStep->abilityList.at(0)->targetType = eSkillTargetType::ALLY;
+  const Ref<GameActor> enemy = Enemy();
+  EXPECT_NEAR(IvanAtStep(1)->ActorDatas()->GetStatValue(eActorStatType::ATK), 108, 0.001f);
+  EXPECT_EQ(enemy->ActorDatas()->GetStatValue(eActorStatType::ATK), 100);
+}
+
+TEST_F(ActorLimitTest, AHealthTonicRaisesTheMaximumOnce) {
+  Arrange([](Server::Player& player) {
+    RandomBoxProcessResult gains;
+    gains.AddItem(*GameTable_Item::Instance()->FindItemData("Buff_HPMAX"), 1);
+    player.Grant(gains);
+  });
+  RuleManager::RunningRule().As<SparringRule>()->type = eGameRuleType::Scenario;
+  OptionManager::Instance()->SetComsumableBuffState("Buff_HPMAX", true);
+  const Ref<GameActor> ivan = IvanAtStep(0);
+  EXPECT_NEAR(ivan->GetStat_MaxHP(), 12000, 0.01f);
+  EXPECT_NEAR(ivan->GetStat_CurHP(), 12000, 0.01f);
 }

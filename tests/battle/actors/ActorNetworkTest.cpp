@@ -60,6 +60,7 @@ class ActorNetworkTest : public FrameworkTest {
     const Ref<PhotonObjectManager> manager = PhotonObjectManager::Instance();
     manager->SetClient(clients[kMaster]);
     manager->Init();
+    listedByMaster = manager->AddGameObject(SceneObject::Create("Character"), "Character", false)->Object();
     manager->SyncObjects([] {});
     EXPECT_TRUE(StepUntil([&] {
       Settle();
@@ -93,6 +94,8 @@ class ActorNetworkTest : public FrameworkTest {
   Ptr<RoomHub> hub = New<RoomHub>();
   std::deque<RoomClient> clients;
   std::vector<Ref<GameActor>> enemies, heroes;
+  /// What the manager knows as the master's character.
+  Ref<SceneObject> listedByMaster;
 };
 
 TEST_F(ActorNetworkTest, ABlowWithItsRollsComesOutTheSameOnEveryClient) {
@@ -116,6 +119,14 @@ TEST_F(ActorNetworkTest, OnlyTheClientThatProcessesAnActorAnimatesIt) {
   EXPECT_TRUE(flinches(enemies, kMaster));
   EXPECT_FALSE(flinches(heroes, kMaster));
   EXPECT_TRUE(flinches(heroes, kGuest));
+}
+
+TEST_F(ActorNetworkTest, NobodyButThePlayerCanSayThatTheyLeft) {
+  const Ref<GameActor> character = listedByMaster->AddComponent<GameActor_PC>();
+  for (const Client sender : {kGuest, kMaster}) {
+    Send(heroes[sender], "SendPlayerOutRoomRPC", {clients[kMaster].LocalPlayer()->actorNumber, true});
+    EXPECT_EQ(character->IsOutRoom(), sender == kMaster);
+  }
 }
 
 TEST_F(ActorNetworkTest, NumbersOutOfRangeAndStrangeCastersApplyNothing) {

@@ -1,3 +1,4 @@
+#include "battle/actors/effects/ActorSoundEffectTable.h"
 #include "battle/actors/effects/DynEntity_LevelModel.h"
 #include "battle/actors/effects/DynEntity_Projectile.h"
 #include "battle/actors/effects/DynEntity_SkillRange.h"
@@ -6,8 +7,10 @@
 #include "battle/actors/effects/MathFastTable.h"
 #include "battle/world/camera/GameCamera.h"
 #include "battle/world/control/GameController.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Projectors.h"
 #include "engine/scene/Time.h"
+#include "framework/core/util/ObjectPool.h"
 #include "game/definitions/skills/GameTable_Projectile.h"
 #include "startup/OptionManager.h"
 #include "support/engine/Ground.h"
@@ -149,6 +152,24 @@ TEST_F(EffectsTest, AHiddenLevelModelComesBackAsItWas) {
     EXPECT_EQ(gate->LocalPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(gate->LocalScale(), (Vector3{2, 2, 2}));
   }
+}
+
+TEST_F(EffectsTest, ACounterCutsOffItsOwnPooledEffectButNotTheNextUseOfIt) {
+  const Ref<SceneObject> original = SceneObject::Create("Spark")->AddComponent<ParticleSystem>()->Object();
+  const auto play = [&](ActorSoundEffectTable& cast) {
+    const auto effect = Qv::ObjectPool::InstantiateObject<ParticleSystem>(original, nullptr, false, false);
+    cast.AddPooled(effect);
+    return effect->Object();
+  };
+  ActorSoundEffectTable earlier(true), later(true);
+  const Ref<SceneObject> spark = play(earlier);
+  Qv::ObjectPool::ReturnToPool(spark);
+  ASSERT_EQ(play(later), spark);
+
+  earlier.DestroyAll();
+  EXPECT_TRUE(spark->IsActiveSelf());
+  later.DestroyAll();
+  EXPECT_FALSE(spark->IsActiveSelf());
 }
 
 TEST(MathFastTableTest, RoundsTiesToEvenAndFollowsTheCircle) {

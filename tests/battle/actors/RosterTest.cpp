@@ -35,15 +35,14 @@ class RosterTest : public DuelTest, public testing::WithParamInterface<float> {
       reached += (hit == target) == IsAimedAtEnemies(*skill);
     });
 
-    for (const Ptr<GameActorSkillInfo>& slot : AllSlots(caster)) {
+    const auto castAt = [&](const Ptr<GameActorSkillInfo>& slot, float distance) {
       const SkillTableData& skill = *slot->tableData;
-      SCOPED_TRACE(skill.TId());
+      SCOPED_TRACE(Format("{0} at {1}", skill.TId(), distance));
       strikes = reached = 0;
       for (const Ref<GameActor> actor : {caster, target}) actor->ResetActorState();
       caster->SetPosition({});
       caster->SetRotation({});
-      // Beyond the end of any lunge, which in long frames can carry the caster through a nearer target.
-      target->SetPosition({0, 0, std::max(kAhead.z, skill.maxCastDistance * 0.85f)});
+      target->SetPosition({0, 0, distance});
       Clock::Advance(TimeSpan::FromSeconds(10));
 
       ASSERT_TRUE(Cast(caster, slot));
@@ -53,6 +52,11 @@ class RosterTest : public DuelTest, public testing::WithParamInterface<float> {
       EXPECT_EQ(reached > 0, slot != caster->GetSkillInfo(eSkillType::ACTIVE, GameActor::kCounterSlot));
       EXPECT_FALSE(caster->IsActionNow(true));
       EXPECT_FALSE(caster->SkillCastInfo()->AnySkillEventRegisted());
+    };
+    for (const Ptr<GameActorSkillInfo>& slot : AllSlots(caster)) {
+      castAt(slot, kAhead.z);
+      // The AI casts from as far away as it may.
+      if (IsAimedAtEnemies(*slot->tableData)) castAt(slot, slot->tableData->maxCastDistance);
     }
     caster->Object()->DestroyNow();
   }

@@ -171,6 +171,15 @@ TEST_F(SkillCastTest, LightEnemiesTakeTurnsAtShowingMarkers) {
   EXPECT_TRUE(Cast(second, second->Skills_Active()[0]));
 }
 
+TEST_F(SkillCastTest, InTheArenaAnOpponentWithFewSkillsRecoversThem) {
+  RuleManager::RunningRule().As<SparringRule>()->type = eGameRuleType::Arena;
+  const Ref<GameActor> thug = Enemy();
+  ASSERT_LT(thug->Skills_Active().size(), 4u);
+  thug->Skills_Active()[0]->SetNewCoolTime(3);
+  StepFor(1);
+  EXPECT_NEAR(thug->Skills_Active()[0]->leastTime, 2, 0.05f);
+}
+
 TEST_F(SkillCastTest, ABossCastsItsSkillsInRotation) {
   const Ref<GameActor> boss = Enemy("ENPC_101_Harbormaster", kAhead, true);
   std::vector<std::string> cast;

@@ -1,11 +1,15 @@
 #include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor_NPC.h"
 #include "battle/scripting/LevelRegion.h"
+#include "battle/scripting/TriggerPrefab.h"
 #include "battle/scripting/TriggerPrefabInstance.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/control/GameControllerSets.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/time/TimeUtils.h"
+#include "framework/core/util/ObjectPool.h"
+#include "game/definitions/system/GameTable_TriggerPrefab.h"
 #include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
@@ -282,6 +286,20 @@ TEST_F(ScriptedLevel, EachPlacedGroupHasItsOwnRegions) {
   EXPECT_FALSE(wisp->GetIsEnabled());
 }
 
+TEST_F(ScriptedLevel, AGroupSpawnsAtTheLevelOfTheStage) {
+  const Pack::Source group{"HealingWisp.json", "groups/HealingWisp", R"({"regions":
+      {"Ambush": {"when": ["START_GAME"], "do": ["SPAWN_ENPC ENPC_001_Murkling count=1 level=2"]}}})"};
+  const Pack::Source shorthands{"Shorthands.json", "Shorthands", "{}"};
+  GameTable_TriggerPrefab::Instance()
+      ->FindTableData("HealingWisp")
+      ->ParseJSON(Pack::LevelCompiler({group, shorthands}).Group(group));
+  Start("", R"("groups": {"Trap": {"group": "HealingWisp", "at": [0, 15]}},)");
+
+  ASSERT_TRUE(PlayUntil([] { return !World()->CreatedActor_ENPC().empty(); }, 3));
+  ASSERT_GT(World()->CreatedLevel()->SceneLevel(), 0);
+  EXPECT_EQ(World()->CreatedActor_ENPC().front()->ActorDatas()->Level(), World()->CreatedLevel()->SceneLevel() + 2);
+}
+
 TEST_F(ScriptedLevel, TheBattleGoesOnInAnotherLevel) {
   ProvideLevel("Next", OpenGround(Compile(R"("Main": {"when": ["START_GAME"], "do": ["add 7"]})",
                                           R"("start": [5, -5], "facing": 90,)"))
@@ -299,6 +317,22 @@ TEST_F(ScriptedLevel, TheBattleGoesOnInAnotherLevel) {
   EXPECT_TRUE(player->IsActiveAndEnabled());
   EXPECT_LT(Vector3::Distance(player->Position(), {5, 0, -5}), 0.3f);
   EXPECT_FALSE(Rule()->IngameEnd());
+}
+
+TEST_F(ScriptedLevel, ASlowMotionEndsEvenWhenItsLevelDoes) {
+  StartScript(R"("GAME_TARGETSLOWMOTION Player")");
+  ASSERT_LT(Qv::TimeUtils::GameTime(), kFrame * 0.9f);
+  World()->BuildGameLevel(OpenGround(), 1, eActorElementType::Max, nullptr, nullptr);
+  Play(5);
+  EXPECT_FLOAT_EQ(Qv::TimeUtils::GameTime(), kFrame);
+}
+
+TEST_F(ScriptedLevel, AnEffectThatFollowsAnActorIsNotThePools) {
+  StartScript(R"("DELAY 0.5", "SPAWN_EFFECT Player ROOT_PIVOT FX_Heal follow=true")");
+  Ref<SceneObject> effect;
+  ASSERT_TRUE(PlayUntil([&] { return bool(effect = Scene::FindObject("FX_Heal")); }, 1));
+  EXPECT_FALSE(Qv::ObjectPool::IsPoolObject(effect));
+  EXPECT_TRUE(PlayUntil([&] { return !effect; }, 5));
 }
 
 TEST_F(ScriptedLevel, AMissingNextLevelLeadsToTheLobby) {

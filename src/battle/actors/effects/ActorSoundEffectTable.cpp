@@ -31,7 +31,7 @@ void ActorSoundEffectTable::Add(Ref<ParticleSystem> pParticle) {
 }
 
 void ActorSoundEffectTable::AddPooled(Ref<ParticleSystem> pParticle) {
-  if (_activated) _particlesPool.push_back(pParticle);
+  if (_activated && pParticle) _particlesPool.push_back({pParticle, Qv::PooledUse(pParticle->Object())});
 }
 
 void ActorSoundEffectTable::DestroyAll() {
@@ -42,10 +42,10 @@ void ActorSoundEffectTable::DestroyAll() {
   for (const Ref<ParticleSystem> particles : std::exchange(_particles, {})) {
     if (particles) particles->Stop();
   }
-  for (const Ref<ParticleSystem> particles : std::exchange(_particlesPool, {})) {
-    if (!particles) continue;
+  for (const auto& [particles, use] : std::exchange(_particlesPool, {})) {
+    // It may have ended by itself, and be somebody else's by now.
+    if (!use.IsCurrent()) continue;
     particles->Stop();
-    // It may have ended and gone back by itself, and must then not be destroyed in its pool.
     Qv::ObjectPool::ReturnToPool(particles->Object());
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "framework/core/util/PooledUse.h"
 
 class DecalProjector;
 class ParticleSystem;
@@ -31,9 +32,14 @@ class ActorSoundEffectTable {
     std::string name;
   };
 
+  struct PooledEffect {
+    Ref<ParticleSystem> particles;
+    Qv::PooledUse use;
+  };
+
   bool _activated;
   std::vector<GameSound> _sounds;
   std::vector<Ref<DecalProjector>> _decals;
   std::vector<Ref<ParticleSystem>> _particles;
-  std::vector<Ref<ParticleSystem>> _particlesPool;
+  std::vector<PooledEffect> _particlesPool;
 };

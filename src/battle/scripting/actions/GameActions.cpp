@@ -56,7 +56,10 @@ class TriggerAction_Game_Draw : public InstantAction<eTriggerAction::GAME_DRAW> 
 class TriggerAction_Game_TargetSlowMotion : public Action<eTriggerAction::GAME_TARGETSLOWMOTION> {
   // Level documents store it, but all of the battle slows down.
   Param _target = InitParam(GVAR_ACTOR, "target");
-  Routine Set() override {
+  // The world carries it out, so that time runs again even if a change of level ends this script meanwhile.
+  Routine Set() override { co_await ObjectManager::Instance()->StartRoutine(SlowDown()); }
+
+  static Routine SlowDown() {
     const float rate = GameTable_EnvVars::GetVarFloat(eGameEnvVar::PRESENT_BOSS_SLOWMOTION_RATE);
     Qv::TimeUtils::SetTimeScale(rate, GameConstants::TIMELAYER_VICTORY);
     co_await RealSeconds(GameTable_EnvVars::GetVarFloat(eGameEnvVar::PRESENT_BOSS_SLOWMOTION_TIME));

@@ -266,9 +266,9 @@ class EffectSpawn : public InstantTriggerAction {
  protected:
   virtual Ptr<ParticleTableData> GetParticleData() const = 0;
 
-  Ref<SceneObject> CreateEffect(Vector3 position, Quaternion rotation) const {
+  Ref<SceneObject> CreateEffect(Vector3 position, Quaternion rotation, bool fromPool) const {
     const Ptr<ParticleTableData> row = GetParticleData();
-    const Ref<SceneObject> effect = row ? row->CreateModel(true) : nullptr;
+    const Ref<SceneObject> effect = row ? row->CreateModel(fromPool) : nullptr;
     if (!effect) return nullptr;
     effect->SetPosition(position);
     effect->SetRotation(rotation);
@@ -295,7 +295,8 @@ class TriggerAction_Spawn_Effect : public Action<eTriggerAction::SPAWN_EFFECT, E
     if (!actor) return;
     Ref<SceneObject> pivot = actor->FindDummyObject(_pivot->GetString());
     if (!pivot) pivot = actor->Object();
-    const Ref<SceneObject> effect = CreateEffect(pivot->Position(), pivot->Rotation());
+    // An attachment waits while its actor is tagged out, and a pool would hand the effect to somebody else meanwhile.
+    const Ref<SceneObject> effect = CreateEffect(pivot->Position(), pivot->Rotation(), !_follow->GetBool());
     if (!effect || !_follow->GetBool()) return;
 
     const auto particles = effect->GetComponentInChildren<ParticleSystem>();
@@ -311,7 +312,7 @@ class TriggerAction_Spawn_EffectAtRegion : public Action<eTriggerAction::SPAWN_E
   Ptr<ParticleTableData> GetParticleData() const override { return _effect->GetParticle(); }
   void Run() override {
     if (const auto region = _region->GetRegion())
-      CreateEffect(region->GetPosition(), Quaternion::Euler(0, region->GetRotation(), 0));
+      CreateEffect(region->GetPosition(), Quaternion::Euler(0, region->GetRotation(), 0), true);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "framework/core/shell/ShellState.h"
 #include "framework/core/time/StopWatch.h"
 #include "framework/core/util/ObjectUtils.h"
+#include "framework/core/util/PooledUse.h"
 
 namespace Qv {
 namespace {
@@ -51,6 +52,10 @@ bool SurvivesSceneLoads(Ref<SceneObject> original) {
 }
 
 }  // namespace
+
+PooledUse::PooledUse(Ref<SceneObject> clone) : _clone(clone), _use(UseOf(clone)) {}
+
+bool PooledUse::IsCurrent() const { return _use != 0 && UseOf(_clone) == _use; }
 
 Ref<SceneObject> ObjectPool::InstantiateObject(Ref<SceneObject> pOriginal, Ref<SceneObject> pInheritTransform,
                                                bool bInheritPos, bool bInheritRot) {
@@ -114,8 +119,8 @@ bool ObjectPool::ReturnToPool(Ref<SceneObject> pObject) {
 }
 
 void ObjectPool::ReturnToPoolLater(Ref<SceneObject> pObject, float seconds, bool realTime) {
-  StopWatch::CreateNewStopWatch(seconds, realTime, [pObject, use = UseOf(pObject)] {
-    if (UseOf(pObject) == use) ReturnToPool(pObject);
+  StopWatch::CreateNewStopWatch(seconds, realTime, [pObject, use = PooledUse(pObject)] {
+    if (use.IsCurrent()) ReturnToPool(pObject);
   });
 }
 
