@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/FrameLoop.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
@@ -56,6 +58,15 @@ void ExpectAtMost(Driver& driver, const PlayLine& line) {
   }
 }
 
+void AwaitQuit(Driver& driver, const PlayLine&) {
+  driver.WaitOut(kDefaultWaitSeconds, [] { return FrameLoop::IsQuitRequested() ? "" : "the game has not quit"; });
+}
+
+void ExpectOpened(Driver&, const PlayLine& line) {
+  const std::string& opened = Platform::Get().LastOpenedUrl();
+  if (!opened.starts_with(line.arguments[0])) throw std::runtime_error("the last address opened is \"" + opened + '"');
+}
+
 using Line = const PlayLine&;
 
 const PlayCommandTable kCommands{
@@ -72,6 +83,8 @@ const PlayCommandTable kCommands{
     {"expect OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], true, 0); }},
     {"expect-gone OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], false, 0); }},
     {"expect-text OBJECT TEXT...", [](Driver& driver, Line line) { AwaitText(driver, line, 0); }},
+    {"wait-quit", AwaitQuit},
+    {"expect-opened ADDRESS", ExpectOpened},
     {"expect-blocked OBJECT", ExpectBlocked},
     {"expect-texts-fit", ExpectTextsFit},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},

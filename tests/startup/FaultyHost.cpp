@@ -1,0 +1,67 @@
+#include "startup/FaultyHost.h"
+
+#include "base/Text.h"
+
+static constexpr const char* kBinary = "application/octet-stream";
+static constexpr int kPatienceSeconds = 120;
+
+FaultyHost::FaultyHost(const std::filesystem::path& serverFolder) : _server(serverFolder) {
+  const auto forward = [this](const httplib::Request& request, httplib::Response& response) {
+    Forward(request, response);
+  };
+  _http.set_keep_alive_max_count(1);
+  _http.Get(".*", forward).Post(".*", forward);
+  _address = "http://127.0.0.1:" + std::to_string(_http.bind_to_any_port("127.0.0.1")) + "/";
+  _thread = std::thread([this] { _http.listen_after_bind(); });
+  while (!_http.is_running()) std::this_thread::yield();
+}
+
+FaultyHost::~FaultyHost() {
+  _http.stop();
+  _thread.join();
+}
+
+void FaultyHost::SpoilOnce(const std::string& path, Fault fault) {
+  const std::lock_guard lock(_mutex);
+  _faults[path].push_back(std::move(fault));
+}
+
+std::vector<std::string> FaultyHost::TakeRequests() {
+  const std::lock_guard lock(_mutex);
+  return std::exchange(_requests, {});
+}
+
+FaultyHost::Fault FaultyHost::Answering(std::string body, int status) {
+  return [=](httplib::Response& response) {
+    response.status = status;
+    response.body = body;
+  };
+}
+
+void FaultyHost::CutShort(httplib::Response& response) {
+  const std::string body = std::exchange(response.body, {});
+  response.set_content_provider(body.size(), kBinary, [body](size_t, size_t, httplib::DataSink& sink) {
+    sink.write(body.data(), body.size() / 2);
+    return false;
+  });
+}
+
+void FaultyHost::Forward(const httplib::Request& request, httplib::Response& response) {
+  httplib::Client client(std::string(Strings::TrimEnd(_server.Address(), "/")));
+  client.set_read_timeout(kPatienceSeconds);
+  const httplib::Result answer =
+      request.method == "GET"
+          ? client.Get(request.path)
+          : client.Post(request.path, {{"tr", request.get_header_value("tr")}}, request.body, kBinary);
+  if (!answer) throw std::runtime_error("the server is gone");
+  response.status = answer->status;
+  response.body = answer->body;
+  if (answer->has_header("gzip")) response.set_header("gzip", answer->get_header_value("gzip"));
+
+  const std::lock_guard lock(_mutex);
+  _requests.push_back(request.path);
+  if (std::deque<Fault>& faults = _faults[request.path]; !faults.empty()) {
+    faults.front()(response);
+    faults.pop_front();
+  }
+}

@@ -1,0 +1,99 @@
+#include "engine/platform/Device.h"
+#include "framework/core/data/FileUtils.h"
+#include "startup/OptionManager.h"
+#include "startup/Scene_Lobby.h"
+#include "startup/gateway/GatewayServerProc.h"
+#include "startup/patch/AssetBundleManager.h"
+#include "startup/patch/BundleDownload.h"
+#include "support/game/ServerTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Gateway, VersionsCompareByTheirNumbersAndNotByHowManyThereAre) {
+  const std::string own = Device::ApplicationVersion();
+  const std::pair<std::string, int> cases[] = {{own, 0},  {own + ".0", 0}, {own + ".1", -1},
+                                               {"99", -1}, {"0.0.0.9", 1}};
+  for (const auto& [version, order] : cases) EXPECT_EQ(GatewayServerProc::CompareVersion(version), order) << version;
+  EXPECT_THROW(GatewayServerProc::CompareVersion("1.x"), DataError);
+}
+
+TEST(Gateway, TesterNetworksAreMaskedByBits) {
+  for (const char* network : {"203.0.113.0/24", "203.0.112.0/20", "203.0.0.0/16", "203.0.113.7/32"})
+    EXPECT_TRUE(GatewayServerProc::IsTester("203.0.113.7", network)) << network;
+  for (const char* network : {"203.0.96.0/20", "203.0.113.6/32", "203.0.113.7", "203.0.113.7/33", "203.0.113.7/x",
+                              "203.0.113/24", "203.0.369.7/16", ""})
+    EXPECT_FALSE(GatewayServerProc::IsTester("203.0.113.7", network)) << network;
+  EXPECT_FALSE(GatewayServerProc::IsTester("", "0.0.0.0/8"));
+}
+
+TEST(Bundles, OnlyPlainNamesAreFetchedAndOnlyKnownFamiliesOpened) {
+  for (const char* name : {"", "..", "a/b", "a\\b", "userinfo.dat"})
+    EXPECT_FALSE(VersionData{.bundleName = name}.HasSafeName()) << name;
+  for (const char* name : {"tables", "scenario", "scenes_0", "scenes_999", "assetbundle_7"})
+    EXPECT_TRUE(vuvIva::AssetBundleManager::IsBundleName(name)) << name;
+  for (const char* name : {"versions.txt", "scenes_1000", "assetbundle_x", "scenes_0_main", "tables_main"})
+    EXPECT_FALSE(vuvIva::AssetBundleManager::IsBundleName(name)) << name;
+}
+
+TEST(Bundles, TheSecondRequestMustKeepUpOrOvertake) {
+  using enum BundleDownload::Verdict;
+  const BundleDownload::Pace main{100, 20};
+  EXPECT_EQ(BundleDownload::Judge(main, {79, 3}, true), TooSlow);
+  EXPECT_EQ(BundleDownload::Judge(main, {81, 3}, true), Keep);
+  EXPECT_EQ(BundleDownload::Judge(main, {10, 9}, false), Keep);
+  EXPECT_EQ(BundleDownload::Judge(main, {100, 10.1f}, false), Expired);
+  EXPECT_EQ(BundleDownload::Judge(main, {101, 10.1f}, false), Overtook);
+}
+
+TEST(LobbyClock, TheResetHourIsAlwaysAnHourOfTheDay) {
+  EXPECT_EQ(Scene_Lobby::ResetHour(5, 540, 540), 5);
+  EXPECT_EQ(Scene_Lobby::ResetHour(5, 540, 0), 20);
+  EXPECT_EQ(Scene_Lobby::ResetHour(15, 0, 540), 0);
+}
+
+using Settings = ServerTest;
+
+TEST_F(Settings, TheFileKeepsItsSpellingsAndAbsentKeysTheirDefaults) {
+  const std::string file = Qv::FileUtils::CombinePersistentPath("userinfo.dat");
+  Qv::FileUtils::CreateFileFromBuffer(file, R"({"agree_Clause": true, "GameAutomatic": "HalfAuto"})", true);
+  OptionManager::Instance()->LoadData();
+  OptionManager::Instance()->SaveData();
+
+  const Json saved = Qv::FileUtils::LoadJSONFromFile(file).value();
+  EXPECT_TRUE(saved["agree_Clause"].AsBool());
+  EXPECT_TRUE(saved["strikerAutoSelect"].AsBool());
+  EXPECT_EQ(saved["GameAutomatic"].AsString(), "HalfAuto");
+  EXPECT_EQ(saved["pushOnOffType"].AsString(), "dayTimeAll");
+  EXPECT_EQ(saved["sortActor"]["sort"].AsString(), "gather");
+  EXPECT_EQ(saved["sortActor"]["Sort"].AsString(), "gather");
+  EXPECT_EQ(saved["UserAccessToken"].AsString().size(), 80u);
+}
+
+TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
+  OptionState& options = *OptionManager::State();
+  options.agree_Policy = true;
+  options.likedActorList = {7};
+  options.sortActor.showByType[0] = false;
+  OptionManager::Instance()->SaveData();
+  OptionManager::Instance()->LoadData();
+  ASSERT_EQ(LogInAgain(), eServerResult::OK_Success);
+  EXPECT_THAT(options.likedActorList, ElementsAre(7));
+  EXPECT_TRUE(options.sortActor.IsFiltering());
+
+  options.currentChannelID = "1";
+  ASSERT_EQ(LogIn("second guest"), eServerResult::OK_Success);
+  EXPECT_THAT(options.likedActorList, testing::IsEmpty());
+  EXPECT_FALSE(options.sortActor.IsFiltering());
+  EXPECT_TRUE(options.agree_Policy);
+  EXPECT_EQ(options.currentChannelID, "1");
+  EXPECT_EQ(options.UserAccessToken(), "second guest");
+}
+
+TEST_F(Settings, TheThreeNewestAddressesAreKept) {
+  for (const char* address : {"A", "B", "C", "D"}) OptionManager::Instance()->AddRecentlyUsedAddr(address);
+  EXPECT_THAT(OptionManager::Instance()->GetRecentlyUsedAddr(), ElementsAre("D", "C", "B"));
+}
+
+}  // namespace
