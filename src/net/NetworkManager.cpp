@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/Device.h"
+#include "framework/core/config/GEnv.h"
+#include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "net/IServerRequest.h"
@@ -146,15 +148,14 @@ void NetworkManager::AbandonRequests() {
 }
 
 void NetworkManager::RefreshIndicator() {
-  // The indicator blocks input, so it steps aside while the player has a question to answer.
-  const bool wanted = _indicatorUsers > 0 && !_isAskingToRetry;
-  if (wanted == _isIndicatorShown) return;
-  _isIndicatorShown = wanted;
-  if (wanted) {
-    Qv::QvGlobalUI::Instance()->ShowIndicator(true);
-  } else {
-    Qv::QvGlobalUI::Instance()->HideIndicator(false);
-  }
+  const bool wasShown = std::exchange(_isIndicatorShown, _indicatorUsers > 0);
+  if (!wasShown && !_isIndicatorShown) return;
+  if (_isIndicatorShown && !_isAskingToRetry) return Qv::QvGlobalUI::Instance()->ShowIndicator(true);
+
+  // The indicator blocks input, so it also steps aside while the player has a question to answer. The game stays
+  // stopped then, or a battle and the login's time limit would run on behind the question.
+  Qv::QvGlobalUI::Instance()->HideIndicator(false);
+  if (_isIndicatorShown) Qv::TimeUtils::SetTimeScale(0, Qv::GEnv::TIMELAYER_INDICATOR);
 }
 
 bool NetworkManager::RunReplyHandler(const std::function<void()>& handler) {

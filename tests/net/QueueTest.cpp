@@ -148,6 +148,7 @@ TEST_F(QueueTest, ARetryRepeatsTheSameBytes) {
     Settle();
     ASSERT_TRUE(NetworkManager::Instance()->IsAskingToRetry());
     EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(Time::Scale(), 0) << "the game runs on behind the question";
     NetworkManager::Instance()->AnswerRetry(true);
   }
   Settle();

@@ -1,13 +1,17 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
 #include "startup/OptionManager.h"
 #include "startup/Scene_Lobby.h"
 #include "startup/gateway/GatewayServerProc.h"
 #include "startup/patch/AssetBundleManager.h"
 #include "startup/patch/BundleDownload.h"
+#include "startup/platform/PlatformManager.h"
+#include "startup/title/DownLoadDataFragment.h"
 #include "support/game/ServerTest.h"
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -53,6 +57,22 @@ TEST(LobbyClock, TheResetHourIsAlwaysAnHourOfTheDay) {
   EXPECT_EQ(Scene_Lobby::ResetHour(15, 0, 540), 0);
 }
 
+using Maintenance = WorldTest;
+
+TEST_F(Maintenance, TheTextIsInThePlayersLanguageAndShowsTheTimesThatAreGiven) {
+  LaunchOptions::Get().language = "en";
+  const auto text = [](std::string language, int64_t start, int64_t end) {
+    return DownLoadDataFragment::MaintenanceText(
+        {{.lan = language, .gatewayMsg = "Closed", .startTimeStamp = start, .endTimeStamp = end}});
+  };
+  constexpr int64_t kInMarch2030 = 1'899'800'000'000;
+  const std::string time = "2030\\.03\\.[0-9]{2} [0-9]{2} : [0-9]{2}";
+  EXPECT_EQ(text("Korean", 0, 0), "Unauthorized_Fail_ServerCheck");
+  EXPECT_EQ(text("English", 0, kInMarch2030), "Closed \n\n ");
+  EXPECT_THAT(text("English", kInMarch2030, 0), MatchesRegex("Closed \n\n " + time));
+  EXPECT_THAT(text("English", kInMarch2030, kInMarch2030), MatchesRegex("Closed \n\n " + time + " ~ " + time));
+}
+
 using Settings = ServerTest;
 
 TEST_F(Settings, TheFileKeepsItsSpellingsAndAbsentKeysTheirDefaults) {
@@ -72,6 +92,7 @@ TEST_F(Settings, TheFileKeepsItsSpellingsAndAbsentKeysTheirDefaults) {
 }
 
 TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
+  PlatformManager::Instance()->Init(nullptr);
   OptionState& options = *OptionManager::State();
   options.agree_Policy = true;
   options.likedActorList = {7};

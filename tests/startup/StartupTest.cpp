@@ -132,7 +132,7 @@ TEST_F(StartupTest, AHostThatIsDownOffersTheRetryAndCostsNoAccount) {
 
 TEST_F(StartupTest, ALoginWhoseReplyIsLostIsRepeated) {
   ASSERT_NO_FATAL_FAILURE(Install());
-  host.SpoilOnce("/game/login", FaultyHost::CutShort);
+  host.SpoilOnce("/game/getlogin", FaultyHost::Answering(""));
   ASSERT_TRUE(Play("startup/login_lost"));
   EXPECT_EQ(LastPlayer(), guest);
 }

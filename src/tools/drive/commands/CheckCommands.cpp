@@ -23,7 +23,7 @@ void AwaitPresence(Driver& driver, const std::string& query, bool present, float
 void AwaitText(Driver& driver, const PlayLine& line, float seconds) {
   const std::string& query = line.arguments[0];
   driver.WaitOut(seconds, [&]() -> std::string {
-    const std::string expected = Translated(line.Rest(1));
+    const std::string expected = Translated(Strings::Replace(line.Rest(1), "\\n", "\n"));
     const std::vector<Ref<SceneObject>> objects = FindObjects(query);
     if (objects.empty()) return query + " is not there";
     std::vector<std::string> shown;
