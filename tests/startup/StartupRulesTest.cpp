@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
+#include "game/content/items/GameTable_Item.h"
 #include "startup/OptionManager.h"
 #include "startup/Scene_Lobby.h"
 #include "startup/gateway/GatewayServerProc.h"
@@ -17,8 +18,7 @@ namespace {
 
 TEST(Gateway, VersionsCompareByTheirNumbersAndNotByHowManyThereAre) {
   const std::string own = Device::ApplicationVersion();
-  const std::pair<std::string, int> cases[] = {{own, 0},  {own + ".0", 0}, {own + ".1", -1},
-                                               {"99", -1}, {"0.0.0.9", 1}};
+  const std::pair<std::string, int> cases[] = {{own, 0}, {own + ".0", 0}, {own + ".1", -1}, {"99", -1}, {"0.0.0.9", 1}};
   for (const auto& [version, order] : cases) EXPECT_EQ(GatewayServerProc::CompareVersion(version), order) << version;
   EXPECT_THROW(GatewayServerProc::CompareVersion("1.x"), DataError);
 }
@@ -110,6 +110,30 @@ TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
   EXPECT_TRUE(options.agree_Policy);
   EXPECT_EQ(options.currentChannelID, "1");
   EXPECT_EQ(options.UserAccessToken(), "second guest");
+}
+
+TEST_F(Settings, EquipmentThatIsOnlyMaterialSortsLastInEitherDirection) {
+  const auto rows = GameTable_Item::Instance()->TableData_Equipment().Values();
+  const auto piece = [&](int64_t id, bool isMaterial, uint32_t exp, int limit) {
+    const auto record = New<ServerData_Item_Equip>();
+    record->tId = FindRecord(rows, &GameItemData_Equipment::exclusiveOnlyExpProvide, isMaterial)->TId();
+    record->uniqueID = id;
+    record->exp = exp;
+    record->limit = limit;
+    return record;
+  };
+  const auto order = [&](SortStateEquip::e key, bool ascending) {
+    std::vector pieces{piece(1, true, 0, 0), piece(2, false, 0, 2), piece(3, false, 100'000, 0), piece(4, false, 0, 0)};
+    OptionManager::State()->sortEquip.sort = key;
+    OptionManager::State()->sortEquip.upSort = ascending;
+    OptionManager::State()->SortItemByOption(pieces);
+    std::vector<int64_t> ids;
+    for (const auto& sorted : pieces) ids.push_back(sorted->uniqueID);
+    return ids;
+  };
+  EXPECT_THAT(order(SortStateEquip::Level, true), ElementsAre(4, 2, 3, 1));
+  EXPECT_THAT(order(SortStateEquip::Level, false), ElementsAre(3, 2, 4, 1));
+  EXPECT_THAT(order(SortStateEquip::Gather, true), ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(Settings, TheThreeNewestAddressesAreKept) {

@@ -146,7 +146,8 @@ TEST_F(StartupTest, ACutOrCorruptDownloadIsRepeatedAndWholeBundlesAreKept) {
   EXPECT_EQ(std::ranges::count(downloads, "tables"), 1);
   EXPECT_EQ(std::ranges::count(downloads, "scenes_0"), 2);
   EXPECT_EQ(std::ranges::count(downloads, "scenario"), 2);
-  for (const Files::Path& file : Files::List(saves.path)) EXPECT_THAT(file.string(), testing::Not(testing::EndsWith("_main")));
+  for (const Files::Path& file : Files::List(saves.path))
+    EXPECT_THAT(file.string(), testing::Not(testing::EndsWith("_main")));
 }
 
 TEST_F(StartupTest, ABundleNameThatLeavesTheFolderIsRefused) {
