@@ -1,0 +1,45 @@
+#include "battle/world/GameManager.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/GameTable_Event.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "tools/drive/samples/ScreenSample.h"
+#include "ui/screens/social/UIPopup_FriendRequest.h"
+#include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+/// As the stage map opens it, for a round of the first episode.
+template <eDifficulty::e Difficulty>
+void OpenTeamReady() {
+  constexpr int kRound = 4;
+  const auto start = [](bool starts, std::vector<std::string> concentrates, Ptr<UserData> striker) {
+    if (starts) GameManager::Instance()->GameModeChange_Scenario(0, kRound, Difficulty, false, concentrates, striker);
+  };
+  UserDataManager::MyUserData()->UpdateSuggestedFriends();
+  const auto stage = GameTable_Stage::Instance()->FindSubStageTableData(0, kRound, Difficulty, false);
+  QvUIManager::OpenPopup<UIPopup_CharacterSelect>()->SetStageData(stage, eGameRuleType::Scenario, start, {});
+}
+
+void OpenEventReady() {
+  const Ptr<EventDungeonData> dungeon = GameTable_Event::Instance()->DungeonList().Values().at(0);
+  QvUIManager::OpenPopup<UIPopup_CharacterSelect>()->SetStageData(dungeon->TId(), dungeon->stages.at(0), {}, {});
+}
+
+void OpenFriendRequest() {
+  QvUIManager::OpenPopup<UIPopup_FriendRequest>()->Init(FullUserData::GetAutoSelectedStrikerFriend(), true, true, true,
+                                                        "UI_Friends", "Friend_Text_Get_Friendly_Point_Add_Friend",
+                                                        "Friend_Text_Add_Friend", {});
+}
+
+const ScreenSampleTable kSamples{
+    {"TeamReady", OpenTeamReady<eDifficulty::Normal>},
+    {"TeamReadyHard", OpenTeamReady<eDifficulty::Hard>},
+    {"TeamReadyEvent", OpenEventReady},
+    {"FriendRequest", OpenFriendRequest},
+};
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "ui/screens/social/UIPopup_FriendInfo.h"
+
+DEFINE_COMPONENT(UIPopup_FriendInfo)

@@ -1,0 +1,146 @@
+#include "battle/world/GameManager.h"
+#include "game/content/events/GameTable_Event.h"
+#include "game/content/items/GameItemData.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
+#include "ui/widgets/Drawing.h"
+#include "ui/widgets/money/UIElement_MoneyViewer.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
+
+using namespace Drawing;
+
+namespace {
+
+using Drops = std::vector<Ptr<DropItemInfo>>;
+
+/// Gives each entry a slot of the pool.
+template <class Slot, class Entry, class Bind>
+void Fill(Qv::LocalObjectPool<Slot>& pool, const std::vector<Ptr<Entry>>& entries, Bind bind) {
+  pool.ChangeObjectCount(static_cast<int>(entries.size()));
+  for (int i = 0; i < std::ssize(entries); ++i) bind(*pool.Item(i), *entries[i]);
+}
+
+Drops ItemsOfType(Drops drops, eItemType::e type) {
+  std::erase_if(drops, [&](const auto& drop) { return !drop->item || drop->item->GetItemType() != type; });
+  return drops;
+}
+
+template <class Record>
+Ptr<Record> SampleOf(const DropItemInfo& drop) {
+  const auto record = New<Record>();
+  record->tId = drop.item->TId();
+  return record;
+}
+
+void ShowAmountIfAny(Ref<UIElement_MoneyViewer> viewer, eCostType::e currency, int64_t amount) {
+  SafeActive(viewer, amount > 0);
+  if (amount > 0) viewer->SetMoney(currency, amount, true);
+}
+
+void ShowInfoOf(Ref<UIList_EntitySlot> slot) { GameManager::OnShowCommonInfo(slot); }
+
+std::string TokenCountText(const EventDungeonData& dungeon, const EventStageData& stage) {
+  const int limit = dungeon.rewardTokenLimit;
+  const int unlimited = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_EVENT_DUNGEON_STAGE_LIMIT_OVER_COUNT);
+  if (limit == unlimited) return Format("{0}", stage.rewardTokenCount);
+  const int received = UserDataManager::MyUserData()->GetEventDungeonRewardReceiveCount(dungeon.TId());
+  return Format("<b>{0}</b>\n({1}/{2})", stage.rewardTokenCount, std::max(0, limit - received), limit);
+}
+
+}  // namespace
+
+void UIPopup_CharacterSelect::ShowRewards() {
+  const bool neverCleared =
+      _curRuleType == eGameRuleType::Scenario && !UserDataManager::MyUserData()->CheckFirstClear(_curStageData);
+  if (neverCleared) {
+    FirstPlaySetDropSlot();
+  } else {
+    SetDropSlot();
+  }
+  SafeSetText(m_rewardListText, Localised(neverCleared ? "Ready_FirstClear_Reward_List" : "Ready_Reward_List_Title"));
+}
+
+void UIPopup_CharacterSelect::ShowFixedRewards() {
+  ShowAmountIfAny(_moneyViewer_Silver, eCostType::DEFAULT, _curStageData->rewardMoneyMin);
+  ShowAmountIfAny(_moneyViewer_Cash, eCostType::CASH, _curStageData->rewardCash);
+  SafeActive(_root_Exp, _curStageData->accountExpReward > 0);
+  SafeSetText(_moneyViewer_Exp, Format("{0}", _curStageData->accountExpReward));
+}
+
+void UIPopup_CharacterSelect::SetDropSlot() {
+  ShowCharacterDrops(_curStageData->dropActorInfo);
+  ShowItemDrops(_curStageData->dropItemInfo);
+}
+
+void UIPopup_CharacterSelect::FirstPlaySetDropSlot() {
+  ShowCharacterDrops({});
+  ShowItemDrops(_curStageData->firstPlay_dropItemInfo);
+}
+
+void UIPopup_CharacterSelect::ShowCharacterDrops(const std::vector<Ptr<DropActorInfo>>& drops) {
+  Fill(_objectPool_Actor, drops, [](UIList_Slot_Actor& slot, const DropActorInfo& drop) {
+    const auto sample = New<ServerData_Actor_Client>();
+    sample->charTid = drop.actor->TId();
+    sample->grade = drop.actor->startGrade;
+    sample->RefreshAllData(UserDataManager::MyUserData().Get(), nullptr);
+    slot.Init(sample, [sample](Ref<UIList_Slot_Actor>) { GameManager::OnShowCommonInfo(sample); });
+  });
+}
+
+void UIPopup_CharacterSelect::ShowItemDrops(const Drops& drops) {
+  Drops boxes = drops;
+  std::erase_if(boxes, [](const auto& drop) { return !drop->randomBox; });
+  ShowBoxDrops(boxes);
+
+  Fill(_objectPool_Mat, ItemsOfType(drops, eItemType::MATERIAL), [](UIList_Slot_Item& slot, const DropItemInfo& drop) {
+    slot.Init(New<ServerData_Item>(drop.item->TId(), drop.itemCountMax),
+              [](Ref<UIList_Slot_Item> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
+  });
+  Fill(_objectPool_Equip, ItemsOfType(drops, eItemType::EQUIPMENT),
+       [](UIList_Slot_ItemEquip& slot, const DropItemInfo& drop) {
+         slot.Init(SampleOf<ServerData_Item_Equip>(drop),
+                   [](Ref<UIList_Slot_ItemEquip> tapped) { GameManager::OnShowSimpleInfo(tapped->CurItem()); });
+       });
+  Fill(_objectPool_Rune, ItemsOfType(drops, eItemType::RUNE), [](UIList_Slot_ItemRune& slot, const DropItemInfo& drop) {
+    slot.Init(SampleOf<ServerData_Item_Rune>(drop),
+              [](Ref<UIList_Slot_ItemRune> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
+  });
+}
+
+void UIPopup_CharacterSelect::ShowBoxDrops(const Drops& boxes) {
+  const bool showsCounts = _curRuleType == eGameRuleType::HuntMode ||
+                           (_curRuleType == eGameRuleType::Scenario && _curStageData->isNuclearMode);
+  Fill(_objectPool, boxes, [&](UIList_EntitySlot& slot, const DropItemInfo& drop) {
+    const int count = drop.itemCountMin == drop.itemCountMax ? drop.itemCountMax : 0;
+    slot.SetData(drop.randomBox, count, !showsCounts, drop.dropRatio, eSlotDetailType::EXPECTED_REWARD);
+    slot.onClicked = &ShowInfoOf;
+    SafeActive(slot.CountDest(), false);
+  });
+}
+
+void UIPopup_CharacterSelect::SetStageData(const std::string& szEventDunegeonTid, Ptr<EventStageData> pStageData,
+                                           StartCallback pCallback, Callback<> pClickSweep) {
+  SetStageData(pStageData, eGameRuleType::Event, std::move(pCallback), std::move(pClickSweep));
+  SafeSetText(_stage, Format("STAGE {0}", Localised(eDifficulty::GetLocalstring(pStageData->scenarioDifficulty))));
+
+  const auto events = GameTable_Event::Instance();
+  const Ptr<EventDungeonData> dungeon = events->GetEventDungeonData(szEventDunegeonTid);
+  ShowCharacterDrops({});
+  ShowItemDrops({});
+  _objectPool.ChangeObjectCount(1);
+  const Ref<UIList_EntitySlot> token = _objectPool.Item(0);
+  token->SetData(events->GetTicketListData(dungeon->rewardToken), 0);
+  token->onClicked = &ShowInfoOf;
+  ShowText(token->CountDest(), TokenCountText(*dungeon, *pStageData));
+
+  const auto index = std::ranges::find(dungeon->stages, pStageData) - dungeon->stages.begin();
+  AllowSweep(UserDataManager::MyUserData()->GetEventStageCleared(*dungeon, static_cast<int>(index)));
+}
