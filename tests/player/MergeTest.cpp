@@ -47,7 +47,8 @@ TEST_F(MergeTest, RecordsThatScreensHoldAreUpdatedInPlace) {
 
   const auto grown = ivan->Copy();
   grown->exp = GameTable_EnvVars::GetReqExpByLevel(10);
-  MergeUser(R"("headCharID":1,"itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N","exp":7}],"charData":[)" +
+  MergeUser(R"("headCharID":)" + std::to_string(ivan->uniqueID) +
+            R"(,"itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N","exp":7}],"charData":[)" +
             JsonMapping::ToText(*grown) + "]");
   EXPECT_EQ(weapon->exp, 7u);
   EXPECT_EQ(ivan->GetCurLevel(), 11);

@@ -133,10 +133,11 @@ TEST_F(Packing, TheCheckFindsMissingTextsAndBrokenTemplates) {
   Put("scenes/Town.xml", "<Scene>\n<Object>\n<NoSuchComponent/></Object></Scene>");
   Put("../src/Shop.cpp", "GetLocalstring(\"Stem_\" + id);\nGetLocalstring(\"Unwritten\");");
 
-  // The game's own checks miss their tables in this small content.
+  // The game's own checks miss their tables and texts in this small content.
   std::vector<std::string> faults;
   for (const std::string& fault : Faults(Stage::Check)) {
-    for (const char* place : {"content/locale/", "content/templates/UI/Shop", "content/scenes/", "src/"}) {
+    for (const char* place :
+         {"content/locale/a", "content/locale/b", "content/templates/UI/Shop", "content/scenes/", "src/"}) {
       if (fault.starts_with(place)) faults.push_back(fault);
     }
   }

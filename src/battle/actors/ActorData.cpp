@@ -24,6 +24,11 @@ int64_t IdInSlot(const std::vector<int64_t>& slots, int slot) {
   return slot >= 0 && slot < std::ssize(slots) ? slots[slot] : kNoID;
 }
 
+bool IsFightUnderWay() {
+  const Ref<GameRule> rule = RuleManager::RunningRule();
+  return rule && rule->Initialized() && !rule->ingameEnd;
+}
+
 }  // namespace
 
 float ActorData::GetStatValue(eActorStatType::e eStat) const {
@@ -91,8 +96,10 @@ void PCActorData::RefreshAllStatus() {
   calculator.DoCalculate(eStageBuffType::Max, false);
   std::copy_n(calculator.DefStatBuffer().begin(), _originalStats.size(), _originalStats.begin());
   for (size_t stat = 0; stat < _stats.size(); ++stat) _stats[stat].statValue = calculator.FullStatBuffer()[stat];
-  // A reply can be merged in the middle of a battle, while abilities are still to expire.
-  _appliedAbilParams.RebuildModifiers();
+  // A reply can be merged in the middle of a battle. A fighter's modifiers then also hold its passives and buff items,
+  // which are not listed and which nothing would apply again.
+  const bool hasActor = static_cast<bool>(onUpdateStats);
+  if (!hasActor || !IsFightUnderWay()) _appliedAbilParams.RebuildModifiers();
 }
 
 Ptr<ServerData_DNA> PCActorData::GetDNAData(int nIndex) const {

@@ -87,10 +87,20 @@ void GameActor::SetUpBody() {
   _objectObstacle = Object()->GetOrAddComponent<NavObstacle>();
 }
 
+static void ClearModifiers(ActorData& data) {
+  data.ClearAllAbilParam();
+  for (int index = 0; index < eActorStatType::Max; ++index) {
+    ActorStatValue& stat = data.GetStat(static_cast<eActorStatType::e>(index));
+    stat.modifyConstant = stat.modifyRatio = 0;
+  }
+}
+
 void GameActor::Release() {
   if (_actorData) {
     _actorData->onUpdateStats.RemoveAll(this);
     _actorData->onAbilEvent.RemoveAll(this);
+    // A character's data outlives the battle and is shown in the lobby. A successor may have taken it over already.
+    if (_actorData.As<PCActorData>() && !_actorData->onUpdateStats) ClearModifiers(*_actorData);
   }
   _renderers.clear();
   _materials.clear();

@@ -100,6 +100,20 @@ TEST_F(LimitAbilityTest, ConditionsReadTheirTarget) {
     EXPECT_EQ(Holds(condition, enemy, cast), expected) << i++ << " " << Enums::Name(condition->conditionType);
 }
 
+TEST_F(LimitAbilityTest, APassiveOutlastsARefreshInTheFightButNotItsActor) {
+  const Ptr<ActorData> data = Player()->ActorDatas();
+  const float& attackRatio = data->GetStat(eActorStatType::ATK).modifyRatio;
+  const auto passive = Entry(nullptr, eAbilParameter::ATK_RATE_MODIFY, 0.25f)->limitAbility;
+  const float before = attackRatio;
+
+  Player()->SetApplyStatePassiveLimitAbility(true, false, passive);
+  data->RefreshAllStatus();
+  EXPECT_FLOAT_EQ(attackRatio, before + 0.25f);
+
+  Player()->Object()->DestroyNow();
+  EXPECT_EQ(attackRatio, 0);
+}
+
 TEST_F(LimitAbilityTest, OnlyWaterAsksForAnExactTeamSize) {
   const int size = static_cast<int>(World()->CreatedActor_PC().size());
   for (const auto& [element, team] :

@@ -8,6 +8,7 @@
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/audio/SoundOptions.h"
 #include "framework/core/config/QvAfxPref.h"
+#include "framework/core/util/ObjectPool.h"
 #include "support/framework/FrameworkTest.h"
 
 using namespace Qv;
@@ -94,6 +95,14 @@ TEST_F(SoundManagerTest, NewMusicFadesTheOldOutOverASecond) {
 
   QvSoundManager::StopMusic(true);
   EXPECT_FALSE(QvSoundManager::BGMIsPlaying() || current->AudioSource()->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, FadingMusicEndsAlsoWhenASceneChangeBeginsMeanwhile) {
+  const Ref<QvGameAudioMisc> old = QvSoundManager::PlayMusic(music);
+  QvSoundManager::StopMusic(false);
+  ObjectPool::TakeSnapshot();
+  StepFor(1.2f);
+  EXPECT_FALSE(old);
 }
 
 TEST_F(SoundManagerTest, AnEffectFollowsItsObjectAndOutlivesIt) {

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -145,6 +146,8 @@ TEST_F(ParticleSpawnersTest, NoPartOfAnEffectOutlastsItsRoot) {
   std::ranges::copy(Resources::List("Models/Effect/Common", ".xml"), std::back_inserter(addresses));
   ASSERT_GT(addresses.size(), 40u);
   for (const std::string& address : addresses) {
+    // The cut-in is a screen with components of the game, which these tests do not link.
+    if (Strings::EqualsIgnoreCase(address, "Effects/FX_CutIn")) continue;
     const auto systems = Templates::Load(address)->GetComponentsInChildren<ParticleSystem>(true);
     if (systems.at(0)->loop) continue;
     for (const Ref<ParticleSystem> part : systems) {

@@ -7,6 +7,7 @@
 #include "framework/core/shell/ShellState.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
+#include "framework/core/util/SafeInvoke.h"
 
 namespace Qv {
 
@@ -65,7 +66,8 @@ void QvGameAudioMisc::StopMusic(bool bInstantly) {
     return;
   }
   music->FadeOut();
-  Utils::SafeDestroy(music->Object(), SOUND_FADE_TIME, true);
+  // Music outlives scenes and the pools do not: after a scene change, a delayed return would leave it looping for ever.
+  Utils::SafeInvokeDelayRealtime(SOUND_FADE_TIME, [music] { Utils::SafeDestroy(music); });
 }
 
 void QvGameAudioMisc::FadeOutMusic() {

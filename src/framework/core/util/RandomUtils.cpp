@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "base/Clock.h"
-
 namespace Qv::RandomUtils {
 namespace {
 
@@ -17,8 +15,8 @@ size_t randFloatCurrentIndex = kPreGeneratedCount - 1;
 
 float GetPreGeneratedRandom(std::optional<int> seed) {
   if (randFloat.empty()) {
-    // A draw is mixed in so that runs with different seeds stay different while the clock is set.
-    Random::Seed(seed ? *seed : static_cast<int32_t>(Clock::Now().Ticks() ^ Random::Global().NextBits()));
+    // The generator starts unpredictably by itself. Seeding it from the clock would keep a seeded run from repeating.
+    if (seed) Random::Seed(*seed);
     while (randFloat.size() < kPreGeneratedCount) randFloat.push_back(Random::Value());
   }
   randFloatCurrentIndex = (randFloatCurrentIndex + 1) % kPreGeneratedCount;

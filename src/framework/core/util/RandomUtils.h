@@ -27,8 +27,8 @@ T Array(const std::vector<T>& vArray) {
   return vArray.empty() ? T{} : vArray[Range(vArray)];
 }
 
-/// The next of a hundred values from 0 to 1 that are drawn once and then repeat. The first call reseeds the global
-/// generator; later seeds are ignored.
+/// The next of a hundred values from 0 to 1 that are drawn once and then repeat. A seed in the first call reseeds the
+/// global generator; later seeds are ignored.
 float GetPreGeneratedRandom(std::optional<int> seed = std::nullopt);
 
 // Unit vectors; an axis is negative only where its flag allows.
