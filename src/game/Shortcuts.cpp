@@ -10,6 +10,7 @@
 #include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/stage/map/UIPopup_StageSelect.h"
 #include "ui/screens/store/UIPopup_PopupStore.h"
 #include "ui/screens/store/UIPopup_Store.h"
 
@@ -59,7 +60,7 @@ void ShowGlobalNotice(std::string_view szKey, std::string_view szFallback) {
 void MissionLocationUIOpen(eMissionLocationType::e eType, Callback<> action) {
   switch (eType) {
     case eMissionLocationType::ADVENTURE:
-      if (const Ref<UIPopup> map = OpenScreen("UIPopup_StageSelect")) map->onOpenCallback = std::move(action);
+      if (const auto map = OpenScreen<UIPopup_StageSelect>()) map->openAction(std::move(action));
       break;
     case eMissionLocationType::CHALLENGE:
       ClearTheWayFor(kChallengeHub);

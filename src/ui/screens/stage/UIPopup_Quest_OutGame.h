@@ -10,4 +10,5 @@ class UIPopup_Quest_OutGame : public Qv::UIPopup {
   ENUM(eMissionTag, Daily, Weekly, Achievement);
 
   void SetTab(eMissionTag eTag) { NOT_YET_BUILT(); }
+  void SetData(Ref<class UIList_Quest> pRow, int nIndex) { NOT_YET_BUILT(); }
 };
