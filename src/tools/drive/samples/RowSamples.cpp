@@ -1,3 +1,4 @@
+#include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/popup/UIPopup.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
@@ -8,7 +9,6 @@
 #include "game/content/stages/GameTable_StageBuff.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
-#include "battle/world/GameManager.h"
 #include "tools/drive/samples/ScreenSample.h"
 #include "ui/widgets/events/EventRows.h"
 #include "ui/widgets/quests/UIList_Quest.h"
@@ -46,7 +46,8 @@ void FillRewardRows(const Qv::UIPopup& page, const FullUserData& me) {
   loot.itemDataEquip = {me.ItemListEquips().back()};
   loot.itemDataRune = {me.ItemListRune().back()};
   page.GetComponentInChildren<UIElement_SweepRewards>()->Set(1, loot);
-  page.GetComponentInChildren<UIElement_History>()->Init(me.ItemListEquips().back(), nullptr, true, 1'700'000'000'000, "0x51c3e0");
+  page.GetComponentInChildren<UIElement_History>()->Init(me.ItemListEquips().back(), nullptr, true, 1'700'000'000'000,
+                                                         "0x51c3e0");
 
   const auto day = page.GetComponentInChildren<UIList_AttendanceSlot>();
   day->Set(3, GameTable_RandomBox::Instance()->FindRandomBoxData(mission->randomboxID), nullptr);

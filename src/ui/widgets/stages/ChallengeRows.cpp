@@ -1,6 +1,7 @@
 #include "ui/widgets/stages/ChallengeRows.h"
 
 #include "battle/world/GameManager.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/Shortcuts.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "player/FullUserData.h"

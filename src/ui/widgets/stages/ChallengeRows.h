@@ -5,8 +5,6 @@
 #include "framework/core/util/LocalObjectPool.h"
 #include "ui/widgets/stages/UIList_Stage.h"
 
-class GridLayout;
-
 /// A stage of an event's dungeon.
 class UIList_SubStage_Event : public UIList_SubStage {
   COMPONENT(UIList_SubStage_Event, UIList_SubStage)
