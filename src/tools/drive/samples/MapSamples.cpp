@@ -1,6 +1,7 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "tools/drive/samples/ScreenSample.h"
+#include "ui/screens/stage/map/UIPopup_SRankReward.h"
 #include "ui/screens/stage/map/UIPopup_StageRankInfo.h"
 #include "ui/screens/stage/map/UIPopup_StageSelect.h"
 #include "ui/screens/store/recharge/UIPopup_ChargeNotice.h"
@@ -10,6 +11,10 @@ namespace {
 using Qv::QvUIManager;
 
 void OpenNewestEpisode() { QvUIManager::OpenPopup<UIPopup_StageSelect>()->Init(-1, eDifficulty::Normal); }
+
+void OpenFirstEpisodeRewards() {
+  QvUIManager::OpenPopup<UIPopup_SRankReward>()->Init(GameTable_Stage::Instance()->TableData().front(), eDifficulty::Normal);
+}
 
 void OpenRankGuide() {
   QvUIManager::OpenPopup<UIPopup_StageRankInfo>()->Init(GameTable_Stage::Instance()->SerializedStages().at(0));
@@ -22,6 +27,6 @@ void OpenChargeNotice() {
 }
 
 const ScreenSampleTable kSamples{
-    {"NewestEpisode", OpenNewestEpisode}, {"RankGuide", OpenRankGuide}, {"ChargeNotice", OpenChargeNotice}};
+    {"NewestEpisode", OpenNewestEpisode}, {"FirstEpisodeRewards", OpenFirstEpisodeRewards}, {"RankGuide", OpenRankGuide}, {"ChargeNotice", OpenChargeNotice}};
 
 }  // namespace
