@@ -25,7 +25,8 @@ void UIElement_StageInfo::Describe(Fields& f) {
 void UIElement_StageInfo::OnWake() {
   _button->onClick.Add(this, &UIElement_StageInfo::OnClickButton);
   _btn_Nuclear->onClick.Add(this, &UIElement_StageInfo::OnClickNuclear);
-  _quickDragHandler->Init(nullptr, nullptr, {this, &UIElement_StageInfo::OnFastDrag});
+  // The pad follows a drag only while someone listens.
+  _quickDragHandler->Init([](Vector2) {}, nullptr, {this, &UIElement_StageInfo::OnFastDrag});
 }
 
 void UIElement_StageInfo::Init(eDifficulty::e eDiff, int nMainStage, int nSubStage, Callback<Vector2> pOnQuickDrag) {

@@ -75,7 +75,7 @@ void UIPopup_StageSelect::OnAwake() {
   for (const Ref<Dropdown> chooser : {_difficultyDropDown, _difficultyDropDown_Eng}) {
     if (chooser) chooser->onValueChanged.Add(this, &UIPopup_StageSelect::OnDifficultyChanged);
   }
-  _dragPanel->Init(nullptr, nullptr, {this, &UIPopup_StageSelect::OnQuickDragEvent});
+  _dragPanel->Init({this, &UIPopup_StageSelect::OnDragEvent}, nullptr, {this, &UIPopup_StageSelect::OnQuickDragEvent});
 }
 
 void UIPopup_StageSelect::Init(int nShowStageIndex, eDifficulty::e difficultType) {

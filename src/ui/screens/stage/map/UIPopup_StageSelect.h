@@ -27,6 +27,8 @@ class UIPopup_StageSelect : public Qv::UIPopup {
   void AlwaysEventButton();
   void OnDifficultyChanged(int nIndex);
   void OnQuickDragEvent(Vector2 direction);
+  /// The pad follows a drag only while someone listens.
+  void OnDragEvent(Vector2) {}
   /// The drop-downs list the hardest first.
   static int DifficultyToDropDownIndex(eDifficulty::e eDiff);
 
