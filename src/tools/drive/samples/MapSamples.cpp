@@ -13,7 +13,8 @@ using Qv::QvUIManager;
 void OpenNewestEpisode() { QvUIManager::OpenPopup<UIPopup_StageSelect>()->Init(-1, eDifficulty::Normal); }
 
 void OpenFirstEpisodeRewards() {
-  QvUIManager::OpenPopup<UIPopup_SRankReward>()->Init(GameTable_Stage::Instance()->TableData().front(), eDifficulty::Normal);
+  QvUIManager::OpenPopup<UIPopup_SRankReward>()->Init(GameTable_Stage::Instance()->TableData().front(),
+                                                      eDifficulty::Normal);
 }
 
 void OpenRankGuide() {
@@ -26,7 +27,9 @@ void OpenChargeNotice() {
       UIPopup_ChargeNotice::eItemType::Food, 60, [] {}, [] {});
 }
 
-const ScreenSampleTable kSamples{
-    {"NewestEpisode", OpenNewestEpisode}, {"FirstEpisodeRewards", OpenFirstEpisodeRewards}, {"RankGuide", OpenRankGuide}, {"ChargeNotice", OpenChargeNotice}};
+const ScreenSampleTable kSamples{{"NewestEpisode", OpenNewestEpisode},
+                                 {"FirstEpisodeRewards", OpenFirstEpisodeRewards},
+                                 {"RankGuide", OpenRankGuide},
+                                 {"ChargeNotice", OpenChargeNotice}};
 
 }  // namespace
