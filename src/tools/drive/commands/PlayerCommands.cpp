@@ -22,6 +22,7 @@
 #include "tools/drive/samples/ScreenSample.h"
 #include "tools/drive/samples/Veteran.h"
 #include "ui/lobby/badges/RedDotManager.h"
+#include "ui/widgets/GameModelViewer.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void LoadGame() {
   const Ref<SceneObject> define = Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false);
   Scene::KeepAcrossScenes(define);
   define->GetComponent<GameDefine>()->ActivateThisDefine();
+  Scene::KeepAcrossScenes(Qv::Utils::Instantiate(GameDefine::Get()->ModelViewer_Instance())->Object());
   GameInitializer::AssetBundleInitialized = true;
   for (const GameTable::Action load : GameTable::GetTableLoadOrderActions()) load();
 }

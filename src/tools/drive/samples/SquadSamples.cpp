@@ -7,6 +7,7 @@
 #include "tools/drive/samples/ScreenSample.h"
 #include "ui/screens/social/UIPopup_FriendRequest.h"
 #include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
+#include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ void OpenEventReady() {
   QvUIManager::OpenPopup<UIPopup_CharacterSelect>()->SetStageData(dungeon->TId(), dungeon->stages.at(0), {}, {});
 }
 
+void OpenDailyReady() {
+  const auto stage = GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(0, 1);
+  QvUIManager::OpenPopup<UIPopup_CharacterSelect>("UIPopup_CharacterSelect_Daily")
+      ->SetStageData(stage, eGameRuleType::Weekly, {}, {});
+}
+
+void OpenTimeAttackSquad() { QvUIManager::OpenPopup<UIPopup_SquadSelect_TimeAttack>()->Init({}, "", true); }
+
 void OpenFriendRequest() {
   QvUIManager::OpenPopup<UIPopup_FriendRequest>()->Init(FullUserData::GetAutoSelectedStrikerFriend(), true, true, true,
                                                         "UI_Friends", "Friend_Text_Get_Friendly_Point_Add_Friend",
@@ -39,6 +48,8 @@ const ScreenSampleTable kSamples{
     {"TeamReady", OpenTeamReady<eDifficulty::Normal>},
     {"TeamReadyHard", OpenTeamReady<eDifficulty::Hard>},
     {"TeamReadyEvent", OpenEventReady},
+    {"TeamReadyDaily", OpenDailyReady},
+    {"TimeAttackSquad", OpenTimeAttackSquad},
     {"FriendRequest", OpenFriendRequest},
 };
 
