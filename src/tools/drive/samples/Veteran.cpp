@@ -23,6 +23,8 @@ constexpr Growth kGrowth[] = {{38, 4, 0, 0, 0}, {40, 6, 1, 5, 2}, {35, 4, 0, 2, 
 
 void AddCharacters(Server::Player& player) {
   ServerData_UserFull& state = player.state;
+  // The others join in the order of the collection, which is the order that screens then show.
+  state.charData.resize(1);
   const auto& collection = GameTable_PCActorList::Instance()->SerializedData();
   std::vector<int64_t>& squad = state.squadData.at(0)->characters;
   for (size_t i = 0; i < std::size(kGrowth) && i + 1 < collection.size(); ++i) {
