@@ -10,7 +10,7 @@
 #include "net/calls/AccountCalls.h"
 #include "net/calls/RewardReplies.h"
 #include "player/FullUserData.h"
-#include "ui/screens/stage/UIPopup_AccountLevelUp.h"
+#include "ui/screens/stage/results/UIPopup_AccountLevelUp.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "game/definitions/skills/SkillTableData.h"
-#include "ui/screens/stage/UIPopup_BossPresent.h"
+#include "ui/screens/stage/story/UIPopup_BossPresent.h"
 
 DEFINE_COMPONENT(GameActor_ENPC)
 

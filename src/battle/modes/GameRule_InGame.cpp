@@ -22,7 +22,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"
-#include "ui/screens/stage/UIPopup_DramaViewer.h"
+#include "ui/screens/stage/story/UIPopup_DramaViewer.h"
 
 using namespace Qv;
 

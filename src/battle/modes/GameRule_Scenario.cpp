@@ -12,8 +12,8 @@
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
-#include "ui/screens/stage/UIPopup_GameResult_Defeat.h"
-#include "ui/screens/stage/UIPopup_GameResult_Victory.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
 
 using namespace Qv;
 
@@ -39,7 +39,7 @@ bool IsFinalStage(const GameRuleParameter_Stage& stage) {
 }
 
 Routine AwaitReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<VictoryProgress> progress) {
-  while (screen && screen->waitForMainTween) co_await NextFrame();
+  while (screen && screen->WaitForMainTween()) co_await NextFrame();
   co_await Seconds(kReplyGraceSeconds);
   if (progress->hasReply) co_return;
 

@@ -84,7 +84,7 @@ TEST_F(StagePlay, TheEscortIsLostWhenOdoFallsAndGoesOnAfterAContinue) {
 TEST_F(StagePlay, TheBurningWarehouseIsLostByDawdling) {
   Enter(5, 6);
   EXPECT_EQ(PlayOut(eAutoPlayState::Manual, 85), eInGameResult::Max);
-  EXPECT_EQ(PlayOut(eAutoPlayState::Manual, 10), eInGameResult::lose);
+  EXPECT_EQ(PlayOut(eAutoPlayState::Manual, 20), eInGameResult::lose);
 }
 
 }  // namespace

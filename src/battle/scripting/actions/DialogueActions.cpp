@@ -3,7 +3,7 @@
 #include "battle/scripting/TriggerContainer.h"
 #include "battle/scripting/actions/Action.h"
 #include "framework/presentation/popup/QvUIManager.h"
-#include "ui/screens/stage/UIPopup_Talk.h"
+#include "ui/screens/stage/story/UIPopup_Talk.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/hud/panels/UIFeature_InGameMissionDest.h"
 #include "ui/hud/panels/UIFeature_Minimap.h"
 #include "ui/hud/tutorial/TutorialManager.h"
-#include "ui/screens/stage/UIPopup_MissionPresent.h"
+#include "ui/screens/stage/story/UIPopup_MissionPresent.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "game/definitions/GameConstants.h"
 #include "player/FullUserData.h"
 #include "startup/OptionManager.h"
-#include "ui/screens/stage/UIPopup_BossPresent.h"
-#include "ui/screens/stage/UIPopup_DramaViewer.h"
-#include "ui/screens/stage/UIPopup_Talk.h"
+#include "ui/screens/stage/story/UIPopup_BossPresent.h"
+#include "ui/screens/stage/story/UIPopup_DramaViewer.h"
+#include "ui/screens/stage/story/UIPopup_Talk.h"
 
 namespace {
 

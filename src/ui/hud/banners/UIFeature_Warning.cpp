@@ -4,7 +4,7 @@
 #include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
-#include "ui/screens/stage/UIPopup_BossPresent.h"
+#include "ui/screens/stage/story/UIPopup_BossPresent.h"
 
 DEFINE_COMPONENT(UIFeature_Warning)
 

@@ -1,3 +1,0 @@
-#include "ui/screens/stage/UIPopup_AccountLevelUp.h"
-
-DEFINE_COMPONENT(UIPopup_AccountLevelUp)

@@ -1,3 +1,0 @@
-#include "ui/screens/stage/UIPopup_Talk.h"
-
-DEFINE_COMPONENT(UIPopup_Talk)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/util/LocalObjectPool.h"
+#include "player/records/ServerData_CoreData.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
+
+/// A screen's grid of received things: one pool for each kind of slot, all under one parent. The kinds appear in the
+/// order in which they are shown. The template "Widgets/RewardGrid" binds its fields.
+struct RewardSlotGrid {
+  void Describe(Fields& f);
+  /// Call it when the screen wakes.
+  void Init();
+  void Clear();
+
+  /// One more general slot, after those added since `Clear`. A tap shows what it holds only if it is `tappable`.
+  Ref<UIList_EntitySlot> Add(bool tappable);
+  // A tap tells about the thing, and offers to do something with it unless `simple`.
+  void ShowActors(const Records<ServerData_Actor>& actors, bool simple = true);
+  void ShowEquipment(const Records<ServerData_Item_Equip>& equipment, bool simple = true);
+  void ShowRunes(const Records<ServerData_Item_Rune>& runes, bool simple = true);
+  void ShowItems(const Records<ServerData_Item>& items, UIList_Slot_Item::ClickCallback onClick);
+  int Count() const;
+
+  Ref<RectTransform> _contentRoot;
+  Ref<UIList_EntitySlot> _contentInstance;
+  Ref<UIList_Slot_Actor> _contentInstance_Actor;
+  Ref<UIList_Slot_Item> _contentInstance_Mat;
+  Ref<UIList_Slot_ItemEquip> _contentInstance_Equip;
+  Ref<UIList_Slot_ItemRune> _contentInstance_Rune;
+
+  Qv::LocalObjectPool<UIList_EntitySlot> _objectPool;
+  Qv::LocalObjectPool<UIList_Slot_Actor> _objectPool_Actor;
+  Qv::LocalObjectPool<UIList_Slot_Item> _objectPool_Mat;
+  Qv::LocalObjectPool<UIList_Slot_ItemEquip> _objectPool_Equip;
+  Qv::LocalObjectPool<UIList_Slot_ItemRune> _objectPool_Rune;
+};
