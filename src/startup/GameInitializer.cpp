@@ -125,8 +125,8 @@ void GameInitializer::OnDownloadVersionComplete(bool bExistPatchList, bool noPat
   const bool mustAsk = bExistPatchList && !noPatchMode_dev;
   _downloadProc->ShowProgress(mustAsk);
   if (mustAsk) {
-    const std::string question =
-        Format(Qv::QvLocaleTable::GetLocalstring("Game_Patch_Notice_Download"), maxFisze / kBytesPerMebibyte);
+    const std::string question = Format(Qv::QvLocaleTable::GetLocalstring("Game_Patch_Notice_Download"),
+                                        std::max(1, maxFisze / kBytesPerMebibyte));
     Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set(question, "UI_OK", "UI_Cancel",
                                                       {this, &GameInitializer::OnClickDownloadStart},
                                                       {this, &GameInitializer::OnClickDownloadCancel});
