@@ -36,6 +36,11 @@ TEST_F(HudWidgetTest, ALongDragIsNoClick) {
   EXPECT_EQ(clicks, 1);
   Drag({100, 100}, {151, 100});
   EXPECT_EQ(clicks, 1);
+  // The limit holds on each axis alone.
+  Drag({100, 100}, {140, 60});
+  EXPECT_EQ(clicks, 2);
+  Drag({100, 100}, {100, 49});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(HudWidgetTest, ASliderTakesTheFirstColourThatFits) {

@@ -1,5 +1,7 @@
 #include "ui/hud/scenery/ControlHelpers.h"
 
+#include <cmath>
+
 #include "engine/ui/UI.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/presentation/widgets/UIUtils.h"
@@ -57,8 +59,9 @@ void DragRangeLimitedButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void DragRangeLimitedButton::OnPointerClick(const PointerEvent& event) {
-  if (Vector2::Distance(_mouseTouchStart, _mouseTouchEnd) <= static_cast<float>(_rangeLimitPixel))
-    Base::OnPointerClick(event);
+  const Vector2 moved = _mouseTouchEnd - _mouseTouchStart;
+  const auto limit = static_cast<float>(_rangeLimitPixel);
+  if (std::abs(moved.x) <= limit && std::abs(moved.y) <= limit) Base::OnPointerClick(event);
 }
 
 // QvSimpleContentSizeFilter

@@ -1,0 +1,136 @@
+#include "base/Clock.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UI.h"
+#include "framework/core/time/TimeUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/tween/TweenBase.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/presentation/GameTable_Particle.h"
+#include "game/definitions/skills/SkillDirectTableData.h"
+#include "game/definitions/skills/SkillTableData.h"
+#include "support/game/BattleTest.h"
+#include "ui/hud/UIPopup_SkillPresent.h"
+#include "ui/hud/banners/UIFeature_Combo.h"
+#include "ui/hud/banners/UIFeature_Warning.h"
+#include "ui/screens/stage/story/UIPopup_BossPresent.h"
+
+namespace {
+
+/// The battle screen on open ground, with its banners and the cut-in.
+class BattleOverlay : public BattleTest {
+ protected:
+  BattleOverlay() {
+    StartOnOpenGround();
+    Play(1);
+  }
+
+  static Ref<SceneObject> Hud(const std::string& path) { return Scene::FindObject("Hud", true)->FindDescendant(path); }
+  static bool IsPlaying(const std::string& banner) { return Hud(banner)->GetComponent<Qv::TweenBase>()->Enabled(); }
+
+  /// Opens the cut-in as a skill does, and counts the calls of its close action.
+  Ref<UIPopup_SkillPresent> OpenCutIn(Ptr<SkillDirectTableData> presentation) {
+    const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_SkillPresent>();
+    popup->Init(std::move(presentation), {popup.Get(), [this] { ++_closings; }});
+    return popup;
+  }
+
+  int _closings = 0;
+};
+
+TEST_F(BattleOverlay, ATeamSkillIsAnnouncedAtMostOnceInThreeSecondsOfTheServersClock) {
+  const auto announce = [] { EventManager::CombatTrigger.onTriggerActionSkillEvent(); };
+  announce();
+  EXPECT_TRUE(IsPlaying("TeamSkill"));
+  // Frames pass while the server's clock stands still, so that only the clock decides.
+  Step(150);
+  ASSERT_FALSE(IsPlaying("TeamSkill"));
+
+  Clock::Advance(TimeSpan::FromMilliseconds(2999));
+  announce();
+  EXPECT_FALSE(IsPlaying("TeamSkill"));
+  Clock::Advance(TimeSpan::FromMilliseconds(1));
+  announce();
+  EXPECT_TRUE(IsPlaying("TeamSkill"));
+  const auto sparks = Hud("TeamSkill")->GetComponentInChildren<ParticleSystem>(true);
+  EXPECT_TRUE(sparks->Object()->IsActiveSelf());
+  Play(3.1f);
+  EXPECT_FALSE(sparks->Object()->IsActiveSelf());
+}
+
+TEST_F(BattleOverlay, TheBossWarningHoldsBetweenItsFadesAndGivesWayToTheBossHimself) {
+  const auto warning = Scene::FindObject("Hud", true)->GetComponentInChildren<UIFeature_Warning>(true);
+  const auto alpha = [warning] { return warning->Object()->GetComponent<CanvasGroup>()->Alpha(); };
+  warning->Play();
+  float shownSince = -1, fadingSince = -1, played = 0;
+  for (; played < 3 && (played == 0 || alpha() > 0); played += kFrame) {
+    Step();
+    if (shownSince < 0 && alpha() >= 1) shownSince = played;
+    if (shownSince >= 0 && fadingSince < 0 && alpha() < 1) fadingSince = played;
+  }
+  EXPECT_NEAR(shownSince, 0.5f, 0.05f);
+  EXPECT_NEAR(fadingSince - shownSince, 1, 0.05f);
+  EXPECT_NEAR(played, 2, 0.05f);
+  EXPECT_FALSE(Hud("Siren")->IsActiveSelf());
+
+  warning->Play();
+  Play(0.2f);
+  ASSERT_GT(alpha(), 0);
+  UIPopup_BossPresent::onBossPresentPopup();
+  EXPECT_EQ(alpha(), 0);
+  EXPECT_FALSE(Hud("Siren")->IsActiveSelf());
+}
+
+TEST_F(BattleOverlay, TheComboHidesOnceItsChainRunsOutAndShowsAgainWithTheNextHit) {
+  const Ref<SceneObject> combo =
+      Scene::FindObject("Hud", true)->GetComponentInChildren<UIFeature_Combo>(true)->Object();
+  const auto shown = [combo] { return combo->GetComponent<CanvasGroup>()->Alpha(); };
+  const auto count = [combo] { return combo->FindDescendant("Count")->GetComponent<Text>()->GetText(); };
+  const auto hit = [](int combo) { EventManager::CombatTrigger.onComboRefresh(combo, 100); };
+  hit(1);
+  hit(2);
+  Play(0.5f);
+  EXPECT_EQ(count(), "2");
+  EXPECT_EQ(shown(), 1);
+
+  Play(GameTable_EnvVars::GetVarFloat(eGameEnvVar::GAME_COMBO_CHAINTIME));
+  EXPECT_EQ(shown(), 0);
+  hit(1);
+  Play(0.5f);
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(BattleOverlay, ACutInStopsTheGameForTheLengthOfItsEffectInRealTime) {
+  const Ptr<SkillDirectTableData> presentation = Player()->GetUltimateSkill()->tableData->directInfo;
+  ASSERT_TRUE(presentation && presentation->skillPresentUIFx);
+  const float length = presentation->skillPresentUIFx->LoadedCutScene()->TotalSeconds();
+
+  for (int opening = 0; opening < 2; ++opening) {
+    const auto popup = OpenCutIn(presentation);
+    int frames = 0;
+    for (; popup->PopupState() != UIPopup_SkillPresent::ePopupState::eClosed && frames < 600; ++frames) {
+      EXPECT_TRUE(Qv::TimeUtils::IsGamePaused());
+      EXPECT_EQ(popup->Object()->GetComponentsInChildren<SkillCutInPortrait>().size(), 1u) << "a clone was kept";
+      Step();
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, length, 2 * kFrame);
+    EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
+    EXPECT_EQ(_closings, opening + 1);
+  }
+}
+
+TEST_F(BattleOverlay, ACutInWithoutAnEffectClosesAtOnceAndStillAnswers) {
+  const auto plain = New<SkillDirectTableData>();
+  for (const Ptr<SkillDirectTableData>& presentation : {Ptr<SkillDirectTableData>(), plain}) {
+    const auto popup = OpenCutIn(presentation);
+    Step();
+    EXPECT_EQ(popup->PopupState(), UIPopup_SkillPresent::ePopupState::eClosed);
+    EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
+  }
+  EXPECT_EQ(_closings, 2);
+}
+
+}  // namespace
