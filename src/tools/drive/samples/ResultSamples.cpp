@@ -1,7 +1,10 @@
 #include "battle/actors/GameActor_ENPC.h"
+#include "battle/modes/GameRule.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/EventTableData.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/actors/GameTable_Actor.h"
@@ -46,15 +49,44 @@ void SetLeagueScore(int before, int now) {
   record->chainWinCount = 3;
 }
 
-void OpenVictory(const char* form, eStageType::e type, Ptr<SubStageTableData> stage) {
+/// The figures of a fight of a few minutes, given to the running battle when there is one.
+void FillStatistics() {
+  const Ref<GameRule> rule = RuleManager::RunningRule();
+  if (!rule) return;
+  rule->statistics_RuleRunningTime = 154.6f;
+  rule->statistics_SendDamage = 184230.5f;
+  rule->statistics_RecvDamage = 6420.2f;
+  rule->statistics_KillCount = 37;
+  rule->statistics_MultiCount = 6;
+  rule->statistics_MaxCombo = 48;
+  rule->statistics_AliveCharCount = 3;
+}
+
+template <class Pick>
+Ptr<SubStageTableData> FirstOf(Pick pick) {
+  const auto& stages = (GameTable_Stage::Instance().Get()->*pick)();
+  return stages.empty() ? nullptr : stages.front();
+}
+
+Ptr<SubStageTableData> SomeEventStage() {
+  for (const Ptr<EventDungeonData>& dungeon : GameTable_Event::Instance()->DungeonList().Values())
+    if (dungeon && !dungeon->stages.empty()) return dungeon->stages.front();
+  return nullptr;
+}
+
+void OpenVictory(std::string form, eStageType::e type, Ptr<SubStageTableData> stage) {
+  FillStatistics();
   const auto& squad = UserDataManager::MyUserData()->CurrentSquardState()->actors;
-  const auto screen =
-      QvUIManager::OpenPopup<UIPopup_GameResult_Victory>(std::string("UIPopup_GameResult_Victory_") + form);
+  const auto screen = QvUIManager::OpenPopup<UIPopup_GameResult_Victory>(
+      form.empty() ? "UIPopup_GameResult_Victory" : "UIPopup_GameResult_Victory_" + form);
   screen->Init({squad.begin(), squad.end()}, type, std::move(stage), nullptr, {});
   const auto reply = New<ServerResponse_PlayResult>();
   reply->resultMoney = SomeRewards()->moneyData;
   reply->resultItem = SomeRewards()->itemData;
-  screen->SetResultPacket(reply, false);
+  reply->rewardCombo = 480;
+  reply->rewardOverkill = 120;
+  reply->clearRank = eGameClearRank::A;
+  screen->SetResultPacket(reply, type == eStageType::Raid);
 }
 
 void OpenArenaVictory() {
@@ -102,10 +134,17 @@ void OpenBossBanner() {
 }
 
 const ScreenSampleTable kSamples{
-    {"VictoryDaily", [] { OpenVictory("Daily", eStageType::Daily, SomeStage()); }},
-    {"VictoryHunt", [] { OpenVictory("HuntRenewal", eStageType::Hunt, SomeStage()); }},
-    {"VictoryIdle", [] { OpenVictory("IdleMode", eStageType::Idle, SomeStage()); }},
-    {"VictoryTimeAttack", [] { OpenVictory("TimeAttack", eStageType::TimeAttack, SomeStage()); }},
+    {"VictoryStage", [] { OpenVictory("InGame", eStageType::Max, SomeStage()); }},
+    {"VictoryDaily",
+     [] { OpenVictory("Daily", eStageType::Daily, GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(0, 2)); }},
+    {"VictoryHunt", [] { OpenVictory("HuntRenewal", eStageType::Hunt, FirstOf(&GameTable_Stage::HuntModeStages)); }},
+    {"VictoryRaid", [] { OpenVictory("Raid", eStageType::Raid, FirstOf(&GameTable_Stage::RaidModeStages)); }},
+    {"VictoryIdle", [] { OpenVictory("IdleMode", eStageType::Idle, FirstOf(&GameTable_Stage::IdleModeStages)); }},
+    {"VictoryTimeAttack",
+     [] { OpenVictory("TimeAttack", eStageType::TimeAttack, FirstOf(&GameTable_Stage::TimeAttackStages)); }},
+    {"VictoryClanBattle",
+     [] { OpenVictory("ClanBattleMode", eStageType::ClanBattle, FirstOf(&GameTable_Stage::ClanBattleModeStages)); }},
+    {"VictoryEvent", [] { OpenVictory("", eStageType::Event, SomeEventStage()); }},
     {"VictoryArena", OpenArenaVictory},
     {"VictoryLeague", OpenLeagueVictory},
     {"Defeat",
