@@ -1,5 +1,6 @@
 #include "ui/hud/UIElement_CombatText.h"
 
+#include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -18,6 +19,39 @@ std::string DigitsThatFit(int value, int room) {
   if (std::ssize(digits) > room) digits.assign(std::max(room, 0), '9');
   return digits;
 }
+
+/// Numbers that pop up on one spot in quick succession go down a staggered stair, so a flurry of hits stays readable:
+/// the older ones have already begun to rise, so each new one starts a digit's height below the last and leans the
+/// other way from it.
+class CombatTextStair {
+ public:
+  static Vector2 Place(Vector3 worldPos) {
+    const double now = Time::Now();
+    std::erase_if(_recent, [now](const Recent& r) { return now - r.time > kStairSeconds || now < r.time; });
+    const int step = static_cast<int>(std::ranges::count_if(_recent,
+                                                            [worldPos](const Recent& r) {
+                                                              return (r.position - worldPos).SqrMagnitude() <
+                                                                     kNearMetres * kNearMetres;
+                                                            })) %
+                     kSteps;
+    _recent.push_back({worldPos, now});
+    if (step == 0) return {};
+    return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
+  }
+
+ private:
+  struct Recent {
+    Vector3 position;
+    double time;
+  };
+  /// About as long as a number rises; after that it has faded out of the way.
+  static constexpr double kStairSeconds = 0.5;
+  static constexpr float kNearMetres = 1.2f;
+  static constexpr int kSteps = 3;
+  static constexpr float kStepHeight = 72;
+  static constexpr float kLean = 40;
+  static inline std::vector<Recent> _recent;
+};
 
 }  // namespace
 
@@ -46,6 +80,7 @@ void UIElement_CombatText::Init(Vector3 vWorldPos, int nValue) {
   for (int i = 0; i < length; ++i) ShowInSlot(start + icons + i, _imageFont_Numbers.at(digits[i] - '0'));
   for (int i = 0; i < icons; ++i) ShowInSlot(start + icons - 1 - i, m_goldImage[i]->GetSprite());
 
+  _root->GetComponent<RectTransform>()->SetAnchoredPosition(CombatTextStair::Place(vWorldPos));
   _worldPosUI->Init(vWorldPos, _root);
 }
 

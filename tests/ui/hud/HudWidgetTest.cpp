@@ -28,6 +28,54 @@ TEST_F(HudWidgetTest, ANumberIsCentredInItsSlotsAndNeverLeavesThem) {
   }
 }
 
+constexpr const char* kDigits =
+    "badges/Digit_0; badges/Digit_1; badges/Digit_2; badges/Digit_3; badges/Digit_4; badges/Digit_5; badges/Digit_6; "
+    "badges/Digit_7; badges/Digit_8; badges/Digit_9";
+
+std::string SlotsOf(Ref<SceneObject> number) {
+  std::string shown;
+  for (const auto slot : number->GetComponentsInChildren<Image>()) {
+    const auto& sprite = slot->GetSprite();
+    shown += !sprite ? '_' : sprite->name.find("Currency") != std::string::npos ? '$' : sprite->name.back();
+  }
+  return shown;
+}
+
+TEST_F(HudWidgetTest, CoinsStandInFrontOfTheDigits) {
+  Show(std::string(
+           R"(<Panel name="Coins"><QvWorldPosUI/><Image bind="m_goldImage" sprite="icons/currency/Currency_Silver"/>
+            <UIElement_CombatText _root="Coins" _worldPosUI="Coins" _imageFont_Numbers=")") +
+       kDigits + R"("/>
+            <Repeat count="6"><Image bind="_imageDest"/></Repeat>
+          </Panel>)");
+  const auto coins = Find<UIElement_CombatText>("Coins");
+  for (const auto& [value, slots] : {std::pair{250, "$_$250_"}, {7, "$__$7__"}, {12345, "$$12345"}}) {
+    coins->Init({}, value);
+    EXPECT_EQ(SlotsOf(coins->Object()), slots) << value;
+  }
+}
+
+TEST_F(HudWidgetTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen) {
+  Show(std::string(R"(<Panel name="Hit"><QvWorldPosUI/><Panel name="Body"/>
+            <UIElement_CombatText _root="Body" _worldPosUI="Hit" _imageFont_Numbers=")") +
+       kDigits + R"("/>
+            <Repeat count="5"><Image bind="_imageDest"/></Repeat>
+          </Panel>)");
+  const auto hit = Find<UIElement_CombatText>("Hit");
+  const auto offset = [&](Vector3 where) {
+    hit->Init(where, 10);
+    return Find<RectTransform>("Body")->AnchoredPosition();
+  };
+  const Vector3 here{0, 1, 0}, beside{0.5f, 1, 0.5f}, far{5, 1, 0};
+  EXPECT_EQ(offset(here), Vector2(0, 0));
+  EXPECT_EQ(offset(beside), Vector2(40, -72));
+  EXPECT_EQ(offset(far), Vector2(0, 0));
+  EXPECT_EQ(offset(here), Vector2(-40, -144));
+  EXPECT_EQ(offset(here), Vector2(0, 0)) << "the stair has three steps";
+  Step(40);
+  EXPECT_EQ(offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
+}
+
 TEST_F(HudWidgetTest, ALongDragIsNoClick) {
   Show(R"(<Panel name="Wide"><DragRangeLimitedButton/></Panel>)");
   int clicks = 0;
