@@ -1,5 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 
 #include "base/Clock.h"
@@ -7,6 +10,7 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PictureFile.h"
 #include "engine/scene/FrameLoop.h"
@@ -35,7 +39,11 @@ void At(const PlayLine& line, const std::function<void()>& work) {
 
 }  // namespace
 
-Driver::Driver(Options options) : _options(std::move(options)), _dice(_options.seed), _displayHeight(Screen::Height()) {
+Driver::Driver(Options options)
+    : _options(std::move(options)),
+      _dice(_options.seed),
+      _serverUrl(LaunchOptions::Get().serverUrl),
+      _displayHeight(Screen::Height()) {
   Random::Seed(_options.seed);
   Clock::Set(Clock::UtcNow());
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
@@ -48,11 +56,16 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   _measuring = !_options.statsFile.empty() && std::ranges::count(script, "measure", &PlayLine::command) == 0;
 
   _session.emplace();
-  for (const PlayLine& line : script) At(line, [&] { Run(line); });
+  for (_nextLine = _options.firstLine; _nextLine < script.size() && !_handedOver;) {
+    const PlayLine& line = script[_nextLine++];
+    At(line, [&] { Run(line); });
+  }
   _session.reset();
   _errors.ThrowIfUnannounced();
   _errors.ThrowIfAnnouncedInVain();
-  if (!_options.statsFile.empty()) Files::WriteText(_options.statsFile, Summarize(_frames).Dump(2) + "\n");
+  // The restarted game measured the rest, and wrote the statistics.
+  if (!_handedOver && !_options.statsFile.empty())
+    Files::WriteText(_options.statsFile, Summarize(_frames).Dump(2) + "\n");
 }
 
 void Driver::Run(const PlayLine& line) {
@@ -124,6 +137,41 @@ void Driver::StartFrom(const std::string& scene) {
   _started = true;
   _session->StartFrom(scene);
   Step();
+}
+
+void Driver::Restart() {
+  _errors.ThrowIfUnannounced();
+  _errors.ThrowIfAnnouncedInVain();
+  _session.reset();
+  _started = false;
+
+  const LaunchOptions& launch = LaunchOptions::Get();
+  std::vector<std::string> words = {"nightwarden-drive",
+                                    _options.scriptFile,
+                                    "--data-dir",
+                                    launch.dataFolder,
+                                    "--seed",
+                                    std::to_string(_options.seed),
+                                    "--resume",
+                                    std::to_string(_nextLine)};
+  if (!launch.language.empty()) words.insert(words.end(), {"--lang", launch.language});
+  if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
+  if (_options.offscreen) words.emplace_back("--offscreen");
+  if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  if (const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ)) {
+    throw std::system_error(failure, std::generic_category(), "the game could not be started again");
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "the restarted game was lost");
+  }
+  _handedOver = true;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the restarted game failed");
 }
 
 void Driver::SetDisplaySize(int width, int height) {

@@ -22,6 +22,10 @@ class Driver {
     bool offscreen = false;
     int64_t seed = 1;
     std::string statsFile;
+    /// The script's own file, which a restarted game reads again.
+    std::string scriptFile;
+    /// The first command to play: a restarted game goes on after the restart.
+    size_t firstLine = 0;
   };
 
   explicit Driver(Options options);
@@ -40,6 +44,9 @@ class Driver {
 
   bool HasStarted() const { return _started; }
   void StartFrom(const std::string& scene);
+  /// Ends the game as a player closes it, and plays the rest of the script in a new process on the same save folder,
+  /// so that nothing but what the game stored survives. Throws when that game fails.
+  void Restart();
   void SetDisplaySize(int width, int height);
   /// Does nothing but step unless the run is offscreen.
   void SaveScreenshot(const std::string& file);
@@ -60,7 +67,11 @@ class Driver {
   RandomGenerator _dice;
   std::unique_ptr<Window> _window;
   std::optional<GameSession> _session;
-  bool _started = false, _measuring = false;
+  bool _started = false, _measuring = false, _handedOver = false;
+  /// The command after the one that runs.
+  size_t _nextLine = 0;
+  /// What the command line said, before the game filled in the address of its own server.
+  std::string _serverUrl;
   int _displayHeight;
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;

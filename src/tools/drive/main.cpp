@@ -31,10 +31,13 @@ int main(int argc, char** argv) {
     app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
     app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
+    // How a restart hands the rest of the script to a new game.
+    app.add_option("--resume", options.firstLine, "Play from this command on")->group("");
     app.footer(PlayCommand::Summary());
   };
   const auto play = [&] {
     const std::vector<PlayLine> script = ReadPlayScript(scriptFile);
+    options.scriptFile = scriptFile;
     std::optional<TemporaryFolder> saves;
     if (std::string& folder = LaunchOptions::Get().dataFolder; folder.empty()) folder = saves.emplace().path;
     // A script must not depend on the language of the desktop that it runs on.

@@ -86,7 +86,11 @@ void EnterStage(Driver&, Line line) {
   const auto choice = New<GameRuleParameter_Scenario>();
   choice->mainStage = Math::ToInt(line.Number(0)) - 1;
   choice->subStage = Math::ToInt(line.Number(1)) - 1;
-  choice->difficulty = eDifficulty::Normal;
+  const std::optional<eDifficulty::e> difficulty =
+      line.arguments.size() > 2 ? Enums::Parse<eDifficulty::e>(line.arguments[2], true) : eDifficulty::Normal;
+  if (!difficulty || *difficulty == eDifficulty::Max)
+    throw std::runtime_error("the difficulties are Normal, Hard and Hell");
+  choice->difficulty = *difficulty;
   GameManager::Instance()->GameModeChange(eGameRuleType::Scenario, choice, [](Ref<GameRule> rule) {
     if (const auto battle = rule.As<GameRule_InGame>()) battle->SetScenarioStart();
   });
@@ -95,7 +99,7 @@ void EnterStage(Driver&, Line line) {
 const PlayCommandTable kCommands{
     {"player new|veteran", Player, false},
     {"open SCREEN", Open},
-    {"enter-stage CHAPTER ROUND", EnterStage},
+    {"enter-stage CHAPTER ROUND [DIFFICULTY]", EnterStage},
     {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},
 };
 

@@ -59,6 +59,7 @@ const PlayCommandTable kCommands{
     {"shot FILE", [](Driver& driver, Line line) { driver.SaveScreenshot(line.arguments[0]); }},
     {"measure", [](Driver& driver, Line) { driver.StartMeasuring(); }},
     {"dump [OBJECT]", Dump},
+    {"restart", [](Driver& driver, Line) { driver.Restart(); }},
 };
 
 }  // namespace
