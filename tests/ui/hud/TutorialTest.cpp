@@ -1,6 +1,10 @@
 #include "battle/world/GameManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "player/FullUserData.h"
@@ -34,6 +38,13 @@ class Tutorial : public BattleTest {
   }
 
   static Sequence::e Running() { return TutorialManager::Instance()->CurSequence(); }
+
+  static void TouchAt(Vector2 point) {
+    Input::Feed::TouchDown(point);
+    Step(2);
+    Input::Feed::TouchUp(point);
+    Step(2);
+  }
 };
 
 TEST_F(Tutorial, OneTouchEndsAStepAndStartsTheNextAndTheLessonIsStoredForGood) {
@@ -105,6 +116,51 @@ TEST_F(Tutorial, CompletingEverythingSilencesAllReports) {
   TutorialManager::Instance()->AddCondition(Condition::Enter_Rune);
   Play(0.2f);
   EXPECT_EQ(Running(), Sequence::Rune);
+}
+
+TEST_F(Tutorial, TheStoreAndTheQuestGuideJoinTheirLessonAtItsSecondStep) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_StoreActor"/>
+           <_datas sequence="Rune" startCondition="Enter_StoreActor_Done"/>
+           <_datas sequence="Rune_Set" startCondition="QuestGuide_Touch_Icon"/>
+           <_datas sequence="QuestGuide" startCondition="Enter_Rune"/>
+           <_datas sequence="QuestGuide" startCondition="QuestGuide_Touch_Icon"/>)");
+  // A lesson of one step has no second one to join.
+  Report(Condition::QuestGuide_Touch_Icon);
+  EXPECT_EQ(Running(), Sequence::QuestGuide);
+  Report(Condition::Touch_For_NextStep);
+  EXPECT_EQ(Running(), Sequence::None) << "the second step was the last";
+
+  Report(Condition::Enter_StoreActor);
+  EXPECT_EQ(Running(), Sequence::Rune);
+  Report(Condition::Touch_For_NextStep);
+  EXPECT_EQ(Running(), Sequence::Rune) << "the lesson waits for its second start";
+  Report(Condition::Enter_StoreActor_Done);
+  Report(Condition::Touch_For_NextStep);
+  EXPECT_EQ(Running(), Sequence::None);
+}
+
+TEST_F(Tutorial, AStepThatShowsOneHoleLetsTouchesThroughThatHoleAlone) {
+  Spawn("<Template as='Canvas' order='10'><Button name='Game'/></Template>");
+  int reached = 0;
+  Scene::FindObject("Game")->GetComponent<Button>()->onClick.Add([&reached] { ++reached; });
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" endCondition="Exit_Rune" inputArea="Mask_2">
+             <_highlight_1 bShowUnmask="true" unmask_anchorType="BottomLeft" unmask_posX="270" unmask_posY="480" unmask_width="200" unmask_height="200"/>
+             <_highlight_2 bShowUnmask="true" unmask_anchorType="BottomLeft" unmask_posX="810" unmask_posY="1440" unmask_width="200" unmask_height="200"/>
+           </_datas>)");
+  Report(Condition::Enter_Rune);
+  ASSERT_EQ(Running(), Sequence::Rune);
+  EXPECT_FALSE(Scene::FindObject("TutorialCanvas/Next")) << "a step that asks for a touch in a hole has no way on";
+
+  const auto centreOf = [](const char* hole) {
+    return Scene::FindObject(hole)->GetComponent<RectTransform>()->ScreenRect().Center();
+  };
+  for (const auto& [point, reaches] : {std::pair{centreOf("TutorialCanvas/Root/Hole2"), 1},
+                                       {centreOf("TutorialCanvas/Root/Hole1"), 0},
+                                       {Screen::Size() * 0.5f, 0}}) {
+    reached = 0;
+    TouchAt(point);
+    EXPECT_EQ(reached, reaches) << point.x << ", " << point.y;
+  }
 }
 
 }  // namespace
