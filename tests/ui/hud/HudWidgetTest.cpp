@@ -1,10 +1,13 @@
+#include "base/Clock.h"
 #include "battle/actors/AppliedAbilParamList.h"
+#include "battle/world/GameLevelGVar.h"
 #include "engine/render/Sprite.h"
 #include "game/definitions/presentation/GameTable_BuffIcon.h"
 #include "support/engine/CanvasTest.h"
 #include "ui/hud/AbilityIconFeed.h"
 #include "ui/hud/UIElement_CombatText.h"
 #include "ui/hud/panels/UIFeature_BossInfo.h"
+#include "ui/hud/panels/UIFeature_InGameMissionDest.h"
 #include "ui/hud/scenery/SceneSettings.h"
 
 namespace {
@@ -74,6 +77,30 @@ TEST_F(HudWidgetTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen)
   EXPECT_EQ(offset(here), Vector2(0, 0)) << "the stair has three steps";
   Step(40);
   EXPECT_EQ(offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
+}
+
+TEST_F(HudWidgetTest, AMissionFollowsItsValuesUntilALaterOneTakesOver) {
+  Clock::Set(DateTime(2026, 1, 1));
+  Show(
+      R"(<Row name="Mission"><UIFeature_InGameMissionDest/><Image name="Mark" bind="m_mark"/><Text name="Dest" bind="_dest"/></Row>)");
+  const auto mission = Find<UIFeature_InGameMissionDest>("Mission");
+  const auto shown = [] { return std::pair{Find<Text>("Dest")->GetText(), Find<Image>("Mark")->IsEnabled()}; };
+  const auto killed = GameLevelGVar::CreateByType(eLevelGVarType::INT),
+             goal = GameLevelGVar::CreateByType(eLevelGVarType::INT);
+  goal->SetInt(10);
+  EXPECT_EQ(shown(), std::pair(std::string(), false));
+
+  mission->SetInGameMissionDesc("Defeat {0} of {1}", killed, goal);
+  killed->SetInt(4);
+  EXPECT_EQ(shown(), std::pair(std::string("Defeat 4 of 10"), true));
+
+  Clock::Advance(TimeSpan::FromMilliseconds(600));
+  mission->SetInGameMissionDesc("Hold the gate", nullptr, nullptr);
+  killed->SetInt(5);
+  EXPECT_EQ(shown(), std::pair(std::string("Hold the gate"), true));
+  mission->ClearInGameMissionDesc();
+  EXPECT_EQ(shown(), std::pair(std::string(), false));
+  Clock::Reset();
 }
 
 TEST_F(HudWidgetTest, ALongDragIsNoClick) {
