@@ -11,7 +11,10 @@ namespace Startup {
 
 static constexpr int kFailureTimeLayer = 10;
 
-static Ref<UIPopup_Notice> OpenNotice() { return Qv::QvUIManager::OpenPopup<UIPopup_Notice>(); }
+/// None once the player has chosen to quit: a routine that was still waiting may want to speak in the last frame.
+static Ref<UIPopup_Notice> OpenNotice() {
+  return Qv::QvFramework::GameClosed() ? nullptr : Qv::QvUIManager::OpenPopup<UIPopup_Notice>();
+}
 
 void Print(std::string_view line) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, line); }
 
@@ -25,7 +28,9 @@ void RestartFromLogo() {
 
 void Quit() { Qv::QvFramework::Instance()->GameShutdown(); }
 
-void Tell(const std::string& text, Callback<> onClose) { OpenNotice()->Set(text, std::move(onClose)); }
+void Tell(const std::string& text, Callback<> onClose) {
+  if (const Ref<UIPopup_Notice> notice = OpenNotice()) notice->Set(text, std::move(onClose));
+}
 
 Routine TellAndWait(std::string text) {
   const Ptr<bool> closed = New<bool>(false);
@@ -34,11 +39,13 @@ Routine TellAndWait(std::string text) {
 }
 
 void Confirm(const std::string& text, Callback<> onYes) {
-  OpenNotice()->Set(text, "Cmn_Yes_Btn", "Cmn_No_Btn", std::move(onYes), nullptr);
+  if (const Ref<UIPopup_Notice> notice = OpenNotice())
+    notice->Set(text, "Cmn_Yes_Btn", "Cmn_No_Btn", std::move(onYes), nullptr);
 }
 
 void OfferRetry(Callback<> onRetry) {
-  OpenNotice()->Set("Game_Patch_Notice_Internet_Error", "UI_OK", "UI_Cancel", std::move(onRetry), Quit);
+  if (const Ref<UIPopup_Notice> notice = OpenNotice())
+    notice->Set("Game_Patch_Notice_Internet_Error", "UI_OK", "UI_Cancel", std::move(onRetry), Quit);
 }
 
 void FailWith(eServerResult::e result) {

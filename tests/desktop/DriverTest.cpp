@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/base/CapturedLog.h"
@@ -16,7 +17,7 @@ class DriverProbe : public Component {
 
   void Describe(Fields& f) override {
     FIELDS(f, _count);
-    METHODS(f, Count, Complain, Throw, Waste);
+    METHODS(f, Count, Complain, Throw, Waste, Quit);
   }
   void OnFrame() override {
     if (_wasteful) _waste = std::make_unique<int64_t>(Time::FrameCount());
@@ -26,8 +27,12 @@ class DriverProbe : public Component {
   void Complain() { Log::Error("the lamp is out"); }
   void Throw() { throw std::runtime_error("the lamp burst"); }
   void Waste() { _wasteful = true; }
+  void Quit() {
+    FrameLoop::RequestQuit();
+    tapsAtQuit = taps;
+  }
 
-  static inline int taps = 0;
+  static inline int taps = 0, tapsAtQuit = -1;
 
  private:
   Ref<Text> _count;
@@ -57,11 +62,18 @@ constexpr std::string_view kFaults = R"(
   <Button name="Waste" size="200 100" pos="0 -200" click="Waste"/>
 </Canvas></Scene>)";
 
+constexpr std::string_view kExit = R"(
+<Scene><Canvas><DriverProbe/><Text bind="_count" size="600 100" pos="0 800"/>
+  <Button name="Add" size="900 300" pos="0 500" click="Count"/>
+  <Button name="Quit" size="200 100" click="Quit"/>
+</Canvas></Scene>)";
+
 class DriverTest : public WorldTest {
  protected:
   DriverTest() {
     Resources::Provide("Scenes/Buttons.xml", kButtons);
     Resources::Provide("Scenes/Faults.xml", kFaults);
+    Resources::Provide("Scenes/Exit.xml", kExit);
   }
 
   /// The failure, or nothing.
@@ -130,6 +142,13 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeed) {
   EXPECT_GT(once.first, 100);
   EXPECT_EQ(tapsAndFrames(7), once);
   EXPECT_NE(tapsAndFrames(8), once);
+}
+
+TEST_F(DriverTest, TheMonkeyStopsWithTheGameAndFailsWhereNothingItDoesLeadsAnywhere) {
+  EXPECT_EQ(Play("scene Exit\nmonkey 5000\nwait 1\ntap Add"), "");
+  EXPECT_EQ(DriverProbe::taps, DriverProbe::tapsAtQuit);
+
+  EXPECT_THAT(Play("scene Buttons\nmonkey 5000"), HasSubstr("test.play:2: a dead end: 1000 moves changed nothing in "));
 }
 
 TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {

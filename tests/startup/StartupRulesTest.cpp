@@ -1,9 +1,12 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
+#include "framework/core/shell/QvFramework.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameTable_Item.h"
 #include "startup/OptionManager.h"
 #include "startup/Scene_Lobby.h"
+#include "startup/StartupDialogs.h"
 #include "startup/gateway/GatewayServerProc.h"
 #include "startup/patch/AssetBundleManager.h"
 #include "startup/patch/BundleDownload.h"
@@ -71,6 +74,18 @@ TEST_F(Maintenance, TheTextIsInThePlayersLanguageAndShowsTheTimesThatAreGiven) {
   EXPECT_EQ(text("English", 0, kInMarch2030), "Closed \n\n ");
   EXPECT_THAT(text("English", kInMarch2030, 0), MatchesRegex("Closed \n\n " + time));
   EXPECT_THAT(text("English", kInMarch2030, kInMarch2030), MatchesRegex("Closed \n\n " + time + " ~ " + time));
+}
+
+using Dialogs = ServerTest;
+
+TEST_F(Dialogs, NoneOpensOnceThePlayerHasChosenToQuit) {
+  Startup::Tell("Game_Patch_Not_File_Download_Error", nullptr);
+  ASSERT_EQ(Qv::QvUIManager::OpenedPopupCount(), 1);
+  Qv::QvFramework::Instance()->GameShutdown();
+  Startup::Tell("Game_Patch_Not_File_Download_Error", nullptr);
+  Startup::Confirm("UI_Popup_Text_Game_Exit", nullptr);
+  Startup::OfferRetry(nullptr);
+  EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 1);
 }
 
 using Settings = ServerTest;

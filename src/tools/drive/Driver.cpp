@@ -87,6 +87,8 @@ void Driver::Run(const PlayLine& line) {
 void Driver::Step() { Step(_measuring && !_options.statsFile.empty()); }
 
 void Driver::Step(bool draw) {
+  // As a window closes once its game has asked to quit, nothing happens in a game after that.
+  if (FrameLoop::IsQuitRequested()) return;
   AwaitRequests();
   // In whole milliseconds that add up to the exact time.
   const auto millisecondsAt = [](int64_t frame) { return std::llround(frame * double(kFrameSeconds) * 1000); };

@@ -13,6 +13,10 @@ class ErrorWatch {
   void Announce(std::string text, std::string place);
   void ThrowIfUnannounced();
   void ThrowIfAnnouncedInVain();
+  /// While set, errors are noted instead of failing the run; caught exceptions still fail it.
+  void TolerateErrors(bool tolerate);
+  /// The different errors noted since the last call, in the order they first came.
+  std::vector<std::string> TakeToleratedErrors();
 
  private:
   struct Announcement {
@@ -25,5 +29,7 @@ class ErrorWatch {
   std::mutex _mutex;
   std::vector<Announcement> _announcements;
   std::string _firstUnannounced;
+  bool _tolerating = false;
+  std::vector<std::string> _tolerated;
   Log::Listener _listener{[this](Log::Level level, std::string_view text) { Hear(level, text); }};
 };

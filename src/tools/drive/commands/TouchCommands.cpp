@@ -1,7 +1,12 @@
 // The commands that act as the player.
 
+#include <iostream>
+
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gestures.h"
 #include "tools/drive/ObjectQuery.h"
@@ -63,11 +68,10 @@ void Key(Driver& driver, const PlayLine& line) {
 void Back(Driver& driver, const PlayLine&) { Gestures::PressKey(driver, KeyCode::Escape); }
 
 /// Mostly taps on real controls, since a blind finger would seldom get past the first screen.
-void MonkeyMove(Driver& driver) {
+void MonkeyMove(Driver& driver, const std::vector<Ref<SceneObject>>& controls) {
   constexpr float kBackShare = 0.08f, kDragShare = 0.12f, kBlindShare = 0.1f, kLongestPause = 0.3f;
   RandomGenerator& dice = driver.Dice();
   const auto anywhere = [&] { return Screen::Size() * Vector2{dice.Value(), dice.Value()}; };
-  const std::vector<Ref<SceneObject>> controls = UiProbe::ReachableControls();
 
   const float roll = dice.Value();
   if (roll < kBackShare) {
@@ -83,8 +87,54 @@ void MonkeyMove(Driver& driver) {
   driver.Wait(dice.Range(0.0f, kLongestPause));
 }
 
+/// The scene and the controls in reach: while neither changes, the monkey has got nowhere.
+std::string Whereabouts(const std::vector<Ref<SceneObject>>& controls) {
+  const Ref<Scene> scene = Scene::Active();
+  std::string place = scene ? scene->Name() : "no scene";
+  for (const Ref<SceneObject> control : controls) place += ", " + control->Path();
+  return place;
+}
+
+/// Stops when the game has quit, as its window would close, and fails where every move leads back to the same place.
+void MakeMoves(Driver& driver, const PlayLine& line) {
+  // A battle under the monkey's thumbs changes its controls every few seconds; a screen that is left unchanged
+  // by this many taps, drags and back presses is one that the player cannot leave.
+  constexpr int kMovesToGiveUp = 1000;
+  const int moves = Math::ToInt(line.Number(0));
+  std::string lastPlace;
+  int movesInPlace = 0;
+  for (int move = 0; move < moves; ++move) {
+    if (FrameLoop::IsQuitRequested()) {
+      std::cout << line.place << ": the game quit after " << move << " of " << moves << " moves\n";
+      return;
+    }
+    const std::vector<Ref<SceneObject>> controls = UiProbe::ReachableControls();
+    std::string place = Whereabouts(controls);
+    movesInPlace = place == lastPlace ? movesInPlace + 1 : 0;
+    if (movesInPlace == kMovesToGiveUp) {
+      throw std::runtime_error(Format("a dead end: {0} moves changed nothing in {1}", kMovesToGiveUp, place));
+    }
+    lastPlace = std::move(place);
+    MonkeyMove(driver, controls);
+  }
+}
+
+/// A random finger meets every failure that the stand-ins can play and the game reports as an error on purpose, so
+/// errors are listed for a person to judge; a caught exception fails the run as everywhere.
 void Monkey(Driver& driver, const PlayLine& line) {
-  for (int moves = Math::ToInt(line.Number(0)); moves > 0; --moves) MonkeyMove(driver);
+  driver.Errors().TolerateErrors(true);
+  const auto listErrors = [&] {
+    driver.Errors().TolerateErrors(false);
+    for (const std::string& error : driver.Errors().TakeToleratedErrors())
+      std::cout << line.place << ": the game logged an error: " << error << "\n";
+  };
+  try {
+    MakeMoves(driver, line);
+  } catch (...) {
+    listErrors();
+    throw;
+  }
+  listErrors();
 }
 
 const PlayCommandTable kCommands{
