@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "battle/world/GameManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "player/FullUserData.h"
 #include "server/player/Player.h"
 #include "support/game/BattleTest.h"
@@ -161,6 +163,45 @@ TEST_F(Tutorial, AStepThatShowsOneHoleLetsTouchesThroughThatHoleAlone) {
     TouchAt(point);
     EXPECT_EQ(reached, reaches) << point.x << ", " << point.y;
   }
+}
+
+TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
+  std::string steps;
+  for (const char* feature : {"Pvp", "Challenge", "Daily", "TimeAttack", "InfinityMode", "Rune", "Train"}) {
+    steps += Format(R"(<_datas sequence="LevelUp_Open_{0}" startCondition="Stage_Select_After_LevelUp_Open_{0}"
+                               complete="true"/>)",
+                    feature);
+  }
+  Teach(steps);
+  using Var = eGameEnvVar;
+  const std::pair<Var::e, EnvVarTableData::Value> openings[] = {
+      {Var::OPEN_ACCOUNT_LEVEL_AIPVP, 3},      {Var::OPEN_ACCOUNT_LEVEL_CHALLENGE, 3},
+      {Var::OPEN_ACCOUNT_LEVEL_WEEKLY, 3},     {Var::OPEN_ACCOUNT_LEVEL_INFINITY, 4},
+      {Var::OPEN_ACCOUNT_LEVEL_TIMEATTACK, 5}, {Var::TIMEATTACK_UNLOCK, false},
+      {Var::OPEN_ACCOUNT_LEVEL_TRAINING, 2},   {Var::OPEN_ACCOUNT_LEVEL_RUNE, 2},
+  };
+  for (const auto& [variable, value] : openings) GameTable_EnvVars::FindEnvVar(variable)->varValue = value;
+  Arrange([](Server::Player& player) { player.AddAccountExp(GameTable_EnvVars::GetUserExpByUserLv(5 - 1)); });
+  ASSERT_EQ(Me()->UserLevel(), 5);
+
+  const auto offers = [this](bool (*check)()) {
+    std::vector<Sequence::e> offered;
+    while (check() && offered.size() < 10) {
+      Play(0.2f);
+      offered.push_back(Running());
+      Report(Condition::Touch_For_NextStep);
+    }
+    return offered;
+  };
+  // The time attack waits for its switch, and among equals the last listed comes first.
+  EXPECT_THAT(offers(TutorialManager::CheckAndStartLobbyTutorialExistanceByLevelUp),
+              testing::ElementsAre(Sequence::LevelUp_Open_InfinityMode, Sequence::LevelUp_Open_Daily,
+                                   Sequence::LevelUp_Open_Challenge, Sequence::LevelUp_Open_Pvp));
+  GameTable_EnvVars::FindEnvVar(Var::TIMEATTACK_UNLOCK)->varValue = true;
+  EXPECT_THAT(offers(TutorialManager::CheckAndStartLobbyTutorialExistanceByLevelUp),
+              testing::ElementsAre(Sequence::LevelUp_Open_TimeAttack));
+  EXPECT_THAT(offers(TutorialManager::CheckCharacterTutorialExistanceByLevelUp),
+              testing::ElementsAre(Sequence::LevelUp_Open_Train, Sequence::LevelUp_Open_Rune));
 }
 
 }  // namespace
