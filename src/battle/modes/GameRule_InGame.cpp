@@ -10,6 +10,7 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/debug/QvDebug.h"
@@ -74,6 +75,8 @@ void GameRule_InGame::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnP
   }
   m_ItemdropManager->Init();
   m_isTimeOver = false;
+  // The pad and the skill buttons are worked with two thumbs at once.
+  Input::SetMultiTouchEnabled(true);
   StartRoutine(Prepare(pOnProc, pOnComplete));
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/modes/LobbyBGMManager.h"
 #include "battle/world/GameManager.h"
+#include "engine/input/Input.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -128,6 +129,7 @@ void ReopenStageEntry(const GameRuleParameter_Lobby& wanted) {
                                                      wanted.isNuclear, std::move(concentrates), striker);
   };
   const auto sweep = [stage] {
+    if (!stage) return;
     const auto sweeper = Qv::Utils::OpenScreen<UIPopup_Sweep>();
     // Rows count their rounds from 1, and the sweep screen from 0.
     if (sweeper)
@@ -155,6 +157,8 @@ void GameRule_Lobby::OpenCloseNotice() {
 
 void GameRule_Lobby::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) {
   _isProgressTutorial = false;
+  // One finger at a time in the menus, so that two buttons cannot be pressed together.
+  Input::SetMultiTouchEnabled(false);
   StartRoutine(OnInit_Internal(std::move(pParam), std::move(pOnProc), std::move(pOnComplete)));
 }
 

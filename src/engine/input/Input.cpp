@@ -42,6 +42,7 @@ struct InputState {
   std::optional<Rect> textEntryArea;
   std::vector<TextEdit> edits;
   std::string composition;
+  bool multiTouch = true;
 } state;
 
 bool IsKey(KeyCode key) { return int(key) > 0 && int(key) < kKeyCodeCount; }
@@ -82,7 +83,14 @@ bool MustWait(const InputEvent& event) {
   }
 }
 
+/// Without multi-touch a second finger is not seen at all, until it is lifted and comes down alone.
+bool IsIgnoredFinger(const InputEvent& event) {
+  if (state.multiTouch || FindTouch(event.fingerId)) return false;
+  return std::ranges::any_of(state.touches, [](const Touch& touch) { return touch.phase != TouchPhase::Ended; });
+}
+
 void ApplyTouch(const InputEvent& event) {
+  if (IsIgnoredFinger(event)) return;
   state.pointer = event.point;
   if (event.fingerId == 0 && event.kind != Kind::TouchMove) SetHeld(KeyCode::Mouse0, event.kind == Kind::TouchDown);
 
@@ -124,6 +132,9 @@ const FrameSystem kDevices(FramePhase::Begin, Input::BeginFrame);
 }  // namespace
 
 namespace Input {
+
+void SetMultiTouchEnabled(bool enabled) { state.multiTouch = enabled; }
+bool IsMultiTouchEnabled() { return state.multiTouch; }
 
 bool GetKey(KeyCode key) { return Has(state.held, key); }
 bool GetKeyDown(KeyCode key) { return Has(state.wentDown, key); }

@@ -39,6 +39,10 @@ bool GetButton(std::string_view name);
 float GetAxis(std::string_view name);
 std::span<const std::string> JoystickNames();
 
+/// Off, only the first finger down counts until it is lifted. On at start.
+void SetMultiTouchEnabled(bool enabled);
+bool IsMultiTouchEnabled();
+
 /// A lifted finger is listed once more, as Ended.
 std::span<const Touch> Touches();
 /// The mouse, or the finger that moved last.

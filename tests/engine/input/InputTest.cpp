@@ -38,6 +38,32 @@ TEST(Input, AQuickSwipeBeginsWhereTheFingerLanded) {
   EXPECT_TRUE(Touches().empty());
 }
 
+TEST(Input, WithoutMultiTouchASecondFingerIsNotSeen) {
+  SetMultiTouchEnabled(false);
+  Feed::TouchDown({10, 10}, 0);
+  Feed::TouchDown({90, 90}, 1);
+  Feed::TouchMove({95, 90}, 1);
+  BeginFrame();
+  ASSERT_EQ(Touches().size(), 1u);
+  EXPECT_EQ(Touches()[0].fingerId, 0);
+  EXPECT_EQ(PointerPosition(), Vector2(10, 10));
+
+  // Once the first is lifted, the next finger down counts.
+  Feed::TouchUp({10, 10}, 0);
+  Feed::TouchUp({95, 90}, 1);
+  BeginFrame();
+  BeginFrame();
+  Feed::TouchDown({40, 40}, 1);
+  BeginFrame();
+  ASSERT_EQ(Touches().size(), 1u);
+  EXPECT_EQ(Touches()[0].fingerId, 1);
+
+  SetMultiTouchEnabled(true);
+  Feed::TouchDown({60, 60}, 2);
+  BeginFrame();
+  EXPECT_EQ(Touches().size(), 2u);
+}
+
 TEST(Input, TextArrivesInOrderAndOnlyDuringEntry) {
   Feed::Text("lost");
   BeginFrame();

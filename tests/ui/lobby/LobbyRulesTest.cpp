@@ -1,4 +1,7 @@
+#include "base/Format.h"
 #include "game/content/items/GameTable_Item.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "server/player/Player.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/badges/RedDotManager.h"
 #include "ui/lobby/home/LobbyPanels.h"
@@ -74,6 +77,63 @@ TEST_F(Badges, ACharacterInNoSquadHasNone) {
   const int64_t reserve = GiveCharacter(leader->charTid);
   EXPECT_TRUE(Fresh()->GetRedDotActor(leader->uniqueID));
   EXPECT_FALSE(Fresh()->GetRedDotActor(reserve));
+}
+
+TEST_F(Badges, TheHighestStepThatTheSRanksReachDecidesTheChaptersBadge) {
+  const Ptr<MainStageTableData> chapter = GameTable_Stage::Instance()->TableData().at(0);
+  std::vector<int> needed;
+  for (const auto& step : chapter->sRankReward[eDifficulty::Normal]) needed.push_back(step->requireValue);
+  ASSERT_GE(needed.size(), 2u);
+
+  struct Case {
+    int sRanks, collected;
+    bool lit;
+  };
+  // The S ranks only grow from one case to the next, as they do in play.
+  const Case cases[] = {{needed[0] - 1, 0, false},
+                        {needed[0], 0, true},
+                        {needed[1], needed[0], true},
+                        {needed[1], needed[1], false},
+                        {needed.back(), needed.back(), false}};
+  for (const Case& c : cases) {
+    Arrange([&](Server::Player& player) {
+      Bytes& ranks = player.state.stageState.at(eDifficulty::Normal);
+      for (int i = 0; i < c.sRanks; ++i)
+        ranks.at(chapter->startGlobalStageIndex + i) = eGameClearRank::ToByte(eGameClearRank::S);
+      player.state.stageSRankRewards.at(eDifficulty::Normal).at(0) = static_cast<uint8_t>(c.collected);
+    });
+    SCOPED_TRACE(Format("{0} S ranks, collected up to {1}", c.sRanks, c.collected));
+    EXPECT_EQ(Fresh()->GetRedDotScenario(0, eDifficulty::Normal), c.lit);
+    EXPECT_EQ(Fresh()->GetRedDotScenario(0, eDifficulty::Max), c.lit);
+    EXPECT_FALSE(Fresh()->GetRedDotScenario(0, eDifficulty::Hard));
+    EXPECT_EQ(Fresh()->GetRedDotScenario(-1, eDifficulty::Max), c.lit);
+  }
+}
+
+TEST_F(Badges, AWaitingFreeSummonIsNewsOnEveryTick) {
+  const Ref<RedDotManager> badges = Fresh();
+  const auto tick = [&] { badges->Refresh(eRedDotRefreshType::FixedUpdate); };
+  const auto premiumLit = [&] { return badges->GetRedDotShop(eStoreCategory::Max, eStoreMenu::Summons_Premium); };
+  Tracked listener;
+  int redraws = 0;
+  RedDotManager::onRedDotChanged.Add(&listener, [&redraws] { ++redraws; });
+
+  ASSERT_TRUE(Me()->TodayFreeGachaHistory());
+  tick();
+  tick();
+  ASSERT_TRUE(premiumLit());
+  EXPECT_EQ(redraws, 2);
+
+  const Ptr<StoreTableData_Menu> menu = GameTable_Store::Instance()->FindMenu("Summons_Premium");
+  for (const Ptr<StoreTableData_Product>& product : menu->staticStore) {
+    for (int i = 0; i < product->conditionValue; ++i)
+      Me()->AddTodayFreeGachaHistory(product->TId(), ServerClock::Current().NowUtcMillis());
+  }
+  tick();
+  EXPECT_FALSE(premiumLit());
+  EXPECT_EQ(redraws, 3);
+  tick();
+  EXPECT_EQ(redraws, 3);
 }
 
 TEST_F(Badges, WidgetsHearOfAFlipOnceAndOfNothingElse) {

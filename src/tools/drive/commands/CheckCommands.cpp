@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
@@ -17,6 +18,20 @@ void AwaitPresence(Driver& driver, const std::string& query, bool present, float
   driver.WaitOut(seconds, [&]() -> std::string {
     if (FindObjects(query).empty() != present) return "";
     return query + (present ? " is not there" : " is still there");
+  });
+}
+
+/// An object draws its picture while it is active and its graphic is enabled, as with a badge's dot.
+void AwaitDrawn(Driver& driver, const std::string& query, bool drawn, float seconds) {
+  driver.WaitOut(seconds, [&]() -> std::string {
+    const std::vector<Ref<SceneObject>> objects = FindObjects(query);
+    const bool shows = std::ranges::any_of(objects, [](const Ref<SceneObject> object) {
+      const Ref<Graphic> graphic = object->GetComponent<Graphic>();
+      return graphic && graphic->IsEnabled();
+    });
+    if (shows == drawn) return "";
+    if (objects.empty()) return query + " is not there";
+    return query + (drawn ? " is not drawn" : " is still drawn");
   });
 }
 
@@ -83,6 +98,8 @@ const PlayCommandTable kCommands{
     {"expect OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], true, 0); }},
     {"expect-gone OBJECT", [](Driver& driver, Line line) { AwaitPresence(driver, line.arguments[0], false, 0); }},
     {"expect-text OBJECT TEXT...", [](Driver& driver, Line line) { AwaitText(driver, line, 0); }},
+    {"expect-shown OBJECT", [](Driver& driver, Line line) { AwaitDrawn(driver, line.arguments[0], true, 0); }},
+    {"expect-hidden OBJECT", [](Driver& driver, Line line) { AwaitDrawn(driver, line.arguments[0], false, 0); }},
     {"wait-quit", AwaitQuit},
     {"expect-opened ADDRESS", ExpectOpened},
     {"expect-blocked OBJECT", ExpectBlocked},

@@ -96,16 +96,25 @@ bool HasSRankReward(const FullUserData& me, const MainStageTableData& chapter, i
   const int sRanks = me.GetScenarioClearCount(difficulty, index, eGameClearRank::S);
   if (sRanks == 0) return false;
   const int collected = me.GetScenarioSRankClearRewardState(difficulty, index);
-  return std::ranges::any_of(chapter.sRankReward[difficulty], [&](const Ptr<StageSRankReward>& step) {
-    return collected < step->requireValue && step->requireValue <= sRanks;
-  });
+  const auto& steps = chapter.sRankReward[difficulty];
+  // The highest step that the S ranks reach decides.
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    if (*step && (*step)->requireValue <= sRanks) return (*step)->requireValue > collected;
+  }
+  return false;
 }
 
-bool HasPassReward(const BattlePassData& pass) {
-  const int points = pass.myPassPoint();
+bool HasPassReward(const Ptr<BattlePassData>& pass) {
+  if (!pass || pass->rewardList.empty()) return false;
+  const auto& rewards = pass->rewardList;
+  const int points = pass->myPassPoint();
+  // The last reward that the points reach, -1 for none.
   int reached = 0;
-  while (reached < std::ssize(pass.rewardList) && pass.rewardList[reached]->rewardConditionVal <= points) ++reached;
-  return reached > pass.freeClearNum() || (pass.isPurchaseCash() && reached > pass.cashClearNum());
+  while (reached < std::ssize(rewards) && rewards[reached]->rewardConditionVal <= points) ++reached;
+  --reached;
+  if (rewards.back()->rewardConditionVal <= points) reached = static_cast<int>(std::ssize(rewards)) - 1;
+  if (reached < 0) return false;
+  return reached >= pass->freeClearNum() || (pass->isPurchaseCash() && reached >= pass->cashClearNum());
 }
 
 bool HasRouletteNews(const FullUserData& me, const EventData& event) {
@@ -184,9 +193,13 @@ void RedDotFieldGuide::Compute(FullUserData& me) {
     if (const auto character = GameTable_Actor::Instance()->FindPCActorDataByMissionTid(step->GetMissionTid())) {
       charTids.insert(character->TId());
     } else {
+      // Framed, so that a mission row pointing at nobody stands out of a long log.
+      const std::string frame = std::string(95, '!') + "]";
+      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, frame);
       Qv::QvDebug::PrintLog(
           Qv::eMessageType::Error,
           Format("Can't find matching pc character tid to mission name=[{0}]", step->GetMissionTid()));
+      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, frame);
     }
   }
 }
@@ -203,15 +216,16 @@ void RedDotQuest::Compute(FullUserData& me) {
 }
 
 void RedDotShop::Compute(FullUserData& me) {
-  const auto before = menu;
-  const bool hasNoRecord = !me.TodayFreeGachaHistory() || me.TodayFreeGachaHistory()->list.IsNull();
-  menu.fill(hasNoRecord);
-  if (!hasNoRecord) {
-    for (const eStoreMenu::e summons : {eStoreMenu::Summons_Premium, eStoreMenu::Summons_Event}) {
-      menu[summons] = HasFreeProduct(me, Enums::ToString(summons));
-    }
+  if (!me.TodayFreeGachaHistory() || me.TodayFreeGachaHistory()->list.IsNull()) {
+    menu.fill(true);
+    return;
   }
-  if (menu != before) RedDotManager::RegistRedDotChanged();
+  menu.fill(false);
+  for (const eStoreMenu::e summons : {eStoreMenu::Summons_Premium, eStoreMenu::Summons_Event}) {
+    menu[summons] = HasFreeProduct(me, Enums::ToString(summons));
+    // A free summon stays news: the badges are drawn again on every tick while one waits.
+    if (menu[summons]) RedDotManager::RegistRedDotChanged();
+  }
 }
 
 void RedDotChallange::Compute(FullUserData& me) {
@@ -247,7 +261,7 @@ void RedDotBattlePass::Compute(FullUserData& me) {
   for (const Ptr<BattlePassData>& pass : GameTable_BattlePass::Instance()->FirstBattlePassData()) {
     const std::string& tid = pass->TId();
     Notice& notice = noticeBattlePass[tid];
-    notice.compensation = HasPassReward(*pass);
+    notice.compensation = HasPassReward(GameTable_BattlePass::Instance()->GetPassDataWithTid(tid, false));
     const Ptr<ServerData_BattlePassMission> missions = me.GetBattlePassMission(tid);
     if (!missions) continue;
     notice.daily =

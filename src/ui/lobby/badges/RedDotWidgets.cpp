@@ -5,6 +5,7 @@
 #include "framework/core/util/ObjectUtils.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "player/FullUserData.h"
+#include "ui/widgets/character/UIFeature_ActorInfo.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/slots/UIList_Slot_Actor.h"
 
@@ -55,7 +56,7 @@ Event<>* UIElement_RedDot_StoreItem::ExtraEvent() const { return &FullUserData::
 
 void UIElement_RedDot_Actor::Describe(Fields& f) {
   Base::Describe(f);
-  OPTIONAL_FIELDS(f, _referenceActorSlot);
+  OPTIONAL_FIELDS(f, _referenceActorInfo, _referenceActorSlot);
 }
 
 void UIElement_RedDot_ActorBase::Describe(Fields& f) {
@@ -122,16 +123,21 @@ void UIElement_RedDot_Store::Describe(Fields& f) {
 }
 
 int64_t UIElement_RedDot_Actor::GetUniqueID() const {
-  return _referenceActorSlot && _referenceActorSlot->CurActor() ? _referenceActorSlot->CurActor()->uniqueID : kNoID;
+  int64_t id = kNoID;
+  if (_referenceActorInfo && _referenceActorInfo->ActorData()) id = _referenceActorInfo->ActorData()->uniqueID;
+  if (_referenceActorSlot && _referenceActorSlot->CurActor()) id = _referenceActorSlot->CurActor()->uniqueID;
+  return id;
 }
 
 void UIElement_RedDot_Actor::OnEnable() {
   Base::OnEnable();
+  if (_referenceActorInfo) _referenceActorInfo->onActorChanged.Add(this, &UIElement_RedDot::Refresh);
   if (_referenceActorSlot) _referenceActorSlot->onChanged.Add(this, &UIElement_RedDot::Refresh);
 }
 
 void UIElement_RedDot_Actor::OnDisable() {
   Base::OnDisable();
+  if (_referenceActorInfo) _referenceActorInfo->onActorChanged.RemoveAll(this);
   if (_referenceActorSlot) _referenceActorSlot->onChanged.RemoveAll(this);
 }
 

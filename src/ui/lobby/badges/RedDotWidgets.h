@@ -4,6 +4,7 @@
 #include "engine/ui/Forward.h"
 #include "ui/lobby/badges/RedDotManager.h"
 
+class UIFeature_ActorInfo;
 class UIList_EntitySlot;
 class UIList_Slot_Actor;
 
@@ -41,7 +42,7 @@ class UIElement_RedDot_OnMissions : public UIElement_RedDot {
 class UIElement_RedDot_Actor : public UIElement_RedDot {
   COMPONENT(UIElement_RedDot_Actor, UIElement_RedDot)
 
-  /// `kNoID` while it has no character.
+  /// The slot's character over the panel's; `kNoID` while neither has one.
   int64_t GetUniqueID() const;
 
   void Describe(Fields& f) override;
@@ -52,6 +53,7 @@ class UIElement_RedDot_Actor : public UIElement_RedDot {
   bool OnRefresh() override { return Model().GetRedDotActor(GetUniqueID()); }
 
  private:
+  Ref<UIFeature_ActorInfo> _referenceActorInfo;
   Ref<UIList_Slot_Actor> _referenceActorSlot;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
+#include "framework/core/debug/QvDebug.h"
 #include "net/NetworkManager.h"
 #include "player/FullUserData.h"
 #include "player/UserDataFriendAndRequest.h"
@@ -21,7 +22,9 @@ void GameUI_Lobby_ArenaLeaderboard::Describe(Fields& f) {
 
 void GameUI_Lobby_ArenaLeaderboard::OnStart() {
   m_refreshBtn->onClick.Add(this, &GameUI_Lobby_ArenaLeaderboard::Refresh);
-  ShowNames();
+  // The names keep the template's placeholder until the server has named the leaders.
+  m_canRefresh = true;
+  m_clickRefreshBtn = true;
 }
 
 void GameUI_Lobby_ArenaLeaderboard::OnEnable() {
@@ -47,8 +50,9 @@ void GameUI_Lobby_ArenaLeaderboard::OnFrame() {
 
 void GameUI_Lobby_ArenaLeaderboard::UpdateArenaRankBoard() {
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  const bool stale = (NetworkManager::GetCurrentTime() - _lastUpdatedTimeUserPvP).TotalSeconds() > REFRESH_DELAY;
-  if (!me || !(stale || m_clickRefreshBtn)) return;
+  const double sinceLast = (NetworkManager::GetCurrentTime() - _lastUpdatedTimeUserPvP).TotalSeconds();
+  Qv::QvDebug::PrintLog(Qv::eMessageType::None, Format("#로그 [GameUI_Lobby] pTimeInterval : {0}", sinceLast));
+  if (!me || !(sinceLast > REFRESH_DELAY || m_clickRefreshBtn)) return;
   me->Request_PvPTopPlayer({this, [this](eServerResult::e result) {
                               _lastUpdatedTimeUserPvP = NetworkManager::GetCurrentTime();
                               m_clickRefreshBtn = false;
@@ -120,5 +124,5 @@ void GameUI_Lobby_SideMenu::NotifyInit() {
   SafeActive(_friend, CheckFriend(*me));
   const std::optional<eStoreMarkType::e> mark = CheckStore(*me);
   SafeActive(_store, mark.has_value());
-  if (mark) SafeSetText(_storeDesc, Enums::Name(*mark));
+  if (mark) SafeSetText(_storeDesc, Localised(Format("Store_Mark_{0}", Enums::Name(*mark))));
 }

@@ -25,13 +25,15 @@ void ExpiringMenuButton::OnFrame() {
 void UIPopupCallRegister_MainMenu_Event::Refresh() {
   _validEventList.clear();
   for (const Ptr<EventListData>& list : GameTable_Event::Instance()->EventList()) {
-    bool running = false;
+    // A list runs until the latest end among its events seen so far.
+    int64_t runningEnd = 0;
     for (const Ptr<EventData>& event : GameTable_Event::Instance()->AllEventData()) {
-      if (event->szEventListTid != list->TId() || !event->IsRunning()) continue;
-      running = true;
-      NoteEnd(event->validEndTIme);
+      if (event->szEventListTid != list->TId()) continue;
+      runningEnd = std::max(runningEnd, event->validEndTIme);
+      if (!event->IsRunning()) continue;
+      if (std::ranges::count(_validEventList, list) == 0) _validEventList.push_back(list);
+      NoteEnd(runningEnd);
     }
-    if (running) _validEventList.push_back(list);
   }
 }
 

@@ -72,7 +72,9 @@ bool UIPopupCallRegister_MainMenu_Attendance::CheckCondition() {
   if (!_allClearDisable) return true;
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
   if (!me || !me->ContentUpdateByData()) return false;
-  return std::ranges::any_of(me->ContentUpdateByData()->attendances, [](const Ptr<ServerData_Attendance>& board) {
+  const auto records = me->ContentUpdateByData()->attendances;
+  return std::ranges::any_of(records, [&me](const Ptr<ServerData_Attendance>& record) {
+    const Ptr<ServerData_Attendance> board = record ? me->GetAttendanceData(record->attendId, false) : nullptr;
     const auto table = board ? GameTable_Attendance::Instance()->FindAttendanceData(board->attendId) : nullptr;
     return table && board->cnt < std::ssize(table->FindRewardsData(board->setId));
   });
