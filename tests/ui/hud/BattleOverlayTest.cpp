@@ -1,13 +1,16 @@
 #include "base/Clock.h"
+#include "battle/actors/ActorData.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/tween/TweenBase.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/presentation/GameTable_Particle.h"
 #include "game/definitions/skills/SkillDirectTableData.h"
 #include "game/definitions/skills/SkillTableData.h"
@@ -15,6 +18,7 @@
 #include "ui/hud/UIPopup_SkillPresent.h"
 #include "ui/hud/banners/UIFeature_Combo.h"
 #include "ui/hud/banners/UIFeature_Warning.h"
+#include "ui/hud/panels/UIFeature_BossInfo.h"
 #include "ui/screens/stage/story/UIPopup_BossPresent.h"
 
 namespace {
@@ -131,6 +135,46 @@ TEST_F(BattleOverlay, ACutInWithoutAnEffectClosesAtOnceAndStillAnswers) {
     EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
   }
   EXPECT_EQ(_closings, 2);
+}
+
+TEST_F(BattleOverlay, TheBossBarCountsTheBarsLeftSpeaksThePlayersLanguageAndGoesWithAnyBoss) {
+  const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_ENPC>("ENPC_101_Harbormaster");
+  ASSERT_EQ(definition->gaugeMultiply, 5);
+  const auto spawnBoss = [&definition](float ahead) {
+    return World()->CreateENPCActor(New<ENPCActorData>(definition, 10), nullptr,
+                                    Player()->Position() + Vector3{0, 0, ahead}, {0, 180, 0}, eActorElementType::Max,
+                                    true);
+  };
+  const Ref<GameActor_ENPC> first = spawnBoss(8);
+  Play(0.5f);
+  const Ref<SceneObject> panel =
+      Scene::FindObject("Hud", true)->GetComponentInChildren<UIFeature_BossInfo>(true)->Object();
+  const auto text = [panel](const char* part) { return panel->FindDescendant(part)->GetComponent<Text>()->GetText(); };
+  ASSERT_TRUE(panel->IsActiveInHierarchy());
+  EXPECT_EQ(text("BarsLeft"), "x4");
+
+  first->SetStat_CurHP(first->GetStat_MaxHP() * 0.5f);
+  Play(2);
+  EXPECT_EQ(text("BarsLeft"), "x2");
+  first->SetStat_CurHP(first->GetStat_MaxHP() * 0.1f);
+  Play(2);
+  EXPECT_FALSE(panel->FindDescendant("BarsLeft")->IsActiveSelf()) << "nothing lies under the last bar";
+
+  const std::string before = text("Name");
+  Qv::QvLocaleTable::ChangeLanguage(
+      Qv::QvLocaleTable::CurrentLanguage() == SystemLanguage::Korean ? SystemLanguage::English : SystemLanguage::Korean,
+      true);
+  EXPECT_NE(text("Name"), before);
+
+  // Another boss takes the bar over, and the fall of either hides it.
+  const Ref<GameActor_ENPC> second = spawnBoss(-8);
+  Play(0.5f);
+  EXPECT_EQ(text("BarsLeft"), "x4");
+  Kill(first);
+  Play(0.5f);
+  EXPECT_FALSE(panel->IsActiveInHierarchy());
+  EXPECT_FALSE(GameController::Instanced()->IsBossInfoActivated());
+  EXPECT_TRUE(second);
 }
 
 }  // namespace
