@@ -8,6 +8,7 @@
 #include "net/LocalServer.h"
 #include "net/NetworkManager.h"
 #include "net/PacketCodec.h"
+#include "net/calls/StageResultCalls.h"
 #include "net/calls/StoreCalls.h"
 #include "server/core/Dispatcher.h"
 #include "support/game/WealthyPlayerTest.h"
@@ -25,66 +26,120 @@ constexpr int kKills = 10;
 #endif
 constexpr int kRequests = 100 * kKills;
 
-/// One purchase, which can be sent any number of times.
-class Purchase {
+/// One request, which can be sent any number of times with the same transaction, as the game sends it again.
+template <class Request>
+class Repeatable {
  public:
-  explicit Purchase(int count) {
+  using Response = typename Request::Response;
+
+  explicit Repeatable(Ptr<Request> request) : _request(std::move(request)), _codec(_request->tr) {
     _request->loginToken = NetworkManager::Instance()->LoginToken();
-    _request->itemTid = "Common_Silver";
-    _request->cnt = count;
   }
 
   HttpRequest SendTo(const LocalServer& server) const {
-    HttpRequest transfer =
-        HttpRequest::Post(server.Address() + "game/updateprofile", _codec.Encode(_request->SerializePacket()));
+    HttpRequest transfer = HttpRequest::Post(server.Address() + "game/" + std::string(_request->API()),
+                                             _codec.Encode(_request->SerializePacket()));
     transfer.SetRequestHeader("tr", _request->tr);
     transfer.Send();
     transfer.IsDone();
     return transfer;
   }
 
-  /// The wallet that the reply reports; null when none came.
-  Ptr<ServerData_Money> Await(HttpRequest transfer) const {
+  /// The reply; null when none came.
+  Ptr<Response> Await(HttpRequest transfer) const {
     while (!transfer.IsDone()) HttpRequest::WaitForActivity(5ms);
     if (transfer.IsConnectionError()) return nullptr;
-    ServerResponse_Purchase reply;
-    reply.DeserializePacket(_codec.Decode(transfer.Body()));
-    return reply.userData->moneyData;
+    const auto reply = New<Response>();
+    reply->DeserializePacket(_codec.Decode(transfer.Body()));
+    return reply;
   }
 
  private:
-  Ptr<ServerRequest_Purchase_Product> _request = New<ServerRequest_Purchase_Product>();
-  PacketCodec _codec{_request->tr};
+  Ptr<Request> _request;
+  PacketCodec _codec;
 };
+
+/// One purchase of silver.
+Repeatable<ServerRequest_Purchase_Product> Purchase(int count) {
+  const auto request = New<ServerRequest_Purchase_Product>();
+  request->itemTid = "Common_Silver";
+  request->cnt = count;
+  return Repeatable(request);
+}
+
+int64_t GemsIn(const Ptr<ServerResponse_Purchase>& reply) { return reply->userData->moneyData->GetCashState(); }
+
+/// Kills the server at a random moment of the transfer, up to a little longer than `typical`, and starts it again.
+/// The reply, when one came all the same.
+template <class Request>
+Ptr<typename Request::Response> KillDuring(const Repeatable<Request>& call, std::unique_ptr<LocalServer>& server,
+                                           const std::filesystem::path& folder,
+                                           std::chrono::steady_clock::duration typical) {
+  HttpRequest transfer = call.SendTo(*server);
+  const auto moment = std::chrono::steady_clock::now() + typical * Random::Range(0.0f, 1.2f);
+  while (std::chrono::steady_clock::now() < moment) transfer.IsDone();
+  kill(server->Process(), SIGKILL);
+  auto reply = call.Await(std::move(transfer));
+  server = nullptr;
+  server = std::make_unique<LocalServer>(folder);
+  return reply;
+}
+
+std::filesystem::path CopyOfTheServer() {
+  const std::filesystem::path folder = ServerEndurance::ServerFolder().concat("-killed");
+  std::filesystem::copy(ServerEndurance::ServerFolder(), folder);
+  return folder;
+}
 
 TEST_F(ServerEndurance, BeingKilledLosesNoAnsweredPurchaseAndRepeatsNone) {
   constexpr int kPrice = 60;
-  const std::filesystem::path folder = ServerFolder().concat("-killed");
-  std::filesystem::copy(ServerFolder(), folder);
+  const std::filesystem::path folder = CopyOfTheServer();
   int64_t gems = Me()->GetCash();
   auto server = std::make_unique<LocalServer>(folder);
 
   for (int round = 0; round < kKills; ++round) {
-    const Purchase answered(1), interrupted(2);
+    const auto answered = Purchase(1), interrupted = Purchase(2);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(answered.Await(answered.SendTo(*server))->GetCashState(), gems -= kPrice) << "round " << round;
-    const auto duration = std::chrono::steady_clock::now() - start;
-
-    HttpRequest transfer = interrupted.SendTo(*server);
-    const auto moment = std::chrono::steady_clock::now() + duration * Random::Range(0.0f, 1.2f);
-    while (std::chrono::steady_clock::now() < moment) transfer.IsDone();
-    kill(server->Process(), SIGKILL);
-    const bool wasAnswered = interrupted.Await(std::move(transfer)) != nullptr;
-    server = nullptr;
-    server = std::make_unique<LocalServer>(folder);
+    ASSERT_EQ(GemsIn(answered.Await(answered.SendTo(*server))), gems -= kPrice) << "round " << round;
+    const bool wasAnswered =
+        KillDuring(interrupted, server, folder, std::chrono::steady_clock::now() - start) != nullptr;
 
     // As the game does: only a call without an answer is sent again.
     gems -= 2 * kPrice;
-    if (!wasAnswered)
-      ASSERT_EQ(interrupted.Await(interrupted.SendTo(*server))->GetCashState(), gems) << "round " << round;
+    if (!wasAnswered) ASSERT_EQ(GemsIn(interrupted.Await(interrupted.SendTo(*server))), gems) << "round " << round;
   }
-  const Purchase last(1);
-  EXPECT_EQ(last.Await(last.SendTo(*server))->GetCashState(), gems - kPrice);
+  const auto last = Purchase(1);
+  EXPECT_EQ(GemsIn(last.Await(last.SendTo(*server))), gems - kPrice);
+}
+
+TEST_F(ServerEndurance, ABattleResultThatTheServerDiedOverIsPaidOnceWhenSentAgain) {
+  const std::filesystem::path folder = CopyOfTheServer();
+  auto server = std::make_unique<LocalServer>(folder);
+  int64_t silver = Silver();
+  int sentAgain = 0;
+
+  for (int round = 0; round < kKills; ++round) {
+    const auto enter = New<ServerRequest_Play_Scenario>(Me()->LastUserData());
+    enter->mainStage = enter->subStage = enter->difficulty = enter->squardIndex = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto entered = Repeatable(enter).Await(Repeatable(enter).SendTo(*server));
+    ASSERT_TRUE(entered->IsSuccess()) << "round " << round;
+
+    const auto report = New<ServerRequest_PlayResult_Scenario>(Me()->LastUserData());
+    report->mainStage = report->subStage = report->difficulty = report->squardIndex = 0;
+    report->squardAlived = {true, false, false};
+    report->clearTime = 30;
+    const Repeatable result(report);
+    Ptr<ServerResponse_PlayResult> reply = KillDuring(result, server, folder, std::chrono::steady_clock::now() - start);
+    sentAgain += reply == nullptr;
+    if (!reply) reply = result.Await(result.SendTo(*server));
+    ASSERT_TRUE(reply->IsSuccess()) << "round " << round << ": " << reply->Code();
+    ASSERT_GT(reply->resultMoney->moneyDefault, 0);
+    ASSERT_EQ(reply->userData->moneyData->moneyDefault, silver += reply->resultMoney->moneyDefault)
+        << "round " << round;
+  }
+  EXPECT_GT(sentAgain, 0) << "no result was sent again";
+  ASSERT_EQ(LogInAgain(), eServerResult::OK_Success);
 }
 
 /// Fills the members of a request with what the player has, what the tables have, and nonsense.
