@@ -58,6 +58,9 @@ void LogIn(Driver& driver, const std::string& guestToken) {
   UserDataManager::Instance()->RequestMyUserData([result](eServerResult::e code) { *result = code; }, true);
   driver.WaitOut(kPatience, [result] { return std::string(*result ? "" : "the login was never answered"); });
   if (**result != eServerResult::OK_Success) throw std::runtime_error("the login failed: " + Enums::ToString(**result));
+  // A first login on this device clears the settings, and with them the token of a guest whom no sign-in service
+  // vouches for here; a later login must find the same account.
+  OptionManager::State()->SetUserAccessToken(guestToken);
   RedDotManager::CreateInstance();
 }
 

@@ -42,8 +42,12 @@ Holdings HoldingsOf(const ServerData_UserFull& stored) {
 
 /// Logs in once more beside the game, which hands over the whole of the stored state, and keeps the game's session
 /// alive by passing it the new one. The login goes round the game's queue of operations, so that nothing of its
-/// reply reaches the game: that login's news of the day would make the lobby restart.
+/// reply reaches the game: that login's news of the day would make the lobby restart. It waits for the game's own
+/// calls to end, since a call sent with the old session would be refused.
 Holdings ReadStored(Driver& driver) {
+  driver.WaitOut(kPatience, [] {
+    return std::string(IServerOperation::ServerOperationQueue::IsIdle() ? "" : "the game's calls never ended");
+  });
   const Ref<PlatformManager> platform = PlatformManager::Instance();
   const auto request = New<ServerRequest_Login>();
   request->socialType = platform->GetSocialType();
@@ -59,6 +63,8 @@ Holdings ReadStored(Driver& driver) {
   const auto answer = reply->value().As<ServerResponse_Login>();
   if (!answer || !answer->IsSuccess() || !answer->userData)
     throw std::runtime_error("the server did not tell what it has stored");
+  if (answer->newMember || answer->userData->uniqueID != UserDataManager::MyUserData()->UniqueID())
+    throw std::runtime_error("the server answered for another account than the player's");
   NetworkManager::Instance()->SetLoginToken(answer->loginToken);
   return HoldingsOf(*answer->userData);
 }
