@@ -204,4 +204,24 @@ TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
               testing::ElementsAre(Sequence::LevelUp_Open_Train, Sequence::LevelUp_Open_Rune));
 }
 
+TEST_F(Tutorial, ALessonThatTheServerWillNotStoreEndsWithANoticeAndIsOfferedAgain) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" complete="true"/>)");
+  // The server keeps no more than 500 properties.
+  Arrange([](Server::Player& player) {
+    for (int filler = 0; filler < 500; ++filler) player.state.property->SetValue(Format("filler_{0}", filler), "x");
+  });
+  Report(Condition::Enter_Rune);
+  Report(Condition::Touch_For_NextStep);
+  EXPECT_EQ(Running(), Sequence::None);
+  EXPECT_FALSE(TutorialManager::IsCompleteSequence(Sequence::Rune));
+  EXPECT_TRUE(Scene::FindObject("UIPopup_Notice"));
+  EXPECT_TRUE(Qv::QvUIManager::EnableHardwareButton);
+
+  Qv::QvUIManager::CloseAllPopup();
+  LogInAgain();
+  EXPECT_FALSE(TutorialManager::IsCompleteSequence(Sequence::Rune));
+  Report(Condition::Enter_Rune);
+  EXPECT_EQ(Running(), Sequence::Rune);
+}
+
 }  // namespace
