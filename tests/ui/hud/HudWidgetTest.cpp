@@ -2,10 +2,12 @@
 #include "battle/actors/AppliedAbilParamList.h"
 #include "battle/world/GameLevelGVar.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "game/definitions/presentation/GameTable_BuffIcon.h"
 #include "support/engine/CanvasTest.h"
 #include "ui/hud/AbilityIconFeed.h"
 #include "ui/hud/UIElement_CombatText.h"
+#include "ui/hud/buttons/UIElement_SimpleTooltip.h"
 #include "ui/hud/panels/UIFeature_BossInfo.h"
 #include "ui/hud/panels/UIFeature_InGameMissionDest.h"
 #include "ui/hud/scenery/SceneSettings.h"
@@ -101,6 +103,26 @@ TEST_F(HudWidgetTest, AMissionFollowsItsValuesUntilALaterOneTakesOver) {
   mission->ClearInGameMissionDesc();
   EXPECT_EQ(shown(), std::pair(std::string(), false));
   Clock::Reset();
+}
+
+TEST_F(HudWidgetTest, AGuideShowsWhileItsPlateIsHeldAndTheGameRuns) {
+  Show(
+      R"(<Panel name="Rank" size="200"><UIElement_SimpleTooltip _toolTip="Guide"/><Panel name="Guide" active="false"/></Panel>)");
+  const auto guideShownWhileHeld = [] {
+    Input::Feed::TouchDown(BoxOf("Rank").Center());
+    Step(3);
+    const bool shown = Scene::FindObject("Guide", true)->IsActiveSelf();
+    Input::Feed::TouchUp(BoxOf("Rank").Center());
+    Step(2);
+    EXPECT_FALSE(Scene::FindObject("Guide", true)->IsActiveSelf()) << "let go";
+    return shown;
+  };
+  EXPECT_TRUE(guideShownWhileHeld());
+  Time::SetScale(0);
+  EXPECT_FALSE(guideShownWhileHeld()) << "paused";
+  Time::SetScale(1);
+  Find<UIElement_SimpleTooltip>("Rank")->HideAndDeactivate();
+  EXPECT_FALSE(guideShownWhileHeld()) << "switched off";
 }
 
 TEST_F(HudWidgetTest, ALongDragIsNoClick) {

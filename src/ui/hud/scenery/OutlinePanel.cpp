@@ -12,13 +12,13 @@ void OutlinePanel::OnStart() {
   StartRoutine(ApplySavedQuality());
 }
 
-// The level's container and the saved settings may both come some time after the panel.
+// The level's container may wake some time after the panel.
 Routine OutlinePanel::ApplySavedQuality() {
   constexpr int kMostChecks = 300;
   constexpr float kSecondsBetweenChecks = 0.1f;
   for (int check = 0; check < kMostChecks; ++check) {
     co_await Seconds(kSecondsBetweenChecks);
-    if (!GameLevelContainer::Instanced() || !OptionManager::State()) continue;
+    if (!GameLevelContainer::Instanced()) continue;
     OnGraphicQualityOptionChanged(OptionManager::State()->qualityType);
     co_return;
   }
