@@ -57,7 +57,8 @@ std::optional<int> UIFeature_InGameMissionDest::StopWatchSeconds() const {
   return Math::ToInt(world->CreatedLevel()->LevelStopWatchTime());
 }
 
-void UIFeature_InGameMissionDest::OnFixedStep() {
+// Every frame rather than every step: a stop watch that runs out as the game pauses leaves the line all the same.
+void UIFeature_InGameMissionDest::OnFrame() {
   if (StopWatchSeconds() != _shownSeconds) Refresh();
 }
 

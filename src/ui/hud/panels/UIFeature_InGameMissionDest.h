@@ -15,7 +15,7 @@ class UIFeature_InGameMissionDest : public Qv::LocalBehaviour<UIFeature_InGameMi
   void ClearInGameMissionDesc();
 
   void Describe(Fields& f) override;
-  void OnFixedStep() override;
+  void OnFrame() override;
 
  protected:
   void OnAwake() override { ClearInGameMissionDesc(); }
