@@ -78,6 +78,14 @@ TEST_F(StartupTest, ASecondStartAsksNothingAndDownloadsNothing) {
   EXPECT_EQ(LastPlayer(), guest);
 }
 
+TEST_F(StartupTest, ARestartInAScriptIsASecondStartAndFailsWithIt) {
+  ASSERT_TRUE(Play("startup/restart"));
+  const std::vector<std::string> downloads = Downloads();
+  EXPECT_EQ(std::ranges::count(downloads, "versions.txt"), 2);
+  EXPECT_EQ(std::ranges::count(downloads, "tables"), 1);
+  EXPECT_FALSE(Play("startup/restart_asks_again"));
+}
+
 TEST_F(StartupTest, MaintenanceShowsItsMessageBeforeTheVersionAndQuits) {
   Amend(kGateway, R"({"serviceState": -1, "testerNetwork": ["203.0.113.0/24"],
     "version": [{}, {"min": "99.0", "cur": "99.0"}],
