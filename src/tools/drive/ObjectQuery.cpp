@@ -12,6 +12,8 @@ using Objects = std::vector<Ref<SceneObject>>;
 using Matcher = std::function<bool(Ref<SceneObject>)>;
 
 constexpr std::string_view kTextPrefix = "text:";
+/// Between the queries of a screen that may be one of several.
+constexpr char kAlternative = '|';
 
 void Collect(Ref<SceneObject> object, const Matcher& matches, Objects& found) {
   if (!object->IsActiveInHierarchy()) return;
@@ -51,7 +53,16 @@ Objects FindBelow(const Objects& trees, std::string_view query) {
 
 }  // namespace
 
-Objects FindObjects(std::string_view query) { return FindBelow(Scene::AllRoots(), query); }
+Objects FindObjects(std::string_view query) {
+  if (query.find(kAlternative) == std::string_view::npos) return FindBelow(Scene::AllRoots(), query);
+  Objects found;
+  for (const std::string& alternative : Strings::Split(query, kAlternative)) {
+    for (const Ref<SceneObject> object : FindBelow(Scene::AllRoots(), alternative)) {
+      if (std::ranges::count(found, object) == 0) found.push_back(object);
+    }
+  }
+  return found;
+}
 
 std::string Translated(std::string_view text) {
   if (!text.starts_with('@')) return std::string(text);
