@@ -42,6 +42,29 @@ TEST_F(FrameworkTest, DoorsOpenedBeforeAreSolidWhenTheyShutAgain) {
   }
 }
 
+TEST_F(FrameworkTest, DoorsSentBackMidWayOrFromTheirCallbackAnswerOnce) {
+  int shut = 0, opened = 0;
+  auto doors = QvUIManager::OpenPopup<Doors>();
+  doors->Init(true, [&shut] { ++shut; });
+  StepFor(0.2f);
+  doors->Init(false, [&opened] { ++opened; });
+  StepFor(0.25f);
+  EXPECT_EQ(opened, 0) << "the run that was cut short ends nothing";
+  EXPECT_TRUE(doors->Object()->IsActiveInHierarchy());
+  StepFor(1);
+  EXPECT_EQ(std::pair(shut, opened), std::pair(0, 1));
+  EXPECT_FALSE(doors->Object()->IsActiveInHierarchy());
+
+  doors = QvUIManager::OpenPopup<Doors>();
+  doors->Init(true, [&, doors] {
+    ++shut;
+    doors->Init(false, [&opened] { ++opened; });
+  });
+  StepFor(2);
+  EXPECT_EQ(std::pair(shut, opened), std::pair(1, 2));
+  EXPECT_FALSE(doors->Object()->IsActiveInHierarchy());
+}
+
 TEST_F(FrameworkTest, TheLoadingScreenAnswersItsOpenerExactlyOnce) {
   int first = 0, second = 0;
   auto loading = QvUIManager::OpenPopup<UIPopup_LoadingScreen>();

@@ -44,7 +44,8 @@ void UIPopup_LoadingScreen_SideClose::Init(bool CloseTheDoor, Callback<> E_openA
   if (CloseTheDoor) ImageAlpha(1);
   _UIOriginalPosition = Root()->Object()->Position();
   _closeTheDoor = CloseTheDoor;
-  StopAllRoutines();
+  // A new run takes over from one still under way rather than racing it.
+  _effectProc.Stop();
   _effects.clear();
   Logic(CloseTheDoor);
   NextFunc();
@@ -72,7 +73,7 @@ void UIPopup_LoadingScreen_SideClose::NextFunc() {
   if (_effects.empty()) return EffectEnd();
   const eEffect next = _effects.front();
   _effects.pop_front();
-  StartRoutine(PlayEffect(next));
+  _effectProc = StartRoutine(PlayEffect(next));
 }
 
 void UIPopup_LoadingScreen_SideClose::EffectEnd() {

@@ -50,6 +50,7 @@ class UIPopup_LoadingScreen_SideClose : public Qv::UIPopup {
   Vector3 _handleStartRotVec, _handleEndRotVec, _handleStartSizeVec, _handleEndSizeVec;
   Vector3 _UIOriginalPosition;
   std::deque<eEffect> _effects;
+  RoutineHandle _effectProc;
   Callback<> _E_Action;
   float _shakeTime = 0;
   bool _closeTheDoor = false;
