@@ -1,5 +1,7 @@
 #include "net/LocalServer.h"
 
+#include "engine/platform/LaunchOptions.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -33,8 +35,11 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-server");
   // Its rolls follow from the game's generator, so that a run with a seed repeats.
   const std::string seed = std::to_string(Random::Global().NextBits());
-  const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", "--seed",
-                             seed.c_str(),    nullptr};
+  std::vector<const char*> arguments = {program.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0",
+                                        "--seed",        seed.c_str()};
+  const std::string& clock = LaunchOptions::Get().clock;
+  if (!clock.empty()) arguments.insert(arguments.end(), {"--clock", clock.c_str()});
+  arguments.push_back(nullptr);
 
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0)
@@ -43,7 +48,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
   if (_process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(output[1], STDOUT_FILENO);
-    execv(program.c_str(), const_cast<char* const*>(arguments));
+    execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(EXIT_FAILURE);
   }
   close(output[1]);

@@ -83,12 +83,10 @@ Routine ShowSeasonSettlement(Ptr<ServerData_AIRankEndInfo> season) {
   co_await UntilClosed(settlement);
 }
 
-/// Asks at most once in each hour of the clock.
 Routine ShowFinishedSeasons(Ptr<FullUserData> me) {
-  const DateTime now = NetworkManager::GetCurrentTime().AddMinutes(-kSeasonClosingMinutes);
-  const DateTime last = GameRule_Lobby::lastDateTime;
-  if (last.Date() == now.Date() && last.Hour() == now.Hour()) co_return;
-  GameRule_Lobby::lastDateTime = now;
+  const DateTime now = NetworkManager::GetCurrentTime();
+  if (!GameRule_Lobby::IsSeasonCheckDue(GameRule_Lobby::lastDateTime, now)) co_return;
+  GameRule_Lobby::lastDateTime = now.AddMinutes(-kSeasonClosingMinutes);
 
   using Reply = Ptr<ServerResponse_GetRankSeasonFinished>;
   const auto answer = New<std::optional<Reply>>();
@@ -147,6 +145,11 @@ void ReopenScreens(const GameRuleParameter_Lobby& wanted) {
 }
 
 }  // namespace
+
+bool GameRule_Lobby::IsSeasonCheckDue(DateTime last, DateTime now) {
+  const DateTime reference = now.AddMinutes(-kSeasonClosingMinutes);
+  return last.Date() != reference.Date() || last.Hour() != reference.Hour();
+}
 
 void GameRule_Lobby::OpenCloseNotice() {
   const auto notice = QvUIManager::OpenPopup<UIPopup_Notice>();

@@ -21,6 +21,9 @@ class GameRule_Lobby : public GameRule {
   static inline DateTime lastDateTime;
 
   static DateTime GetLeagueLastTime() { return lastDateTime; }
+  /// The server closes seasons on the hour, so finished seasons are asked for once in each hour of the clock,
+  /// a few minutes after it begins. `now` is the server's time.
+  static bool IsSeasonCheckDue(DateTime last, DateTime now);
   /// Asks whether to quit the game.
   static void OpenCloseNotice();
 

@@ -14,4 +14,6 @@ struct LaunchOptions {
   std::string serverUrl;
   /// "ko" or "en".
   std::string language;
+  /// For tests: the UTC date and time at which the game's and the local server's clocks start. Empty for now.
+  std::string clock;
 };

@@ -17,6 +17,7 @@
 #include "server/storage/Accounts.h"
 #include "startup/GameInitializer.h"
 #include "startup/OptionManager.h"
+#include "startup/platform/APIManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/PlayCommand.h"
 #include "tools/drive/samples/ScreenSample.h"
@@ -71,6 +72,8 @@ void Player(Driver& driver, Line line) {
   if (kind == "veteran") CreateVeteran(kind);
   driver.StartFrom("Workbench");
   LoadGame();
+  // The platform services start before the login, as they do on the title, so that adverts can be shown.
+  APIManager::Instance()->Initialize();
   LogIn(driver, kind);
 }
 

@@ -27,6 +27,14 @@ void Language(Driver& driver, Line line) {
   driver.Step();
 }
 
+void StartClock(Driver& driver, Line line) {
+  if (driver.HasStarted()) throw std::runtime_error("the clock is set before the game starts");
+  const std::optional<DateTime> start = DateTime::Parse(line.arguments[0]);
+  if (!start) throw std::runtime_error("not a date and time: " + line.arguments[0]);
+  Clock::Set(*start);
+  LaunchOptions::Get().clock = line.arguments[0];
+}
+
 void Background(Driver& driver, Line line) {
   FrameLoop::SetPaused(true);
   Clock::Advance(TimeSpan::FromSeconds(line.Number(0)));
@@ -51,6 +59,7 @@ void Dump(Driver&, Line line) {
 const PlayCommandTable kCommands{
     {"scene NAME", [](Driver& driver, Line line) { driver.StartFrom(line.arguments[0]); }, false},
     {"lang ko|en", Language, false},
+    {"clock DATETIME", StartClock, false},
     {"window WIDTH HEIGHT",
      [](Driver& driver, Line line) { driver.SetDisplaySize(Math::ToInt(line.Number(0)), Math::ToInt(line.Number(1))); },
      false},
