@@ -27,13 +27,13 @@ class CombatTextStair {
  public:
   static Vector2 Place(Vector3 worldPos) {
     const double now = Time::Now();
+    // Room for a crowd's worth of hits, so that a fight does not allocate.
+    if (_recent.capacity() == 0) _recent.reserve(kRoom);
     std::erase_if(_recent, [now](const Recent& r) { return now - r.time > kStairSeconds || now < r.time; });
-    const int step = static_cast<int>(std::ranges::count_if(_recent,
-                                                            [worldPos](const Recent& r) {
-                                                              return (r.position - worldPos).SqrMagnitude() <
-                                                                     kNearMetres * kNearMetres;
-                                                            })) %
-                     kSteps;
+    const auto isNear = [worldPos](const Recent& r) {
+      return (r.position - worldPos).SqrMagnitude() < kNearMetres * kNearMetres;
+    };
+    const int step = static_cast<int>(std::ranges::count_if(_recent, isNear)) % kSteps;
     _recent.push_back({worldPos, now});
     if (step == 0) return {};
     return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
@@ -46,6 +46,7 @@ class CombatTextStair {
   };
   /// About as long as a number rises; after that it has faded out of the way.
   static constexpr double kStairSeconds = 0.5;
+  static constexpr size_t kRoom = 64;
   static constexpr float kNearMetres = 1.2f;
   static constexpr int kSteps = 3;
   static constexpr float kStepHeight = 72;
