@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "server/player/Player.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/badges/RedDotManager.h"
@@ -69,6 +70,36 @@ TEST_F(Badges, OnlyBetterSpareEquipmentIsOffered) {
   EXPECT_TRUE(offered(strong));
   leader->equipment[eActorEquipSlot::ARMOR] = strong;
   EXPECT_FALSE(offered(weak));
+}
+
+TEST_F(Badges, LaterSlotsAreOfferedFromTheirOpeningLevelsOn) {
+  const Ptr<ServerData_Actor_Client> leader = Me()->GetSquad(0)->actors[0];
+  struct Slot {
+    eActorEquipSlot::e slot;
+    eGameEnvVar::e opening;
+  };
+  const Slot slots[] = {{eActorEquipSlot::GLOVE, eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_SUB_WEAPON},
+                        {eActorEquipSlot::BOOTS, eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_GLOVES},
+                        {eActorEquipSlot::ACCESSORY, eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_ACC}};
+  for (const Slot& slot : slots) {
+    const auto rows = GameTable_Item::Instance()->TableData_Equipment().Values();
+    const auto spare = std::ranges::find_if(rows, [&](const auto& row) {
+      return row->equipSlot == slot.slot && !row->exclusiveOnlyExpProvide &&
+             !GameTableData::IsAvailableID(row->exclusive) && row->CheckElementTypeCondition(*leader);
+    });
+    ASSERT_NE(spare, rows.end()) << Enums::Name(slot.slot);
+    const int64_t piece = GiveEquipment((*spare)->TId());
+    leader->equipment[slot.slot] = kNoID;
+
+    const int opening = GameTable_EnvVars::GetVarInt(slot.opening);
+    for (const int level : {opening - 1, opening}) {
+      Arrange([&](Server::Player& player) { player.state.userExp = GameTable_EnvVars::GetUserExpByUserLv(level - 1); });
+      leader->equipment[slot.slot] = kNoID;
+      ASSERT_EQ(Me()->UserLevel(), level);
+      EXPECT_EQ(Fresh()->GetRedDotActor(leader->uniqueID, slot.slot, piece), level >= opening)
+          << Enums::Name(slot.slot) << " at level " << level;
+    }
+  }
 }
 
 TEST_F(Badges, ACharacterInNoSquadHasNone) {
