@@ -100,8 +100,9 @@ void OpenLeagueVictory() {
   OpenVictory("League", eStageType::League, nullptr);
 }
 
+/// A loss of 25 that drops the player from Gold to Silver.
 void OpenLeagueDefeat() {
-  SetLeagueScore(1525, 1524);
+  SetLeagueScore(1310, 1285);
   QvUIManager::OpenPopup<UIPopup_GameResult_Defeat>("UIPopup_GameResult_Defeat_PVP")->Init(-25, 10, false, {});
 }
 
@@ -150,7 +151,11 @@ const ScreenSampleTable kSamples{
     {"Defeat",
      [] { QvUIManager::OpenPopup<UIPopup_GameResult_Defeat>()->Init(false, nullptr, eStageType::Max, nullptr); }},
     {"DefeatLeague", OpenLeagueDefeat},
-    {"Draw", [] { QvUIManager::OpenPopup<UIPopup_GameResult_Draw>()->Init(0, 15, {}); }},
+    {"Draw",
+     [] {
+       SetLeagueScore(1524, 1524);
+       QvUIManager::OpenPopup<UIPopup_GameResult_Draw>()->Init(0, 15, {});
+     }},
     {"Finish", OpenFinish},
     {"AccountLevelUp", [] { QvUIManager::OpenPopup<UIPopup_AccountLevelUp>()->Init(1); }},
     {"Rewards", OpenRewards},
