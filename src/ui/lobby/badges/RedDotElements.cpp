@@ -229,7 +229,8 @@ void RedDotShop::Compute(FullUserData& me) {
 }
 
 void RedDotChallange::Compute(FullUserData& me) {
-  const Ptr<ServerData_ContentArena> arena = me.Challange_Arena()->arenaInfo;
+  const Ptr<ServerData_ContentArena_Client>& record = me.Challange_Arena();
+  const Ptr<ServerData_ContentArena> arena = record ? record->arenaInfo : nullptr;
   arenaTicket = me.UserLevel() >= Setting(eGameEnvVar::OPEN_ACCOUNT_LEVEL_PVP) && arena &&
                 arena->playCount < Setting(eGameEnvVar::GAME_PVP_ARENA_TICKET_VALUE);
   const Ptr<ServerData_Food> tickets = me.ArenaAIPlayCount();
