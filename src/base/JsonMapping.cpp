@@ -1,5 +1,6 @@
 #include "base/JsonMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Crypto.h"
@@ -36,6 +37,67 @@ class RecordWriter final : public Fields {
 
  private:
   const Dialect& _dialect;
+};
+
+/// As `Json::Dump` quotes a text.
+void AppendQuoted(std::string& out, std::string_view text) {
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (!std::ranges::all_of(text, isPlain)) return void(out += Json(text).Dump());
+  out.append(1, '"').append(text).append(1, '"');
+}
+
+/// Writes a record's members straight into the text, as `RecordWriter` and `Json::Dump` do together.
+class RecordTextWriter final : public Fields {
+ public:
+  RecordTextWriter(std::string& out, const Dialect& dialect) : _out(out), _dialect(dialect) {}
+
+  // The value is written while its field is visited, since a computed key lives only as long as `Describe`.
+  void Visit(const Field& field) override {
+    if (Member* known = Find(field.name)) return Replace(*known, field);
+    if (!_members.empty()) _out += ',';
+    AppendQuoted(_out, field.name);
+    _out += ':';
+    const size_t start = _out.size();
+    WriteValue(_out, field);
+    _members.push_back({std::string(field.name), start, _out.size()});
+  }
+
+ private:
+  struct Member {
+    std::string name;
+    size_t start;
+    size_t end;
+  };
+
+  Member* Find(std::string_view name) {
+    for (Member& member : _members) {
+      if (member.name == name) return &member;
+    }
+    return nullptr;
+  }
+
+  void WriteValue(std::string& out, const Field& field) const {
+    if (field.optional && IsEmptyText(field)) return void(out += "null");
+    WriteText(out, field.value, *field.type, _dialect);
+  }
+
+  // A field declared again in a subclass hides that of the base, and takes its place.
+  void Replace(Member& known, const Field& field) {
+    std::string value;
+    WriteValue(value, field);
+    const size_t oldSize = known.end - known.start;
+    _out.replace(known.start, oldSize, value);
+    const size_t newEnd = known.start + value.size();
+    for (Member* later = &known + 1; later != _members.data() + _members.size(); ++later) {
+      later->start = later->start - known.end + newEnd;
+      later->end = later->end - known.end + newEnd;
+    }
+    known.end = newEnd;
+  }
+
+  std::string& _out;
+  const Dialect& _dialect;
+  std::vector<Member> _members;
 };
 
 class RecordReader final : public Fields {
@@ -175,6 +237,36 @@ Json Write(const void* constValue, const ValueType& type, const Dialect& dialect
     case Kind::Optional:
     case Kind::Pointer: return type.get(value) ? Write(type.get(value), *type.element, dialect) : Json();
     default: return {};
+  }
+}
+
+void WriteText(std::string& out, const void* constValue, const ValueType& type, const Dialect& dialect) {
+  void* value = const_cast<void*>(constValue);
+  switch (type.kind) {
+    case Kind::Bool: return void(out += *static_cast<bool*>(value) ? "true" : "false");
+    case Kind::Integer: return void(out += std::to_string(type.getInteger(value)));
+    case Kind::String: return AppendQuoted(out, *static_cast<std::string*>(value));
+    case Kind::Record: {
+      out += '{';
+      RecordTextWriter writer(out, dialect);
+      type.describe(value, writer);
+      return void(out += '}');
+    }
+    case Kind::List: {
+      if (type.get && !type.get(value)) return void(out += "null");
+      out += '[';
+      for (size_t i = 0; i < type.count(value); ++i) {
+        if (i > 0) out += ',';
+        WriteText(out, type.at(value, i), *type.element, dialect);
+      }
+      return void(out += ']');
+    }
+    case Kind::Optional:
+    case Kind::Pointer: {
+      if (!type.get(value)) return void(out += "null");
+      return WriteText(out, type.get(value), *type.element, dialect);
+    }
+    default: out += Write(value, type, dialect).Dump();
   }
 }
 

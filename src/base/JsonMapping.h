@@ -29,6 +29,8 @@ inline constexpr Dialect kPackets{};
 inline constexpr Dialect kDocuments{.enums = EnumStyle::Number, .ignoreKeyCase = false, .skipNullScalars = true};
 
 Json Write(const void* value, const ValueType& type, const Dialect& dialect);
+/// Appends the text of `Write (...).Dump ()`, without building the document first.
+void WriteText(std::string& out, const void* value, const ValueType& type, const Dialect& dialect);
 void Read(const Json& json, void* value, const ValueType& type, const Dialect& dialect);
 
 template <class T>
@@ -43,7 +45,9 @@ void FromJson(const Json& json, T& value, const Dialect& dialect = kPackets) {
 
 template <class T>
 std::string ToText(const T& value, const Dialect& dialect = kPackets) {
-  return ToJson(value, dialect).Dump();
+  std::string text;
+  WriteText(text, &value, kValueType<T>, dialect);
+  return text;
 }
 
 template <class T>

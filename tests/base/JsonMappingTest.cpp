@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/NullableList.h"
 
 namespace {
@@ -40,6 +42,29 @@ TEST(JsonMapping, WritesEachKindOfValue) {
                                          R"("marks":"AQIDBA==","purse":{"gold":0,"gems":7},"ids":null,"note":null})");
   EXPECT_EQ(JsonMapping::ToText(eSlot::DRAG, JsonMapping::kDocuments), "1");
   EXPECT_EQ(JsonMapping::ToText(static_cast<eSlot::e>(9)), "9");
+}
+
+struct Wallet : Purse {
+  std::string owner = "\"글\"\n";
+  int gold = 3;
+  void Describe(Fields& f) {
+    Purse::Describe(f);
+    std::string total = std::to_string(Purse::gold + gems);
+    f.Add("total", total);
+    FIELDS(f, owner, gold);
+  }
+};
+
+TEST(JsonMapping, TextMatchesTheDocument) {
+  Wallet wallet;
+  const std::string text = JsonMapping::ToText(wallet);
+  EXPECT_EQ(text, R"({"gold":3,"gems":7,"total":"7","owner":"\"글\"\n"})")
+      << "a redeclared field takes the base's place";
+  EXPECT_EQ(text, JsonMapping::ToJson(wallet).Dump());
+  Sample sample;
+  sample.ratio = std::numeric_limits<float>::infinity();
+  sample.purse = nullptr;
+  EXPECT_EQ(JsonMapping::ToText(sample), JsonMapping::ToJson(sample).Dump());
 }
 
 TEST(JsonMapping, CamelCase) {

@@ -66,6 +66,7 @@ void ExpectRoundTrip(IServerPacket& packet, IServerPacket& blank) {
   Fill(&packet, kValueType<IServerPacket>, counter);
   blank.DeserializePacket(packet.SerializePacket());
   EXPECT_TRUE(blank.SerializePacket() == packet.SerializePacket());
+  EXPECT_TRUE(packet.SerializePacket() == JsonMapping::Write(&packet, kValueType<IServerPacket>, {}).Dump());
 }
 
 class Packets : public testing::Test {

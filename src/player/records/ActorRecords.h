@@ -63,6 +63,7 @@ struct ServerData_Actor : IServerData<ServerData_Actor>, IRuneEquipable {
 
   ServerData_Actor();
   void CopyFrom(const ServerData_Actor& original);
+  void ForgetOnCopy() { owner = {}; }
   /// A character that nobody owns yet, with random genes; null for an unknown id. A grade below 1 means the first.
   static Ptr<ServerData_Actor> Create(const std::string& szCharTid, int nLevel, int nGrade);
   Ptr<ServerData_Actor_Client> CreateClientData(Ref<IUserDataConstruct> pUser) const;

@@ -36,16 +36,34 @@ struct Detacher final : Fields {
 template <class T, class Parent = ServerDataDetail::Root>
 struct IServerData : Parent {
   Ptr<T> Copy() const {
-    Ptr<T> copy = New<T>();
-    copy->CopyFrom(static_cast<const T&>(*this));
-    return copy;
+    constexpr bool kForgetsOnCopy = !std::is_same_v<decltype(&T::ForgetOnCopy), void (IServerData::*)()>;
+    constexpr bool kCopiesAsAssigned =
+        kForgetsOnCopy || std::is_same_v<decltype(&T::CopyFrom), void (IServerData::*)(const T&)>;
+    // Copying straight from the original spares a default record that would at once be overwritten.
+    if constexpr (kCopiesAsAssigned) {
+      Ptr<T> copy = New<T>(static_cast<const T&>(*this));
+      if constexpr (kForgetsOnCopy) copy->ForgetOnCopy();
+      copy->Detach();
+      return copy;
+    } else {
+      Ptr<T> copy = New<T>();
+      copy->CopyFrom(static_cast<const T&>(*this));
+      return copy;
+    }
   }
 
   void CopyFrom(const T& original) {
-    T& self = static_cast<T&>(*this);
-    self = original;
+    static_cast<T&>(*this) = original;
+    Detach();
+  }
+
+  /// A record whose `CopyFrom` keeps part of the target declares this to clear that part in a new copy.
+  void ForgetOnCopy() {}
+
+ private:
+  void Detach() {
     ServerDataDetail::Detacher detacher;
-    self.Describe(detacher);
+    static_cast<T&>(*this).Describe(detacher);
   }
 };
 
