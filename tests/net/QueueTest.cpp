@@ -12,6 +12,8 @@
 #include "net/PacketCodec.h"
 #include "net/ServerCall.h"
 #include "net/calls/AccountCalls.h"
+#include "net/calls/RankCalls.h"
+#include "net/calls/StageResultCalls.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/ServerTest.h"
 
@@ -200,6 +202,23 @@ TEST_F(QueueTest, LocalRefusalsAnswerAtOnceAndSendNothing) {
   EXPECT_THAT(outcomes, ElementsAre("402000", "a:401001"));
   EXPECT_TRUE(Queue::IsIdle());
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(QueueTest, ReplyWrappersThatScreensWaitOnHandOnTheFailingCode) {
+  std::vector<std::string> got;
+  const auto note = [&](const auto& reply) { got.push_back(reply ? std::to_string(reply->Code()) : "null"); };
+  const auto sendBoth = [&] {
+    Me()->UpdateRankSeasonFinished({[&](const Ptr<ServerResponse_GetRankSeasonFinished>& reply) { note(reply); }});
+    Me()->RequestGameResult_HuntMode(nullptr, 0, {true, false, false}, 30, true,
+                                     {[&](const Ptr<ServerResponse_PlayResult>& reply) { note(reply); }});
+    Settle();
+  };
+  Script({.body = "not a reply"});
+  Script({.body = "not a reply"});
+  sendBoth();
+  NetworkManager::Instance()->SetLoginToken({});
+  sendBoth();
+  EXPECT_THAT(got, ElementsAre("0", "0", "401001", "401001"));
 }
 
 TEST_F(QueueTest, TheIndicatorStopsTheGameUntilTheLastCallHasEnded) {

@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/JsonMapping.h"
+#include "base/Math.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/content/store/StoreTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/ServerClock.h"
@@ -109,6 +111,23 @@ TEST_F(RecordsTest, GrowthStopsAtItsCaps) {
   EXPECT_EQ(equip.CanUpgrade(), eServerResult::GameErr_MaxLevel);
   EXPECT_EQ(equip.GetExpRatio(), equip.GetMaxLevel());
   EXPECT_GT(equip.GetUseToMaterialCost(), 0);
+}
+
+TEST_F(RecordsTest, AnExclusivePieceAboveTheTopRarityIsPricedAtIt) {
+  const auto row =
+      GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, "Equip_Weapon_Ivan").As<GameItemData_Equipment>();
+  ASSERT_TRUE(row && !row->exclusive.empty());
+  ServerData_Item_Equip piece;
+  piece.tId = row->TId();
+  const auto pricedAt = [&](eGameEnvVar::e ratio) {
+    const float byRarity = GameTable_EnvVars::GetVarFloat(ratio) * static_cast<float>(row->fixedProvideExp);
+    const auto byLevel = GameTable_EnvVars::Instance()->UsingEquipMatCost().at(piece.GetCurLevel());
+    return Math::ToInt64(Math::Round(byRarity) + static_cast<float>(byLevel));
+  };
+  row->grade = 3;
+  EXPECT_EQ(piece.GetUseToMaterialCost(), pricedAt(eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY4));
+  row->grade = 5;
+  EXPECT_EQ(piece.GetUseToMaterialCost(), pricedAt(eGameEnvVar::GAME_EQUIPMENT_UPGRADE_RARITY5));
 }
 
 }  // namespace
