@@ -45,7 +45,8 @@ Driver::Driver(Options options)
       _serverUrl(LaunchOptions::Get().serverUrl),
       _displayHeight(Screen::Height()) {
   Random::Seed(_options.seed);
-  Clock::Set(Clock::UtcNow());
+  const std::string& start = LaunchOptions::Get().clock;
+  Clock::Set(start.empty() ? Clock::UtcNow() : DateTime::Parse(start).value_or(Clock::UtcNow()));
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
 }
 
@@ -157,6 +158,8 @@ void Driver::Restart() {
                                     "--resume",
                                     std::to_string(_nextLine)};
   if (!launch.language.empty()) words.insert(words.end(), {"--lang", launch.language});
+  // A set clock goes on from where it stands.
+  if (!launch.clock.empty()) words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
   if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
   if (_options.offscreen) words.emplace_back("--offscreen");
   if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});

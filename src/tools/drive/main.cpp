@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
     // How a restart hands the rest of the script to a new game.
     app.add_option("--resume", options.firstLine, "Play from this command on")->group("");
+    app.add_option("--clock", LaunchOptions::Get().clock, "Start the clock at this UTC time")->group("");
     app.footer(PlayCommand::Summary());
   };
   const auto play = [&] {
