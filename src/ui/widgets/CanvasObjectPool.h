@@ -34,8 +34,10 @@ class CanvasObjectPool {
     }
   }
 
+  /// Empty when the pool makes no clones.
   Ref<T> Dequeue() {
     if (m_objectPoolQueue.empty()) Allocate();
+    if (m_objectPoolQueue.empty()) return nullptr;
     const Ref<T> clone = m_objectPoolQueue.at(0);
     m_objectPoolQueue.pop_front();
     return clone;

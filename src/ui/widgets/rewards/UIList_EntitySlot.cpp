@@ -58,7 +58,7 @@ void UIList_EntitySlot::Release() {
 
 void UIList_EntitySlot::Refresh() {
   Erase();
-  if (_slotType == eSlotType::RandomBox && !_shown.randomBoxTableData) return;
+  if (_slotType == eSlotType::RandomBox && !CurrentBox()) return;
   Draw();
   if (_descOverride) SetDesc(*_descOverride, true);
   SetSlider();

@@ -211,6 +211,8 @@ class UIList_EntitySlot : public Component {
   void DrawEquipment();
   void DrawRune();
   void DrawBox();
+  /// The table's own row of the box shown, which may since have been withdrawn.
+  Ptr<::RandomBoxTableData> CurrentBox() const;
   void DrawMoneyOfBox(const ServerData_CoreData& inside);
   void DrawHoldingsOfBox(const ServerData_CoreData& inside);
 

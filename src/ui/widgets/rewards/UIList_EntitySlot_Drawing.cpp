@@ -186,8 +186,13 @@ void UIList_EntitySlot::DrawRune() {
   SafeActive(_focus_Root, true);
 }
 
+Ptr<::RandomBoxTableData> UIList_EntitySlot::CurrentBox() const {
+  const Ptr<::RandomBoxTableData>& box = _shown.randomBoxTableData;
+  return box ? GameTable_RandomBox::Instance()->FindRandomBoxData(box->TId()) : nullptr;
+}
+
 void UIList_EntitySlot::DrawBox() {
-  const ::RandomBoxTableData& box = *_shown.randomBoxTableData;
+  const ::RandomBoxTableData& box = *CurrentBox();
   if (box.showIconInnerBox) {
     ServerData_CoreData inside;
     if (const auto roll = GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(box.TId())) {

@@ -1,0 +1,388 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/items/GameTable_Item.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/GameTable_Actor.h"
+#include "game/definitions/actors/GameTable_PCActorList.h"
+#include "game/definitions/skills/SkillTableData.h"
+#include "support/game/ServerTest.h"
+#include "ui/widgets/CanvasObjectPool.h"
+#include "ui/widgets/Drawing.h"
+#include "ui/widgets/lists/UIElement_List.h"
+#include "ui/widgets/money/UIElement_MoneyViewer.h"
+#include "ui/widgets/money/UserCounters.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/rows/ItemRows.h"
+#include "ui/widgets/rows/UIList_ItemDropShortcut.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
+#include "ui/widgets/slots/UIList_Slot_Skill.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+/// Slots as their templates make them, drawing the starter content of a new guest.
+class SlotLooksTest : public ServerTest {
+ protected:
+  SlotLooksTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class T>
+  static Ref<T> Make(std::string_view address) {
+    const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);
+    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+    return object->GetComponent<T>();
+  }
+  static Ref<SceneObject> PartOf(Ref<Component> widget, std::string_view path) {
+    return widget->Object()->FindDescendant(path);
+  }
+  /// Empty while that text is hidden.
+  static std::string Shown(Ref<Component> widget, std::string_view path) {
+    const Ref<Text> text = PartOf(widget, path)->GetComponent<Text>();
+    return text->IsActiveAndEnabled() ? text->GetText() : std::string();
+  }
+  static bool Visible(Ref<Component> widget, std::string_view path) {
+    return PartOf(widget, path)->IsActiveInHierarchy();
+  }
+  static Ptr<GameItemData> Item(std::string_view tid) { return GameTable_Item::Instance()->FindItemData(tid); }
+  static Ptr<GameItemData_Equipment> Equipment(std::string_view tid) { return Item(tid).As<GameItemData_Equipment>(); }
+  static Ptr<ServerData_Item_Equip> Piece(std::string_view tid) {
+    const auto piece = New<ServerData_Item_Equip>();
+    piece->uniqueID = 77;
+    piece->tId = std::string(tid);
+    return piece;
+  }
+};
+
+TEST_F(SlotLooksTest, ARewardSlotNamesEachCurrencyAndCountsItsAmount) {
+  const auto card = Make<UIList_EntitySlot>("Slots/RewardCard");
+  const std::tuple<eMoneyType::e, eCostType::e, std::string_view> cases[] = {
+      {eMoneyType::DEFAULT, eCostType::DEFAULT, "Item_Token_Silver_Info"},
+      {eMoneyType::RAIDPOINT, eCostType::RAIDPOINT, "Item_Token_RaidPoint_Info"},
+      {eMoneyType::RUNEDUST, eCostType::RUNEDUST, "Item_Token_RuneDust_Info"}};
+  for (const auto& [money, cost, description] : cases) {
+    card->SetData(money, 12'500);
+    EXPECT_EQ(Shown(card, "Name"), Drawing::Localised(eCostType::GetLocalName(cost))) << int{money};
+    EXPECT_EQ(Shown(card, "Description"), Drawing::Localised(description)) << int{money};
+    EXPECT_EQ(Shown(card, "Count"), "12,500");
+    EXPECT_EQ(card->SlotType(), UIList_EntitySlot::eSlotType::MoneyState);
+  }
+}
+
+TEST_F(SlotLooksTest, ABoxCountsItsFixedDropsAndMarksACertainOne) {
+  const auto slot = Make<UIList_EntitySlot>("Slots/Reward");
+  Ptr<RandomBoxTableData> box;
+  for (const Ptr<RandomBoxTableData>& row : GameTable_RandomBox::Instance()->TableData().Values()) {
+    if (!row->showIconInnerBox) box = row;
+  }
+  ASSERT_TRUE(box);
+  box->dropCountMin = box->dropCountMax = 2;
+  slot->SetData(box, 3);
+  EXPECT_EQ(Shown(slot, "Count"), "6");
+  box->dropCountMax = 4;
+  slot->SetData(box, 3);
+  EXPECT_EQ(Shown(slot, "Count"), "");
+
+  slot->SetData(box, 1, false, 1'000'000, eSlotDetailType::EXPECTED_REWARD);
+  EXPECT_EQ(Shown(slot, "Certain"), "100%");
+  slot->SetData(box, 1, false, 999'999, eSlotDetailType::EXPECTED_REWARD);
+  EXPECT_EQ(Shown(slot, "Certain"), "");
+  slot->SetData(box, 1, false, 1'000'000, eSlotDetailType::MISSION);
+  EXPECT_EQ(Shown(slot, "Certain"), "");
+}
+
+TEST_F(SlotLooksTest, ABoxMissingFromTheTablesIsLeftBlank) {
+  const auto slot = Make<UIList_EntitySlot>("Slots/RewardCard");
+  const auto gone = New<RandomBoxTableData>("Box_Withdrawn");
+  gone->nameLocale = "Box_Withdrawn_Name";
+  int redraws = 0;
+  slot->onRefresh = [&] { ++redraws; };
+  slot->SetData(gone, 1);
+  EXPECT_EQ(Shown(slot, "Name"), "");
+  EXPECT_FALSE(Visible(slot, "Tile/Picture/Icon"));
+  EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(SlotLooksTest, ADescriptionOverrideOutlivesEveryLaterContent) {
+  const auto card = Make<UIList_EntitySlot>("Slots/RewardCard");
+  card->SetDescOverride("Item_Token_Food_Info");
+  card->SetData(eMoneyType::DEFAULT, 1);
+  EXPECT_EQ(Shown(card, "Description"), Drawing::Localised("Item_Token_Food_Info"));
+  card->SetData(Me()->CharacterList().at(0));
+  EXPECT_EQ(Shown(card, "Description"), Drawing::Localised("Item_Token_Food_Info"));
+  card->SetDescOverride(std::nullopt);
+  card->SetData(eMoneyType::DEFAULT, 1);
+  EXPECT_EQ(Shown(card, "Description"), Drawing::Localised("Item_Token_Silver_Info"));
+}
+
+TEST_F(SlotLooksTest, AnEquipmentSlotSaysWhoMayWearIt) {
+  const auto card = Make<UIList_Slot_ItemEquip>("Slots/EquipCard");
+  const auto rect = card->GetComponent<RectTransform>();
+
+  const Ptr<GameItemData_Equipment> common = Equipment("Equip_Weapon_SR");
+  common->typeRestraint = eActorElementType::Fire;
+  card->Init(Piece("Equip_Weapon_SR"), {});
+  EXPECT_TRUE(Visible(card, "Tile/Marks/Element"));
+  EXPECT_EQ(Shown(card, "Restriction"),
+            Drawing::Localised("Character_Private_Text", Drawing::Localised("UI_Assassin")));
+  EXPECT_EQ(rect->Height(), UIList_Slot_ItemEquip::NON_SPECIALDESC_HEIGHT);
+  common->typeRestraint = eActorElementType::Max;
+  card->Init(Piece("Equip_Weapon_SR"), {});
+  EXPECT_FALSE(Visible(card, "Tile/Marks/Element"));
+  EXPECT_EQ(Shown(card, "Restriction"), "");
+
+  const Ptr<GameItemData_Equipment> own = Equipment("Equip_Weapon_Seora");
+  own->exclusiveStat->statValue = -own->exclusiveStat->statValue;
+  card->Init(Piece("Equip_Weapon_Seora"), {});
+  EXPECT_NE(Shown(card, "Special").find("falls by 25.00%"), std::string::npos) << Shown(card, "Special");
+  EXPECT_EQ(rect->Height(), UIList_Slot_ItemEquip::SPECIALDESC_HEIGHT);
+  EXPECT_EQ(Shown(card, "Restriction"), "");
+  card->Init(nullptr, {});
+  EXPECT_EQ(rect->Height(), UIList_Slot_ItemEquip::NON_SPECIALDESC_HEIGHT);
+  EXPECT_EQ(Shown(card, "Special"), "");
+}
+
+TEST_F(SlotLooksTest, AnEquipmentSlotShowsItsSocketsAndWhatFillsThem) {
+  const auto slot = Make<UIList_Slot_ItemEquip>("Slots/Equip");
+  const auto piece = Piece("Equip_Weapon_SSR");
+  piece->rune = {kNoID, 5, kNoID};
+  slot->Init(piece, {});
+  const int sockets = piece->GetRuneSlotCount();
+  ASSERT_GT(sockets, 1);
+  for (int i = 0; i < ServerData_Item_Equip::kRuneSlots; ++i) {
+    const std::string socket = Format("Socket{0}", i);
+    EXPECT_EQ(Visible(slot, socket), i < sockets) << i;
+    EXPECT_EQ(Visible(slot, socket + "/Glyph"), i == 1) << i;
+  }
+
+  slot->Init(Piece("Equip_Ingot_2"), {});
+  EXPECT_TRUE(Visible(slot, "OnlyExp"));
+  EXPECT_EQ(PartOf(slot, "Picture/Icon")->GetComponent<Image>()->GetColor(), GameDefine::GetExpEquipGradeColor(2));
+}
+
+TEST_F(SlotLooksTest, ASymbolTurnsWithItsSocketAndAGlyphNever) {
+  const auto slot = Make<UIList_Slot_ItemRune>("Slots/Rune");
+  const auto turn = [&] { return std::remainder(PartOf(slot, "Turning")->LocalEulerAngles().z, 360.f); };
+  const auto rune = New<ServerData_Item_Rune>();
+  rune->tId = std::string("Rune_Might_3");
+  const auto symbol = Item("Rune_Might_3").As<GameItemData_Rune>();
+  ASSERT_TRUE(symbol->IsActorRune());
+  symbol->exclusiveSlot = 4;
+  slot->Init(rune, {}, true, -1);
+  EXPECT_FLOAT_EQ(turn(), 90);
+  symbol->exclusiveSlot = -1;
+  slot->Init(rune, {}, true, -1);
+  EXPECT_FLOAT_EQ(turn(), 0);
+  slot->Init(nullptr, {}, true, 0);
+  EXPECT_FLOAT_EQ(turn(), -90);
+  slot->Init(nullptr, {}, false, 3);
+  EXPECT_FLOAT_EQ(turn(), 0);
+}
+
+TEST_F(SlotLooksTest, APriceShowsItsDiscountAndWhetherThePlayerCanPay) {
+  const auto price = Make<UIElement_MoneyViewer>("Widgets/Price");
+  price->SetMoney(eCostType::DEFAULT, int64_t{800}, true, 0.25f);
+  EXPECT_EQ(Shown(price, "Struck"), "800");
+  EXPECT_EQ(Shown(price, "Discounted"), "600");
+  price->SetMoney(eCostType::DEFAULT, int64_t{800}, true, 0);
+  EXPECT_EQ(Shown(price, "Struck") + Shown(price, "Discounted"), "");
+  EXPECT_EQ(Shown(price, "Amount"), "800");
+
+  const std::tuple<float, std::string> realMoney[] = {{4.99f, "$ 4.99"}, {1.01f, "$ 1.01"}, {5900.f, "$ 5,900"}};
+  for (const auto& [amount, expected] : realMoney) {
+    price->SetMoney(eCostType::ENCASH, amount, true, 0, "$");
+    EXPECT_EQ(Shown(price, "Amount"), expected);
+  }
+}
+
+TEST_F(SlotLooksTest, ACharacterSlotShowsStarsUntilTranscendenceReplacesThem) {
+  const auto slot = Make<UIList_Slot_Actor>("Slots/Actor");
+  const auto stars = [&] {
+    int shown = 0;
+    for (const Ref<SceneObject> star : PartOf(slot, "Stars")->Children()) shown += star->IsActiveSelf();
+    return shown;
+  };
+  const auto actor = ServerData_Actor::Create("PC_002_Seora", 10, 5);
+  slot->Init(actor, {});
+  EXPECT_EQ(stars(), 5);
+  EXPECT_FALSE(Visible(slot, "Trans"));
+  EXPECT_EQ(Shown(slot, "Growth/Level"), "Lv.10");
+  actor->trans = 1;
+  slot->Init(actor, {});
+  EXPECT_EQ(stars(), 0);
+  EXPECT_TRUE(Visible(slot, "Trans"));
+
+  const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid("PC_002_Seora");
+  listed->exclusiveOnlyExpProvide = true;
+  slot->Init(actor, {});
+  EXPECT_TRUE(Visible(slot, "OnlyExp"));
+  EXPECT_EQ(Shown(slot, "Growth/Level"), "");
+  EXPECT_EQ(stars(), 0);
+  EXPECT_EQ(PartOf(slot, "Exp")->GetComponent<Image>()->FillAmount(), 0);
+  listed->exclusiveOnlyExpProvide = false;
+
+  slot->Init(nullptr, {});
+  EXPECT_FALSE(Visible(slot, "Trans"));
+  EXPECT_FALSE(Visible(slot, "Element"));
+  EXPECT_EQ(stars(), 0);
+}
+
+TEST_F(SlotLooksTest, ASkillSlotShowsTheLevelItWouldHaveAfterTheOffset) {
+  const auto card = Make<UIList_Slot_Skill>("Slots/SkillCard");
+  const auto actor = ServerData_Actor::Create("PC_002_Seora", 10, 5);
+  const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>("PC_002_Seora");
+  Ptr<SkillTableData> skill;
+  for (const Ptr<SkillTableData>& each : definition->skillList) {
+    if (!skill && eSkillIndexType::IsValid(eSkillIndexType::GetSkillIndexType(definition, each))) skill = each;
+  }
+  ASSERT_TRUE(skill);
+  actor->skillState.at(eSkillIndexType::GetSkillIndexType(definition, skill))->grade = 3;
+  card->Init(actor, skill, {}, 1);
+  EXPECT_EQ(Shown(card, "Level"), "Lv.4");
+  EXPECT_EQ(Shown(card, "Description"), skill->ParseDescriptionLocalstring(4, true));
+
+  actor->skillState.at(eSkillIndexType::GetSkillIndexType(definition, skill))->grade = 1;
+  card->Init(actor, skill, {}, -1);
+  EXPECT_EQ(Shown(card, "Level"), "");
+  EXPECT_EQ(Shown(card, "Description"), skill->ParseDescriptionLocalstring(1, true));
+  EXPECT_EQ(Shown(card, "CoolTime"), Drawing::Localised("UI_Second", Math::ToInt(skill->GetSkillValue(0)->coolTime)));
+}
+
+TEST_F(SlotLooksTest, ADropShortcutLeadsOnlyToPlacesThatAreOpen) {
+  const auto row = Make<UIList_ItemDropShortcut>("Rows/DropShortcut");
+  const auto go = PartOf(row, "Go")->GetComponent<Button>();
+  const std::tuple<eContentType::e, bool> cases[] = {{eContentType::Scenario, true},
+                                                     {eContentType::Store, true},
+                                                     {eContentType::DailyDungeon, false},
+                                                     {eContentType::CharacterDissemble, false}};
+  for (const auto& [content, open] : cases) {
+    row->Init({.content = content});
+    EXPECT_EQ(go->IsInteractable(), open) << int{content};
+    EXPECT_EQ(row->GetEnableContent(), open) << int{content};
+    EXPECT_FALSE(go->Object()->IsActiveSelf()) << "outside the lobby";
+    EXPECT_NE(Shown(row, "Place"), "") << int{content};
+  }
+  row->Init({.content = eContentType::DailyDungeon});
+  row->OnClickShortCut();
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 0);
+}
+
+TEST_F(SlotLooksTest, OddsAndCouponsShowWhatTheyOffer) {
+  const auto odds = Make<UIList_RandomboxProbability>("Rows/Odds");
+  odds->Init("Item_Token_Silver_Info", 0.0123f);
+  EXPECT_EQ(Shown(odds, "Value"), "1.2300%");
+  EXPECT_FALSE(Visible(odds, "Element"));
+  odds->Init(GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>("PC_002_Seora"), 0.5f);
+  EXPECT_TRUE(Visible(odds, "Element"));
+
+  const auto coupon = Make<UIList_CouponSlot>("Rows/Coupon");
+  const auto look = coupon->GetComponent<Image>();
+  const auto free = New<GameItemData_Coupon>("Coupon_Free");
+  free->discount = 1;
+  coupon->SetData(free);
+  const Ptr<Sprite> freeLook = look->GetSprite();
+  free->discount = 0.3f;
+  coupon->SetData(free);
+  EXPECT_NE(look->GetSprite(), freeLook);
+  EXPECT_EQ(Shown(coupon, "Count"), "0");
+  int chosen = 0;
+  coupon->onClicked = [&](auto) { ++chosen; };
+  coupon->GetComponent<Button>()->onClick();
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(SlotLooksTest, StaminaTurnsAmberWhenFullAndRedBeyondIt) {
+  const auto counter = Make<UIElement_UserFoodText>("Widgets/StaminaCounter");
+  const int most = Me()->LastUserData()->GetFoodMaxCount();
+  const auto show = [&](int stack) {
+    for (const Ptr<ServerData_Food>& food : {Me()->LastUserData()->foodData, Me()->FoodData()}) {
+      food->stack = stack;
+      // A period that has yet to begin adds nothing.
+      food->updatedTimeMillis = std::numeric_limits<UtcMillis>::max() / 2;
+    }
+    counter->OnFixedStep();
+  };
+  const std::tuple<int, std::string, bool> cases[] = {
+      {most + 20, Format("<color=#FF0000>{0:N0}</color> / {1:N0}", most + 20, most), false},
+      {most, Format("<color=#FAB800>{0:N0}</color> / {1:N0}", most, most), false},
+      {most - 1, Format("{0:N0} / {1:N0}", most - 1, most), true},
+      {12'000, Format("<color=#FF0000>{0:N0}</color> / {1:N0}", 9'999, most), false}};
+  for (const auto& [stack, expected, countsDown] : cases) {
+    show(stack);
+    EXPECT_EQ(Shown(counter, "Label"), expected);
+    EXPECT_EQ(Visible(counter, "Countdown"), countsDown) << stack;
+  }
+}
+
+using ShelfListBase = UIElement_List<UIList_SlotGroup_Item, UIList_Slot_Item, ServerData_Item>;
+
+class ShelfList : public ShelfListBase {
+  COMPONENT(ShelfList, ShelfListBase)
+  void OnRefresh() override { _sortedList = stacks; }
+  void Adopt() {
+    _scrollView = GetComponentInChildren<RecyclingScrollView>();
+    _instance = GetComponentInChildren<UIList_SlotGroup>(true);
+  }
+  RecordList stacks;
+};
+DEFINE_COMPONENT(ShelfList)
+
+TEST_F(SlotLooksTest, AListFillsItsLastRowAndKeepsRepeatedFocus) {
+  const Ref<SceneObject> object = Make<UIElement_ListBase>("Lists/Items")->Object();
+  object->GetComponent<UIElement_ListBase>()->DestroyComponentNow();
+  const auto list = object->AddComponent<ShelfList>();
+  list->Adopt();
+  constexpr int perRow = 5;
+  for (int i = 0; i < 2 * perRow + 1; ++i) list->stacks.push_back(New<ServerData_Item>(Format("Mat_{0}", i), 1));
+  int refreshes = 0;
+  list->Init({}, [&] { ++refreshes; });
+  Step();
+  EXPECT_EQ(list->GetScrollView()->TotalCount(), 3);
+  EXPECT_EQ(list->ActivatedSlotList().size(), 2u * perRow + 1);
+
+  const Ptr<ServerData_Item> first = list->stacks.front();
+  list->SetFocus(first, true, false);
+  list->SetFocus(first, true, false);
+  list->SetFocusAll(true);
+  list->SetFocus(first, false, false);
+  EXPECT_TRUE(list->IsFocused(first));
+  list->SetFocus(first, false, false);
+  EXPECT_FALSE(list->IsFocused(first));
+
+  list->stacks.clear();
+  refreshes = 0;
+  list->Refresh();
+  EXPECT_EQ(list->GetScrollView()->TotalCount(), 0);
+  EXPECT_GE(refreshes, 1);
+}
+
+TEST_F(SlotLooksTest, ACanvasPoolGrowsByBatchesAndHandsOutTheOldestFirst) {
+  const auto root = Make<RectTransform>("Widgets/Price");
+  const auto original = Make<UIElement_MoneyViewer>("Widgets/Price");
+  const auto clones = [&] { return std::ssize(root->Object()->Children()) - 4; };
+  CanvasObjectPool<UIElement_MoneyViewer> pool;
+  pool.Init(root, original, 5);
+  std::vector<Ref<UIElement_MoneyViewer>> taken;
+  for (int i = 0; i < 6; ++i) taken.push_back(pool.Dequeue());
+  EXPECT_EQ(clones(), 10);
+  pool.Enqueue(taken.front());
+  for (int i = 0; i < 4; ++i) pool.Dequeue();
+  EXPECT_EQ(pool.Dequeue(), taken.front());
+
+  pool.Clear();
+  pool.Dequeue();
+  EXPECT_EQ(clones(), 15);
+
+  CanvasObjectPool<UIElement_MoneyViewer> none;
+  none.Init(root, original, 0);
+  EXPECT_FALSE(none.Dequeue());
+}
+
+}  // namespace
