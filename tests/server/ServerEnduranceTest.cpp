@@ -118,7 +118,9 @@ TEST_F(ServerEndurance, ABattleResultThatTheServerDiedOverIsPaidOnceWhenSentAgai
   int64_t silver = Silver();
   int sentAgain = 0;
 
-  for (int round = 0; round < kKills; ++round) {
+  // Every play costs stamina, and the player has enough for twenty.
+  constexpr int kPlays = kKills < 20 ? kKills : 20;
+  for (int round = 0; round < kPlays; ++round) {
     const auto enter = New<ServerRequest_Play_Scenario>(Me()->LastUserData());
     enter->mainStage = enter->subStage = enter->difficulty = enter->squardIndex = 0;
     const auto start = std::chrono::steady_clock::now();
