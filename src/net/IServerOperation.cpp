@@ -1,6 +1,7 @@
 #include "net/IServerOperation.h"
 
 #include <deque>
+#include <unordered_set>
 
 #include "base/Format.h"
 #include "net/NetworkManager.h"
@@ -23,6 +24,54 @@ bool GoesStraightToCaller(const IServerResponse& reply) {
 void NoteDailyReset(const ServerResult& result) {
   if (!result.contentUpdateByDate || !result.contentUpdateByDate->dailyMissionChanged) return;
   OptionManager::State()->needRestGame = result.contentUpdateByDate->dailyMissionChanged->resetMissions;
+}
+
+/// The members of a snapshot in the order of its field list, each with its place in the record.
+std::vector<Field> MembersOf(ServerData_UserFull& user) {
+  struct Collector final : Fields {
+    std::vector<Field> fields;
+    void Visit(const Field& field) override { fields.push_back(field); }
+  } collector;
+  user.Describe(collector);
+  const auto* begin = reinterpret_cast<const char*>(&user);
+  std::erase_if(collector.fields, [&](const Field& field) {
+    const auto* place = static_cast<const char*>(field.value);
+    return place < begin || place >= begin + sizeof(ServerData_UserFull);
+  });
+  return collector.fields;
+}
+
+/// What a call reduces: a copy of the snapshot's own members, whose records are still those of the snapshot, and whose
+/// empty lists are absent as in a deep copy.
+Ptr<ServerData_UserFull> WorkingCopyOf(const ServerData_UserFull& snapshot) {
+  const auto copy = New<ServerData_UserFull>(snapshot);
+  for (const Field& member : MembersOf(*copy)) {
+    const ValueType& type = *member.type;
+    if (type.kind == ValueType::Kind::List && type.clear && type.count(member.value) == 0) type.clear(member.value);
+  }
+  return copy;
+}
+
+/// Gives the reduced snapshot its own copy of every record that it still shares with the snapshot it was cut from.
+void DetachFrom(ServerData_UserFull& reduced, ServerData_UserFull& snapshot) {
+  const std::vector<Field> mine = MembersOf(reduced);
+  const std::vector<Field> theirs = MembersOf(snapshot);
+  for (size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i) {
+    const ValueType& type = *mine[i].type;
+    if (type.copyRecord) {
+      if (type.get(mine[i].value) && type.get(mine[i].value) == type.get(theirs[i].value))
+        type.copyRecord(mine[i].value);
+      continue;
+    }
+    if (type.kind != ValueType::Kind::List || !type.element->copyRecord) continue;
+    std::unordered_set<const void*> shared;
+    for (size_t j = 0; j < type.count(theirs[i].value); ++j)
+      shared.insert(type.element->get(type.at(theirs[i].value, j)));
+    for (size_t j = 0; j < type.count(mine[i].value); ++j) {
+      void* record = type.at(mine[i].value, j);
+      if (type.element->get(record) && shared.contains(type.element->get(record))) type.element->copyRecord(record);
+    }
+  }
 }
 
 }  // namespace
@@ -67,7 +116,12 @@ void IServerOperation::ReduceSnapshot() {
   const auto update = _request.As<ServerRequest_UpdateProfile>();
   if (!update) return;
   try {
-    update->userData = _requestUserData = GenerateParseUserData(update->userData);
+    // The snapshot is the caller's and stays as it is: the reduction works on a copy of its members, and whatever it
+    // takes of the records is copied afterwards. Copying the whole player first would cost more than the call.
+    const Ptr<ServerData_UserFull> snapshot = update->userData;
+    const Ptr<ServerData_UserFull> reduced = GenerateParseUserData(snapshot ? WorkingCopyOf(*snapshot) : nullptr);
+    if (reduced && snapshot) DetachFrom(*reduced, *snapshot);
+    update->userData = _requestUserData = reduced;
   } catch (const std::exception&) {
     // Reported when the call's turn comes, so that its caller is answered in order.
     _snapshotFailure = std::current_exception();

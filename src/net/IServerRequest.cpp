@@ -21,7 +21,7 @@ Ptr<IServerOperation> IServerRequest::CreateRequestOperation() {
 eServerResult::e IServerRequest::CheckAvailability() { return CreateRequestOperation()->CheckLocally(); }
 
 ServerRequest_UpdateProfile::ServerRequest_UpdateProfile(const Ptr<ServerData_UserFull>& snapshot)
-    : IServerRequest(snapshot), userData(CopyOf(snapshot)) {}
+    : IServerRequest(snapshot), userData(snapshot) {}
 
 void ServerRequest_UpdateProfile::Describe(Fields& f) {
   IServerRequest::Describe(f);

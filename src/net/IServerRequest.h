@@ -31,6 +31,7 @@ struct IServerRequest : IServerPacket, std::enable_shared_from_this<IServerReque
 
 /// Base of the requests that change the player's data and carry a snapshot of it.
 struct ServerRequest_UpdateProfile : IServerRequest {
+  /// The caller's snapshot until the operation is made, and from then on the call's own reduced copy.
   Ptr<ServerData_UserFull> userData;
   bool preValidated = false;
   void Describe(Fields& f) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/Crypto.h"
 #include "base/JsonMapping.h"
 #include "net/PacketCodec.h"
@@ -84,6 +86,75 @@ TEST_F(Packets, EveryRequestAndReplySurvivesARoundTrip) {
     ExpectRoundTrip(*request, *create());
     ExpectRoundTrip(*operation->MakeResult(), *operation->MakeResult());
   }
+}
+
+/// A player with a little of everything, copied once as the player's own snapshot always is.
+Ptr<ServerData_UserFull> SomePlayer() {
+  const auto user = New<ServerData_UserFull>();
+  user->moneyData = New<ServerData_Money>();
+  user->foodData = New<ServerData_Food>();
+  user->itemData = {New<ServerData_Item>("Mat_Exp_1", 50), New<ServerData_Item>("Common_Silver", 3)};
+  const char* const characters[] = {"PC_001_Ivan", "PC_002_Seora", "PC_003_Bram"};
+  for (int i = 0; i < 3; ++i) {
+    const auto character = ServerData_Actor::Create(characters[i], 5, 0);
+    character->uniqueID = 10 + i;
+    character->equipment[0] = 100 + i;
+    character->rune[0] = 200 + i;
+    user->AddActorData(character);
+    const auto piece = user->itemDataEquip.emplace_back(New<ServerData_Item_Equip>());
+    piece->uniqueID = 100 + i;
+    piece->tId = "Equip_Weapon_R";
+    piece->ownerUniqueID = 10 + i;
+    const auto rune = user->itemDataRune.emplace_back(New<ServerData_Item_Rune>());
+    rune->uniqueID = 200 + i;
+    rune->tId = "Rune_Might_1";
+    rune->ownerUniqueID = 10 + i;
+  }
+  const auto squad = user->squadData.emplace_back(New<ServerData_Squard>());
+  squad->characters = {10, 11, 12};
+  return user->Copy();
+}
+
+/// Every record that the value holds, at any depth.
+void CollectRecords(void* value, const ValueType& type, std::set<const void*>& records) {
+  using Kind = ValueType::Kind;
+  switch (type.kind) {
+    case Kind::Record:
+      return ForEachField(value, type, [&](const Field& f) { CollectRecords(f.value, *f.type, records); });
+    case Kind::List:
+      for (size_t i = 0; i < type.count(value); ++i) CollectRecords(type.at(value, i), *type.element, records);
+      return;
+    case Kind::Pointer:
+      if (!type.get(value)) return;
+      records.insert(type.get(value));
+      return CollectRecords(type.get(value), *type.element, records);
+    default: return;
+  }
+}
+
+TEST_F(Packets, ACallCutsItsSnapshotFromThePlayerWithoutTouchingOrSharingIt) {
+  const Ptr<ServerData_UserFull> player = SomePlayer();
+  const std::string before = JsonMapping::ToText(*player);
+  std::set<const void*> players;
+  CollectRecords(player.Get(), kValueType<ServerData_UserFull>, players);
+  for (const auto& [method, create] : ServerCalls::All()) {
+    SCOPED_TRACE(method);
+    const auto shared = create().As<ServerRequest_UpdateProfile>();
+    if (!shared) continue;
+    const auto copied = create().As<ServerRequest_UpdateProfile>();
+    shared->userData = player;
+    copied->userData = player->Copy();
+    shared->CreateRequestOperation();
+    copied->CreateRequestOperation();
+    if (shared->userData == player) continue;  // The call refuses this player.
+    ASSERT_TRUE((shared->userData == nullptr) == (copied->userData == nullptr));
+    if (!shared->userData) continue;
+    EXPECT_EQ(JsonMapping::ToText(*shared->userData), JsonMapping::ToText(*copied->userData));
+    std::set<const void*> sent;
+    CollectRecords(shared->userData.Get(), kValueType<ServerData_UserFull>, sent);
+    EXPECT_TRUE(std::ranges::none_of(sent, [&](const void* record) { return players.contains(record); }));
+  }
+  EXPECT_EQ(JsonMapping::ToText(*player), before);
 }
 
 TEST_F(Packets, TheServerHandlesEveryCall) {
