@@ -1,3 +1,7 @@
+#include "base/Random.h"
+#include "battle/modes/GameRule.h"
+#include "battle/modes/GameRuleSet.h"
+#include "battle/modes/RuleManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
@@ -18,6 +22,21 @@ using testing::ElementsAre;
 using testing::MatchesRegex;
 
 namespace {
+
+/// An arena fight, which plays itself whatever the player chose.
+class ArenaRule : public GameRule {
+  COMPONENT(ArenaRule, GameRule)
+
+  Ptr<GameRuleSet> RuleSet() const override { return GameRuleSet::DefaultRule(); }
+  eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Arena; }
+  eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::ARENA; }
+  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
+  bool IsNuclearMode() const override { return false; }
+  bool IsNetworkPlay() const override { return false; }
+  std::vector<std::string> ActivatedRuleBuffs() const override { return {}; }
+};
+
+DEFINE_COMPONENT(ArenaRule)
 
 TEST(Gateway, VersionsCompareByTheirNumbersAndNotByHowManyThereAre) {
   const std::string own = Device::ApplicationVersion();
@@ -125,6 +144,31 @@ TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
   EXPECT_TRUE(options.agree_Policy);
   EXPECT_EQ(options.currentChannelID, "1");
   EXPECT_EQ(options.UserAccessToken(), "second guest");
+}
+
+TEST_F(Settings, GuestTokensCannotBeForetoldFromTheGamesSeed) {
+  const auto newToken = [] {
+    Random::Seed(1);
+    OptionState fresh;
+    return fresh.UserAccessToken();
+  };
+  const std::string token = newToken();
+  EXPECT_THAT(token, MatchesRegex("[a-zA-Z0-9]{80}"));
+  EXPECT_NE(newToken(), token);
+}
+
+TEST_F(Settings, AnArenaFightSavesThePlayersOwnAutoPlayChoice) {
+  OptionState& options = *OptionManager::State();
+  options.SetGameAutomatic(eAutoPlayState::HalfAuto);
+  RuleManager::Instance()->SetCurrentGameRule(SceneObject::Create("Rule")->AddComponent<ArenaRule>());
+  ASSERT_EQ(options.GameAutomatic(), eAutoPlayState::FullAuto);
+  OptionManager::Instance()->SaveData();
+  const Json saved = Qv::FileUtils::LoadJSONFromFile(Qv::FileUtils::CombinePersistentPath("userinfo.dat")).value();
+  EXPECT_EQ(saved["GameAutomatic"].AsString(), "HalfAuto");
+  OptionManager::Instance()->LoadData();
+  EXPECT_EQ(options.GameAutomatic(), eAutoPlayState::FullAuto);
+  RuleManager::Instance()->SetCurrentGameRule(nullptr);
+  EXPECT_EQ(OptionManager::State()->GameAutomatic(), eAutoPlayState::HalfAuto);
 }
 
 TEST_F(Settings, EquipmentThatIsOnlyMaterialSortsLastInEitherDirection) {
