@@ -2,17 +2,21 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/events/EventTableData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/skills/SkillTableData.h"
+#include "player/records/EventRecords.h"
 #include "support/game/ServerTest.h"
 #include "ui/widgets/CanvasObjectPool.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/lists/UIElement_List.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
 #include "ui/widgets/money/UserCounters.h"
+#include "ui/widgets/rewards/EventSlots.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/rows/ItemRows.h"
 #include "ui/widgets/rows/UIList_ItemDropShortcut.h"
@@ -96,6 +100,60 @@ TEST_F(SlotLooksTest, ABoxCountsItsFixedDropsAndMarksACertainOne) {
   EXPECT_EQ(Shown(slot, "Certain"), "");
   slot->SetData(box, 1, false, 1'000'000, eSlotDetailType::MISSION);
   EXPECT_EQ(Shown(slot, "Certain"), "");
+}
+
+TEST_F(SlotLooksTest, ABoxOpenedInPlaceShowsTheLastKindThatItHolds) {
+  const auto card = Make<UIList_EntitySlot>("Slots/RewardCard");
+  const auto table = GameTable_RandomBox::Instance();
+  const Ptr<RandomBoxTableData> box = table->FindRandomBoxData("Reward_Equip_Ingot_1_x1");
+  ASSERT_TRUE(box->showIconInnerBox && box->allReceive);
+  const Ptr<IRandomBoxElement> ingot = box->elements.at(0);
+  box->elements.insert(box->elements.begin(), table->FindRandomBoxData("Reward_Silver_x5000")->elements.at(0));
+  card->SetData(box, 1);
+  EXPECT_EQ(Shown(card, "Count"), "1");
+  EXPECT_EQ(PartOf(card, "Tile/Picture/Icon")->GetComponent<Image>()->GetSprite(),
+            Drawing::SpriteOf(Item("Equip_Ingot_1")->iconData));
+  EXPECT_EQ(card->ItemData(), Item("Equip_Ingot_1"));
+  EXPECT_EQ(Shown(card, "Name"), Drawing::Localised(box->nameLocale));
+
+  box->elements.push_back(ingot);
+  card->SetData(box, 1);
+  EXPECT_EQ(card->ItemData(), nullptr);
+}
+
+TEST_F(SlotLooksTest, AnEventProductCountsWhatIsLeftToBuy) {
+  Arrange([](Server::Player& player) {
+    auto& record = Ensure(player.state.eventUseRecord);
+    const auto store = New<ServerData_EventUseRecordData>();
+    store->eventId = "EventStore_Test";
+    for (const auto& [key, value] : {std::pair{"Reward_Silver_x5000", "5"}, {"Reward_Cash_x30", "many"}}) {
+      const auto bought = New<ServerData_RecordData>();
+      bought->key = key;
+      bought->value = value;
+      store->recordData.push_back(bought);
+    }
+    record.events.push_back(store);
+  });
+  const auto slot = Make<UIList_EventStoreSlot_Item>("Slots/EventProduct");
+  const auto product = New<EventStoreListData>();
+  product->itemValue = "Reward_Silver_x5000";
+  product->getCount = 2;
+  product->purchaseType = eCostType::SPECIAL;
+  product->purchaseValue = 300;
+  const std::tuple<std::string, int, std::string, bool> cases[] = {{"Reward_Silver_x5000", 3, "0 / 3", true},
+                                                                   {"Reward_Silver_x5000", 8, "3 / 8", false},
+                                                                   {"Reward_Cash_x30", 3, "3 / 3", false},
+                                                                   {"Reward_Silver_x5000", 0, "", false}};
+  for (const auto& [tid, limit, left, soldOut] : cases) {
+    product->itemValue = tid;
+    product->conditionValue = limit;
+    slot->SetData(product, GameTable_RandomBox::Instance()->FindRandomBoxData(tid));
+    slot->SetCompleteCount("EventStore_Test", product);
+    const std::string limitText = Shown(slot, "Limit");
+    EXPECT_EQ(limitText.substr(limitText.find(' ') + 1), left) << tid << " " << limit;
+    EXPECT_EQ(Visible(slot, "SoldOut"), soldOut) << tid << " " << limit;
+  }
+  EXPECT_EQ(Shown(slot, "Amount"), " X 10000");
 }
 
 TEST_F(SlotLooksTest, ABoxMissingFromTheTablesIsLeftBlank) {
@@ -232,6 +290,20 @@ TEST_F(SlotLooksTest, ACharacterSlotShowsStarsUntilTranscendenceReplacesThem) {
   EXPECT_FALSE(Visible(slot, "Trans"));
   EXPECT_FALSE(Visible(slot, "Element"));
   EXPECT_EQ(stars(), 0);
+}
+
+TEST_F(SlotLooksTest, TwoQuickTapsUnlockACharacterOnce) {
+  const int cost = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHARPIECE_CHAR_UNLOCK_COST);
+  Arrange([&](Server::Player& player) { player.state.GetItemState("Piece_Bram", true)->stackCount = 3 * cost; });
+  const auto slot = Make<UIList_Slot_Actor>("Slots/Actor");
+  slot->Init(ServerData_Actor::Create("PC_003_Bram", 1, 1), {});
+  slot->OnClick_CharacterPieceLock("PC_003_Bram", true);
+  slot->OnClick_CharacterPieceLock("PC_003_Bram", true);
+  slot->OnClick_CharacterPieceLock("PC_003_Bram", false);
+  Settle();
+  EXPECT_EQ(GameTable_Item::Instance()->GetPieceCount("PC_003_Bram", Me()->ItemListCharacterPiece()), 2 * cost);
+  EXPECT_TRUE(GameTable_Actor::CheckOwnedCharacter("PC_003_Bram", Me()->CharacterList()));
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 0) << "a second request would have been refused";
 }
 
 TEST_F(SlotLooksTest, ASkillSlotShowsTheLevelItWouldHaveAfterTheOffset) {
