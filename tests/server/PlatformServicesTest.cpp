@@ -1,12 +1,15 @@
 #include "base/Clock.h"
+#include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/system/GameTable_LocalPush.h"
+#include "net/NetworkManager.h"
 #include "net/calls/AccountCalls.h"
 #include "services/attribution/Attribution.h"
 #include "services/device/Notifications.h"
 #include "services/standin/StandIn.h"
 #include "startup/OptionManager.h"
 #include "startup/platform/APIManager.h"
+#include "startup/platform/IPlatform.h"
 #include "startup/platform/LocalPushManager.h"
 #include "startup/platform/PermissionManager.h"
 #include "startup/platform/PlatformManager.h"
@@ -78,6 +81,40 @@ TEST_F(PlatformServices, ALinkThatFailsLeavesThePlayerSignedInAsBefore) {
   EXPECT_EQ(platform->GetAccessToken(), token);
   LogInAgain();
   EXPECT_EQ(Me()->UniqueID(), player);
+}
+
+TEST_F(PlatformServices, AGuestNeedsNoProviderAndIsKnownByItsDeviceAndToken) {
+  const Ref<PlatformManager> platform = PlatformManager::Instance();
+  StandIn::automaticAnswer = "Cancel";
+  const auto answer = New<std::optional<bool>>();
+  platform->LogIn(eSocialType::ge, [answer](bool success) { *answer = success; });
+  EXPECT_EQ(*answer, true);
+  EXPECT_EQ(platform->GetSocialType(), eSocialType::ge);
+  EXPECT_EQ(platform->GetAccessID(), NetworkManager::Instance()->GetMyDeviceID());
+  EXPECT_EQ(platform->GetAccessToken(), OptionManager::State()->UserAccessToken());
+}
+
+TEST_F(PlatformServices, AppleNoncesComeFromTheirAlphabetAndAreHashedInLowerCaseHex) {
+  constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+  EXPECT_EQ(IPlatform::GenerateRandomString(32).size(), 32u);
+  std::string seen;
+  for (int i = 0; i < 100; ++i) seen += IPlatform::GenerateRandomString(32);
+  for (const char c : seen) ASSERT_NE(kAlphabet.find(c), std::string_view::npos) << c;
+  for (const char c : kAlphabet) EXPECT_NE(seen.find(c), std::string::npos) << c;
+  EXPECT_EQ(IPlatform::GenerateSHA256NonceFromRawNonce("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(PlatformServices, APendingDeletionShowsTheHoursAndMinutesLeftInTwoDigits) {
+  OptionManager::State()->SetLastLoggedInPlatform(eSocialType::gg);
+  PlatformManager::Instance()->UnregisterFlow(125);
+  StepFor(1);
+  const Ref<Qv::UIPopup> box = Qv::QvUIManager::GetLastUIPopup(false);
+  ASSERT_TRUE(box);
+  std::string shown;
+  for (const Ref<Text> text : box->Object()->GetComponentsInChildren<Text>()) shown += text->GetText() + "\n";
+  EXPECT_THAT(shown, testing::HasSubstr(" Google "));
+  EXPECT_THAT(shown, testing::HasSubstr(" 02:05\n"));
 }
 
 TEST_F(PlatformServices, AVideoPaysOnceAndNoOutcomeBlocksTheNext) {

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/Device.h"
+#include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
@@ -107,7 +108,9 @@ void InAppManager::PurchaseAfterCheckGuest(Ptr<StoreTableData_Product> product, 
 
 void InAppManager::Purchase(Ptr<StoreTableData_Product> product, PurchaseCallback callback) {
   Print("[InAppManager] PurchaseFucn");
-  if (!m_productRequestFinished || GetStoreType() == eStoreType::None) return PurchaseFail();
+  if (!m_productRequestFinished) return PurchaseFail();
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Good, Enums::Name(GetStoreType()));
+  if (GetStoreType() == eStoreType::None) return PurchaseFail();
   const std::optional<BillingService::Product> offer = FindReqProductNum(product->TId());
   if (!offer) {
     PrintError("[InAppMan] Product List is Null: " + product->TId());

@@ -21,10 +21,20 @@ static eSocialType::e LastUsed() { return OptionManager::State()->LastLoggedInPl
 static void SetLastUsed(eSocialType::e type) { OptionManager::State()->SetLastLoggedInPlatform(type); }
 static void PrintGood(std::string_view line) { Qv::QvDebug::PrintLog(Qv::eMessageType::Good, line); }
 
+static const char* InitLine(eSocialType::e type) {
+  switch (type) {
+    case eSocialType::fb: return "[PlatformManager] InitFacebook";
+    case eSocialType::gg: return "[PlatformManager] InitGoogle";
+    case eSocialType::ai: return "[PlatformManager] InitApple";
+    default: return "[PlatformManager] InitGuest";
+  }
+}
+
 void PlatformManager::Init(Callback<bool> callback) {
   Print(Format("[PlatformManager] Init - LastLoggedInPlatform : {0}", LastUsed()));
   const bool hasProvider =
       LastUsed() == eSocialType::fb || LastUsed() == eSocialType::gg || LastUsed() == eSocialType::ai;
+  Print(InitLine(hasProvider ? LastUsed() : eSocialType::ge));
   _activatedPlatform = New<Platform_Account>(hasProvider ? LastUsed() : eSocialType::ge);
   callback(true);
 }
