@@ -8,6 +8,7 @@
 #include "ui/screens/social/UIPopup_FriendRequest.h"
 #include "ui/screens/stage/ready/UIPopup_CharacterSelect.h"
 #include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
+#include "ui/widgets/stages/ScenarioEntry.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ void OpenTeamReady() {
   UserDataManager::MyUserData()->UpdateSuggestedFriends();
   const auto stage = GameTable_Stage::Instance()->FindSubStageTableData(0, kRound, Difficulty, false);
   QvUIManager::OpenPopup<UIPopup_CharacterSelect>()->SetStageData(stage, eGameRuleType::Scenario, start, {});
+}
+
+/// The last round of the second episode in its nuclear form, as its button on the map opens it.
+void OpenNuclearReady() {
+  UserDataManager::MyUserData()->UpdateSuggestedFriends();
+  OpenScenarioEntry(1, 7, eDifficulty::Normal, true, eGameRuleType::Scenario);
 }
 
 void OpenEventReady() {
@@ -47,6 +54,7 @@ void OpenFriendRequest() {
 const ScreenSampleTable kSamples{
     {"TeamReady", OpenTeamReady<eDifficulty::Normal>},
     {"TeamReadyHard", OpenTeamReady<eDifficulty::Hard>},
+    {"TeamReadyNuclear", OpenNuclearReady},
     {"TeamReadyEvent", OpenEventReady},
     {"TeamReadyDaily", OpenDailyReady},
     {"TimeAttackSquad", OpenTimeAttackSquad},
