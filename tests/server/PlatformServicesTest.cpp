@@ -94,6 +94,25 @@ TEST_F(PlatformServices, AGuestNeedsNoProviderAndIsKnownByItsDeviceAndToken) {
   EXPECT_EQ(platform->GetAccessToken(), OptionManager::State()->UserAccessToken());
 }
 
+TEST_F(PlatformServices, OnlyASecondSignInWhileTheProviderIsStillSignedInSendsTheUsersNameAndId) {
+  const Ref<PlatformManager> platform = PlatformManager::Instance();
+  StandIn::automaticAnswer = "TesterA";
+  const auto signIn = [&] {
+    const auto answer = New<std::optional<bool>>();
+    platform->LogIn(eSocialType::gg, [answer](bool success) { *answer = success; });
+    Step(kAnswerFrames);
+    return *answer;
+  };
+  ASSERT_EQ(signIn(), true);
+  EXPECT_EQ(platform->GetAccessID(), "");
+  EXPECT_EQ(OptionManager::State()->LastLoggedInPlatform(), eSocialType::gg);
+
+  ASSERT_EQ(signIn(), true);
+  const AuthService::User user = AuthService::Default().CurrentUser().value();
+  EXPECT_EQ(platform->GetAccessID(), user.displayName + user.id);
+  EXPECT_FALSE(platform->GetAccessToken().empty());
+}
+
 TEST_F(PlatformServices, AppleNoncesComeFromTheirAlphabetAndAreHashedInLowerCaseHex) {
   constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
   EXPECT_EQ(IPlatform::GenerateRandomString(32).size(), 32u);
