@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
     options.scriptFile = scriptFile;
     std::optional<TemporaryFolder> saves;
     if (std::string& folder = LaunchOptions::Get().dataFolder; folder.empty()) folder = saves.emplace().path;
-    // A script must not depend on the language of the desktop that it runs on.
-    if (std::string& language = LaunchOptions::Get().language; language.empty()) language = "en";
+    // A script must not depend on the language of the desktop that it runs on. A restarted game without one was
+    // given a language by the player in the options, which holds over the command line.
+    if (std::string& language = LaunchOptions::Get().language; language.empty() && options.firstLine == 0)
+      language = "en";
     Driver(options).Play(script);
   };
   return RunFromCommandLine(
