@@ -41,6 +41,7 @@ void CreateVeteran(const std::string& guestToken) {
     Server::Player& player = Server::CreateStarter(call);
     Server::Accounts::AddSignIn(call.db, player.id, eSocialType::ge, guestToken);
     MakeVeteran(player);
+    if (guestToken == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
   });
 }
 
@@ -67,9 +68,10 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
-  if (kind != "new" && kind != "veteran") throw std::runtime_error("the players are new and veteran");
+  if (kind != "new" && kind != "veteran" && kind != "hungry")
+    throw std::runtime_error("the players are new, veteran and hungry");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
-  if (kind == "veteran") CreateVeteran(kind);
+  if (kind != "new") CreateVeteran(kind);
   driver.StartFrom("Workbench");
   LoadGame();
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
@@ -103,7 +105,7 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran", Player, false},
+    {"player new|veteran|hungry", Player, false},
     {"open SCREEN", Open},
     {"enter-stage CHAPTER ROUND [DIFFICULTY]", EnterStage},
     {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},
