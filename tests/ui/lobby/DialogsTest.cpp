@@ -11,7 +11,9 @@
 #include "support/game/ServerTest.h"
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/lobby/dialogs/UIPopup_SelectBox.h"
 #include "ui/lobby/options/UIElement_PlatformAccount.h"
+#include "ui/widgets/rows/ItemRows.h"
 
 namespace {
 
@@ -128,6 +130,34 @@ TEST_F(Dialogs, AToastClosedEarlyNeverCallsBack) {
   again->AutoCloseSet("Copied", [calls](bool faded) { *calls += faded; });
   StepFor(5);
   EXPECT_EQ(*calls, 1);
+  EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 0);
+}
+
+TEST_F(Dialogs, ASelectBoxReportsTheChosenRowOnceAndNothingWhenLeftOtherwise) {
+  const auto chosen = New<std::vector<std::string>>();
+  const auto open = [chosen](const std::vector<eQualityType::e>& qualities) {
+    const Ref<UIPopup_SelectBox> box = Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>();
+    box->OnOpen("Option_Graphic_Text_Resolution", qualities, [chosen, box](std::string name) {
+      EXPECT_EQ(box->PopupState(), State::eClosing);
+      chosen->push_back(std::move(name));
+    });
+    StepFor(1);
+    return box;
+  };
+
+  const Ref<UIPopup_SelectBox> box = open({eQualityType::Low, eQualityType::Middle, eQualityType::High});
+  const std::vector<Ref<UIList_SelectBox>> rows = box->Object()->GetComponentsInChildren<UIList_SelectBox>();
+  ASSERT_EQ(rows.size(), 3u);
+  rows.at(1)->GetComponent<Button>()->Press();
+  rows.at(2)->GetComponent<Button>()->Press();
+  StepFor(1);
+  EXPECT_THAT(*chosen, testing::ElementsAre("Middle"));
+
+  // The pooled box shows only as many rows as it is given.
+  const Ref<UIPopup_SelectBox> empty = open({});
+  EXPECT_TRUE(empty->Object()->GetComponentsInChildren<UIList_SelectBox>().empty());
+  PressBack();
+  EXPECT_EQ(chosen->size(), 1u);
   EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 0);
 }
 
