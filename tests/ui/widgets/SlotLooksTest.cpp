@@ -21,9 +21,11 @@
 #include "ui/widgets/rows/ItemRows.h"
 #include "ui/widgets/rows/UIList_ItemDropShortcut.h"
 #include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_Item.h"
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
 #include "ui/widgets/slots/UIList_Slot_ItemRune.h"
 #include "ui/widgets/slots/UIList_Slot_Skill.h"
+#include "ui/widgets/status/UIElement_CharacterElementChainInfo.h"
 
 namespace {
 
@@ -178,6 +180,35 @@ TEST_F(SlotLooksTest, ADescriptionOverrideOutlivesEveryLaterContent) {
   card->SetDescOverride(std::nullopt);
   card->SetData(eMoneyType::DEFAULT, 1);
   EXPECT_EQ(Shown(card, "Description"), Drawing::Localised("Item_Token_Silver_Info"));
+}
+
+TEST_F(SlotLooksTest, AnItemSlotCountsItsStackAndCutsAPieceRound) {
+  const auto slot = Make<UIList_Slot_Item>("Slots/Item");
+  const auto mask = PartOf(slot, "Cutout")->GetComponent<Mask>();
+  const std::tuple<std::string, int64_t, std::string, bool> cases[] = {
+      {"Mat_Exp_1", 1, "1", false}, {"Mat_Exp_1", 0, "", false}, {"Piece_Mirae", 12, "12", true}};
+  for (const auto& [tid, count, shown, isPiece] : cases) {
+    slot->Init(New<ServerData_Item>(tid, count), {});
+    EXPECT_EQ(Shown(slot, "Count"), shown) << tid;
+    EXPECT_EQ(mask->IsEnabled(), isPiece) << tid;
+    EXPECT_EQ(PartOf(slot, "Piece")->GetComponent<Image>()->GetSprite() != GameDefine::GetBlankSprite(), isPiece);
+  }
+  slot->Init(New<ServerData_Item>("Mat_Withdrawn", 4), {});
+  EXPECT_EQ(Shown(slot, "Count"), "4");
+  EXPECT_FALSE(Visible(slot, "Cutout/Icon"));
+}
+
+TEST_F(SlotLooksTest, TheElementHelpRoundsItsAdvantageHalfToEven) {
+  const auto help = Make<UIElement_CharacterElementChainInfo>("Widgets/ElementHelp");
+  const Ptr<EnvVarTableData> advantage =
+      GameTable_EnvVars::FindEnvVar(eGameEnvVar::GAME_PROPERTIES_DAMAGE_PERCENT_VALUE);
+  for (const auto& [value, percent] : {std::pair{0.125f, 12}, {0.375f, 38}, {0.25f, 25}}) {
+    advantage->varValue = value;
+    help->Object()->SetActive(false);
+    help->Object()->SetActive(true);
+    const std::string text = help->Object()->GetComponentsInChildren<Text>(true).back()->GetText();
+    EXPECT_EQ(text, Drawing::Localised("Gameplay_Text_Property_Guide", percent)) << value;
+  }
 }
 
 TEST_F(SlotLooksTest, AnEquipmentSlotSaysWhoMayWearIt) {
