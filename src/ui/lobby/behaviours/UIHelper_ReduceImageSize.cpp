@@ -1,6 +1,7 @@
 #include "ui/lobby/behaviours/UIHelper_ReduceImageSize.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UI.h"
 
 DEFINE_COMPONENT(UIHelper_ReduceImageSize)
@@ -20,7 +21,11 @@ void UIHelper_ReduceImageSize::OnWake() {
 void UIHelper_ReduceImageSize::Init() {
   if (!_image || _image->GetSprite() == _prevSprite) return;
   _prevSprite = _image->GetSprite();
-  _image->Transform()->SetSizeDelta(_prevSize * (_prevSprite ? FactorFor(_prevSprite->name) : 1));
+  if (!_prevSprite) return _image->Transform()->SetSizeDelta(_prevSize);
+  // A sprite without a name of its own goes by its texture's.
+  const Ptr<Texture>& texture = _prevSprite->GetTexture();
+  _imageName = _prevSprite->name.empty() && texture ? texture->name : _prevSprite->name;
+  _image->Transform()->SetSizeDelta(_prevSize * FactorFor(_imageName));
 }
 
 float UIHelper_ReduceImageSize::FactorFor(const std::string& spriteName) const {

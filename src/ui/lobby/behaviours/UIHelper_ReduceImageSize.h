@@ -27,4 +27,5 @@ class UIHelper_ReduceImageSize : public Component {
   Ref<Image> _image;
   Ptr<Sprite> _prevSprite;
   Vector2 _prevSize;
+  std::string _imageName;
 };

@@ -13,6 +13,7 @@
 DEFINE_COMPONENT(UIPopupEventer)
 DEFINE_COMPONENT(UIButton_PopupClose)
 DEFINE_COMPONENT(UIButton_Subscribe)
+DEFINE_COMPONENT(UIElement_GlobalButtons)
 
 using Qv::QvUIManager;
 
@@ -70,3 +71,8 @@ void UIButton_Subscribe::OnWake() {
 }
 
 void UIButton_Subscribe::OnFixedStep() { Qv::UIUtils::SafeSetInteractable(_btn, IsSubscribed()); }
+
+void UIElement_GlobalButtons::Describe(Fields& f) {
+  OPTIONAL_FIELDS(f, _menu);
+  METHODS(f, OnClickMenu);
+}

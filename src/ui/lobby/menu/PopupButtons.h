@@ -42,3 +42,15 @@ class UIButton_Subscribe : public Component {
 
   Ref<Button> _btn;
 };
+
+/// A menu button that leads nowhere: its press does nothing.
+class UIElement_GlobalButtons : public Component {
+  COMPONENT(UIElement_GlobalButtons, Component)
+
+  void OnClickMenu() {}
+
+  void Describe(Fields& f) override;
+
+ private:
+  Ref<Button> _menu;
+};

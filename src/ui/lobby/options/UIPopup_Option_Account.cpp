@@ -75,6 +75,11 @@ void UIPopup_Option::ShowAccount() {
 }
 
 void UIPopup_Option::ResetAccountText() {
+  for (const auto& [type, line] : {std::pair{eSocialType::fb, "#로그 [UIPopup_Option] Connect_FaceBook"},
+                                   {eSocialType::gg, "#로그 [UIPopup_Option] Connect_Google"},
+                                   {eSocialType::ai, "#로그 [UIPopup_Option] Connect_Apple"}}) {
+    if (IsLinked(type)) Startup::Print(line);
+  }
   _text_Google->SetKey(IsLinked(eSocialType::gg) ? "Game_Account_Connect_Google" : "Option_Account_Btn_GooglePlay");
   _text_Facebook->SetKey(IsLinked(eSocialType::fb) ? "Game_Account_Connect_Facebook" : "Option_Account_Btn_Facebook");
   _text_Apple->SetKey(IsLinked(eSocialType::ai) ? "Game_Account_Connect_Apple" : "Option_Account_Btn_Apple");
@@ -88,6 +93,7 @@ void UIPopup_Option::OnClickAddAccount(eSocialType::e type) {
                                           {this, &UIPopup_Option::FailedLogin});
 }
 
+// The sign-in service has already signed the provider out again and restored the last signed-in platform.
 void UIPopup_Option::FailedLogin() {
   Startup::Print("[UIPopup_Option] Failed Add Account");
   _waitAddAccount = false;
@@ -97,7 +103,13 @@ void UIPopup_Option::OnResponseAddAccount(Ptr<ServerResponse_AddAccount> reply, 
   _waitAddAccount = false;
   if (!reply) return;
   Startup::Tell(LinkResultKey(reply->Code()), nullptr);
+  if (!reply->IsSuccess()) {
+    if (type == eSocialType::ai) Startup::Print("[UIPopup_Option] OnResponse- Apple Account AddAccount Fail");
+    if (type == eSocialType::gg) Startup::Print("[UIPopup_Option] OnResponse- Google Account AddAccount Fail");
+    if (type == eSocialType::fb) Startup::Print("[UIPopup_Option] OnResponse- FB Account AddAccount Fail");
+  }
   GameLoginManager::Instance()->SaveLoginFileData(type, reply->Code());
+  Startup::Print("[UIPopup_Option] OnResponse- Referesh Account Text Start");
   ResetAccountText();
 }
 
