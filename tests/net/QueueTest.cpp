@@ -8,6 +8,7 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/scene/Time.h"
+#include "game/GameFrameworkHooks.h"
 #include "net/NetworkManager.h"
 #include "net/PacketCodec.h"
 #include "net/ServerCall.h"
@@ -219,6 +220,25 @@ TEST_F(QueueTest, ReplyWrappersThatScreensWaitOnHandOnTheFailingCode) {
   NetworkManager::Instance()->SetLoginToken({});
   sendBoth();
   EXPECT_THAT(got, ElementsAre("0", "0", "401001", "401001"));
+}
+
+TEST_F(QueueTest, NeitherTheTokenNorAPacketIsLogged) {
+  // Against the review server the game writes every line.
+  InstallGameFrameworkHooks();
+  NetworkManager::Instance()->_bReviewServer = true;
+  const CapturedLog log;
+  const std::string token = NetworkManager::Instance()->LoginToken();
+  ASSERT_FALSE(token.empty());
+  Script({.body = R"({"result":{"code":402003},"userData":{"nickName":"sent-back"}})"});
+  Script({.body = R"({"result":{"code":200000},"userData":{"nickName":"sent-back","userExp":"sent-back"}})"});
+  Send("sent-away");
+  Send("sent-away");
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("sent-away:402003", "sent-away:0"));
+  ASSERT_TRUE(log.Contains("[NetMan] Request packet to")) << "the quietest lines are heard as well";
+  for (const std::string& secret : {token, std::string("sent-back"), std::string("sent-away")}) {
+    EXPECT_FALSE(log.Contains(secret)) << secret;
+  }
 }
 
 TEST_F(QueueTest, TheIndicatorStopsTheGameUntilTheLastCallHasEnded) {
