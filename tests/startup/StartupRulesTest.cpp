@@ -8,6 +8,7 @@
 #include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameTable_Item.h"
+#include "game/content/store/GameTable_Store.h"
 #include "startup/OptionManager.h"
 #include "startup/Scene_Lobby.h"
 #include "startup/StartupDialogs.h"
@@ -123,6 +124,62 @@ TEST_F(Settings, TheFileKeepsItsSpellingsAndAbsentKeysTheirDefaults) {
   EXPECT_EQ(saved["sortActor"]["sort"].AsString(), "gather");
   EXPECT_EQ(saved["sortActor"]["Sort"].AsString(), "gather");
   EXPECT_EQ(saved["UserAccessToken"].AsString().size(), 80u);
+}
+
+TEST_F(Settings, EveryItemIsSavedUnderItsOwnNameAndReadBack) {
+  OptionState& options = *OptionManager::State();
+  options.lastUserUniqueID = "7";
+  options.agree_Clause = options.agree_Policy = true;
+  options.currentChannelID = "2";
+  options.currentServerName = "North";
+  const auto& notified = GameTable_Store::Instance()->FindNotifyData();
+  options.storeNotifyData.AddStoreNotifyList(notified.empty() ? "Store_Notice" : notified.at(0)->TId());
+  options.pushOnOffType = ePushOnOffType::None;
+  options.soundOnOffType = eSoundOnOffType::SE;
+  options.qualityType = eQualityType::High;
+  options.ingameUiEffectEnabled = false;
+  options.useShadow = options.needRestGame = options.isStageRepeat = true;
+  options.useCameraShakeLevel = 2;
+  options.cameraDistanceOffsetLevel = options.currentSquardIndex = 1;
+  options.strikerAutoSelect = options.m_raidRewardState = false;
+  options.inGameRegistedKey = {"Gate"};
+  options.likedActorList = {int64_t{1} << 40};
+  options.prevRequestRewardVideoTime = 5;
+  options.sortActor.SetUpSort(false);
+  options.sortEquip.showByType[0] = false;
+  options.missionDayClear = {{"Daily", "Mission_1"}};
+  options.missionWeekClear = {{"Weekly", "Mission_2"}};
+  options.missionSeosonClear = {{"Season", "Mission_3"}};
+  options.m_recentlyUsedAddr = {"A", "B", ""};
+  options.m_buffItemStateList = {{"Buff_ATK", true}};
+  options.SetGameAutomatic(eAutoPlayState::FullAuto);
+  options.SetGameAutomatic2Special(false);
+  options.SetLastLoggedInPlatform(eSocialType::ai);
+  options.SetUserAccessToken("token");
+
+  const std::string file = Qv::FileUtils::CombinePersistentPath("userinfo.dat");
+  OptionManager::Instance()->SaveData();
+  const Json saved = Qv::FileUtils::LoadJSONFromFile(file).value();
+  std::vector<std::string> keys;
+  for (const auto& member : saved.Members()) keys.push_back(member.key);
+  EXPECT_THAT(keys, testing::UnorderedElementsAre(
+                        "lastUserUniqueID", "agree_Clause", "agree_Policy", "currentChannelID", "currentServerName",
+                        "storeNotifyData", "pushOnOffType", "soundOnOffType", "qualityType", "ingameUiEffectEnabled",
+                        "useShadow", "useCameraShakeLevel", "needRestGame", "cameraDistanceOffsetLevel",
+                        "currentSquardIndex", "strikerAutoSelect", "isStageRepeat", "inGameRegistedKey",
+                        "likedActorList", "prevRequestRewardVideoTime", "_gameAutomatic2special", "sortActor",
+                        "sortEquip", "sortSymbol", "sortGlyph", "missionDayClear", "missionWeekClear",
+                        "missionSeosonClear", "m_recentlyUsedAddr", "m_buffItemStateList", "m_raidRewardState",
+                        "UseCameraShake", "CameraDistanceOffset", "CameraZoomByDistanceOffset", "UserAccessToken",
+                        "GameAutomatic", "GameAutomatic2Special", "LastLoggedInPlatform"));
+  EXPECT_EQ(saved["GameAutomatic"].AsString(), "FullAuto");
+  EXPECT_EQ(saved["LastLoggedInPlatform"].AsString(), "ai");
+  EXPECT_EQ(saved["soundOnOffType"].AsString(), "se");
+
+  *OptionManager::State() = OptionState();
+  OptionManager::Instance()->LoadData();
+  OptionManager::Instance()->SaveData();
+  EXPECT_EQ(Qv::FileUtils::LoadJSONFromFile(file).value(), saved);
 }
 
 TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
