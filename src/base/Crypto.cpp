@@ -1,7 +1,9 @@
 #include "base/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 #include <zlib.h>
@@ -102,6 +104,19 @@ Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
 Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
 Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
 uint32_t Crc32(ByteView data) { return static_cast<uint32_t>(crc32_z(0, data.data(), data.size())); }
+
+Bytes HmacSha256(ByteView key, ByteView data) {
+  Bytes mac(EVP_MAX_MD_SIZE);
+  unsigned int length = 0;
+  Require(HMAC(EVP_sha256(), key.data(), Size(key), data.data(), data.size(), mac.data(), &length) != nullptr,
+          "the message authentication failed");
+  mac.resize(length);
+  return mac;
+}
+
+bool SameSecret(std::string_view given, std::string_view expected) {
+  return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
 
 Bytes Pbkdf2(ByteView password, ByteView salt, int iterations, size_t length) {
   Bytes derived(length);

@@ -24,6 +24,9 @@ Bytes Md5(ByteView data);
 Bytes Sha1(ByteView data);
 Bytes Sha256(ByteView data);
 uint32_t Crc32(ByteView data);
+Bytes HmacSha256(ByteView key, ByteView data);
+/// Takes as long for any two of the same length, so that a check reveals nothing of the secret it compares with.
+bool SameSecret(std::string_view given, std::string_view expected);
 /// PBKDF2 with HMAC-SHA1.
 Bytes Pbkdf2(ByteView password, ByteView salt, int iterations, size_t length);
 

@@ -126,6 +126,15 @@ Method FindMethod(Record& record, std::string_view name) {
 /// Replaces every record that `value` points to, at any depth, with a copy of its own.
 void Unshare(void* value, const ValueType& type);
 
+/// Whether two values of one type hold the same in every listed field, at any depth, as their JSON would: absent
+/// differs from empty, and text stands for a parsed value.
+bool SameValue(const void* a, const void* b, const ValueType& type);
+
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  return SameValue(&a, &b, kValueType<T>);
+}
+
 /// A copy that shares no listed record with its source.
 template <class T>
 T DeepCopy(const T& source) {

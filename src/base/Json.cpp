@@ -260,10 +260,16 @@ bool Json::Remove(std::string_view key) {
   return true;
 }
 
+void Json::ReserveMembers(size_t count) { _members.reserve(count); }
+
 bool Json::operator==(const Json& other) const {
   if (_kind != other._kind || Count() != other.Count() || _text != other._text || _items != other._items) return false;
-  return std::all_of(_members.begin(), _members.end(), [&](const Member& member) {
-    const Json* counterpart = other.Find(member.key);
-    return counterpart && *counterpart == member.value;
-  });
+  for (size_t i = 0; i < _members.size(); ++i) {
+    const Member& member = _members[i];
+    // Two records written from one field list have their members in the same order.
+    const Member& alike = other._members[i];
+    const Json* counterpart = alike.key == member.key ? &alike.value : other.Find(member.key);
+    if (!counterpart || *counterpart != member.value) return false;
+  }
+  return true;
 }

@@ -91,6 +91,8 @@ class Json {
   Json& Set(std::string_view key, Json value);
   Json& Add(Json item);
   bool Remove(std::string_view key);
+  /// Makes room for that many members in all, so that adding them moves nothing.
+  void ReserveMembers(size_t count);
 
   /// Same content; the order of members and the source lines do not count.
   bool operator==(const Json& other) const;

@@ -28,6 +28,11 @@ class RecordWriter final : public Fields {
  public:
   explicit RecordWriter(const Dialect& dialect) : _dialect(dialect) {}
 
+  void VisitAll(std::string_view names, std::initializer_list<Field> fields, bool optional) override {
+    object.ReserveMembers(object.Members().size() + fields.size());
+    Fields::VisitAll(names, fields, optional);
+  }
+
   // Setting replaces, so a field declared again in a subclass hides that of the base.
   void Visit(const Field& field) override {
     object.Set(field.name, field.optional && IsEmptyText(field) ? Json() : Write(field.value, *field.type, _dialect));
@@ -115,7 +120,10 @@ class RecordReader final : public Fields {
   }
 
  private:
-  const Json* Find(std::string_view name) const {
+  const Json* Find(std::string_view name) {
+    // Fields are mostly read in the order in which they were written.
+    const std::vector<Json::Member>& members = _object.Members();
+    if (_next < members.size() && members[_next].key == name) return &members[_next++].value;
     const Json* exact = _object.Find(name);
     if (exact || !_dialect.ignoreKeyCase) return exact;
     for (const Json::Member& member : _object.Members()) {
@@ -126,6 +134,7 @@ class RecordReader final : public Fields {
 
   const Json& _object;
   const Dialect& _dialect;
+  size_t _next = 0;
 };
 
 // The messages never quote the value, which may be a secret.

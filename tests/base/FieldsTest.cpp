@@ -103,4 +103,39 @@ TEST(Fields, DeepCopySharesNoRecord) {
   EXPECT_FALSE(copy.gear[1]->parts[1]);
 }
 
+TEST(Fields, SameValueLooksAsDeepAsTheJson) {
+  Hero hero;
+  hero.scores = {1, 2};
+  hero.speed = 1.5f;
+  hero.gear[1] = New<Gear>();
+  hero.gear[1]->parts = {New<Gear>(), nullptr};
+  EXPECT_TRUE(SameValue(hero, DeepCopy(hero)));
+
+  const std::pair<const char*, std::function<void(Hero&)>> kChanges[] = {
+      {"a number", [](Hero& h) { h.level = 1; }},
+      {"an enumeration", [](Hero& h) { h.side = Side::Right; }},
+      {"a list's length", [](Hero& h) { h.scores.push_back(3); }},
+      {"an element", [](Hero& h) { h.scores[1] = 5; }},
+      {"an optional that is gone", [](Hero& h) { h.speed.reset(); }},
+      {"a map's key",
+       [](Hero& h) {
+         h.gear[2] = h.gear[1];
+         h.gear.erase(1);
+       }},
+      {"a record deep down", [](Hero& h) { h.gear[1]->parts[0]->kind = Gear::Shield; }},
+      {"a pointer that is set", [](Hero& h) { h.gear[1]->parts[1] = New<Gear>(); }},
+  };
+  for (const auto& [what, change] : kChanges) {
+    Hero changed = DeepCopy(hero);
+    change(changed);
+    EXPECT_FALSE(SameValue(hero, changed)) << what;
+  }
+
+  // JSON writes -0 apart from 0.
+  Hero zero, negativeZero;
+  zero.speed = 0.0f;
+  negativeZero.speed = -0.0f;
+  EXPECT_FALSE(SameValue(zero, negativeZero));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "net/NetworkManager.h"
+#include "services/standin/StandIn.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -59,20 +60,50 @@ TEST_F(AccountCalls, PropertiesAreStoredOneByOne) {
 
 TEST_F(AccountCalls, ALinkedSignInReachesTheSameAccountAndNoOther) {
   const std::string firstID = Me()->UniqueID();
-  EXPECT_TRUE(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "secret")->IsSuccess());
+  const std::string secret = StandIn::Signed("secret");
+  EXPECT_TRUE(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", secret)->IsSuccess());
   EXPECT_THAT(NetworkManager::Instance()->AttachedAccounts(), testing::ElementsAre(eSocialType::ge, eSocialType::gg));
-  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "other")->Code(),
+  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", StandIn::Signed("other"))->Code(),
             R::Unauthorized_SNS_Account_Already_Added);
 
   LogIn("second guest");
-  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", "secret")->Code(),
+  EXPECT_EQ(Call(&FullUserData::RequestAddAccount, eSocialType::gg, "id", secret)->Code(),
             R::Unauthorized_SNS_Account_Already_Used);
 
   const auto login = New<ServerRequest_Login>();
   login->socialType = eSocialType::gg;
-  login->accessToken = "secret";
+  login->accessToken = secret;
   EXPECT_EQ(SendRaw(login)->userData->uniqueID, firstID);
   EXPECT_EQ(SendRaw(New<ServerRequest_Login>())->Code(), R::Unauthorized_SNS_Unauthorized);
+}
+
+// A provider's token is what its signature proves, and nobody can sign for it without the key.
+TEST_F(AccountCalls, AProviderTokenMustBearTheProvidersSignature) {
+  const std::string signature = StandIn::Signature("secret");
+  const std::string kForged[] = {"secret",
+                                 "secret.",
+                                 "secret." + std::string(signature.size(), '0'),
+                                 "other." + signature,
+                                 "test|secret",
+                                 StandIn::Signed("secret") + "0"};
+  for (const eSocialType::e type : {eSocialType::gg, eSocialType::fb, eSocialType::ai}) {
+    for (const std::string& token : kForged) {
+      const auto login = New<ServerRequest_Login>();
+      login->socialType = type;
+      login->accessToken = token;
+      EXPECT_EQ(SendRaw(login)->Code(), R::Unauthorized_SNS_Unauthorized) << token;
+      EXPECT_EQ(Call(&FullUserData::RequestAddAccount, type, "id", token)->Code(), R::Unauthorized_SNS_Unauthorized);
+    }
+  }
+  EXPECT_THAT(NetworkManager::Instance()->AttachedAccounts(), testing::ElementsAre(eSocialType::ge));
+
+  // An ID token names its issuer before a bar; the account is that of the signed subject.
+  const auto login = New<ServerRequest_Login>();
+  login->socialType = eSocialType::gg;
+  login->accessToken = "test|" + StandIn::Signed("secret");
+  const auto first = SendRaw(login);
+  ASSERT_TRUE(first->IsSuccess());
+  EXPECT_EQ(SendRaw(login)->userData->uniqueID, first->userData->uniqueID);
 }
 
 TEST_F(AccountCalls, LoggingOutEndsTheSession) {

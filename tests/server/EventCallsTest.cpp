@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/Clock.h"
 #include "game/content/events/GameTable_Event.h"
 #include "support/game/ServerTest.h"
 
@@ -94,6 +95,26 @@ TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimit) {
   for (const int value : {10, 15, 20, 25, 30}) EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
   EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr);
   EXPECT_EQ(Me()->GetCash(), gems + 100);
+}
+
+TEST_F(EventCalls, AnEventWhoseTicketsResetStartsEachEventDayWithoutThem) {
+  const auto& events = GameTable_Event::Instance()->AllEventData();
+  const auto resets = *std::ranges::find_if(events, [](const auto& event) { return event->TId() == "Event_Roulette"; });
+  resets->ticketResetEnabled = true;
+  GiveTokens("Token_Roulette", 7);
+  GiveTokens("Token_Dice", 5);
+  Clock::Advance(TimeSpan::FromHours(6));
+  EXPECT_EQ(LogInAgain(), eServerResult::OK_Success);
+  EXPECT_EQ(Me()->GetEventGoods("Token_Roulette")->value, 7) << "the event day has not turned yet";
+
+  Clock::Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(LogInAgain(), eServerResult::OK_Success);
+  EXPECT_EQ(Me()->GetEventGoods("Token_Roulette")->value, 0);
+  EXPECT_FALSE(
+      Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(1, "Box_Roulette"))->IsSuccess());
+  EXPECT_EQ(Me()->GetEventGoods("Token_Dice")->value, 5) << "the dice's event keeps its tickets";
+  ExpectSameAsFreshLogin();
+  resets->ticketResetEnabled = false;
 }
 
 }  // namespace

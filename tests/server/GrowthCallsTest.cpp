@@ -64,6 +64,8 @@ TEST_F(GrowthCalls, ACharacterThatIsFedIsGoneAndNeverItsOwnMaterial) {
 }
 
 TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
+  ReachAccountLevel(std::max(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING),
+                             GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA)));
   const int64_t id = GiveCharacter("PC_002_Seora", GameTable_EnvVars::GetVarInt(eGameEnvVar::ACTOR_MAX_LEVEL));
   const std::pair<const char*, std::function<R::e()>> kLadders[] = {
       {"awakening", [&] { return Call(&FullUserData::RequestCharAwake, Character(id), Ids{}); }},

@@ -1,5 +1,6 @@
 #include "net/calls/InventoryCalls.h"
 
+#include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/EquipmentCalls.h"
 #include "net/calls/RuneCalls.h"
 #include "support/game/WealthyPlayerTest.h"
@@ -106,6 +107,8 @@ TEST_F(InventoryCalls, ReinforcingConsumesOnlySparePieces) {
 TEST_F(InventoryCalls, MountingOverARuneFreesIt) {
   const int64_t first = GiveRune("Rune_Might_1");
   const int64_t second = GiveRune("Rune_Might_2");
+  EXPECT_EQ(Mount(first, ivan, 0), R::GameErr_NotEnoughLevel);
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_RUNE));
   EXPECT_EQ(Mount(first, ivan, 5), R::GameErr_DisableRuneSlot);
   EXPECT_EQ(Mount(first, ivan, 0), R::OK_Success);
   EXPECT_EQ(Mount(first, ivan, 1), R::GameErr_CantUseThatEquip);

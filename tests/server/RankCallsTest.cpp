@@ -1,6 +1,7 @@
 #include "net/calls/RankCalls.h"
 
 #include "base/Clock.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/SocialCalls.h"
 #include "startup/OptionManager.h"
 #include "support/game/ServerTest.h"
@@ -10,6 +11,11 @@ namespace {
 using R = eServerResult;
 
 struct RankCalls : ServerTest {
+  RankCalls() {
+    ReachAccountLevel(std::max(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_PVP),
+                               GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP)));
+  }
+
   static std::vector<int64_t> Squad() { return {Me()->HeadCharacter()->uniqueID, kNoID, kNoID}; }
 
   /// Gives the opponent's rank before the duel.

@@ -1,6 +1,7 @@
 #include "net/calls/RedemptionCalls.h"
 
 #include "base/Clock.h"
+#include "base/Crypto.h"
 #include "base/Text.h"
 #include "game/content/store/CashProducts.h"
 #include "server/core/Call.h"
@@ -79,15 +80,23 @@ TEST_F(Purchases, ACancelledPurchaseOrAClosedStoreReleasesTheGuardAndAnswersNobo
 }
 
 TEST_F(Purchases, AReceiptPaysForItsOwnProductAndOnlyOnce) {
-  const auto send = [&](const std::string& tid) {
+  const auto send = [&](const std::string& tid, const std::string& order = "order") {
     const auto request = New<ServerRequest_Purchase_IAP>();
     request->itemTid = tid;
     request->productId = Strings::ToLower(tid);
-    request->orderId = "order";
+    request->orderId = order;
     request->purchaseToken = TestPurchaseToken("charge_gems_1", "order");
     return SendRaw(request);
   };
   EXPECT_EQ(send("Charge_Gems_5")->Code(), R::Bad_Err_Request_ValidationError);
+  EXPECT_EQ(send("Charge_Gems_1", "another order")->Code(), R::Bad_Err_Request_ValidationError);
+  // Anyone can work out a digest of the order; only the store can sign it.
+  const auto digestOnly = New<ServerRequest_Purchase_IAP>();
+  digestOnly->itemTid = "Charge_Gems_1";
+  digestOnly->productId = "charge_gems_1";
+  digestOnly->orderId = "order";
+  digestOnly->purchaseToken = Crypto::ToHex(Crypto::Sha256(AsBytes("charge_gems_1\norder")));
+  EXPECT_EQ(SendRaw(digestOnly)->Code(), R::Bad_Err_Request_ValidationError);
   EXPECT_TRUE(send("Charge_Gems_1")->rewards);
   const auto repeated = send("Charge_Gems_1");
   EXPECT_TRUE(repeated->IsSuccess());

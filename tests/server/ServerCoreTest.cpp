@@ -168,6 +168,56 @@ TEST_F(ServerCoreTest, ARepeatedTransactionGetsTheFirstReplyEvenAfterARestart) {
   EXPECT_EQ(Me()->UserNickName(), "Second");
 }
 
+// The server keeps the players' states between calls. One that a call wrote and then undid is never served again.
+TEST_F(ServerCoreTest, AStateWrittenByAnUndoneCallIsNeverServedAgain) {
+  const int64_t account = std::stoll(Me()->UniqueID());
+  const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
+  EXPECT_THROW(OnServer([&](Server::Call& call) {
+                 call.LoadPlayer(account).GrantMoney(eMoneyType::DEFAULT, 1000);
+                 call.SavePlayers();
+                 throw std::runtime_error("undone after the write");
+               }),
+               std::runtime_error);
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver);
+
+  Arrange([](Player& player) { player.GrantMoney(eMoneyType::DEFAULT, 5); });
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver + 5);
+  RestartServer();
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver + 5);
+}
+
+// Older data folders hold a player's state in one text, which is read as it is and written by member from then on.
+TEST_F(ServerCoreTest, AStateStoredInOneTextIsReadAndThenStoredByMember) {
+  const int64_t account = std::stoll(Me()->UniqueID());
+  const Json before = StateAsJson();
+  const auto partsOf = [&](Server::Call& call) {
+    return call.db.QueryOne("SELECT count(*) FROM account_part WHERE account = ?", account)->Long(0);
+  };
+  OnServer([&](Server::Call& call) {
+    Json whole = Json::Object();
+    for (const Server::Row& part : call.db.Query("SELECT name, value FROM account_part WHERE account = ?", account))
+      whole.Set(part.Text(0), Json::Parse(part.Text(1)));
+    call.db.Execute("UPDATE account SET state = ? WHERE id = ?", whole.Dump(), account);
+    call.db.Execute("DELETE FROM account_part WHERE account = ?", account);
+    call.db.Execute("DELETE FROM account_revision WHERE account = ?", account);
+  });
+  RestartServer();
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(StateAsJson(), before);
+
+  EXPECT_EQ(Call(&FullUserData::RequestSetNickname, "Moved")->Code(), R::OK_Success);
+  OnServer([&](Server::Call& call) {
+    EXPECT_EQ(call.db.QueryOne("SELECT state FROM account WHERE id = ?", account)->Text(0), "{}");
+    EXPECT_GT(partsOf(call), 10);
+  });
+  RestartServer();
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_EQ(Me()->UserNickName(), "Moved");
+  ExpectSameAsFreshLogin();
+}
+
 TEST_F(ServerCoreTest, BadRequestsGetTheirCodes) {
   const auto codeFor = [&](const char* pathWord, const std::string& text) {
     const std::string tr = Crypto::NewGuid();

@@ -2,6 +2,7 @@
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/GameTable_TimeAttack.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/StageChecks.h"
 #include "net/calls/SweepCalls.h"
 #include "support/game/ServerTest.h"
@@ -30,6 +31,31 @@ struct StageCalls : ServerTest {
   }
 
   static int64_t Ivan() { return Me()->HeadCharacter()->uniqueID; }
+
+  /// The stages of this week's time attack, each once.
+  static std::string TimeAttackOfTheWeek(size_t index) {
+    std::vector<std::string> tids;
+    for (const auto& row :
+         GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder())) {
+      if (std::ranges::count(tids, row->TId()) == 0) tids.push_back(row->TId());
+    }
+    return tids.at(index);
+  }
+
+  /// Enters, reports and, as the result screen does, registers a time-attack run; gives the result's code.
+  R::e RunTimeAttack(const std::string& tid, int64_t fighter, float seconds) {
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+    const auto result = Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, seconds,
+                             std::vector{fighter, kNoID, kNoID}, eDifficulty::Normal);
+    if (!result || !result->IsSuccess()) return result ? result->Code() : R::NetErr_Unknown;
+    Call(&FullUserData::RequestRankRegist_TimeAttack, nullptr, tid, 0, seconds, eInGameResult::win, eDifficulty::Normal,
+         true);
+    return R::OK_Success;
+  }
+
+  static Ptr<ServerData_TimeAttackState> TimeAttackRecord(const std::string& tid) {
+    return FindRecord(Me()->TimeAttackInfo()->timeAttackState, &ServerData_TimeAttackState::timeAttackTid, tid);
+  }
 };
 
 TEST_F(StageCalls, ARoundCostsOncePaysOnceAndOpensTheNext) {
@@ -58,15 +84,45 @@ TEST_F(StageCalls, ARoundCostsOncePaysOnceAndOpensTheNext) {
   ExpectSameAsFreshLogin();
 }
 
+TEST_F(StageCalls, EveryModeWaitsForItsAccountLevel) {
+  const std::string timeAttack =
+      GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder()).at(0)->TId();
+  // In the order in which they open.
+  const std::pair<eGameEnvVar::e, std::function<R::e()>> kGated[] = {
+      {eGameEnvVar::OPEN_ACCOUNT_LEVEL_WEEKLY,
+       [&] {
+         return Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 1, nullptr);
+       }},
+      {eGameEnvVar::OPEN_ACCOUNT_LEVEL_CHALLENGE,
+       [&] {
+         return Call(&FullUserData::RequestGamePlay_HuntMode, GameTable_Stage::Instance()->HuntModeStages().at(0),
+                     Tids(), nullptr);
+       }},
+      {eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY,
+       [&] { return Call(&FullUserData::RequestGamePlay_IdleMode, "IDLE_STAGE_01"); }},
+      {eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK,
+       [&] { return Call(&FullUserData::RequestGamePlay_TimeAttack, timeAttack, eDifficulty::Normal); }},
+  };
+  for (const auto& [level, enter] : kGated) {
+    SCOPED_TRACE(static_cast<int>(level));
+    ASSERT_GT(GameTable_EnvVars::GetVarInt(level), Me()->LastUserData()->GetUserLevel());
+    EXPECT_EQ(enter(), R::GameErr_NotEnoughLevel);
+    ReachAccountLevel(GameTable_EnvVars::GetVarInt(level));
+    EXPECT_EQ(enter(), R::OK_Success);
+  }
+  ExpectSameAsFreshLogin();
+}
+
 TEST_F(StageCalls, TheServerGuardsWhatTheClientLeavesOpen) {
   EXPECT_EQ(Enter(0, eDifficulty::Hard), R::GameErr_CantPlayStage);
-  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_IdleMode, "IDLE_STAGE_02"), R::GameErr_CantPlayStage);
-  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 3, nullptr),
-            R::GameErr_CantPlayStage);
   EXPECT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()),
             R::GameErr_NotEnoughLevel);
   EXPECT_EQ(Call(&FullUserData::Request_ClanBattle, "CLAN_STAGE_01"), R::GameErr_Clan_Not_Exist);
   EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_CantPlayStage);
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY));
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_IdleMode, "IDLE_STAGE_02"), R::GameErr_CantPlayStage);
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 3, nullptr),
+            R::GameErr_CantPlayStage);
   Enter(0);
   EXPECT_LT(Report(0, 30, 2'000'000'000)->resultMoney->moneyDefault, 20'000);
 }
@@ -132,6 +188,7 @@ TEST_F(StageCalls, StaminaGetsDearerAndAdvertsRunOut) {
 }
 
 TEST_F(StageCalls, TheHuntTheDailyDungeonAndThePatrolKeepTheirProgress) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY));
   const auto floor = GameTable_Stage::Instance()->HuntModeStages().at(0);
   EXPECT_EQ(Call(&FullUserData::RequestGamePlay_HuntMode, floor, Tids(), nullptr), R::OK_Success);
   EXPECT_GT(Call(&FullUserData::RequestGameResult_HuntMode, nullptr, 0, kAllAlive, 30.0f, true)->resultMoney->runeDust,
@@ -182,8 +239,8 @@ TEST_F(StageCalls, ARaidPaysThreeTimesADayAndThenForTickets) {
 }
 
 TEST_F(StageCalls, ATimeAttackIsScoredByTheServerAndRankedOnce) {
-  const std::string tid =
-      GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder()).at(0)->TId();
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK));
+  const std::string tid = TimeAttackOfTheWeek(0);
   const auto step = [](int index) {
     return Tids{GameTable_Rank::Instance()->TimeAttackScoreRewards().at(index)->reward->TId()};
   };
@@ -207,6 +264,54 @@ TEST_F(StageCalls, ATimeAttackIsScoredByTheServerAndRankedOnce) {
   EXPECT_TRUE(Me()->TimeAttackInfo()->timeAttackState.empty());
   EXPECT_EQ(Me()->TimeAttackInfo()->rewardedCount, 1);
   ExpectSameAsFreshLogin();
+}
+
+// The result screen marks a new record when the score beats the record as the result's reply left it.
+TEST_F(StageCalls, ATimeAttackScoreReachesTheRecordWithItsFinish) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK));
+  const std::string tid = TimeAttackOfTheWeek(0);
+  const auto report = [&](float seconds) {
+    ASSERT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+    Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, seconds, std::vector{Ivan(), kNoID, kNoID},
+         eDifficulty::Normal);
+  };
+  const auto finish = [&](float seconds) {
+    Call(&FullUserData::RequestRankRegist_TimeAttack, nullptr, tid, 0, seconds, eInGameResult::win, eDifficulty::Normal,
+         true);
+  };
+  report(60.9f);
+  ASSERT_TRUE(TimeAttackRecord(tid)) << "the first result makes the record, beside which the run is registered";
+  EXPECT_EQ(TimeAttackRecord(tid)->bestScore, 0);
+  EXPECT_THAT(TimeAttackRecord(tid)->usedCharUids, testing::ElementsAre(Ivan()));
+  finish(60.9f);
+
+  // The finish has no game reply, so the next game reply brings the record.
+  report(100.0f);
+  const int64_t best = TimeAttackRecord(tid)->bestScore;
+  EXPECT_EQ(best, 1000 + 120 * 10);
+  finish(100.0f);
+  report(30.0f);
+  EXPECT_EQ(TimeAttackRecord(tid)->bestScore, best) << "a slower run beats nothing";
+
+  // A result whose finish never came goes on the record with the next result.
+  report(100.0f);
+  EXPECT_GT(TimeAttackRecord(tid)->bestScore, best);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(StageCalls, AFighterOfOneTimeAttackRecordIsBarredFromTheOtherStages) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK));
+  int64_t bram = kNoID;
+  Arrange([&](Server::Player& player) {
+    bram = player.AddCharacter(ServerData_Actor::Create("PC_003_Bram", 1, 0))->uniqueID;
+  });
+  ASSERT_EQ(RunTimeAttack(TimeAttackOfTheWeek(0), Ivan(), 60.9f), R::OK_Success);
+  EXPECT_EQ(RunTimeAttack(TimeAttackOfTheWeek(1), Ivan(), 60.9f), R::GameErr_CantUseThatChar);
+  EXPECT_EQ(RunTimeAttack(TimeAttackOfTheWeek(1), bram, 60.9f), R::OK_Success);
+  EXPECT_EQ(RunTimeAttack(TimeAttackOfTheWeek(0), Ivan(), 50.0f), R::OK_Success) << "its own stage stays open to it";
+  EXPECT_EQ(RunTimeAttack(TimeAttackOfTheWeek(0), bram, 50.0f), R::GameErr_CantUseThatChar);
+  EXPECT_EQ(LogInAgain(), R::OK_Success);
+  EXPECT_THAT(TimeAttackRecord(TimeAttackOfTheWeek(1))->usedCharUids, testing::ElementsAre(bram));
 }
 
 }  // namespace

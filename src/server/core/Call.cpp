@@ -16,7 +16,8 @@ const Database::Schema schema(R"(
 }  // namespace
 
 // Tests run the game and the server in one process, so the clock is borrowed and given back.
-Call::Call(Database& database) : db(database), now(Clock::UnixMilliseconds()), _outerClock(ServerClock::Current()) {
+Call::Call(Database& database, StateCache& states)
+    : db(database), states(states), now(Clock::UnixMilliseconds()), _outerClock(ServerClock::Current()) {
   ServerClock::Current() = {.utcOffsetMinutes = Settings::Get().utcOffsetMinutes, .synchronised = true};
 }
 

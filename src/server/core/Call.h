@@ -5,6 +5,7 @@
 
 #include "net/ServerClock.h"
 #include "server/player/Player.h"
+#include "server/player/StateCache.h"
 #include "server/storage/Database.h"
 
 namespace Server {
@@ -13,11 +14,12 @@ namespace Server {
 /// the server's own time, so the game's rules can be called as they are.
 class Call {
  public:
-  explicit Call(Database& database);
+  Call(Database& database, StateCache& states);
   ~Call();
   Call(const Call&) = delete;
 
   Database& db;
+  StateCache& states;
   const UtcMillis now;
 
   /// Makes that player the one whom the reply is for, and brings their day up to date.

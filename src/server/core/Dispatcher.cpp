@@ -52,9 +52,9 @@ Ptr<IServerRequest> ReadRequest(std::string_view pathWord, Json packet) {
   return request;
 }
 
-std::string Execute(Database& database, IServerRequest& request) {
+std::string Execute(Database& database, StateCache& states, IServerRequest& request) {
   Transaction transaction(database);
-  Call call(database);
+  Call call(database, states);
   const Handler& handler = *Handler::Find(request.method);
   const Ptr<IServerOperation> operation = request.NewOperation();
   if (handler.needsSession) {
@@ -74,11 +74,11 @@ std::string Execute(Database& database, IServerRequest& request) {
 }
 
 /// The reply's JSON text, for success and refusal alike.
-std::string Process(Database& database, std::string_view pathWord, Json packet) {
+std::string Process(Database& database, StateCache& states, std::string_view pathWord, Json packet) {
   Ptr<IServerRequest> request;
   try {
     request = ReadRequest(pathWord, std::move(packet));
-    return Execute(database, *request);
+    return Execute(database, states, *request);
   } catch (const Refusal& refusal) {
     return FailureText(refusal.code);
   } catch (const std::logic_error& failure) {
@@ -93,7 +93,8 @@ std::string Process(Database& database, std::string_view pathWord, Json packet) 
 
 }  // namespace
 
-Dispatcher::Dispatcher(const std::filesystem::path& dataFolder) : _database(DatabaseFile(dataFolder)) {
+Dispatcher::Dispatcher(const std::filesystem::path& dataFolder)
+    : _database(DatabaseFile(dataFolder)), _states(Player::LastRevision(_database)) {
   Transact([](Call& call) {
     call.db.Execute("DELETE FROM reply WHERE sent < ?",
                     Clock::UtcNow().AddDays(-kDaysRepliesAreKept).ToUnixMilliseconds());
@@ -103,7 +104,7 @@ Dispatcher::Dispatcher(const std::filesystem::path& dataFolder) : _database(Data
 
 void Dispatcher::Transact(const std::function<void(Call&)>& work) {
   Transaction transaction(_database);
-  Call call(_database);
+  Call call(_database, _states);
   work(call);
   call.SavePlayers();
   transaction.Commit();
@@ -129,7 +130,7 @@ Dispatcher::Answer Dispatcher::Respond(std::string_view pathWord, std::string_vi
       return {earlier->Blob(0), true};
 
     Transaction transaction(_database);
-    Bytes reply = codec.Encode(Process(_database, pathWord, std::move(packet)));
+    Bytes reply = codec.Encode(Process(_database, _states, pathWord, std::move(packet)));
     _database.Execute("INSERT INTO reply VALUES (?, ?, ?)", key, reply, Clock::UnixMilliseconds());
     transaction.Commit();
     return {std::move(reply), true};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "server/player/StateCache.h"
 #include "server/storage/Database.h"
 
 namespace Server {
@@ -32,6 +33,7 @@ class Dispatcher {
 
  private:
   Database _database;
+  StateCache _states;
 };
 
 }  // namespace Server

@@ -6,6 +6,7 @@
 #include "server/core/Handler.h"
 #include "server/player/Starter.h"
 #include "server/storage/Accounts.h"
+#include "services/standin/StandIn.h"
 
 namespace Server {
 namespace {
@@ -16,9 +17,18 @@ constexpr size_t kMaxProperties = 500;
 constexpr size_t kMaxPropertyLength = 1000;
 constexpr int kMaxLoggedLength = 500;
 
-void RequireSignIn(eSocialType::e type, const std::string& accessToken) {
+/// What finds the account of a sign-in. A guest's token is a secret of its device, but a provider's must bear the
+/// provider's signature; what it signs is the key, as it was before tokens were signed.
+std::string SignInKey(eSocialType::e type, const std::string& accessToken) {
   Require(type >= eSocialType::ge && type < eSocialType::unknown && !accessToken.empty(),
           eServerResult::Unauthorized_SNS_Unauthorized);
+  if (type == eSocialType::ge) return accessToken;
+  // An ID token may name its issuer before a bar.
+  const size_t bar = accessToken.rfind('|');
+  const size_t start = bar == std::string::npos ? 0 : bar + 1;
+  const std::optional<std::string> subject = StandIn::SignedSubject(std::string_view(accessToken).substr(start));
+  Require(subject.has_value(), eServerResult::Unauthorized_SNS_Unauthorized);
+  return accessToken.substr(0, start) + *subject;
 }
 
 bool IsDueForDeletion(Call& call, int64_t account) {
@@ -27,19 +37,19 @@ bool IsDueForDeletion(Call& call, int64_t account) {
 }
 
 int64_t FindOrCreateAccount(Call& call, const ServerRequest_Login& request, bool& isNew) {
-  if (const auto account = Accounts::FindBySignIn(call.db, request.socialType, request.accessToken)) {
+  const std::string key = SignInKey(request.socialType, request.accessToken);
+  if (const auto account = Accounts::FindBySignIn(call.db, request.socialType, key)) {
     if (!IsDueForDeletion(call, *account)) return *account;
     OnDeleteAccount::Run(call, *account);
     Accounts::Delete(call.db, *account);
   }
   isNew = true;
   const int64_t account = CreateStarter(call).id;
-  Accounts::AddSignIn(call.db, account, request.socialType, request.accessToken);
+  Accounts::AddSignIn(call.db, account, request.socialType, key);
   return account;
 }
 
 void LogIn(Call& call, const ServerRequest_Login& request, ServerResponse_Login& reply) {
-  RequireSignIn(request.socialType, request.accessToken);
   Player& player = call.SignIn(FindOrCreateAccount(call, request, reply.newMember));
   Activity& activity = player.activity;
   activity.lastLogin = call.now;
@@ -91,12 +101,12 @@ struct Gateway {
 }  // namespace
 
 HANDLE_CALL(ServerRequest_AddAccount) {
-  RequireSignIn(request.socialType, request.accessToken);
-  const auto owner = Accounts::FindBySignIn(call.db, request.socialType, request.accessToken);
+  const std::string key = SignInKey(request.socialType, request.accessToken);
+  const auto owner = Accounts::FindBySignIn(call.db, request.socialType, key);
   Require(owner.value_or(player.id) == player.id, eServerResult::Unauthorized_SNS_Account_Already_Used);
   Require(std::ranges::count(Accounts::SignInTypes(call.db, player.id), request.socialType) == 0,
           eServerResult::Unauthorized_SNS_Account_Already_Added);
-  Accounts::AddSignIn(call.db, player.id, request.socialType, request.accessToken);
+  Accounts::AddSignIn(call.db, player.id, request.socialType, key);
   reply.attachedAccounts = Accounts::SignInTypes(call.db, player.id);
 }
 

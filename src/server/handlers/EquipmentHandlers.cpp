@@ -2,6 +2,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/EquipmentCalls.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -19,6 +20,7 @@ void Wear(Player& player, ServerData_Actor& character, EquipData change) {
   const bool wasFullyEquipped = IsFullyEquipped(character);
   if (worn != kNoID) player.Equipment(std::exchange(worn, kNoID))->ownerUniqueID = kNoID;
   if (change.equipUniqueID == kNoID) return;
+  Gates::RequireEquipmentSlot(player, change.slot);
 
   const auto piece = player.Equipment(change.equipUniqueID);
   const auto row = GameTable_Item::Instance()->TableData_Equipment().Retrieve(piece->tId);

@@ -6,6 +6,7 @@
 #include "net/calls/GrowthCalls.h"
 #include "player/records/RankingRecords.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -64,6 +65,7 @@ HANDLE_CALL(ServerRequest_ActorWakeUp) {
 }
 
 HANDLE_CALL(ServerRequest_ActorTrans) {
+  Gates::RequireSwitch(eGameEnvVar::TRANS_UNLOCK);
   const auto character = player.Character(request.actorUniqueID);
   SpendRank(player, GrowthCosts::OfTranscendence(*character), *character, request.material,
             eServerActorRemoveReason::tr);
@@ -103,6 +105,7 @@ HANDLE_CALL(ServerRequest_GetAttackPower) {
 }
 
 HANDLE_CALL(ServerRequest_ActorTraining) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING);
   ServerData_ActorTraining& slot = *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex);
   player.Pay(GrowthCosts::OfTraining(slot));
   ++slot.level;
@@ -110,6 +113,7 @@ HANDLE_CALL(ServerRequest_ActorTraining) {
 }
 
 HANDLE_CALL(ServerRequest_ActorTrainingInstantComp) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING);
   ServerData_ActorTraining& slot = *player.Character(request.actorUniqueID)->trainLv.at(request.trainingIndex);
   player.Pay(GrowthCosts::OfFinishingTraining(slot));
   slot.trainEndStp = 0;
@@ -120,6 +124,7 @@ HANDLE_CALL(ServerRequest_ActorTrainingReset) {
 }
 
 HANDLE_CALL(ServerRequest_DNAUpgrade) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA);
   const auto character = player.Character(request.actorUniqueID);
   ServerData_DNA& gene = *character->dnaState.at(request.slotIndex);
   Spend(player, GrowthCosts::OfGeneLevel(gene), *character);
@@ -128,6 +133,7 @@ HANDLE_CALL(ServerRequest_DNAUpgrade) {
 }
 
 HANDLE_CALL(ServerRequest_DNAInvestExtra) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA);
   const auto character = player.Character(request.actorUniqueID);
   ServerData_DNA& gene = Ensure(character->dnaState.at(request.dnaIndex));
   Require(gene.tId.empty(), GameErr_AlreadyCompleted);
@@ -137,6 +143,7 @@ HANDLE_CALL(ServerRequest_DNAInvestExtra) {
 }
 
 HANDLE_CALL(ServerRequest_DNATransition) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA);
   Require(request.actorUniqueID != request.sourceActorID, GameErr_CantUseThatChar);
   ServerData_DNA& given = *player.Character(request.sourceActorID)->dnaState.at(request.slotIndex);
   Require(given.level >= Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_AVAILABLE_LEVEL), GameErr_NotEnoughLevel);

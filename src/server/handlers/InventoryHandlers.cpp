@@ -5,6 +5,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/InventoryCalls.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -80,6 +81,7 @@ HANDLE_CALL(ServerRequest_Sell) {
 }
 
 HANDLE_CALL(ServerRequest_DecompActor) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_DECOM_CHAR);
   player.Pay(ServerOperation_DecompActor::PriceOf(player.state, request.decompChars));
   std::vector<std::string> boxes;
   for (const int64_t id : request.decompChars) {

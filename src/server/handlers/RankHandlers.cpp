@@ -12,6 +12,7 @@
 #include "server/community/Profiles.h"
 #include "server/community/Seasons.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 #include "server/storage/Mailbox.h"
 
 namespace Server {
@@ -162,6 +163,7 @@ HANDLE_CALL(ServerRequest_PvPSuggestOpponents) {
 
 // Anyone on the ladder may be challenged, since a revenge comes from the history and not from the offer.
 HANDLE_CALL(ServerRequest_PvPPlayStart) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_PVP);
   const int64_t opponent = Profiles::RequireAccount(call, request.opponentUniqueID);
   Require(Ladder::RankOf(call.db, opponent) != Ladder::kUnranked, eServerResult::NetErr_NoMatchUser);
   BeginDuel(player, ArenaID(), opponent, request.squard);
@@ -251,6 +253,7 @@ HANDLE_CALL(ServerRequest_SuggestOpponents) {
 }
 
 HANDLE_CALL(ServerRequest_RankPlayStart) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP);
   Require(CurrentSeason(call, player, LeagueID()).Rules().GetLeastSeasonTime() > 0,
           eServerResult::GameErr_NoPvPSeasonRunning);
   const int64_t opponent = Profiles::RequireAccount(call, request.opponentUniqueID);

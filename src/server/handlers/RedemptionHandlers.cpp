@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "base/Crypto.h"
 
 #include "base/Text.h"
 #include "game/content/store/CashProducts.h"
@@ -53,7 +54,7 @@ const OnLogin openPaidTracks([](Call&, Player& player) {
 HANDLE_CALL(ServerRequest_Purchase_IAP) {
   const auto product = Required(CashProducts::Find(request.productId), eServerResult::Bad_Err_Request_ParameterError);
   Require(Strings::EqualsIgnoreCase(request.itemTid, product->TId()) &&
-              request.purchaseToken == TestPurchaseToken(request.productId, request.orderId),
+              Crypto::SameSecret(request.purchaseToken, TestPurchaseToken(request.productId, request.orderId)),
           eServerResult::Bad_Err_Request_ValidationError);
   reply.orderId = request.orderId;
   reply.purchaseTimeStamp = call.now;

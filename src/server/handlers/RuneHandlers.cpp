@@ -5,6 +5,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/RuneCalls.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -18,6 +19,7 @@ Ptr<GameItemData_Rune> RowOf(const Rune& rune) {
 }
 
 void Mount(Player& player, IRuneEquipable& holder, int slot, int64_t rune) {
+  if (rune != kNoID) Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_RUNE);
   const int64_t lifted = holder.GetRuneSlot().at(slot);
   player.Pay(RuneRules::PriceOfChange(rune != kNoID, lifted != kNoID));
   if (lifted != kNoID) player.Rune(lifted)->ownerUniqueID = kNoID;
@@ -77,6 +79,7 @@ HANDLE_CALL(ServerRequest_CombineAllRune) {
 }
 
 HANDLE_CALL(ServerRequest_CreateRune) {
+  Gates::RequireSwitch(eGameEnvVar::GAME_SYMBOL_CRAFT_UNLOCK);
   Require(eRuneCreateType::IsValid(request.createType), GameErr_NotSelectItem);
   const int count =
       Env::GetVarInt(request.largeCreate ? eGameEnvVar::GAME_SYMBOL_MAX_PRODUCT : eGameEnvVar::GAME_SYMBOL_MIN_PRODUCT);
@@ -90,6 +93,9 @@ HANDLE_CALL(ServerRequest_CreateRune) {
 }
 
 HANDLE_CALL(ServerRequest_DecompRune) {
+  // Either switch opens it, as the rune screen does.
+  if (!Env::GetVarBool(eGameEnvVar::GAME_SYMBOL_DECOM_UNLOCK))
+    Gates::RequireSwitch(eGameEnvVar::GAME_SYMBOL_CRAFT_UNLOCK);
   RandomBoxProcessResult dust;
   for (const int64_t id : request.decompRunes) {
     const Ptr<GameItemData_Rune> row = RowOf(Unmounted(player, id));

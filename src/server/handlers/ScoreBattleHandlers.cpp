@@ -54,6 +54,57 @@ NullableList<int64_t> IdsOf(const Records<Record>& records) {
   return ids;
 }
 
+/// The score of a time attack's result waits here for the finish call, which puts it on the record: the result screen
+/// tells a new best score by the record as the result left it. What the run used is on the record at once, since it
+/// bars those fighters from the other stages.
+struct PendingScore {
+  static constexpr const char* kKey = "timeAttackScore";
+  std::string tid;
+  int64_t score = 0;
+  void Describe(Fields& f) { FIELDS(f, tid, score); }
+};
+
+bool IsAmong(const std::vector<int64_t>& ids, int64_t id) { return id != kNoID && std::ranges::count(ids, id) > 0; }
+
+/// A character, or what it wears, that the best run of another stage this season used is barred from this one.
+void RequireUnused(const Player& player, const std::string& tid, const std::vector<int64_t>& fighters) {
+  for (const auto& run : player.state.timeAttackInfo->timeAttackState) {
+    if (run->timeAttackTid == tid) continue;
+    for (const int64_t id : fighters) {
+      const auto character = player.Character(id);
+      const bool isUsed =
+          IsAmong(run->usedCharUids, id) ||
+          std::ranges::any_of(character->equipment, [&](int64_t item) { return IsAmong(run->usedEquipUids, item); }) ||
+          std::ranges::any_of(character->rune, [&](int64_t rune) { return IsAmong(run->usedRuneUids, rune); });
+      Require(!isUsed, eServerResult::GameErr_CantUseThatChar);
+    }
+  }
+}
+
+Ptr<ServerData_TimeAttackState> RecordOf(Player& player, const std::string& tid) {
+  return FindOrAddRecord(player.state.timeAttackInfo->timeAttackState, &ServerData_TimeAttackState::timeAttackTid, tid);
+}
+
+/// Puts a score that is waiting on the record, when it beats the best one of its stage.
+void SettleScore(Player& player) {
+  const PendingScore pending = std::exchange(player.Private<PendingScore>(), {});
+  if (pending.tid.empty()) return;
+  const auto run = RecordOf(player, pending.tid);
+  run->bestScore = std::max(run->bestScore, pending.score);
+}
+
+/// A run that will beat the record shows its fighters there.
+void RecordLineup(Player& player, ServerData_TimeAttackState& run, int difficulty,
+                  const std::vector<int64_t>& fighters) {
+  Profiles::SetLineup(player, GameTable_TimeAttack::kRankTid, fighters);
+  const auto squad = Profiles::Squad(player, GameTable_TimeAttack::kRankTid);
+  run.difficult = difficulty;
+  run.characters = squad->characters;
+  run.usedCharUids = fighters;
+  run.usedEquipUids = IdsOf(squad->mountedEquipments);
+  run.usedRuneUids = IdsOf(squad->mountedRunes);
+}
+
 int64_t TotalScore(const Runs& runs) {
   int64_t total = 0;
   for (const auto& run : runs) total += run->bestScore;
@@ -79,22 +130,17 @@ HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   Battle::EndAwaitingFinish(player, eGameRuleType::TimeAttack, stage->tid);
   CountBattleMissions(player, request.questProg);
   Seasons::CatchUp(call, player);
+  // A result whose finish call never came.
+  SettleScore(player);
 
   const std::vector<int64_t> fighters = Profiles::RequireSquad(player, request.squadUids);
+  RequireUnused(player, request.timeAttackTid, fighters);
   const int survivors = std::clamp<int>(request.aliveCharCount, 0, fighters.size());
   const int score = TimeAttackScore(*stage, request.difficulty, request.clearTime, survivors);
-  const auto run = FindOrAddRecord(player.state.timeAttackInfo->timeAttackState,
-                                   &ServerData_TimeAttackState::timeAttackTid, request.timeAttackTid);
-  if (score > run->bestScore) {
-    Profiles::SetLineup(player, GameTable_TimeAttack::kRankTid, fighters);
-    const auto squad = Profiles::Squad(player, GameTable_TimeAttack::kRankTid);
-    run->bestScore = score;
-    run->difficult = request.difficulty;
-    run->characters = squad->characters;
-    run->usedCharUids = fighters;
-    run->usedEquipUids = IdsOf(squad->mountedEquipments);
-    run->usedRuneUids = IdsOf(squad->mountedRunes);
-  }
+  // The stage has a record from its first result on, since the client registers a run only beside one.
+  const auto run = RecordOf(player, request.timeAttackTid);
+  if (score > run->bestScore) RecordLineup(player, *run, request.difficulty, fighters);
+  player.Private<PendingScore>() = {.tid = request.timeAttackTid, .score = score};
 
   reply.difficulty = request.difficulty;
   reply.clearRank = eGameClearRank::CalculateGameRank(request.clearTime <= stage->clearTime,
@@ -107,6 +153,7 @@ HANDLE_CALL(ServerRequest_TimeAttackFinish) {
       Required(StageChecks::TimeAttackStage(request.tid, request.difficulty), eServerResult::GameErr_CantPlayStage);
   Battle::Finish(player, eGameRuleType::TimeAttack, stage->tid);
   Seasons::CatchUp(call, player);
+  SettleScore(player);
 
   // The score is the one that the server worked out from the result.
   Season season(call, GameTable_TimeAttack::kRankTid);
@@ -116,6 +163,7 @@ HANDLE_CALL(ServerRequest_TimeAttackFinish) {
 
 HANDLE_CALL(ServerRequest_Reset_TimeAttack) {
   // The rewards that were claimed stay claimed.
+  SettleScore(player);
   for (const auto& run : request.timeattackState) {
     RemoveRecord(player.state.timeAttackInfo->timeAttackState, &ServerData_TimeAttackState::timeAttackTid,
                  run->timeAttackTid);

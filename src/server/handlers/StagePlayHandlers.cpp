@@ -10,6 +10,7 @@
 #include "server/battle/StageClear.h"
 #include "server/community/Seasons.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -53,6 +54,7 @@ HANDLE_CALL(ServerRequest_Play_Scenario) {
 }
 
 HANDLE_CALL(ServerRequest_Play_HuntMode) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_CHALLENGE);
   Enter(player, eGameRuleType::HuntMode, *HuntStage(request.huntStage));
   const int64_t leader = player.state.squadData.at(request.squardIndex)->characters.at(0);
   reply.charHPRatio = player.state.challengeHunt->GetActorHPRatio(leader);
@@ -60,6 +62,7 @@ HANDLE_CALL(ServerRequest_Play_HuntMode) {
 }
 
 HANDLE_CALL(ServerRequest_Play_DailyDungeon) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_WEEKLY);
   const auto stage = GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(request.stageGroup, request.round);
   Require(CheckDailyReached(player.state, request.stageGroup, request.round, stage->scenarioDifficulty));
   Enter(player, eGameRuleType::Weekly, *stage);
@@ -71,6 +74,7 @@ HANDLE_CALL(ServerRequest_Play_EventDungeon) {
 }
 
 HANDLE_CALL(ServerRequest_Play_Raid) {
+  Gates::RequireSwitch(eGameEnvVar::RAID_UNLOCK);
   Require(
       player.state.GetUserLevel() >= GameTable_Raid::Instance()->GetRaidLimitLevel(request.raidTid, request.stageTid),
       eServerResult::GameErr_NotEnoughLevel);
@@ -81,6 +85,8 @@ HANDLE_CALL(ServerRequest_Play_Raid) {
 }
 
 HANDLE_CALL(ServerRequest_Play_TimeAttack) {
+  Gates::RequireSwitch(eGameEnvVar::TIMEATTACK_UNLOCK);
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK);
   Require(GameTable_TimeAttack::GetLeastSeasonTime() > 0, eServerResult::GameErr_NoPvPSeasonRunning);
   Require(GameTable_TimeAttack::Instance()->CheckOpenOrderValid(request.timeAttackTid),
           eServerResult::GameErr_CantPlayStage);
@@ -89,6 +95,7 @@ HANDLE_CALL(ServerRequest_Play_TimeAttack) {
 }
 
 HANDLE_CALL(ServerRequest_Play_IdleMode) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY);
   const auto stage = GameTable_Stage::Instance()->FindIdleMode(request.stageTid);
   Require(stage->roundIndex <= player.state.idleModeState->lastPlayStage + 1, eServerResult::GameErr_CantPlayStage);
   Enter(player, eGameRuleType::IdleMode, *stage);

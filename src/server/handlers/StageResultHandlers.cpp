@@ -9,6 +9,7 @@
 #include "server/battle/Battle.h"
 #include "server/battle/StageClear.h"
 #include "server/core/Handler.h"
+#include "server/player/Gates.h"
 
 namespace Server {
 namespace {
@@ -186,6 +187,7 @@ HANDLE_CALL(ServerRequest_StageSweep_Scenario) {
 }
 
 HANDLE_CALL(ServerRequest_StageSweep_Daily) {
+  Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_WEEKLY);
   const auto stage = GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(request.stageGroup, request.round);
   Sweep(player, *stage, request, reply, [&](StageClear& clear) { clear.RecordDaily(request.stageGroup); });
   player.CountMission(eMissionType::MISSION_DAILY_DUNGEON_ENTER, request.sweepCount);

@@ -1,5 +1,7 @@
 #include "server/player/Player.h"
 
+#include <algorithm>
+
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "server/core/Call.h"
 #include "server/core/Refusal.h"
@@ -8,6 +10,20 @@ namespace Server {
 namespace {
 
 constexpr const char* kActivityKey = "activity";
+constexpr const char* kEmptyText = "{}";
+
+// The state is kept a member to a row, so that a call writes only the members that it changed. Older files hold it
+// whole in `account.state`, which is read first and then overlaid. The revision tells a cached state from a stale one.
+const Database::Schema schema(R"(
+  CREATE TABLE IF NOT EXISTS account_part (
+    account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (account, name)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS account_revision (
+    account INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE,
+    value INTEGER NOT NULL);
+)");
 
 template <class... T>
 void EnsureAll(Ptr<T>&... records) {
@@ -20,6 +36,21 @@ void MakePresent(NullableList<T>&... lists) {
   ((lists.IsNull() ? void(lists = NullableList<T>::Empty()) : void()), ...);
 }
 
+/// The state's members, which are all fields of its own, in the order of its list.
+std::vector<Field> MembersOf(const ServerData_UserFull& state) {
+  std::vector<Field> members;
+  ForEachField(const_cast<ServerData_UserFull&>(state), [&](const Field& field) { members.push_back(field); });
+  return members;
+}
+
+/// As the state's JSON has it.
+Json JsonOf(const Field& member) {
+  const bool isEmptyText =
+      member.type->kind == ValueType::Kind::String && static_cast<std::string*>(member.value)->empty();
+  return member.optional && isEmptyText ? Json()
+                                        : JsonMapping::Write(member.value, *member.type, JsonMapping::kPackets);
+}
+
 }  // namespace
 
 void Activity::Describe(Fields& f) {
@@ -27,13 +58,35 @@ void Activity::Describe(Fields& f) {
 }
 
 Player::Player(Call& call, int64_t account) : id(account), _call(call) {
-  const auto row = call.db.QueryOne("SELECT state, private FROM account WHERE id = ?", account);
+  const auto row =
+      call.db.QueryOne(R"(SELECT private, state != ?, (SELECT value FROM account_revision WHERE account = id)
+                                       FROM account WHERE id = ?)",
+                       kEmptyText, account);
   Require(row.has_value(), eServerResult::NetErr_NoMatchUser);
-  _storedState = Json::Parse(row->Text(0));
-  _storedPrivate = Json::Parse(row->Text(1));
-  JsonMapping::FromJson(_storedState, state);
+  _storedPrivate = Json::Parse(row->Text(0));
+  _isInOneText = row->Long(1) != 0;
+  _revision = row->Long(2);
+  _storedState = call.states.Find(id, _revision);
+  if (!_storedState) ReadState();
+  state = DeepCopy(*_storedState);
   if (const Json* stored = _storedPrivate.Find(kActivityKey)) JsonMapping::FromJson(*stored, activity);
   FillMissingRecords();
+}
+
+int64_t Player::LastRevision(Database& db) {
+  return db.QueryOne("SELECT max(value) FROM account_revision").value().Long(0);
+}
+
+void Player::ReadState() {
+  Json stored = _isInOneText ? Json::Parse(_call.db.QueryOne("SELECT state FROM account WHERE id = ?", id)->Text(0))
+                             : Json::Object();
+  for (const Row& part : _call.db.Query("SELECT name, value FROM account_part WHERE account = ?", id)) {
+    stored.Set(part.Text(0), Json::Parse(part.Text(1)));
+  }
+  const auto decoded = std::make_shared<ServerData_UserFull>();
+  JsonMapping::FromJson(stored, *decoded);
+  _storedState = decoded;
+  _call.states.Keep(id, _revision, _storedState);
 }
 
 // Done on every load, so that an account keeps up with content that was added after it was made.
@@ -62,12 +115,24 @@ void Player::FillMissingRecords() {
   }
 }
 
+const std::vector<Player::Change>& Player::Changes() {
+  if (_changes) return *_changes;
+  _changes.emplace();
+  const std::vector<Field> now = MembersOf(state);
+  const std::vector<Field> before = MembersOf(*_storedState);
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (!SameValue(now[i].value, before.at(i).value, *now[i].type))
+      _changes->push_back({std::string(now[i].name), JsonOf(before[i]), JsonOf(now[i])});
+  }
+  return *_changes;
+}
+
+Json Player::Member(std::string_view name) { return JsonOf(FindField(state, name)); }
+
 void Player::Save() {
-  const Json newState = JsonMapping::ToJson(state);
-  if (newState != _storedState) {
+  if (!Changes().empty()) {
     if (_call.Caller() != this) activity.clientIsBehind = true;
-    const SqlValue nickname = state.nickName.empty() ? SqlValue(nullptr) : SqlValue(state.nickName);
-    _call.db.Execute("UPDATE account SET state = ?, nickname = ? WHERE id = ?", newState.Dump(), nickname, id);
+    WriteState();
   }
 
   Json newPrivate = _storedPrivate;
@@ -77,6 +142,39 @@ void Player::Save() {
   }
   if (newPrivate != _storedPrivate)
     _call.db.Execute("UPDATE account SET private = ? WHERE id = ?", newPrivate.Dump(), id);
+}
+
+void Player::WriteState() {
+  const auto write = [&](std::string_view name, const Json& value) {
+    _call.db.Execute("INSERT OR REPLACE INTO account_part VALUES (?, ?, ?)", id, std::string(name), value.Dump());
+  };
+  const auto next = std::make_shared<ServerData_UserFull>(*_storedState);
+  if (_isInOneText) {
+    for (const Field& member : MembersOf(state)) write(member.name, JsonOf(member));
+    _call.db.Execute("UPDATE account SET state = ? WHERE id = ?", kEmptyText, id);
+    *next = DeepCopy(state);
+  } else {
+    // The members that the call left alone are shared with the earlier cached state, which nothing changes either.
+    for (const Change& change : Changes()) {
+      write(change.member, change.after);
+      const Field from = FindField(state, change.member);
+      const Field to = FindField(*next, change.member);
+      to.type->assign(to.value, from.value);
+      Unshare(to.value, *to.type);
+    }
+  }
+  if (state.nickName != _storedState->nickName) {
+    const SqlValue nickname = state.nickName.empty() ? SqlValue(nullptr) : SqlValue(state.nickName);
+    _call.db.Execute("UPDATE account SET nickname = ? WHERE id = ?", nickname, id);
+  }
+
+  const int64_t revision = _call.states.NextRevision();
+  _call.db.Execute("INSERT OR REPLACE INTO account_revision VALUES (?, ?)", id, revision);
+  _call.states.Keep(id, revision, next);
+  _storedState = next;
+  _revision = revision;
+  _isInOneText = false;
+  _changes.reset();
 }
 
 Ptr<ServerData_Actor> Player::Character(int64_t uniqueID) const {

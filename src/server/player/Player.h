@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "base/JsonMapping.h"
 #include "game/definitions/enums/eMissionType.h"
@@ -13,6 +14,7 @@ class RandomBoxProcessResult;
 namespace Server {
 
 class Call;
+class Database;
 
 /// What the core keeps of every account beside its state.
 struct Activity {
@@ -98,10 +100,20 @@ class Player {
   /// What this call has consumed and which missions it has moved, for the reply.
   ServerResponse_Game removals;
   Ptr<ServerData_MissionAchieved> missionsMoved;
-  /// The state as the call found it.
-  const Json& StoredState() const { return _storedState; }
+  /// A member of the state that the call has changed, as it was stored and as it is.
+  struct Change {
+    std::string member;
+    Json before;
+    Json after;
+  };
+  /// Worked out on first use, so the state must not change after that.
+  const std::vector<Change>& Changes();
+  /// A member of the state as it is, as JSON.
+  Json Member(std::string_view name);
 
   void Save();
+  /// The highest revision of a state that the file holds, 0 when none.
+  static int64_t LastRevision(Database& db);
 
  private:
   struct PrivateRecord {
@@ -109,13 +121,21 @@ class Player {
     const ValueType* type = nullptr;
   };
 
+  void ReadState();
+  void WriteState();
   void FillMissingRecords();
   void PayCash(int64_t amount);
   void FreeRunes(const IRuneEquipable& holder, NullableList<int64_t>& freed);
   void MoveMission(eMissionType::e type, const std::function<int64_t(int64_t)>& next);
 
   Call& _call;
-  Json _storedState;
+  /// The state as the file holds it, which nothing changes.
+  std::shared_ptr<const ServerData_UserFull> _storedState;
+  std::optional<std::vector<Change>> _changes;
+  /// Of the stored state. 0 for one that was never written with one.
+  int64_t _revision = 0;
+  /// The whole state is written once more, in parts, when it was read from the single text of older files.
+  bool _isInOneText = false;
   Json _storedPrivate;
   std::map<std::string, PrivateRecord> _privateRecords;
 };

@@ -30,18 +30,25 @@ Json ChangedEntries(const Json& before, const Json& after, std::string_view key)
   return changed;
 }
 
-Json Changes(const Json& before, const Json& after, bool everyCounter) {
+Json Changes(Player& player, bool everyCounter) {
+  // Every member is named, as null when it is unchanged: an absent one would read as that of a new record.
   Json changes = Json::Object();
-  for (const auto& [key, value] : after.Members()) {
-    if (kKeyedLists.contains(key)) {
-      changes.Set(key, ChangedEntries(before[key], value, kKeyedLists.at(key)));
-    } else {
-      const bool isSent = everyCounter || std::ranges::count(kAlwaysSent, key) > 0 || value != before[key];
-      changes.Set(key, isSent ? value : Json());
+  ForEachField(player.state, [&](const Field& field) { changes.Set(field.name, Json()); });
+  if (everyCounter) {
+    const Json whole = JsonMapping::ToJson(player.state);
+    for (const auto& [key, value] : whole.Members()) {
+      if (!kKeyedLists.contains(key)) changes.Set(key, value);
     }
+  } else {
+    for (const std::string_view key : kAlwaysSent) changes.Set(key, player.Member(key));
+  }
+  for (const Player::Change& change : player.Changes()) {
+    const auto keyed = kKeyedLists.find(change.member);
+    changes.Set(change.member,
+                keyed == kKeyedLists.end() ? change.after : ChangedEntries(change.before, change.after, keyed->second));
   }
   // The client reads the passes' missions only from a reply that has the passes too.
-  if (!changes["missionAndQuest"].IsNull()) changes.Set("battlePassData", after["battlePassData"]);
+  if (!changes["missionAndQuest"].IsNull()) changes.Set("battlePassData", player.Member("battlePassData"));
   return changes;
 }
 
@@ -73,9 +80,8 @@ Ptr<ServerData_ContentUpdateByDate> WithoutUsedCounters(const ServerData_Content
 
 void AddUserData(Player& player, ServerResponse_Game& reply) {
   Activity& activity = player.activity;
-  const Json state = JsonMapping::ToJson(player.state);
   const bool everyCounter = activity.clientIsBehind || activity.untoldUpdate;
-  JsonMapping::FromJson(reply.userDataHasFullData ? state : Changes(player.StoredState(), state, everyCounter),
+  JsonMapping::FromJson(reply.userDataHasFullData ? JsonMapping::ToJson(player.state) : Changes(player, everyCounter),
                         Ensure(reply.userData));
   reply.removedActors = player.removals.removedActors;
   reply.removedEquips = player.removals.removedEquips;
@@ -98,7 +104,7 @@ void AddPlayerData(Call& call, Player& player, IServerResponse& reply) {
 
   if (game) {
     AddUserData(player, *game);
-  } else if (JsonMapping::ToJson(player.state) != player.StoredState()) {
+  } else if (!player.Changes().empty()) {
     player.activity.clientIsBehind = true;
   }
 }

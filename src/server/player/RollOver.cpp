@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/content/events/GameTable_Attendance.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "server/core/Handler.h"
 #include "server/storage/Mailbox.h"
@@ -61,6 +62,31 @@ void ResetWeek(ServerData_UserFull& state, Update& update) {
   Ensure(update.weeklyMissionChanged).resetMissions = true;
 }
 
+/// The goods keys of the tokens that an event's content spends or pays.
+std::vector<std::string> TicketsOf(const EventData& event) {
+  const Ref<GameTable_Event> events = GameTable_Event::Instance();
+  std::vector<std::string> tickets;
+  const auto addAll = [&](const auto& rows) {
+    for (const auto& row : rows) tickets.push_back(row->eventTokenName);
+  };
+  if (const auto roulette = events->RoulleteData().Retrieve(event.TId())) tickets.push_back(roulette->eventTokenName);
+  if (const auto dice = events->DiceData().Retrieve(event.TId())) addAll(dice->diceData);
+  if (const auto bingo = events->BingoData().Retrieve(event.TId())) addAll(bingo->bingoData);
+  if (const auto store = events->EventStores().Retrieve(event.TId())) addAll(store->eventStoreData);
+  if (const auto dungeon = events->GetEventDungeonData(event.TId())) tickets.push_back(dungeon->rewardToken);
+  return tickets;
+}
+
+/// An event whose tickets reset starts every event day with none of them.
+void ResetEventTickets(ServerData_EventGoods& goods) {
+  for (const auto& event : GameTable_Event::Instance()->AllEventData()) {
+    if (!event->ticketResetEnabled) continue;
+    for (const std::string& ticket : TicketsOf(*event)) {
+      if (const auto held = goods.FindGoods(ticket)) held->value = 0;
+    }
+  }
+}
+
 /// The counters whose hour is a design variable.
 void ResetContents(const Absence& absence, ServerData_UserFull& state, Update& update) {
   if (absence.Passes(eGameEnvVar::GAME_RESET_TIME_CONTENTS_CHALLENGE)) {
@@ -78,6 +104,7 @@ void ResetContents(const Absence& absence, ServerData_UserFull& state, Update& u
   }
   if (absence.Passes(eGameEnvVar::GAME_RESET_TIME_EVENT_CONTENTS_PLAY)) {
     state.eventUseRecord->DropDailyRecords();
+    ResetEventTickets(*state.eventGoods);
     Ensure(update.eventDateChanged).reset = true;
   }
 }

@@ -37,5 +37,5 @@ class BillingService {
   virtual void Consume(const Purchase& purchase) = 0;
 };
 
-/// The token that the stand-in gives an order, and that the local server expects. It is a checksum, not a signature.
+/// The token that the stand-in gives an order, and that the local server expects: a signature with the proof key.
 std::string TestPurchaseToken(const std::string& productId, const std::string& orderId);

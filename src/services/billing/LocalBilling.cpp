@@ -78,5 +78,5 @@ LocalBilling billing;
 BillingService& BillingService::Default() { return billing; }
 
 std::string TestPurchaseToken(const std::string& productId, const std::string& orderId) {
-  return Crypto::ToHex(Crypto::Sha256(AsBytes(productId + "\n" + orderId)));
+  return StandIn::Signature(productId + "\n" + orderId);
 }

@@ -1,5 +1,6 @@
 // The stand-ins offer two made-up people for each provider. A person's tokens never change, since the local server
-// finds an account by them.
+// finds an account by them. Each is signed with the proof key, which the local server checks as a real one checks a
+// provider's signature.
 #include "base/Crypto.h"
 #include "engine/assets/Preferences.h"
 #include "services/signin/SignIn.h"
@@ -42,7 +43,7 @@ class LocalProvider : public SignInProvider {
     Remember(Key(), "");
   }
 
-  std::string Token() const override { return _person.empty() ? "" : Digest(_name + "/" + _person); }
+  std::string Token() const override { return _person.empty() ? "" : StandIn::Signed(Digest(_name + "/" + _person)); }
 
  private:
   std::string Key() const { return "StandIn.SignIn." + _name; }
@@ -61,8 +62,9 @@ class LocalAuthService : public AuthService {
   }
 
   void SignIn(const Credential& credential, Callback<bool> onDone) override {
-    const bool accepted = StandIn::Works(StandIn::Service::Authentication) && !credential.token.empty();
-    if (accepted) Remember(kUserKey, Digest(credential.providerId + credential.token).substr(0, kIdLength));
+    const std::optional<std::string> person = StandIn::SignedSubject(credential.token);
+    const bool accepted = StandIn::Works(StandIn::Service::Authentication) && person.has_value();
+    if (accepted) Remember(kUserKey, Digest(credential.providerId + *person).substr(0, kIdLength));
     StandIn::AnswerLater([onDone, accepted] { onDone(accepted); });
   }
 
@@ -71,7 +73,7 @@ class LocalAuthService : public AuthService {
   void RequestIdToken(Callback<std::optional<std::string>> onToken) override {
     std::optional<std::string> token;
     const std::optional<User> user = CurrentUser();
-    if (user && StandIn::Works(StandIn::Service::Authentication)) token = "test|" + Digest(user->id);
+    if (user && StandIn::Works(StandIn::Service::Authentication)) token = "test|" + StandIn::Signed(Digest(user->id));
     StandIn::AnswerLater([onToken, token] { onToken(token); });
   }
 

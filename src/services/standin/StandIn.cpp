@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/JsonMapping.h"
 #include "base/Log.h"
@@ -72,6 +73,20 @@ ServiceSettings& Settings() {
 }
 
 bool Works(Service service) { return std::ranges::count(Settings().outOfOrder, service) == 0; }
+
+std::string Signature(std::string_view subject) {
+  return Crypto::ToHex(Crypto::HmacSha256(AsBytes(Settings().proofKey), AsBytes(subject)));
+}
+
+std::string Signed(std::string_view subject) { return std::string(subject) + "." + Signature(subject); }
+
+std::optional<std::string> SignedSubject(std::string_view text) {
+  const size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos || Settings().proofKey.empty()) return std::nullopt;
+  const std::string_view subject = text.substr(0, dot);
+  if (!Crypto::SameSecret(text.substr(dot + 1), Signature(subject))) return std::nullopt;
+  return std::string(subject);
+}
 
 void Ask(const Question& question, Callback<std::string> onAnswer) {
   if (automaticAnswer) return AnswerLater([onAnswer, answer = *automaticAnswer] { onAnswer(answer); });

@@ -23,15 +23,24 @@ struct ServiceSettings {
   std::map<std::string, std::string> webPages;
 
   std::string webClientId, appleProviderId, carrierStorePublicKey, adGameId, adPlacementId;
+  /// Signs what the stand-ins issue on behalf of a provider or a store, so that the local server can check it.
+  std::string proofKey;
 
   void Describe(Fields& f) {
     FIELDS(f, installer, apiLevel, outOfOrder, webPages, webClientId, appleProviderId, carrierStorePublicKey, adGameId,
-           adPlacementId);
+           adPlacementId, proofKey);
   }
 };
 
 ServiceSettings& Settings();
 bool Works(Service service);
+
+/// What only a holder of the proof key can make from the subject.
+std::string Signature(std::string_view subject);
+/// The subject followed by "." and its signature.
+std::string Signed(std::string_view subject);
+/// The subject, when the text is one that `Signed` made.
+std::optional<std::string> SignedSubject(std::string_view text);
 
 /// What a stand-in shows where the real service would show its own screen. Texts are keys or ready-made.
 struct Question {

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "net/IServerOperation.h"
 #include "net/NetworkManager.h"
 #include "net/PacketCodec.h"
@@ -107,6 +108,14 @@ void ServerTest::OnServer(const std::function<void(Server::Call&)>& work) { _dis
 void ServerTest::Arrange(const std::function<void(Server::Player&)>& change) {
   OnServer([&](Server::Call& call) { change(call.LoadPlayer(std::stoll(Me()->UniqueID()))); });
   EXPECT_EQ(LogInAgain(), eServerResult::OK_Success);
+}
+
+void ServerTest::ReachAccountLevel(int level) {
+  const auto exp = GameTable_EnvVars::GetUserExpByUserLv(level - 1);
+  Arrange([&](Server::Player& player) {
+    player.state.userExp = std::max<decltype(player.state.userExp)>(player.state.userExp, exp);
+  });
+  EXPECT_GE(Me()->LastUserData()->GetUserLevel(), level);
 }
 
 void ServerTest::Exchange(IServerRequest& request, IServerResponse& reply) {

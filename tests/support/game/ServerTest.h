@@ -47,6 +47,8 @@ class ServerTest : public FrameworkTest {
 
   /// Changes the logged-in player on the server, then logs in again so that the client knows.
   void Arrange(const std::function<void(Server::Player&)>& change);
+  /// Gives the logged-in player the experience of that account level, at which the contents gated below it open.
+  void ReachAccountLevel(int level);
   /// Runs work on the server, in a transaction of its own.
   void OnServer(const std::function<void(Server::Call&)>& work);
 
