@@ -46,12 +46,15 @@ void InAppManager::Init_InAppManager() {
   m_productRequestFinished = store == eStoreType::None;
   if (m_productRequestFinished) return;
 
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Good, "[InAppManager] Init_InAppManager : startInit_InAppManager");
   std::vector<BillingService::Product> wanted;
   for (const auto& product : CashProducts::All()) {
     wanted.push_back(
         {.id = store == eStoreType::AppStore ? Strings::ToUpper(product->TId()) : Strings::ToLower(product->TId()),
          .price = static_cast<float>(product->purchaseValue)});
   }
+  Print(Format("[InAppManager] Init_InAppManager : EncashProductCnt : {0}",
+               GameTable_Store::Instance()->GetEncashProducts().size()));
   Print(Format("[InAppManager] Init_InAppManager : builderProductCnt : {0}", wanted.size()));
   const std::string key = store == eStoreType::OneStore ? StandIn::Settings().carrierStorePublicKey : "";
   BillingService::Default().Connect(key, std::move(wanted), {this, &InAppManager::OnInitialized});
@@ -59,9 +62,10 @@ void InAppManager::Init_InAppManager() {
 
 void InAppManager::OnInitialized(std::optional<std::vector<BillingService::Product>> products) {
   if (!products) return PrintError("[InAppManager] OnInitializeFailed : the store cannot be reached");
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Good, "[InAppManager] OnInitialized");
   m_productList = std::move(*products);
   m_productRequestFinished = true;
-  Print(Format("[InAppManager] Product Count = {0}", m_productList.size()));
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Warning, Format("[InAppManager] Product Count = {0}", m_productList.size()));
 }
 
 std::optional<BillingService::Product> InAppManager::FindReqProductNum(std::string_view tid) const {
