@@ -1,3 +1,4 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -156,6 +157,18 @@ TEST_F(SlotLooksTest, AnEventProductCountsWhatIsLeftToBuy) {
     EXPECT_EQ(Visible(slot, "SoldOut"), soldOut) << tid << " " << limit;
   }
   EXPECT_EQ(Shown(slot, "Amount"), " X 10000");
+}
+
+TEST_F(SlotLooksTest, AFocusClipBorrowsItsPlayerForOneShowing) {
+  const auto slot = Make<UIList_EntitySlot>("Slots/Reward");
+  slot->SetData(Item("Mat_Exp_1"), int64_t{2});
+  slot->SetFocusWithAnimation("Focus_Pulse");
+  EXPECT_TRUE(slot->IsFocused());
+  EXPECT_TRUE(slot->Focus_Root()->GetComponent<ClipPlayer>());
+  Step();
+  Step();
+  EXPECT_FALSE(slot->Focus_Root()->GetComponent<ClipPlayer>());
+  EXPECT_TRUE(slot->IsFocused());
 }
 
 TEST_F(SlotLooksTest, ABoxMissingFromTheTablesIsLeftBlank) {

@@ -23,6 +23,12 @@ std::string FactionKey(eAffiliationType::e faction) {
   return eAffiliationType::IsValid(faction) ? kKeys[faction] : "";
 }
 
+/// The player is only lent to the frame for one showing.
+Routine TakeAwayWhenPlayed(Ref<ClipPlayer> player) {
+  co_await Seconds(player->Length());
+  player->DestroyComponent();
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(UIList_EntitySlot)
@@ -189,6 +195,9 @@ void UIList_EntitySlot::SetFocusWithAnimation(const std::string& szAnimationName
   const Ref<ClipPlayer> player = _focus_Root->Object()->GetOrAddComponent<ClipPlayer>();
   player->Stop();
   player->playAutomatically = false;
-  player->clip = AnimationClip::Load("Prefabs/Animations/" + szAnimationName);
+  if (!player->clip || player->clip->name != szAnimationName) {
+    player->clip = AnimationClip::Load("Prefabs/Animations/" + szAnimationName);
+  }
   player->Play();
+  _focus_Root->StartRoutine(TakeAwayWhenPlayed(player));
 }
