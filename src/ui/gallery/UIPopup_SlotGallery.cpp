@@ -2,6 +2,7 @@
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/items/GameTable_Item.h"
+#include "game/content/stages/SubStageTableData.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "player/FullUserData.h"
@@ -111,6 +112,12 @@ class UIPopup_SlotGallery : public Qv::UIPopup {
     reward(7)->SetData(Hero(), Hero()->dnaState.at(0));
     reward(8)->SetData(listed->transSkill);
     reward(9)->SetData();
+    reward(10)->SetDataSweep(5);
+    reward(11)->SetData(Me().ItemListRune().back());
+    reward(12)->SetData(Me().ItemListMaterial().at(0));
+    reward(13)->SetData(
+        Ptr<IEventListData>(GameTable_Event::Instance()->EventStores().Values().front()->eventStoreData.at(0)), 35);
+    reward(14)->SetData(New<DropActorInfo>(DropActorInfo{.actor = HeroKind().As<ActorTableData_PC>(), .grade = 3}));
     The<UIList_EntitySlot>("RewardCard")->SetData(New<AffiliationData>(), listed->defualtAffiliationType);
   }
 
