@@ -35,12 +35,19 @@ void UIPopup_FriendSelect::OnEnable() { _autoSelect->SetOnSilently(OptionManager
 
 void UIPopup_FriendSelect::Init(Callback<Ptr<UserData>> pOnSelectFriend) {
   _onSelectFriend = std::move(pOnSelectFriend);
-  m_selectFriendData = FullUserData::GetAutoSelectedStrikerFriend();
+  m_selectFriendData = nullptr;
 
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
   const auto friends = me->UserDataFriendAndRequest()->DataFriendSortingList(false);
   std::vector<Ptr<UserData>> players(friends.begin(), friends.end());
+  int mostPoints = 0;
+  for (const auto& candidate : friends) {
+    const int points = FullUserData::GetFriendPoint(candidate->UniqueID());
+    if (points > mostPoints) std::tie(mostPoints, m_selectFriendData) = std::pair(points, candidate);
+  }
   for (const auto& suggested : me->SuggestedFriends()) players.push_back(AsFriend(suggested));
+  // Without a friend to earn points from, the first stranger stands in, whatever borrowing them earns.
+  if (!m_selectFriendData && players.size() > friends.size()) m_selectFriendData = players[friends.size()];
 
   Drawing::SafeActive(_nobody, players.empty());
   _objectPool.ChangeObjectCount(static_cast<int>(players.size()));
