@@ -27,17 +27,24 @@ int LevelsOf(const IMissionTableData& achievement) {
   }));
 }
 
-/// Shows the most telling thing inside the box; false when there is none.
-bool ShowContent(UIList_EntitySlot& slot, const RandomBoxTableData& box) {
-  using Kind = eRandomBoxElementType;
-  for (const Kind::e kind : {Kind::Actor, Kind::Item, Kind::Cash, Kind::Money, Kind::Food}) {
-    for (const Ptr<IRandomBoxElement>& element : box.elements) {
-      if (element->ElementType() != kind) continue;
-      element->ShowToEntitySlot(slot, true);
-      return true;
-    }
+/// Shows the most telling thing inside the box, or the box itself when it holds none of these.
+void ShowContent(UIList_EntitySlot& slot, const Ptr<RandomBoxTableData>& box) {
+  const auto boxes = GameTable_RandomBox::Instance();
+  const std::string tid{box->TId()};
+  if (const auto actors = boxes->RandomBoxDataActorList(tid); !actors.empty()) {
+    return actors.front()->ShowToEntitySlot(slot, true);
   }
-  return false;
+  if (const auto items = boxes->RandomBoxDataItemList(tid); !items.empty()) {
+    return items.front()->ShowToEntitySlot(slot, true);
+  }
+  if (const int64_t cash = boxes->RandomBoxDataCash(tid); cash >= 1) return slot.SetData(eCashType::FREE, cash);
+  if (const int64_t money = boxes->RandomBoxDataMoney(tid); money >= 1) {
+    // The box's own currency: rune dust or raid points must not pass for gold.
+    const eMoneyType::e type = boxes->GetMoneyTypeOnReward(tid);
+    return slot.SetData(type == eMoneyType::Max ? eMoneyType::DEFAULT : type, money);
+  }
+  if (const int64_t food = boxes->RandomBoxDataFood(tid); food >= 1) return slot.SetDataFood(food);
+  slot.SetData(box, 1);
 }
 
 }  // namespace
@@ -156,8 +163,8 @@ void UIList_Quest::SetSlot(const std::string& szBoxTid) {
   if (!_slot || !box) return;
   if (!box->showIconInnerBox) {
     _slot->SetData(box, box->elements.empty() ? 1 : box->elements.front()->maxCount);
-  } else if (!ShowContent(*_slot, *box)) {
-    _slot->SetData(box, 1);
+  } else {
+    ShowContent(*_slot, box);
   }
   _slot->onClicked = [](Ref<UIList_EntitySlot> slot) { GameManager::OnShowCommonInfo(slot); };
 }

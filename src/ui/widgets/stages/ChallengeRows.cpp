@@ -130,9 +130,12 @@ void UIList_SubStage_Daily::Describe(Fields& f) {
 }
 
 void UIList_SubStage_Daily::StagePoolSet(int subStageCount) {
+  // A part-filled last row still needs its height, or its stages fall outside the group.
   const int perRow = std::max(m_gridLayOutGroup->Columns(), 1);
-  const int rows = (subStageCount + perRow - 1) / perRow;
-  m_rect->SetHeight(static_cast<float>(std::max(rows, 1)) * CONSTRAINTCOUNT_PER_HEIGHT);
+  if (perRow < subStageCount) {
+    const int rows = (subStageCount + perRow - 1) / perRow;
+    m_rect->SetHeight(static_cast<float>(rows) * CONSTRAINTCOUNT_PER_HEIGHT);
+  }
   m_objectPool_Daily.Init(m_stage, m_content);
   m_objectPool_Daily.ChangeObjectCount(subStageCount);
 }

@@ -1,0 +1,127 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/missions/GameTable_Mission.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/definitions/GameDefine.h"
+#include "support/game/ServerTest.h"
+#include "ui/widgets/quests/UIList_Quest.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/stages/ChallengeRows.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+class QuestAndStageRowsTest : public ServerTest {
+ protected:
+  QuestAndStageRowsTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class T>
+  static Ref<T> Make(std::string_view address) {
+    const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);
+    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+    return object->GetComponent<T>();
+  }
+
+  template <class Element>
+  static Ptr<IRandomBoxElement> Element_(int maxCount, auto&& fill) {
+    const auto element = New<Element>();
+    element->minCount = maxCount;
+    element->maxCount = maxCount;
+    fill(*element);
+    return element;
+  }
+  static Ptr<IRandomBoxElement> Money(eMoneyType::e type, int count) {
+    return Element_<RandomBoxElement_Money>(count, [&](auto& e) { e.moneyType = type; });
+  }
+  static Ptr<IRandomBoxElement> Cash(eCashType::e type, int count) {
+    return Element_<RandomBoxElement_Cash>(count, [&](auto& e) { e.cashType = type; });
+  }
+  static Ptr<IRandomBoxElement> Food(int count) {
+    return Element_<RandomBoxElement_Food>(count, [](auto&) {});
+  }
+};
+
+TEST_F(QuestAndStageRowsTest, AMissionRewardShowsWhatItsBoxPaysInItsOwnCurrency) {
+  struct Case {
+    const char* name;
+    bool inner;
+    std::vector<Ptr<IRandomBoxElement>> elements;
+    eMoneyType::e money;
+    eCashType::e cash;
+    int64_t value;
+  };
+  const Case cases[] = {
+      {"rune dust stays rune dust",
+       true,
+       {Money(eMoneyType::RUNEDUST, 30), Money(eMoneyType::RUNEDUST, 20)},
+       eMoneyType::RUNEDUST,
+       eCashType::Max,
+       50},
+      {"raid points", true, {Money(eMoneyType::RAIDPOINT, 7)}, eMoneyType::RAIDPOINT, eCashType::Max, 7},
+      {"gold", true, {Money(eMoneyType::DEFAULT, 1'000)}, eMoneyType::DEFAULT, eCashType::Max, 1'000},
+      {"cash of any kind adds up as free cash",
+       true,
+       {Cash(eCashType::PAID, 40), Cash(eCashType::EVENT, 2)},
+       eMoneyType::Max,
+       eCashType::FREE,
+       42},
+      {"cash goes before money",
+       true,
+       {Money(eMoneyType::SPECIAL, 5), Cash(eCashType::FREE, 3)},
+       eMoneyType::Max,
+       eCashType::FREE,
+       3},
+  };
+  const auto row = Make<UIList_Quest>("Rows/Quest");
+  const auto mission = GameTable_Mission::Instance()->GetDailyData().front();
+  const auto box = GameTable_RandomBox::Instance()->FindRandomBoxData(mission->randomboxID);
+  ASSERT_TRUE(box);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->showIconInnerBox = c.inner;
+    box->elements = c.elements;
+    row->SetData(mission, nullptr);
+    const Ref<UIList_EntitySlot> slot = row->GetEntitySlot();
+    EXPECT_EQ(slot->MoneyType(), c.money);
+    EXPECT_EQ(slot->CashType(), c.cash);
+    EXPECT_EQ(slot->MoneyValue(), c.value);
+  }
+}
+
+TEST_F(QuestAndStageRowsTest, AMissionRewardOfFoodOrNothingKnownShowsTheFoodOrTheBox) {
+  const auto row = Make<UIList_Quest>("Rows/Quest");
+  const auto mission = GameTable_Mission::Instance()->GetDailyData().front();
+  const auto box = GameTable_RandomBox::Instance()->FindRandomBoxData(mission->randomboxID);
+  box->showIconInnerBox = true;
+  box->elements = {Food(12)};
+  row->SetData(mission, nullptr);
+  EXPECT_EQ(row->GetEntitySlot()->MoneyValue(), 12);
+  EXPECT_FALSE(row->GetEntitySlot()->RandomBoxTableData());
+
+  box->elements = {};
+  row->SetData(mission, nullptr);
+  EXPECT_EQ(row->GetEntitySlot()->RandomBoxTableData(), box);
+  EXPECT_EQ(row->GetEntitySlot()->RandomBoxCount(), 1);
+}
+
+TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
+  const auto& groups = GameTable_Stage::Instance()->DailyDungeonStages();
+  ASSERT_FALSE(groups.empty());
+  // The template lays out 3 stages a row, each row 345 high; it starts one row high.
+  const std::pair<int, float> cases[] = {{7, 1035}, {6, 690}, {4, 690}, {3, 345}, {1, 345}};
+  for (const auto& [count, height] : cases) {
+    SCOPED_TRACE(count);
+    const auto group = Make<UIList_SubStage_Daily>("Rows/Stages/Daily");
+    group->StagePoolSet(count);
+    EXPECT_EQ(group->Object()->GetComponent<RectTransform>()->Height(), height);
+  }
+}
+
+}  // namespace
