@@ -2,6 +2,7 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "game/content/store/StoreTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
@@ -92,6 +93,60 @@ TEST_F(RechargeDialogs, APriceInSpecialIsPaidFromSpecialAndCashTogether) {
     EXPECT_EQ(rubyDiaLogic::CostCheckLogic(eCostType::SPECIAL, 100), wallet.passes) << wallet.special << wallet.cash;
     StepFor(1);
     EXPECT_EQ(QvUIManager::IsOpened<UIPopup_Notice>(), !wallet.passes) << wallet.special << wallet.cash;
+  }
+}
+
+// The game's settings: 30, and 10 more for every purchase so far, with three advertisements a day.
+TEST_F(RechargeDialogs, SweepTicketsCostMoreWithEveryPurchase) {
+  const auto ticketsDialog = [this](int bought, int adverts) {
+    QvUIManager::CloseAllPopup();
+    StepFor(1);
+    Arrange([&](Server::Player& player) {
+      player.state.skipStagePlayCount->buyCount = bought;
+      player.state.skipStagePlayCount->adViewCount = adverts;
+    });
+    rubyDiaLogic::RechageSweep("", nullptr, nullptr);
+    StepFor(1);
+    return QvUIManager::GetUIPopup<UIPopup_Purchase_rubyDia>();
+  };
+  EXPECT_EQ(PriceOf(ticketsDialog(0, 0)), "30");
+  const auto later = ticketsDialog(7, 3);
+  EXPECT_EQ(PriceOf(later), "100");
+  EXPECT_FALSE(Part(later, "WatchAd")->IsActiveSelf());
+  EXPECT_FALSE(Part(later, "Extra")->IsActiveSelf());
+}
+
+TEST_F(RechargeDialogs, AFullInventoryIsRefusedWithoutAsking) {
+  Arrange([](Server::Player& player) {
+    player.state.slotMaxBuyCnt->inventoryLv = GameTable_EnvVars::GetVarInt(eGameEnvVar::INVEN_COUNT_MAX_LEVEL);
+  });
+  int requests = 0;
+  rubyDiaLogic::ExpandInventory("", [&] { ++requests; });
+  StepFor(1);
+  Press(QvUIManager::GetUIPopup<UIPopup_Purchase_rubyDia>(), "Pay");
+  StepFor(1);
+  EXPECT_EQ(requests, 0);
+  const auto notice = QvUIManager::GetUIPopup<UIPopup_Notice>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(Part(notice, "description")->GetComponent<Text>()->GetText(),
+            Qv::QvLocaleTable::GetLocalstring("UI_Text_Full_Slot"));
+}
+
+// A new player owns 300 cash: the caller's refresh goes out only for a price within it.
+TEST_F(RechargeDialogs, AStoreRefreshIsAskedForOnlyWhenThePurseCoversIt) {
+  for (const auto& [price, asked] : {std::pair{300, 1}, {301, 0}}) {
+    QvUIManager::CloseAllPopup();
+    StepFor(1);
+    StoreTableData_Menu menu("Menu");
+    menu.dynamicListChangeType = eCostType::CASH;
+    menu.dynamicListChangeValue = price;
+    int requests = 0;
+    rubyDiaLogic::RechargeStoreRefresh("", menu, [&] { ++requests; });
+    StepFor(1);
+    Press(QvUIManager::GetUIPopup<UIPopup_Purchase_rubyDia>(), "Pay");
+    StepFor(1);
+    EXPECT_EQ(requests, asked) << price;
+    EXPECT_EQ(QvUIManager::IsOpened<UIPopup_Notice>(), asked == 0) << price;
   }
 }
 
