@@ -38,6 +38,19 @@ TEST_F(SquadRules, AutoEquipPrefersTheOwnWeaponAndSkipsLockedSlots) {
   EXPECT_EQ(ChoiceFor(eActorEquipSlot::ACCESSORY), kNoID);
 }
 
+TEST_F(SquadRules, AutoEquipNeverTakesFromAnotherCharacterNorReplacesTheOwnWeapon) {
+  const int64_t seora = GiveCharacter("PC_002_Seora");
+  const int64_t armour = GiveEquipment("Equip_Armor_SSR");
+  ASSERT_EQ(Call(&FullUserData::RequestActorEquipmentSet, Character(seora), eActorEquipSlot::ARMOR, armour),
+            eServerResult::OK_Success);
+  EXPECT_EQ(ChoiceFor(eActorEquipSlot::ARMOR), kNoID);
+
+  Wear(eActorEquipSlot::WEAPON, GiveEquipment("Equip_Weapon_Ivan"));
+  GiveEquipment("Equip_Weapon_SSR");
+  GiveEquipment("Equip_Weapon_Ivan");
+  EXPECT_EQ(ChoiceFor(eActorEquipSlot::WEAPON), kNoID);
+}
+
 TEST_F(SquadRules, ACharacterFilterShowsNobodyUntilItsElementsAreSet) {
   const int64_t spare = GiveCharacter("PC_005_Corvin");
   UIElement_CharList::CharListShowState filter;

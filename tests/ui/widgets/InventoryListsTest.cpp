@@ -1,0 +1,83 @@
+#include "base/Text.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/items/GameTable_Item.h"
+#include "game/definitions/GameDefine.h"
+#include "support/game/WealthyPlayerTest.h"
+#include "ui/widgets/lists/ItemLists.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+class InventoryLists : public WealthyPlayerTest {
+ public:
+  InventoryLists() {
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class List>
+  static Ref<List> Make(std::string_view address) {
+    const Ref<SceneObject> object = Spawn(Format(R"(<Template as="Canvas"><Use template="{0}">
+        <{1}/></Use></Template>)",
+                                                 address, List::StaticType().Name()));
+    const Ref<List> list = object->GetComponentInChildren<List>();
+    list->Init({});
+    return list;
+  }
+  static Ptr<GameItemData_Material> Material(const Ptr<ServerData_Item>& stack) {
+    return GameTable_Item::Instance()->TableData_Material().Retrieve(stack->itemTid);
+  }
+};
+
+TEST_F(InventoryLists, TheItemListPutsMaterialsInTheirOrderAndLeavesOutEmptyStacks) {
+  const Ptr<ServerData_Item> spent = Me()->ItemListMaterial().at(1);
+  spent->stackCount = 0;
+  const auto list = Make<UIElement_ItemList>("Lists/Items");
+
+  std::vector<Ptr<ServerData_Item>> materials;
+  for (const auto& stack : list->SortedList()) {
+    EXPECT_NE(stack->stackCount, 0) << stack->itemTid;
+    if (Material(stack)) materials.push_back(stack);
+  }
+  EXPECT_EQ(std::ranges::count(list->SortedList(), spent), 0);
+  ASSERT_EQ(materials.size(), Me()->ItemListMaterial().size() - 1);
+
+  // Crystals come last; before them the cheapest come first, and experience materials by the experience they give.
+  const auto isCrystal = [](const auto& stack) { return Strings::Contains(stack->itemTid, "Crystal"); };
+  const auto firstCrystal = std::ranges::find_if(materials, isCrystal);
+  EXPECT_TRUE(std::all_of(firstCrystal, materials.end(), isCrystal));
+  ASSERT_NE(firstCrystal, materials.begin());
+  for (auto stack = materials.begin() + 1; stack != firstCrystal; ++stack) {
+    EXPECT_LE(Material(stack[-1])->sellPrice, Material(*stack)->sellPrice) << (*stack)->itemTid;
+  }
+  int lastValue = 0;
+  for (const auto& stack : materials) {
+    if (!Strings::Contains(stack->itemTid, "Exp")) continue;
+    EXPECT_GT(Material(stack)->value, lastValue) << stack->itemTid;
+    lastValue = Material(stack)->value;
+  }
+}
+
+TEST_F(InventoryLists, EquipmentThatOnlyGivesExperienceIgnoresTheSlotFilter) {
+  const int64_t ingot = GiveEquipment("Equip_Ingot_1");
+  const int64_t armour = GiveEquipment("Equip_Armor_SSR");
+  UIElement_EquipList::EquipableListShowState filter;
+  const std::tuple<eListShow::e, bool, bool, bool> cases[] = {
+      // excludeOnlyExp, armour slot shown, ingot shown, armour shown
+      {eListShow::Show, false, true, false},
+      {eListShow::Ignore, false, false, false},
+      {eListShow::Show, true, true, true},
+      {eListShow::Ignore, true, false, true},
+  };
+  filter.ResetShowElement(true);
+  for (const auto& [onlyExp, slotShown, ingotShown, armourShown] : cases) {
+    filter.excludeOnlyExp = onlyExp;
+    filter.ResetShowCategory(false);
+    filter.showCategory[eActorEquipSlot::ARMOR] = slotShown;
+    EXPECT_EQ(filter.Shows(Equipment(ingot)), ingotShown) << int{onlyExp} << slotShown;
+    EXPECT_EQ(filter.Shows(Equipment(armour)), armourShown) << int{onlyExp} << slotShown;
+  }
+}
+
+}  // namespace
