@@ -5,7 +5,10 @@
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameDefine.h"
-#include "support/game/ServerTest.h"
+#include "support/game/WealthyPlayerTest.h"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
+#include "ui/widgets/Drawing.h"
+#include "ui/widgets/quests/UIFeature_MyQusetState.h"
 #include "ui/widgets/quests/UIList_Quest.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/stages/ChallengeRows.h"
@@ -122,6 +125,54 @@ TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
     group->StagePoolSet(count);
     EXPECT_EQ(group->Object()->GetComponent<RectTransform>()->Height(), height);
   }
+}
+
+class QuestPanelTest : public WealthyPlayerTest {
+ protected:
+  QuestPanelTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::Korean, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+    const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/QuestState", false);
+    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+    panel = object->GetComponent<UIFeature_MyQusetState>();
+  }
+  void FulfilEpisode(int episode) {
+    Arrange([&](Server::Player& player) {
+      for (const auto& quest : table->FindQuestData(episode)) player.CountMission(quest->missionID, quest->GetTarget());
+    });
+  }
+  int ShownGoals() const {
+    int shown = 0;
+    for (int i = 0; i < 2; ++i) shown += panel->Object()->FindDescendant("Goal" + std::to_string(i))->IsActiveSelf();
+    return shown;
+  }
+  Ref<SceneObject> Part(std::string_view path) const { return panel->Object()->FindDescendant(path); }
+
+  const Ref<GameTable_Mission> table = GameTable_Mission::Instance();
+  Ref<UIFeature_MyQusetState> panel;
+};
+
+TEST_F(QuestPanelTest, AFinishedEpisodeOffersItsRewardAndThenShowsTheNextOne) {
+  ASSERT_GE(table->QuestDataCount(), 2);
+  panel->InitMyQuest();
+  EXPECT_EQ(ShownGoals(), std::min<int>(2, std::ssize(table->FindQuestData(0))));
+  EXPECT_FALSE(Part("Complete")->IsActiveSelf());
+
+  FulfilEpisode(0);
+  panel->InitMyQuest();
+  EXPECT_EQ(ShownGoals(), 0);
+  ASSERT_TRUE(Part("Complete")->IsActiveSelf());
+  const std::string episode = Drawing::Localised(table->FindQuestEpisodeData(0)->scriptid);
+  EXPECT_EQ(Part("Complete")->GetComponentInChildren<Text>()->GetText(), episode + "모두 클리어");
+
+  Part("Receive")->GetComponent<Button>()->Press();
+  Settle();
+  EXPECT_EQ(Me()->GetMissionAndQuest_MainQuest()->questNum, 2);
+  EXPECT_TRUE(QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+  EXPECT_FALSE(Part("Complete")->IsActiveSelf());
+  EXPECT_GT(ShownGoals(), 0);
+  EXPECT_TRUE(panel->Object()->IsActiveSelf());
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void UIList_GameEvent::SetData(Ptr<EventListData> pEventList) {
       Format("{0}_{1}", _eventListData->bannerImage, isKorean ? "kor" : "eng"))));
   _ticketIcon->SetSprite(SpriteOf(_eventListData->ticketIcon));
 
+  // The end time only ever moves later while the row lives, so a rebound row keeps counting to the latest end.
   std::string token;
-  _validEndTime = 0;
   for (const Ptr<EventData>& event : GameTable_Event::Instance()->AllEventData()) {
     if (!_eventListData->CheckEqual(event->szEventListTid)) continue;
     _validEndTime = std::max(_validEndTime, event->validEndTIme);

@@ -21,6 +21,12 @@ void ShowDifficulty(Ref<Text> label, eDifficulty::e difficulty) {
   if (eDifficulty::IsValid(difficulty)) label->SetKey(kNames[difficulty]);
 }
 
+/// A row of an unknown difficulty keeps the colour that it had.
+template <class Paint>
+void PaintDifficulty(const std::vector<Color>& colors, eDifficulty::e difficulty, Paint paint) {
+  if (difficulty >= 0 && difficulty < std::ssize(colors)) paint(colors[static_cast<size_t>(difficulty)]);
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(UIList_SubStage_Event)
@@ -33,7 +39,7 @@ void UIList_SubStage_Event::Describe(Fields& f) {
 void UIList_SubStage_Event::Init(Ptr<SubStageTableData> pSubStage, bool bTicket, int nTicket, bool clear) {
   Bind(pSubStage);
   ShowDifficulty(_difficultyText, pSubStage->scenarioDifficulty);
-  _difficultyText->SetColor(_color_Difficulty.at(pSubStage->scenarioDifficulty));
+  PaintDifficulty(_color_Difficulty, pSubStage->scenarioDifficulty, [&](Color c) { _difficultyText->SetColor(c); });
   _background->SetSprite(SpriteOf(pSubStage->scenarioImage));
   _root_Ticket->SetActive(bTicket);
   _ticket->SetText(std::to_string(nTicket));
@@ -111,7 +117,7 @@ void UIElement_SubStage_Daily::Describe(Fields& f) {
 void UIElement_SubStage_Daily::Init(Ptr<SubStageTableData> pSubStage, eGameRuleType::e) {
   Bind(pSubStage);
   ShowDifficulty(_difficulty_Index, pSubStage->scenarioDifficulty);
-  _difficulty_Bg->SetColor(_color_Difficulty.at(pSubStage->scenarioDifficulty));
+  PaintDifficulty(_color_Difficulty, pSubStage->scenarioDifficulty, [&](Color c) { _difficulty_Bg->SetColor(c); });
   _icon->SetSprite(SpriteOf(pSubStage->scenarioImage));
   _rewardName->SetText(Localised(pSubStage->rewardName));
   const eWeekType::e day = pSubStage.As<SubStageTableData_Daily>()->weekType;
