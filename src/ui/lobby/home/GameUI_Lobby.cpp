@@ -40,7 +40,11 @@ void GameUI_Lobby::OnEnable() {
   StartLessons();
   InitMyQuest();
   StageSearch();
+  // The progress is a text made here, which a change of language does not reach by itself.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &GameUI_Lobby::StageSearch);
 }
+
+void GameUI_Lobby::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
 
 void GameUI_Lobby::StartLessons() {
   constexpr auto kLobby = TutorialManager::eTutorialConditionCategory::Lobby;

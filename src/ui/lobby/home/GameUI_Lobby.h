@@ -19,6 +19,7 @@ class GameUI_Lobby : public Qv::LocalBehaviour<GameUI_Lobby> {
   void Describe(Fields& f) override;
   void OnStart() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   void OnAwake() override;

@@ -50,7 +50,11 @@ void UIFeature_MyQusetState::OnEnable() {
   m_slider->SetAnchoredPosition(m_isFold ? m_foldPos : m_unfoldPos);
   TurnArrow(m_isFold);
   InitMyQuest();
+  // The goals are texts made here, which a change of language does not reach by itself.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIFeature_MyQusetState::InitMyQuest);
 }
+
+void UIFeature_MyQusetState::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
 
 void UIFeature_MyQusetState::InitMyQuest() {
   if (!m_panel_QuestState) {

@@ -32,6 +32,7 @@ class UIFeature_MyQusetState : public Component {
   void Describe(Fields& f) override;
   void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void CheckQuest(int nEpisode, int nShownLines, eQuestState eState);
