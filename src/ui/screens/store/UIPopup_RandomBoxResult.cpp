@@ -155,7 +155,7 @@ void UIPopup_RandomBoxResult::OnOpen(Ptr<SubStageTableData> pStageData, const st
     actor->grade = static_cast<uint8_t>(drop->actor->startGrade);
     drops.AddActorData(actor);
   }
-  _slots.ShowActors(drops.charData, false);
+  _slots.ShowActors(drops.charData, RewardSlotGrid::Tap::CommonInfo);
 
   for (const Ptr<DropItemInfo>& drop : pStageData->dropItemInfo) {
     if (drop->randomBox) {
@@ -172,6 +172,6 @@ void UIPopup_RandomBoxResult::OnOpen(Ptr<SubStageTableData> pStageData, const st
     }
   }
   _slots.ShowItems(drops.itemData, [](Ref<UIList_Slot_Item> slot) { GameManager::OnShowCommonInfo(slot->CurItem()); });
-  _slots.ShowEquipment(drops.itemDataEquip, false);
-  _slots.ShowRunes(drops.itemDataRune, false);
+  _slots.ShowEquipment(drops.itemDataEquip, RewardSlotGrid::Tap::CommonInfo);
+  _slots.ShowRunes(drops.itemDataRune, RewardSlotGrid::Tap::CommonInfo);
 }

@@ -15,10 +15,15 @@ void Fill(Qv::LocalObjectPool<Slot>& pool, const Records<Record>& records,
   for (int i = 0; i < pool.ActivatedCount(); ++i) pool.Item(i)->Init(records[i], onClick);
 }
 
-template <class Thing>
-void ShowInfo(const Ptr<Thing>& thing, bool simple) {
-  if (simple) return GameManager::OnShowSimpleInfo(thing);
-  GameManager::OnShowCommonInfo(thing);
+/// The callback for a slot kind under `tap`; `Info` answers the record a tapped slot shows.
+template <class Slot, class Info>
+typename Slot::ClickCallback OnTap(RewardSlotGrid::Tap tap, Info info) {
+  switch (tap) {
+    case RewardSlotGrid::Tap::Nothing: return {};
+    case RewardSlotGrid::Tap::SimpleInfo: return [info](Ref<Slot> slot) { GameManager::OnShowSimpleInfo(info(slot)); };
+    case RewardSlotGrid::Tap::CommonInfo: return [info](Ref<Slot> slot) { GameManager::OnShowCommonInfo(info(slot)); };
+  }
+  return {};
 }
 
 }  // namespace
@@ -58,23 +63,26 @@ Ref<UIList_EntitySlot> RewardSlotGrid::Add(bool tappable) {
   return slot;
 }
 
-void RewardSlotGrid::ShowActors(const Records<ServerData_Actor>& actors, bool simple) {
+void RewardSlotGrid::ShowActors(const Records<ServerData_Actor>& actors, Tap tap) {
   Records<ServerData_Actor> withStats;
   for (const Ptr<ServerData_Actor>& actor : actors) {
     const auto character = New<ServerData_Actor_Client>();
     character->RefreshAllData(UserDataManager::MyUserData().Get(), actor);
     withStats.push_back(character);
   }
-  Fill(_objectPool_Actor, withStats,
-       [simple](Ref<UIList_Slot_Actor> slot) { ShowInfo(slot->CurActor().As<ServerData_Actor_Client>(), simple); });
+  Fill(_objectPool_Actor, withStats, OnTap<UIList_Slot_Actor>(tap, [](Ref<UIList_Slot_Actor> slot) {
+         return slot->CurActor().As<ServerData_Actor_Client>();
+       }));
 }
 
-void RewardSlotGrid::ShowEquipment(const Records<ServerData_Item_Equip>& equipment, bool simple) {
-  Fill(_objectPool_Equip, equipment, [simple](Ref<UIList_Slot_ItemEquip> slot) { ShowInfo(slot->CurItem(), simple); });
+void RewardSlotGrid::ShowEquipment(const Records<ServerData_Item_Equip>& equipment, Tap tap) {
+  Fill(_objectPool_Equip, equipment,
+       OnTap<UIList_Slot_ItemEquip>(tap, [](Ref<UIList_Slot_ItemEquip> slot) { return slot->CurItem(); }));
 }
 
-void RewardSlotGrid::ShowRunes(const Records<ServerData_Item_Rune>& runes, bool simple) {
-  Fill(_objectPool_Rune, runes, [simple](Ref<UIList_Slot_ItemRune> slot) { ShowInfo(slot->CurItem(), simple); });
+void RewardSlotGrid::ShowRunes(const Records<ServerData_Item_Rune>& runes, Tap tap) {
+  Fill(_objectPool_Rune, runes,
+       OnTap<UIList_Slot_ItemRune>(tap, [](Ref<UIList_Slot_ItemRune> slot) { return slot->CurItem(); }));
 }
 
 void RewardSlotGrid::ShowItems(const Records<ServerData_Item>& items, UIList_Slot_Item::ClickCallback onClick) {

@@ -18,10 +18,12 @@ struct RewardSlotGrid {
 
   /// One more general slot, after those added since `Clear`. A tap shows what it holds only if it is `tappable`.
   Ref<UIList_EntitySlot> Add(bool tappable);
-  // A tap tells about the thing, and offers to do something with it unless `simple`.
-  void ShowActors(const Records<ServerData_Actor>& actors, bool simple = true);
-  void ShowEquipment(const Records<ServerData_Item_Equip>& equipment, bool simple = true);
-  void ShowRunes(const Records<ServerData_Item_Rune>& runes, bool simple = true);
+  /// What a tap on a character, equipment or rune slot opens: nothing, a short look at the thing, or its full
+  /// information with what can be done with it.
+  enum class Tap { Nothing, SimpleInfo, CommonInfo };
+  void ShowActors(const Records<ServerData_Actor>& actors, Tap tap = Tap::SimpleInfo);
+  void ShowEquipment(const Records<ServerData_Item_Equip>& equipment, Tap tap = Tap::SimpleInfo);
+  void ShowRunes(const Records<ServerData_Item_Rune>& runes, Tap tap = Tap::SimpleInfo);
   void ShowItems(const Records<ServerData_Item>& items, UIList_Slot_Item::ClickCallback onClick);
   int Count() const;
 
