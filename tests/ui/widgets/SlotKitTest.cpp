@@ -1,11 +1,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
-#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/items/GameTable_Item.h"
-#include "game/definitions/GameDefine.h"
-#include "support/game/ServerTest.h"
+#include "support/game/WidgetTest.h"
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/widgets/lists/UIElement_List.h"
@@ -20,29 +18,8 @@ namespace {
 
 using Qv::QvUIManager;
 
-class SlotKitTest : public ServerTest {
+class SlotKitTest : public WidgetTest {
  protected:
-  SlotKitTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
-
-  template <class T>
-  static Ref<T> Make(std::string_view address) {
-    const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);
-    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
-    return object->GetComponent<T>();
-  }
-  template <class T>
-  static Ref<T> Part(Ref<Component> widget, std::string_view path) {
-    return widget->Object()->FindDescendant(path)->GetComponent<T>();
-  }
-  /// Empty while that text is hidden.
-  static std::string Shown(Ref<Component> widget, std::string_view path) {
-    const Ref<Text> text = Part<Text>(widget, path);
-    return text->IsActiveAndEnabled() ? text->GetText() : std::string();
-  }
   static Ptr<GameItemData> Item(std::string_view tid) { return GameTable_Item::Instance()->FindItemData(tid); }
 
   void Pass(float seconds) {
@@ -192,19 +169,6 @@ TEST_F(SlotKitTest, ACounterFollowsTheServer) {
   Arrange([](Server::Player& player) { player.state.moneyData->moneyDefault = 12'000'000'000; });
   EXPECT_EQ(Shown(counter, "Label"), "9,999,999,999");
 }
-
-using StackListBase = UIElement_List<UIList_SlotGroup_Item, UIList_Slot_Item, ServerData_Item>;
-
-class StackList : public StackListBase {
-  COMPONENT(StackList, StackListBase)
-  void OnRefresh() override { _sortedList = stacks; }
-  void Adopt() {
-    _scrollView = GetComponentInChildren<RecyclingScrollView>();
-    _instance = GetComponentInChildren<UIList_SlotGroup>(true);
-  }
-  RecordList stacks;
-};
-DEFINE_COMPONENT(StackList)
 
 TEST_F(SlotKitTest, AListKeepsOnlyItsVisibleRowsAndTheFocusOfTheOthers) {
   const Ref<SceneObject> object = Make<UIElement_ListBase>("Lists/Items")->Object();

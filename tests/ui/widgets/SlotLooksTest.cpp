@@ -1,6 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/UI.h"
-#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/events/EventTableData.h"
@@ -11,7 +10,7 @@
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/records/EventRecords.h"
-#include "support/game/ServerTest.h"
+#include "support/game/WidgetTest.h"
 #include "ui/widgets/CanvasObjectPool.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/lists/UIElement_List.h"
@@ -33,28 +32,8 @@ namespace {
 using Qv::QvUIManager;
 
 /// Slots as their templates make them, drawing the starter content of a new guest.
-class SlotLooksTest : public ServerTest {
+class SlotLooksTest : public WidgetTest {
  protected:
-  SlotLooksTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
-
-  template <class T>
-  static Ref<T> Make(std::string_view address) {
-    const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);
-    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
-    return object->GetComponent<T>();
-  }
-  static Ref<SceneObject> PartOf(Ref<Component> widget, std::string_view path) {
-    return widget->Object()->FindDescendant(path);
-  }
-  /// Empty while that text is hidden.
-  static std::string Shown(Ref<Component> widget, std::string_view path) {
-    const Ref<Text> text = PartOf(widget, path)->GetComponent<Text>();
-    return text->IsActiveAndEnabled() ? text->GetText() : std::string();
-  }
   static bool Visible(Ref<Component> widget, std::string_view path) {
     return PartOf(widget, path)->IsActiveInHierarchy();
   }
@@ -437,23 +416,10 @@ TEST_F(SlotLooksTest, StaminaTurnsAmberWhenFullAndRedBeyondIt) {
   }
 }
 
-using ShelfListBase = UIElement_List<UIList_SlotGroup_Item, UIList_Slot_Item, ServerData_Item>;
-
-class ShelfList : public ShelfListBase {
-  COMPONENT(ShelfList, ShelfListBase)
-  void OnRefresh() override { _sortedList = stacks; }
-  void Adopt() {
-    _scrollView = GetComponentInChildren<RecyclingScrollView>();
-    _instance = GetComponentInChildren<UIList_SlotGroup>(true);
-  }
-  RecordList stacks;
-};
-DEFINE_COMPONENT(ShelfList)
-
 TEST_F(SlotLooksTest, AListFillsItsLastRowAndKeepsRepeatedFocus) {
   const Ref<SceneObject> object = Make<UIElement_ListBase>("Lists/Items")->Object();
   object->GetComponent<UIElement_ListBase>()->DestroyComponentNow();
-  const auto list = object->AddComponent<ShelfList>();
+  const auto list = object->AddComponent<StackList>();
   list->Adopt();
   constexpr int perRow = 5;
   for (int i = 0; i < 2 * perRow + 1; ++i) list->stacks.push_back(New<ServerData_Item>(Format("Mat_{0}", i), 1));
