@@ -37,7 +37,12 @@ void AddTo(ServerData_CoreData& sum, const ServerData_CoreData& rewards) {
   Append(sum.itemDataRune, rewards.itemDataRune);
   Append(sum.charData, rewards.charData);
   if (rewards.eventGoods) Append(sum.eventGoods->goods, rewards.eventGoods->goods);
-  if (rewards.moneyData) sum.moneyData->Add(*rewards.moneyData);
+  if (const Ptr<ServerData_Money>& money = rewards.moneyData) {
+    // A bucket that went down, as when a record also carries what was paid, takes nothing from the others' gains.
+    for (const eCashType::e kind : kCashOrder)
+      sum.moneyData->AddState(kind, std::max<int64_t>(money->GetCashState(kind), 0));
+    for (const eMoneyType::e kind : kMoneyOrder) sum.moneyData->AddState(kind, money->GetState(kind));
+  }
   if (rewards.foodData) sum.foodData->stack += std::max(rewards.foodData->stack, 0);
   if (rewards.skipStagePlayCount) sum.skipStagePlayCount->addCount += std::max(rewards.skipStagePlayCount->addCount, 0);
 }

@@ -1,0 +1,113 @@
+#include "engine/scene/Time.h"
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameDefine.h"
+#include "support/game/ServerTest.h"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+class RewardResultTest : public ServerTest {
+ protected:
+  RewardResultTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  void Pass(float seconds) {
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) Step();
+  }
+
+  static std::string Texts(Ref<SceneObject> object) {
+    std::string texts;
+    if (const auto text = object->GetComponent<Text>(); text && object->IsActiveSelf()) texts += text->GetText();
+    for (int i = 0; i < object->ChildCount(); ++i) texts += Texts(object->Child(i));
+    return texts;
+  }
+
+  /// What the grid shows, in screen order: the count of each general slot, "item TID xN", "equip TID".
+  static std::vector<std::string> Shown(const UIPopup_RandomBoxResult& popup) {
+    std::vector<std::string> slots;
+    const Ref<SceneObject> root = popup.GetContentRoot()->Object();
+    for (int i = 0; i < root->ChildCount(); ++i) {
+      const Ref<SceneObject> slot = root->Child(i);
+      if (!slot->IsActiveSelf()) continue;
+      if (const auto item = slot->GetComponent<UIList_Slot_Item>()) {
+        slots.push_back("item " + item->CurItem()->itemTid + " x" + std::to_string(item->CurItem()->stackCount));
+      } else if (const auto equip = slot->GetComponent<UIList_Slot_ItemEquip>()) {
+        slots.push_back("equip " + equip->CurItem()->tId);
+      } else if (const auto general = slot->GetComponent<UIList_EntitySlot>()) {
+        slots.push_back(Texts(slot));
+      } else {
+        slots.push_back("other");
+      }
+    }
+    return slots;
+  }
+
+  static Ptr<ServerData_CoreData> Cash(int64_t free) {
+    const auto rewards = New<ServerData_CoreData>();
+    rewards->moneyData->AddState(eCashType::FREE, free);
+    return rewards;
+  }
+  static Ptr<ServerData_CoreData> Items(int64_t count, int copies = 1) {
+    const auto rewards = New<ServerData_CoreData>();
+    for (int i = 0; i < copies; ++i) rewards->itemData.push_back(New<ServerData_Item>("Mat_Exp_1", count));
+    return rewards;
+  }
+  static Ptr<ServerData_CoreData> Equipment(std::string tid) {
+    const auto rewards = New<ServerData_CoreData>();
+    const auto equip = New<ServerData_Item_Equip>();
+    equip->tId = std::move(tid);
+    rewards->itemDataEquip.push_back(equip);
+    return rewards;
+  }
+};
+
+TEST_F(RewardResultTest, MergedRewardsAddUpSameItemsAndOnlyTheCashThatCameIn) {
+  const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  const auto paid = Cash(-40);
+  paid->itemData.push_back(New<ServerData_Item>("Mat_Exp_1", 4));
+  const auto sweepless = New<ServerData_CoreData>();
+  sweepless->skipStagePlayCount = New<ServerData_StageSweep>();
+  popup->OnOpen(
+      {Cash(100), Items(3), paid, Equipment("Equip_Accessory_N"), Equipment("Equip_Accessory_N"), sweepless, nullptr},
+      "GameText_Reward_Get_Complete", true);
+  EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"100", "item Mat_Exp_1 x7", "equip Equip_Accessory_N",
+                                                     "equip Equip_Accessory_N"}));
+  // The callers' own records are left as they were.
+  EXPECT_EQ(paid->itemData[0]->stackCount, 4);
+}
+
+TEST_F(RewardResultTest, TheWindowGrowsARowForEachFiveSlotsUpToItsLimit) {
+  const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  const float oneRow = popup->Object()->FindDescendant("Root")->GetComponent<RectTransform>()->Height();
+  popup->OnOpen(Items(1, 5), "UI_Reward", true);
+  const auto root = popup->Object()->FindDescendant("Root")->GetComponent<RectTransform>();
+  const std::pair<int, float> cases[] = {{1, 0}, {5, 0}, {6, 190}, {10, 190}, {11, 380}, {14, 380}};
+  for (const auto& [slots, extra] : cases) {
+    popup->OnOpen(Items(1, slots), "UI_Reward", true);
+    EXPECT_EQ(std::ssize(Shown(*popup)), slots);
+    EXPECT_FLOAT_EQ(root->Height(), std::min(oneRow + extra, oneRow + 380)) << slots;
+  }
+}
+
+TEST_F(RewardResultTest, NothingToShowClosesAtOnce) {
+  for (const auto& rewards : {New<ServerData_CoreData>(), Cash(0), Cash(-5)}) {
+    const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+    popup->OnOpen(rewards, "UI_Reward", true);
+    Pass(0.1f);
+    EXPECT_EQ(QvUIManager::OpenedPopupCount(), 0);
+  }
+  const auto merged = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  merged->OnOpen({Cash(0), New<ServerData_CoreData>()}, "UI_Reward", true);
+  Pass(0.1f);
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 0);
+}
+
+}  // namespace
