@@ -1,42 +1,17 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
-#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
-#include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameDefine.h"
 #include "net/NetworkManager.h"
 #include "player/UserDataFriendAndRequest.h"
-#include "support/game/ServerTest.h"
+#include "support/game/WidgetTest.h"
 #include "ui/widgets/social/ClanRows.h"
 #include "ui/widgets/social/UIList_UserInfo.h"
 
 namespace {
 
-using Qv::QvUIManager;
-
-class SocialRowsTest : public ServerTest {
+class SocialRowsTest : public WidgetTest {
  protected:
-  SocialRowsTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
-
-  template <class T>
-  static Ref<T> Make(std::string_view address) {
-    const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);
-    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
-    return object->GetComponent<T>();
-  }
-  template <class T>
-  static Ref<T> Part(Ref<Component> widget, std::string_view path) {
-    return widget->Object()->FindDescendant(path)->GetComponent<T>();
-  }
-  static std::string Shown(Ref<Component> widget, std::string_view path) {
-    const Ref<Text> text = Part<Text>(widget, path);
-    return text->IsActiveAndEnabled() ? text->GetText() : std::string();
-  }
-
   static bool Shows(Ref<Component> widget, std::string_view path) {
     return widget->Object()->FindDescendant(path)->IsActiveSelf();
   }
