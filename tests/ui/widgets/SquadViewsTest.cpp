@@ -1,3 +1,4 @@
+#include "engine/ui/UI.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "player/records/ContentRecords.h"
 #include "support/game/WealthyPlayerTest.h"
@@ -7,10 +8,11 @@
 
 namespace {
 
-/// A player whose time-attack record holds two stages: the first was played by Corvin and Aurel in Ivan's armour.
-class TimeAttackSquad : public WealthyPlayerTest {
+/// A player with four characters, whose time-attack record holds two stages: the first was played by Corvin and Aurel
+/// in Ivan's armour.
+class SquadViews : public WealthyPlayerTest {
  public:
-  TimeAttackSquad() {
+  SquadViews() {
     EXPECT_EQ(Call(&FullUserData::RequestActorEquipmentSet, Character(_ivan), eActorEquipSlot::ARMOR, _armour),
               eServerResult::OK_Success);
     const auto record = New<ServerData_TimeAttackInfo>();
@@ -36,7 +38,7 @@ class TimeAttackSquad : public WealthyPlayerTest {
   const int64_t _armour = GiveEquipment("Equip_Armor_SSR");
 };
 
-TEST_F(TimeAttackSquad, ACardMarksTheEquipmentThatAnotherStageUsedForTheStageItWasJustGiven) {
+TEST_F(SquadViews, ACardMarksTheEquipmentThatAnotherStageUsedForTheStageItWasJustGiven) {
   const Ref<SceneObject> root = Spawn(R"(<Template as='Canvas'>
       <UIList_CharCard_TimeAttack m_exceptionList="M0;M1;M2;M3;M4;M5"/>
       <Repeat count="6"><Object name="M${i}"/></Repeat></Template>)");
@@ -52,7 +54,7 @@ TEST_F(TimeAttackSquad, ACardMarksTheEquipmentThatAnotherStageUsedForTheStageItW
   }
 }
 
-TEST_F(TimeAttackSquad, TheSynergyShownIsTheOneOfTheStagesSquadNotOfTheRegularSquad) {
+TEST_F(SquadViews, TheSynergyShownIsTheOneOfTheStagesSquadNotOfTheRegularSquad) {
   const Ptr<UserSquadState> regular = Me()->CurrentSquardState();
   ASSERT_TRUE(regular);
   regular->actors = {Character(_ivan), Character(_jessica), nullptr};
@@ -79,6 +81,35 @@ TEST_F(TimeAttackSquad, TheSynergyShownIsTheOneOfTheStagesSquadNotOfTheRegularSq
   view->Init(eGameRuleType::TimeAttack, {});
   EXPECT_EQ(synergyShown(), "nothing");
   EXPECT_FALSE(root->FindDescendant("Active")->IsActiveSelf());
+}
+
+TEST_F(SquadViews, TheRegularSquadAddsUpItsMembersAndMarksItsSynergyOnlyOnceItKnowsTheRule) {
+  Me()->CurrentSquardState()->actors = {Character(_ivan), nullptr, Character(_jessica)};
+  const Ref<SceneObject> root = Spawn(R"(<Template as='Canvas'>
+      <UIElement_SquadView _teamAttackPower="Power"/>
+      <Repeat count="3"><Use template="Squad/Card" name="Card${i}" bind="_charCards"/></Repeat>
+      <Text name="Power"/>
+      <Use template="Slots/Skill" name="Synergy" bind="_leaderSkills">
+        <Object name="Active" bind="_leaderSkillActivatedMark"/>
+      </Use></Template>)");
+  const Ref<UIElement_SquadView> view = root->GetComponent<UIElement_SquadView>();
+
+  EXPECT_TRUE(root->FindDescendant("Card1/Nobody")->IsActiveSelf());
+  EXPECT_FALSE(root->FindDescendant("Card0/Nobody")->IsActiveSelf());
+  const int power = Character(_ivan)->GetAttackPower(Me().Get()) + Character(_jessica)->GetAttackPower(Me().Get());
+  EXPECT_EQ(root->FindDescendant("Power")->GetComponent<Text>()->GetText(), Format("{0:N0}", power));
+  const std::vector<std::string> tids = view->GetEquipedCharTids();
+  ASSERT_EQ(tids.size(), 3u);
+  EXPECT_EQ(tids[0], "PC_001_Ivan");
+  EXPECT_EQ(tids[2], "PC_019_Jessica");
+  EXPECT_NE(tids[1], "");
+  EXPECT_EQ(std::ranges::count(UIElement_SquadView::GetAcquiredCharTids(), tids[1]), 0);
+
+  // The synergy is met from the start, but whether it counts depends on the rule.
+  EXPECT_TRUE(root->FindDescendant("Synergy")->GetComponent<UIList_Slot_Skill>()->RawSkill());
+  EXPECT_FALSE(root->FindDescendant("Active")->IsActiveSelf());
+  view->Init(eGameRuleType::Scenario, {});
+  EXPECT_TRUE(root->FindDescendant("Active")->IsActiveSelf());
 }
 
 }  // namespace
