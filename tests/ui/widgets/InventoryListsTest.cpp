@@ -2,6 +2,7 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
+#include "startup/OptionManager.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/widgets/lists/ItemLists.h"
 
@@ -78,6 +79,40 @@ TEST_F(InventoryLists, EquipmentThatOnlyGivesExperienceIgnoresTheSlotFilter) {
     EXPECT_EQ(filter.Shows(Equipment(ingot)), ingotShown) << int{onlyExp} << slotShown;
     EXPECT_EQ(filter.Shows(Equipment(armour)), armourShown) << int{onlyExp} << slotShown;
   }
+}
+
+TEST_F(InventoryLists, RunesAreFilteredBySetSizeAndGlyphsByTheSavedGrades) {
+  const int64_t plain = GiveRune("Rune_Might_1"), blaze = GiveRune("Rune_Blaze_1"), edge = GiveRune("Rune_Edge_2");
+  UIElement_RuneList::RuneListShowState symbols;
+  symbols.showWeaponRune = symbols.showArmorRune = eListShow::Ignore;
+  symbols.ResetAndShowExclusiveSlot(true, -1, true);
+  symbols.ResetAndShowGrade(true, -1, true);
+  // Flag 0 stands for the runes of no set as well as for sets of one; Blaze needs three pieces.
+  const std::tuple<int, bool, bool> sets[] = {{-1, true, true}, {0, false, true}, {2, true, false}, {9, true, true}};
+  for (const auto& [hidden, plainShown, blazeShown] : sets) {
+    symbols.ResetAndShowSet(true, hidden, false);
+    EXPECT_EQ(symbols.Shows(Rune(plain)), plainShown) << hidden;
+    EXPECT_EQ(symbols.Shows(Rune(blaze)), blazeShown) << hidden;
+    EXPECT_FALSE(symbols.Shows(Rune(edge))) << hidden;
+  }
+
+  OptionState& saved = *OptionManager::State();
+  saved.sortSymbol.showBySet.assign(5, true);
+  saved.sortSymbol.showBySet[2] = false;
+  saved.sortGlyph.showByGrade.assign(9, true);
+  saved.sortGlyph.showByGrade[1] = false;
+  symbols.SyncShowState();
+  EXPECT_TRUE(symbols.Shows(Rune(plain)));
+  EXPECT_FALSE(symbols.Shows(Rune(blaze)));
+
+  UIElement_RuneList::RuneListShowState glyphs;
+  glyphs.showActorRune = eListShow::Ignore;
+  glyphs.SyncShowState();
+  EXPECT_FALSE(glyphs.Shows(Rune(plain)));
+  EXPECT_FALSE(glyphs.Shows(Rune(edge)));
+  saved.sortGlyph.showByGrade[1] = true;
+  glyphs.SyncShowState();
+  EXPECT_TRUE(glyphs.Shows(Rune(edge)));
 }
 
 }  // namespace
