@@ -35,7 +35,7 @@ Ptr<UserDataFriendRequest> AsRequest(const Ptr<ServerData_UserFriend>& player) {
   return listed;
 }
 
-// The player's own suggestions are still unknown here, so only the last row, drawn once they are, is a suggested one.
+// The suggested row is drawn once the player's own suggestions are known, which they may be already.
 void FillFriendRows(Ref<Qv::UIPopup> page, const Ptr<ServerResponse_GetSuggestedFriends>& reply) {
   if (!page || !reply || reply->friends.size() < 4) return;
   const auto& players = reply->friends;
@@ -50,9 +50,25 @@ void FillFriendRows(Ref<Qv::UIPopup> page, const Ptr<ServerResponse_GetSuggested
   });
 }
 
+/// A plain friend is someone the player's suggestions leave out, such as a clan member far from the player's level.
+void FillPlainFriend(Ref<Qv::UIPopup> page, const Records<ServerData_ClanMember>& members) {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  const auto suggested = [&](const std::string& id) {
+    return id == me->UniqueID() ||
+           std::ranges::any_of(me->SuggestedFriends(), [&](const auto& s) { return s->uniqueID == id; });
+  };
+  const auto plain = std::ranges::find_if(members, [&](const auto& m) { return !suggested(std::to_string(m->uid)); });
+  if (plain == members.end()) return;
+  me->RequestGetFriendDetail({std::to_string((*plain)->uid)}, [page](const Ptr<ServerResponse_GetFriendDetail>& reply) {
+    if (page && reply && !reply->friends.empty())
+      RowOf<UIList_UserInfo>(page, "FriendPlain")->Init(AsFriend(reply->friends.front(), 0), true, false, true);
+  });
+}
+
 void FillClanMembers(Ref<Qv::UIPopup> page, const Ptr<ServerResponse_GetClanDetail>& reply) {
   if (!page || !reply || reply->members.empty()) return;
   const auto& members = reply->members;
+  FillPlainFriend(page, members);
   // One of each position, whoever holds them in this clan.
   for (int i = 0; i < 3; ++i) {
     const auto member = New<ServerData_ClanMember>(*members[i % members.size()]);
