@@ -114,6 +114,86 @@ TEST_F(QuestAndStageRowsTest, AMissionRewardOfFoodOrNothingKnownShowsTheFoodOrTh
   EXPECT_EQ(row->GetEntitySlot()->RandomBoxCount(), 1);
 }
 
+struct RowLook {
+  std::string progress;
+  float bar;
+  bool button;
+  bool complete;
+  UIList_Quest::eButtonState state;
+  bool operator==(const RowLook&) const = default;
+};
+
+void PrintTo(const RowLook& look, std::ostream* out) {
+  *out << "\"" << look.progress << "\" bar " << look.bar << (look.button ? " button " : " no button ")
+       << Enums::Name(look.state) << (look.complete ? " complete" : "");
+}
+
+RowLook LookOf(const UIList_Quest& row) {
+  RowLook look{.bar = row.Object()->GetComponentInChildren<Slider>()->Value(),
+               .button = row.GetButton()->Object()->IsActiveSelf(),
+               .complete = row.Object()->FindDescendant("Done")->IsActiveSelf(),
+               .state = row.ButtonState()};
+  for (const Ref<Text>& text : row.Object()->GetComponentsInChildren<Text>(true)) {
+    if (text->GetText().find(" / ") != std::string::npos) look.progress = text->GetText();
+  }
+  return look;
+}
+
+TEST_F(QuestAndStageRowsTest, AMissionRowShowsItsProgressAndWhatItsButtonDoes) {
+  using State = UIList_Quest::eButtonState;
+  const auto missions = GameTable_Mission::Instance();
+  const auto shortcut = [&](const IMissionTableData& mission) {
+    return missions->FindMissionData(mission.missionID)->locationType != eMissionLocationType::EMPTY;
+  };
+  const auto row = Make<UIList_Quest>("Rows/Quest");
+  const auto step = [](int64_t progress, int rewarded) {
+    const auto entry = New<ServerData_MissionData_RewardTypeINT>();
+    entry->progress = progress;
+    entry->rewarded = rewarded;
+    return entry;
+  };
+
+  const auto quest = missions->FindQuestData(0).front();
+  const int target = quest->GetTarget();
+  const std::string full = Format("{0} / {0}", target);
+  const State questMove = shortcut(*quest) ? State::Move : State::RewardOff;
+  row->SetData(quest, step(target, 0), QuestClearState::SCHEDULE);
+  // A quest not yet begun shows no progress and no button, however far its count has gone.
+  EXPECT_EQ(LookOf(*row), (RowLook{Format("0 / {0}", target), 0, false, false, questMove}));
+  row->SetData(quest, nullptr, QuestClearState::ALREADYCLEAR);
+  EXPECT_EQ(LookOf(*row), (RowLook{full, 1, false, true, State::RewardOff}));
+  row->SetData(quest, step(target, 0), QuestClearState::RUN);
+  EXPECT_EQ(LookOf(*row), (RowLook{full, 1, false, true, State::RewardOff}));
+  row->SetData(quest, nullptr, QuestClearState::RUN);
+  EXPECT_EQ(LookOf(*row), (RowLook{Format("0 / {0}", target), 0, questMove == State::Move, false, questMove}));
+
+  // Progress past the goal shows the goal, and a pass mission not yet received can be claimed.
+  const auto pass = missions->GetBattlePassDailyData().front();
+  const std::string passFull = Format("{0} / {0}", pass->targetValue);
+  row->SetData(pass, pass->targetValue + 2, false, 1);
+  EXPECT_EQ(LookOf(*row), (RowLook{passFull, 1, true, false, State::RewardOn}));
+  EXPECT_TRUE(row->Object()->FindDescendant("Glow")->IsActiveSelf());
+  row->SetData(pass, pass->targetValue + 2, true, 1);
+  EXPECT_EQ(LookOf(*row), (RowLook{passFull, 1, true, true, State::Complete}));
+
+  // An achievement whose every level was taken is complete, whatever its progress.
+  const auto& achievements = missions->TableAchievementData().Values();
+  const auto achievement =
+      *std::find_if(achievements.begin(), achievements.end(), [](const auto& a) { return !a->isFieldBuff; });
+  int levels = 0;
+  for (const auto& other : achievements) levels += !other->isFieldBuff && other->missionID == achievement->missionID;
+  row->SetData(achievement, step(0, levels));
+  EXPECT_EQ(LookOf(*row).state, State::Complete);
+  row->SetData(achievement, step(achievement->GetTarget(), levels - 1));
+  EXPECT_EQ(LookOf(*row).state, State::RewardOn);
+
+  // A daily mission without an entry has not been begun.
+  const auto daily = missions->GetDailyData().front();
+  row->SetData(daily, nullptr);
+  EXPECT_EQ(LookOf(*row).progress, Format("0 / {0}", daily->GetTarget()));
+  EXPECT_EQ(LookOf(*row).state, shortcut(*daily) ? State::Move : State::RewardOff);
+}
+
 TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
   const auto& groups = GameTable_Stage::Instance()->DailyDungeonStages();
   ASSERT_FALSE(groups.empty());
