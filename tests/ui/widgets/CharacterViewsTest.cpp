@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/ui/UI.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "game/definitions/GameDefine.h"
@@ -60,6 +61,27 @@ TEST_F(CharacterViews, ATapGreetsOnceUntilTheBubbleHasGone) {
   EXPECT_FALSE(bubble->IsActiveSelf());
   tap();
   EXPECT_TRUE(bubble->IsActiveSelf());
+}
+
+TEST_F(CharacterViews, TheAnimatedCharacterGrowsAsTheScreenNarrowsBelowTheLeastAspect) {
+  const Ref<SceneObject> root = Spawn(R"(<Template as="Canvas">
+      <UIFeature_ActorInfo m_charSpineRoot="Stage" m_scaleMin="0.8" m_scaleMax="1.2" m_minWidthRatio="9"
+                           m_minHeightRatio="16" _speechTime="1" _levelFormat="{0} / {1}"/>
+      <Panel name="Stage" size="400 1000"/></Template>)");
+  const Ref<SceneObject> stage = root->FindDescendant("Stage");
+  // The stage is 0.4 as wide as it is high, and the least aspect is 0.5625.
+  const std::tuple<int, int, float> screens[] = {{540, 960, 0.8f},
+                                                 {1000, 1000, 0.8f},
+                                                 {400, 1000, 1.2f},
+                                                 {300, 1000, 1.2f},
+                                                 {480, 1000, 0.8f + 0.4f * 0.0825f / 0.1625f}};
+  for (const auto& [width, height, scale] : screens) {
+    Screen::SetDisplaySize(width, height);
+    Step();
+    EXPECT_NEAR(stage->LocalScale().x, scale, 1e-4) << width << " x " << height;
+    EXPECT_NEAR(stage->LocalScale().y, scale, 1e-4) << width << " x " << height;
+  }
+  Screen::SetDisplaySize(540, 960);
 }
 
 }  // namespace
