@@ -56,6 +56,12 @@ class RecordTextWriter final : public Fields {
  public:
   RecordTextWriter(std::string& out, const Dialect& dialect) : _out(out), _dialect(dialect) {}
 
+  // The names of one list are those of distinct members, so a field can only hide one of an earlier list.
+  void VisitAll(std::string_view names, std::initializer_list<Field> fields, bool optional) override {
+    _earlierLists = _members.size();
+    Fields::VisitAll(names, fields, optional);
+  }
+
   // The value is written while its field is visited, since a computed key lives only as long as `Describe`.
   void Visit(const Field& field) override {
     if (Member* known = Find(field.name)) return Replace(*known, field);
@@ -75,8 +81,8 @@ class RecordTextWriter final : public Fields {
   };
 
   Member* Find(std::string_view name) {
-    for (Member& member : _members) {
-      if (member.name == name) return &member;
+    for (size_t i = 0; i < _earlierLists; ++i) {
+      if (_members[i].name == name) return &_members[i];
     }
     return nullptr;
   }
@@ -103,6 +109,7 @@ class RecordTextWriter final : public Fields {
   std::string& _out;
   const Dialect& _dialect;
   std::vector<Member> _members;
+  size_t _earlierLists = 0;
 };
 
 class RecordReader final : public Fields {

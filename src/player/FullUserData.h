@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/DateTime.h"
 #include "game/definitions/enums/SystemEnums.h"
 #include "player/UserData.h"
@@ -145,6 +147,8 @@ class FullUserData : public UserData {
   void ParsingTimeAttackInfo(const Ptr<ServerData_TimeAttackInfo>& pInfo);
   void ParsingContentUpdateByDate(const IServerResponse& pResponse);
   void ParsingMissionAchieved(const Ptr<ServerData_MissionAchieved>& vMissionAchieved);
+  /// Every own character's live stats, in list order.
+  void RefreshAllCharacterStats();
   void ParsingQuestProg_BattlePass(const Records<ServerData_QuestProgress>& vQuestProg);
   /// Announces a maintenance that is near, in the player's language.
   static void NoticeUpdateGlobal(UtcMillis maintenanceTimeMillis, const Records<ServerData_AppMessage>& pServerAppMsg);
@@ -636,6 +640,8 @@ class FullUserData : public UserData {
   Ptr<ServerData_ClanAttackInfo> _clanAttackInfo;
   Ptr<ServerData_IdleModeState> _idleModeState;
   Ptr<ServerData_MissionAndQuest> _missionAndQuest = New<ServerData_MissionAndQuest>();
+  /// The collection bonus while all characters are refreshed at once, which each of them would work out again.
+  std::optional<StatBonuses> _fieldGuideTotalsInRefresh;
   Ptr<ServerData_Purchase> _limitedItemPurchaseHistory;
   Ptr<ServerData_Purchase> _monthlySubscribeRewardedDay;
   Ptr<ServerData_PurchaseGacha> _todayFreeGachaHistory;

@@ -105,15 +105,26 @@ void FullUserData::ParseServerUserData(const Ptr<ServerResponse_Game>& pResponse
   ParsingMissionAndQuest(user);
   ParsingMissionAchieved(pResponse->result.missionAchieved);
   // After the missions, because the character book's bonus is among them.
-  for (const auto& character : _characterList) {
-    if (character->pcActorData) character->pcActorData->RefreshAllStatus();
-  }
+  RefreshAllCharacterStats();
   if (!user.idleModeState) ParsingQuestProg_BattlePass(pResponse->questProg);
   ParsingPVPStoreHistory(user);
   if (user.clanID != kNoID) _clanID = user.clanID;
 
   RefreshCreatedUserData();
   AnnounceLevelUp(*pResponse, levelBefore);
+}
+
+void FullUserData::RefreshAllCharacterStats() {
+  _fieldGuideTotalsInRefresh = GetFieldGuideBuffStat_Total();
+  try {
+    for (const auto& character : _characterList) {
+      if (character->pcActorData) character->pcActorData->RefreshAllStatus();
+    }
+  } catch (...) {
+    _fieldGuideTotalsInRefresh.reset();
+    throw;
+  }
+  _fieldGuideTotalsInRefresh.reset();
 }
 
 void FullUserData::AnnounceLevelUp(const ServerResponse_Game& pResponse, int nLevelBefore) {

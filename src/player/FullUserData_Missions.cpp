@@ -204,6 +204,7 @@ int FullUserData::GetAchievementClearCount() const {
 }
 
 IUserDataConstruct::StatBonuses FullUserData::GetFieldGuideBuffStat_Total() const {
+  if (_fieldGuideTotalsInRefresh) return *_fieldGuideTotalsInRefresh;
   if (_missionAndQuest->total.IsNull()) return {};
   return GameTable_Mission::Instance()->GetFieldGuideBuffStat_Total(_missionAndQuest->total);
 }

@@ -1,6 +1,10 @@
 #include "base/JsonMapping.h"
+#include "battle/actors/ActorData.h"
+#include "battle/actors/ActorFullStatusCalculator.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "net/calls/RewardReplies.h"
+#include "player/records/ServerData_Actor_Client.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -77,6 +81,56 @@ TEST_F(MergeTest, ALevelUpInBattleWaitsForTheResultScreen) {
                                    std::to_string(GameTable_EnvVars::GetUserExpByUserLv(3)) + "}}");
   EXPECT_EQ(Me()->NeedToShowAccountLevelUpPopup(), 1);
   EXPECT_EQ(Me()->NeedToShowAccountLevelUpPopup(), -1);
+}
+
+TEST_F(MergeTest, EveryCharacterTakesTheCollectionBonusOfTheReply) {
+  const auto second = Me()->HeadCharacter()->Copy();
+  second->uniqueID = 999;
+  MergeUser(R"("charData":[)" + JsonMapping::ToText(*second) + "]");
+  ASSERT_EQ(Me()->CharacterList().size(), 2u);
+  const auto hpOf = [](const Ptr<ServerData_Actor_Client>& character) {
+    return character->pcActorData->GetStat(eActorStatType::HP).statValue;
+  };
+  std::vector<float> before;
+  for (const auto& character : Me()->CharacterList()) before.push_back(hpOf(character));
+
+  // The head character's level ladder is a collection mission: one step gives HP 30, three also ATK 4 and DEF 4.
+  for (const auto& [rewarded, hp, atk] : {std::tuple{1, 30.0f, 0.0f}, {3, 60.0f, 4.0f}}) {
+    MergeUser(R"("missionAndQuest":{"total":[{"aid":"MISSION_Ivan_LEVEL_CUMULATIVE","rewarded":)" +
+              std::to_string(rewarded) + "}]}");
+    const IUserDataConstruct::StatBonuses totals = Me()->GetFieldGuideBuffStat_Total();
+    EXPECT_FLOAT_EQ(totals.at(eActorStatParam::HP), hp) << rewarded;
+    EXPECT_FLOAT_EQ(totals.contains(eActorStatParam::ATK) ? totals.at(eActorStatParam::ATK) : 0, atk) << rewarded;
+    for (size_t i = 0; i < before.size(); ++i) {
+      const auto& character = Me()->CharacterList()[i];
+      ActorFullStatusCalculator fresh(character.Get(), character->pcActorData->TableData_PC()->TId(), Me().Get());
+      fresh.DoCalculate(eStageBuffType::Max, false);
+      for (int stat = 0; stat < eActorStatType::Max; ++stat) {
+        EXPECT_EQ(character->pcActorData->GetStat(static_cast<eActorStatType::e>(stat)).statValue,
+                  fresh.FullStatBuffer()[stat])
+            << "character " << i << ", stat " << stat << ", " << rewarded << " steps";
+      }
+      EXPECT_GT(hpOf(character), before[i]);
+    }
+  }
+}
+
+TEST_F(MergeTest, ARemovedCharactersStatsStayReadable) {
+  const auto second = Me()->HeadCharacter()->Copy();
+  second->uniqueID = 999;
+  second->exp = GameTable_EnvVars::GetReqExpByLevel(10);
+  MergeUser(R"("charData":[)" + JsonMapping::ToText(*second) + "]");
+  const Ptr<PCActorData> fighter = Me()->GetActorData(999)->pcActorData;
+  const float hp = fighter->GetStat(eActorStatType::HP).statValue;
+
+  Merge(R"({"userData":{},"removedActors":[{"removed":999}]})");
+  ASSERT_FALSE(Me()->GetActorData(999));
+  const Ptr<ServerData_Actor> last = fighter->ServerData();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->uniqueID, 999);
+  EXPECT_EQ(last->GetCurLevel(), 11);
+  fighter->RefreshAllStatus();
+  EXPECT_EQ(fighter->GetStat(eActorStatType::HP).statValue, hp);
 }
 
 TEST_F(MergeTest, AClaimedMissionStaysClaimed) {

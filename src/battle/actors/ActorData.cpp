@@ -81,6 +81,8 @@ PCActorData::PCActorData(Ptr<ActorTableData_PC> pTableData, Ref<IUserDataConstru
 
 Ptr<ServerData_Actor> PCActorData::ServerData() const { return _serverData ? _serverData.Lock() : _lastServerData; }
 
+void PCActorData::KeepLastState(const ServerData_Actor& pRecord) { _lastServerData = pRecord.Copy(); }
+
 void PCActorData::SetLevel(uint8_t nLevel) {
   _level = nLevel;
   RefreshAllStatus();
@@ -88,7 +90,6 @@ void PCActorData::SetLevel(uint8_t nLevel) {
 
 void PCActorData::RefreshAllStatus() {
   const Ptr<ServerData_Actor> record = ServerData();
-  if (record != _lastServerData) _lastServerData = record->Copy();
   const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(_tableData_PC->TId());
   if (listed && record) _elementType = listed->GetElementType(record->uniqueID);
 

@@ -125,6 +125,8 @@ class PCActorData : public ActorData {
   Ref<IUserDataConstruct> Owner() const { return _owner; }
   /// A client record owns its data, so it is only pointed back at; once it is gone, this is its last known state.
   Ptr<ServerData_Actor> ServerData() const;
+  /// Called by the client record as it goes, so that its stats can still be read from this.
+  void KeepLastState(const ServerData_Actor& pRecord);
 
   // Null without the record or the owner that they need.
   Ptr<ServerData_DNA> GetDNAData(int nIndex) const;

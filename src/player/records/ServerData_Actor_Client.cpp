@@ -10,6 +10,10 @@ Ptr<ServerData_Actor_Client> ServerData_Actor::CreateClientData(Ref<IUserDataCon
   return client;
 }
 
+ServerData_Actor_Client::~ServerData_Actor_Client() {
+  if (pcActorData) pcActorData->KeepLastState(*this);
+}
+
 void ServerData_Actor_Client::RefreshAllData(Ref<IUserDataConstruct> pOwner, const Ptr<ServerData_Actor>& pData) {
   const Ptr<ServerData_Actor_Client> self = PtrTo(this);
   const uint8_t levelBefore = GetCurLevel();

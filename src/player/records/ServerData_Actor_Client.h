@@ -11,6 +11,10 @@ struct ServerData_Actor_Client : ServerData_Actor, std::enable_shared_from_this<
   Event<Ptr<ServerData_Actor_Client>> onChangeLevel;
   Ptr<PCActorData> pcActorData;
 
+  ServerData_Actor_Client() = default;
+  ServerData_Actor_Client(const ServerData_Actor_Client&) = default;
+  ~ServerData_Actor_Client();
+
   /// Takes over `pData`, if given, and recomputes the stats.
   void RefreshAllData(Ref<IUserDataConstruct> pOwner, const Ptr<ServerData_Actor>& pData);
   void RefreshAllData() { RefreshAllData(owner, nullptr); }
