@@ -28,7 +28,6 @@
 #include "startup/title/DownLoadDataFragment.h"
 #include "startup/title/LoadFragments.h"
 #include "startup/title/TitleWidgets.h"
-#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/lobby/system/UIPopup_MiniGame.h"
 
 using Qv::Utils::SafeActive;
@@ -127,9 +126,9 @@ void GameInitializer::OnDownloadVersionComplete(bool bExistPatchList, bool noPat
   if (mustAsk) {
     const std::string question = Format(Qv::QvLocaleTable::GetLocalstring("Game_Patch_Notice_Download"),
                                         std::max(1, maxFisze / kBytesPerMebibyte));
-    Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set(question, "UI_OK", "UI_Cancel",
-                                                      {this, &GameInitializer::OnClickDownloadStart},
-                                                      {this, &GameInitializer::OnClickDownloadCancel});
+    // The list may come in the frame in which the player quits, when nobody is left to ask.
+    Startup::Ask(question, "UI_OK", "UI_Cancel", {this, &GameInitializer::OnClickDownloadStart},
+                 {this, &GameInitializer::OnClickDownloadCancel});
     return;
   }
   _downloadProc->FileDownloadAccept = true;

@@ -39,8 +39,11 @@ Routine TellAndWait(std::string text) {
 }
 
 void Confirm(const std::string& text, Callback<> onYes) {
-  if (const Ref<UIPopup_Notice> notice = OpenNotice())
-    notice->Set(text, "Cmn_Yes_Btn", "Cmn_No_Btn", std::move(onYes), nullptr);
+  Ask(text, "Cmn_Yes_Btn", "Cmn_No_Btn", std::move(onYes), nullptr);
+}
+
+void Ask(const std::string& text, const std::string& yes, const std::string& no, Callback<> onYes, Callback<> onNo) {
+  if (const Ref<UIPopup_Notice> notice = OpenNotice()) notice->Set(text, yes, no, std::move(onYes), std::move(onNo));
 }
 
 void OfferRetry(Callback<> onRetry) {

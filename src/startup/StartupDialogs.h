@@ -22,6 +22,8 @@ void Tell(const std::string& text, Callback<> onClose);
 /// Ends once the player has closed the dialog.
 Routine TellAndWait(std::string text);
 void Confirm(const std::string& text, Callback<> onYes);
+/// A question whose two buttons have the given keys and each an answer.
+void Ask(const std::string& text, const std::string& yes, const std::string& no, Callback<> onYes, Callback<> onNo);
 /// The connection has failed: the other button quits.
 void OfferRetry(Callback<> onRetry);
 /// Stops game time, names the failure and quits.

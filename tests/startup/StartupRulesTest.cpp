@@ -100,12 +100,16 @@ using Dialogs = ServerTest;
 
 TEST_F(Dialogs, NoneOpensOnceThePlayerHasChosenToQuit) {
   Startup::Tell("Game_Patch_Not_File_Download_Error", nullptr);
-  ASSERT_EQ(Qv::QvUIManager::OpenedPopupCount(), 1);
+  // A login's answer that the account is on its way out asks whether to keep it.
+  PlatformManager::Instance()->UnregisterFlow(90);
+  ASSERT_EQ(Qv::QvUIManager::OpenedPopupCount(), 2);
   Qv::QvFramework::Instance()->GameShutdown();
   Startup::Tell("Game_Patch_Not_File_Download_Error", nullptr);
   Startup::Confirm("UI_Popup_Text_Game_Exit", nullptr);
+  Startup::Ask("Game_Patch_Notice_Download", "UI_OK", "UI_Cancel", nullptr, nullptr);
   Startup::OfferRetry(nullptr);
-  EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 1);
+  PlatformManager::Instance()->UnregisterFlow(90);
+  EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 2);
 }
 
 using Settings = ServerTest;

@@ -203,5 +203,6 @@ void PlatformManager::UnregisterFlow(int unregRemainMin) {
     NetworkManager::Instance()->SetLoginToken("");
     leave();
   };
-  Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set(text, "Cmn_Ok_Btn", "Cmn_No_Btn", keepAccount, letItGo);
+  // The login's answer may come in the frame in which the player quits, when nobody is left to ask.
+  Startup::Ask(text, "Cmn_Ok_Btn", "Cmn_No_Btn", keepAccount, letItGo);
 }
