@@ -3,6 +3,7 @@
 #include "battle/world/GameManager.h"
 #include "engine/ui/UI.h"
 #include "game/content/items/GameItemData.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/content/stages/SubStageTableData.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/actors/GameTable_Actor.h"
@@ -146,8 +147,16 @@ void UIPopup_RandomBoxResult::OnOpen_ChangeCharPiece(
   Begin(szTitle, showFireworkEffect);
   _slots.ShowEquipment(pRewardData->itemDataEquip);
   _slots.ShowActors(pRewardData->charData);
-  for (const int place : duplicates)
-    _slots._objectPool_Actor.Item(place)->Init_CharacterPiece(pRewardData->charData[place]);
+  for (const int place : duplicates) {
+    const Ref<UIList_Slot_Actor> slot = _slots._objectPool_Actor.Item(place);
+    slot->Init_CharacterPiece(pRewardData->charData[place]);
+    // Pieces are an item: a tap tells about the piece, as no character stands behind the slot any more.
+    const Ptr<GameItemData> piece =
+        GameTable_Item::Instance()->FindCharacterPiece(pRewardData->charData[place]->charTid);
+    slot->SetOnClick([piece](Ref<UIList_Slot_Actor>) {
+      if (piece) GameManager::OnShowCommonInfo(piece);
+    });
+  }
 }
 
 void UIPopup_RandomBoxResult::OnOpen(Ptr<SubStageTableData> pStageData, const std::string& szTitle,
