@@ -4,12 +4,15 @@
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/MainStageTableData.h"
 #include "game/definitions/GameDefine.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/quests/UIFeature_MyQusetState.h"
 #include "ui/widgets/quests/UIList_Quest.h"
+#include "ui/widgets/rewards/RecordRows.h"
+#include "ui/widgets/rewards/UIElement_SRankClearReward.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/stages/ChallengeRows.h"
 
@@ -192,6 +195,58 @@ TEST_F(QuestAndStageRowsTest, AMissionRowShowsItsProgressAndWhatItsButtonDoes) {
   row->SetData(daily, nullptr);
   EXPECT_EQ(LookOf(*row).progress, Format("0 / {0}", daily->GetTarget()));
   EXPECT_EQ(LookOf(*row).state, shortcut(*daily) ? State::Move : State::RewardOff);
+}
+
+TEST_F(QuestAndStageRowsTest, SRankStepsAreTakenInOrderOnceTheirClearsAreReached) {
+  const auto episode = GameTable_Stage::Instance()->FindMainStageTableData(0);
+  std::vector<int> needs;
+  for (int i = 0; const auto reward = episode->GetSRankReward(i, eDifficulty::Normal); ++i) {
+    needs.push_back(reward->requireValue);
+  }
+  ASSERT_EQ(needs.size(), 3u);
+  // What each step shows: r received, c claimable, - neither.
+  const auto looks = [&](int clears, int taken) {
+    std::string shown;
+    for (int i = 0; i < 3; ++i) {
+      const auto step = Make<UIElement_SRankClearReward>("Rows/SRankStep");
+      step->Init(0, eDifficulty::Normal, i, static_cast<uint8_t>(taken), clears, [] {});
+      const bool received = step->Object()->FindDescendant("Received")->IsActiveSelf();
+      const bool claimable = step->Object()->FindDescendant("Claim")->GetComponent<Button>()->IsInteractable();
+      EXPECT_EQ(claimable, step->Object()->FindDescendant("Glow")->IsActiveSelf());
+      shown += received ? 'r' : claimable ? 'c' : '-';
+    }
+    return shown;
+  };
+  const int between = needs[1] + 1;
+  EXPECT_EQ(looks(0, 0), "---");
+  EXPECT_EQ(looks(between, needs[0]), "rc-");
+  EXPECT_EQ(looks(between, 0), "c--");
+  EXPECT_EQ(looks(needs[2], needs[1]), "rrc");
+  EXPECT_EQ(looks(needs[2], needs[2]), "rrr");
+}
+
+TEST_F(QuestAndStageRowsTest, TodaysCheckInStampsTheDayAndFocusesItOnceTheStampHasLanded) {
+  const auto day = Make<UIList_AttendanceSlot>("Slots/AttendanceDay");
+  const auto box = GameTable_RandomBox::Instance()->FindRandomBoxData(
+      GameTable_Mission::Instance()->GetDailyData().front()->randomboxID);
+  day->Set(3, box, nullptr);
+  const auto shown = [&](std::string_view part) { return day->Object()->FindDescendant(part)->IsActiveSelf(); };
+  const auto focused = [&] { return day->Object()->FindDescendant("Attended")->GetComponent<Image>()->IsEnabled(); };
+
+  day->SetFocus(true, true, true);
+  EXPECT_TRUE(shown("Stamp"));
+  EXPECT_FALSE(shown("Check"));
+  EXPECT_TRUE(shown("Today"));
+  EXPECT_FALSE(focused());
+  EXPECT_TRUE(StepUntil(focused, 3));
+
+  day->SetFocus(true, false, true);
+  EXPECT_FALSE(shown("Stamp"));
+  EXPECT_TRUE(shown("Check"));
+  EXPECT_TRUE(focused());
+
+  day->SetFocus(false, false, false);
+  EXPECT_FALSE(shown("Stamp") || shown("Check") || focused());
 }
 
 TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
