@@ -310,4 +310,19 @@ TEST_F(QuestPanelTest, AFinishedEpisodeOffersItsRewardAndThenShowsTheNextOne) {
   EXPECT_TRUE(panel->Object()->IsActiveSelf());
 }
 
+TEST_F(QuestPanelTest, ThePanelGoesAwayOnceTheLastEpisodeIsPaid) {
+  const int episodes = table->QuestDataCount();
+  for (int episode = 0; episode < episodes; ++episode) {
+    SCOPED_TRACE(episode);
+    FulfilEpisode(episode);
+    panel->InitMyQuest();
+    ASSERT_TRUE(panel->Object()->IsActiveSelf());
+    ASSERT_TRUE(Part("Complete")->IsActiveSelf());
+    Part("Receive")->GetComponent<Button>()->Press();
+    Settle();
+    ASSERT_EQ(Me()->GetMissionAndQuest_MainQuest()->questNum, episode + 2);
+  }
+  EXPECT_FALSE(panel->Object()->IsActiveSelf());
+}
+
 }  // namespace
