@@ -1,6 +1,8 @@
 #include "base/JsonMapping.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "base/Crypto.h"
@@ -44,11 +46,20 @@ class RecordWriter final : public Fields {
   const Dialect& _dialect;
 };
 
+/// The characters that `Json::Dump` writes as they are.
+constexpr std::array<bool, 256> kPlainCharacters = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c <= '~'; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 /// As `Json::Dump` quotes a text.
 void AppendQuoted(std::string& out, std::string_view text) {
-  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  const auto isPlain = [](char c) { return kPlainCharacters[static_cast<unsigned char>(c)]; };
   if (!std::ranges::all_of(text, isPlain)) return void(out += Json(text).Dump());
-  out.append(1, '"').append(text).append(1, '"');
+  out.push_back('"');
+  out.append(text);
+  out.push_back('"');
 }
 
 /// Writes a record's members straight into the text, as `RecordWriter` and `Json::Dump` do together.
@@ -260,7 +271,11 @@ void WriteText(std::string& out, const void* constValue, const ValueType& type, 
   void* value = const_cast<void*>(constValue);
   switch (type.kind) {
     case Kind::Bool: return void(out += *static_cast<bool*>(value) ? "true" : "false");
-    case Kind::Integer: return void(out += std::to_string(type.getInteger(value)));
+    case Kind::Integer: {
+      char digits[24];
+      const auto end = std::to_chars(std::begin(digits), std::end(digits), type.getInteger(value)).ptr;
+      return void(out.append(digits, static_cast<size_t>(end - digits)));
+    }
     case Kind::String: return AppendQuoted(out, *static_cast<std::string*>(value));
     case Kind::Record: {
       out += '{';
