@@ -6,6 +6,7 @@
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/MainStageTableData.h"
 #include "game/definitions/GameDefine.h"
+#include "server/battle/StageClear.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
@@ -15,6 +16,8 @@
 #include "ui/widgets/rewards/UIElement_SRankClearReward.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/stages/ChallengeRows.h"
+#include "ui/widgets/stages/UIElement_StageInfo.h"
+#include "ui/widgets/stages/UIElement_StageList.h"
 
 namespace {
 
@@ -323,6 +326,52 @@ TEST_F(QuestPanelTest, ThePanelGoesAwayOnceTheLastEpisodeIsPaid) {
     ASSERT_EQ(Me()->GetMissionAndQuest_MainQuest()->questNum, episode + 2);
   }
   EXPECT_FALSE(panel->Object()->IsActiveSelf());
+}
+
+class StageMapTest : public QuestPanelTest {
+ protected:
+  StageMapTest() {
+    const Ref<SceneObject> object = Qv::Utils::Instantiate("Map/Docks", false);
+    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+    page = object->GetComponent<UIElement_StageList>();
+  }
+  void Clear(int round, eGameClearRank::e rank) {
+    const auto stage = GameTable_Stage::Instance()->FindSubStageTableData(0, round, eDifficulty::Normal, false);
+    Arrange([&](Server::Player& player) { Server::StageClear(player, *stage, rank).RecordScenario(); });
+  }
+  /// For each round from the first: L locked, C current, o open, x cleared; N when its nuclear form can be entered.
+  std::string Rounds() const {
+    std::string shown;
+    for (int round = 1; const auto found = page->Object()->FindDescendant("Stage" + std::to_string(round)); ++round) {
+      const auto node = found->GetComponentInParent<UIElement_StageInfo>();
+      const bool unlocked = found->GetComponent<Button>()->IsInteractable();
+      const bool current = node->Object()->FindDescendant("Here")->IsActiveSelf();
+      const bool cleared = node->Object()->FindDescendant("Rank")->IsActiveSelf();
+      shown += !unlocked ? 'L' : current ? 'C' : cleared ? 'x' : 'o';
+      const auto nuclear = node->Object()->FindDescendant("Nuclear");
+      if (nuclear->IsActiveSelf() && nuclear->GetComponent<Button>()->IsInteractable()) shown += 'N';
+    }
+    return shown;
+  }
+
+  Ref<UIElement_StageList> page;
+};
+
+TEST_F(StageMapTest, TheCurrentStageMovesOnWithEachClearAndAnSOpensTheNuclearForm) {
+  page->Init(eDifficulty::Normal, 0, nullptr);
+  const std::string fresh = Rounds();
+  ASSERT_GE(fresh.size(), 3u);
+  EXPECT_EQ(fresh.substr(0, 3), "CLL");
+  const auto first = page->Object()->FindDescendant("Stage1")->GetComponentInParent<UIElement_StageInfo>();
+  EXPECT_EQ(first->Object()->FindDescendant("Index")->GetComponent<Text>()->GetText(),
+            Drawing::Localised(eDifficulty::GetLocalstring(eDifficulty::Normal)) + " 1-1");
+
+  Clear(0, eGameClearRank::F);
+  page->RefreshList();
+  EXPECT_EQ(Rounds().substr(0, 3), "xCL");
+  Clear(1, eGameClearRank::S);
+  page->RefreshList();
+  EXPECT_EQ(Rounds().substr(0, 5), "xxNCL");
 }
 
 }  // namespace
