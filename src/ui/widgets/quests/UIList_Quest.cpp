@@ -147,9 +147,10 @@ UIList_Quest::eButtonState UIList_Quest::StateOf(const IMissionTableData& missio
 
 void UIList_Quest::SetButton(eButtonState eState) {
   ShowComplete(eState == eButtonState::Complete);
-  SafeActive(_glitterEffect, eState != eButtonState::Complete);
+  SafeActive(_glitterEffect, true);
   if (!_button) return;
   m_buttonState = eState;
+  if (eState == eButtonState::Complete) SafeActive(_glitterEffect, false);
   SafeActive(_button, eState != eButtonState::RewardOff);
   SafeActive(_button_Glow, eState == eButtonState::RewardOn);
   const eButtonState look = eState == eButtonState::Complete ? eButtonState::RewardOff : eState;
