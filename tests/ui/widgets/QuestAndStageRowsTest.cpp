@@ -2,10 +2,12 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/MainStageTableData.h"
 #include "game/definitions/GameDefine.h"
+#include "player/records/EventRecords.h"
 #include "server/battle/StageClear.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/quests/UIList_Quest.h"
 #include "ui/widgets/rewards/RecordRows.h"
 #include "ui/widgets/rewards/UIElement_SRankClearReward.h"
+#include "ui/widgets/rewards/UIElement_SweepRewards.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/stages/ChallengeRows.h"
 #include "ui/widgets/stages/UIElement_StageInfo.h"
@@ -250,6 +253,35 @@ TEST_F(QuestAndStageRowsTest, TodaysCheckInStampsTheDayAndFocusesItOnceTheStampH
 
   day->SetFocus(false, false, false);
   EXPECT_FALSE(shown("Stamp") || shown("Check") || focused());
+}
+
+TEST_F(QuestAndStageRowsTest, ASweepRoundIsAsTallAsItsRowsOfFiveRewards) {
+  const std::string token = GameTable_Event::Instance()->RoulleteData().Values().front()->eventTokenName;
+  const auto sweep = Make<UIElement_SweepRewards>("Rows/SweepRewards");
+  const auto shownSlots = [&] {
+    int shown = 0;
+    for (const auto& slot : sweep->Object()->GetComponentsInChildren<UIList_EntitySlot>())
+      shown += slot->IsActiveAndEnabled();
+    return shown;
+  };
+  // Money first, then tokens: only these fill the grid here.
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {3, 4}, {2, 8}, {6, 4}, {6, 5}};
+  for (const auto& [moneyKinds, tokens] : cases) {
+    SCOPED_TRACE(Format("{0} kinds of money, {1} tokens", moneyKinds, tokens));
+    ServerData_CoreData rewards;
+    for (int kind = 0; kind < moneyKinds; ++kind) rewards.moneyData->SetState(eMoneyType::e(kind), 10 + kind);
+    if (tokens > 0) rewards.eventGoods = New<ServerData_EventGoods>();
+    for (int i = 0; i < tokens; ++i) {
+      const auto goods = New<ServerData_EventGoodsData>();
+      goods->key = token;
+      goods->value = i + 1;
+      rewards.eventGoods->goods.push_back(goods);
+    }
+    sweep->Set(1, rewards);
+    const int slots = moneyKinds + tokens;
+    EXPECT_EQ(shownSlots(), slots);
+    EXPECT_EQ(sweep->Object()->GetComponent<RectTransform>()->Height(), 200.0f * ((slots + 4) / 5));
+  }
 }
 
 TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
