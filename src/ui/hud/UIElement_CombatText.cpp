@@ -1,5 +1,8 @@
 #include "ui/hud/UIElement_CombatText.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
@@ -22,7 +25,7 @@ std::string DigitsThatFit(int value, int room) {
 
 /// Numbers that pop up on one spot in quick succession go down a staggered stair, so a flurry of hits stays readable:
 /// the older ones have already begun to rise, so each new one starts a digit's height below the last and leans the
-/// other way from it.
+/// other way from it. A step is not shared while the number on it is still close by.
 class CombatTextStair {
  public:
   static Vector2 Place(Vector3 worldPos) {
@@ -33,8 +36,18 @@ class CombatTextStair {
     const auto isNear = [worldPos](const Recent& r) {
       return (r.position - worldPos).SqrMagnitude() < kNearMetres * kNearMetres;
     };
-    const int step = static_cast<int>(std::ranges::count_if(_recent, isNear)) % kSteps;
-    _recent.push_back({worldPos, now});
+    // The first step that no number nearby still stands on; when all are taken, the step of the oldest of them, which
+    // has risen furthest out of the way.
+    std::array<bool, kSteps> taken{};
+    int oldest = -1;
+    for (const Recent& r : _recent) {
+      if (!isNear(r)) continue;
+      taken[r.step] = true;
+      if (oldest < 0) oldest = r.step;
+    }
+    const auto free = std::ranges::find(taken, false);
+    const int step = free != taken.end() ? static_cast<int>(free - taken.begin()) : oldest;
+    _recent.push_back({worldPos, now, step});
     if (step == 0) return {};
     return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
   }
@@ -43,6 +56,7 @@ class CombatTextStair {
   struct Recent {
     Vector3 position;
     double time;
+    int step;
   };
   /// About as long as a number rises; after that it has faded out of the way.
   static constexpr double kStairSeconds = 0.5;

@@ -79,6 +79,15 @@ TEST_F(HudWidgetTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen)
   EXPECT_EQ(offset(here), Vector2(0, 0)) << "the stair has three steps";
   Step(40);
   EXPECT_EQ(offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
+
+  // Once the first has gone, the second still stands on its step, so the next takes the free one above it.
+  Step(40);
+  EXPECT_EQ(offset(here), Vector2(0, 0));
+  Step(18);
+  EXPECT_EQ(offset(beside), Vector2(40, -72));
+  Step(15);
+  EXPECT_EQ(offset(here), Vector2(0, 0)) << "not onto the step of the number beside it";
+  EXPECT_EQ(offset(here), Vector2(-40, -144));
 }
 
 TEST_F(HudWidgetTest, AMissionFollowsItsValuesUntilALaterOneTakesOver) {

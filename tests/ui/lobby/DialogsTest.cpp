@@ -133,6 +133,24 @@ TEST_F(Dialogs, AToastClosedEarlyNeverCallsBack) {
   EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 0);
 }
 
+TEST_F(Dialogs, AMovedBarGoesBackToItsPlaceForTheNextToast) {
+  const auto barPosition = [](const Ref<UIPopup_BarNotice>& notice) {
+    return notice->Object()->FindDescendant("Notice")->GetComponent<RectTransform>()->AnchoredPosition();
+  };
+  const Ref<UIPopup_BarNotice> countdown = Qv::QvUIManager::OpenPopup<UIPopup_BarNotice>();
+  const Vector2 usual = barPosition(countdown);
+  countdown->LoadingSet(2, {});
+  countdown->MoveBar({0, -690});
+  EXPECT_EQ(barPosition(countdown), Vector2(0, -690));
+  StepFor(3);
+  ASSERT_EQ(Qv::QvUIManager::OpenedPopupCount(), 0);
+
+  const Ref<UIPopup_BarNotice> toast = Qv::QvUIManager::OpenPopup<UIPopup_BarNotice>();
+  EXPECT_EQ(toast.Get(), countdown.Get()) << "the toast comes back from the pool";
+  toast->AutoCloseSet("Copied");
+  EXPECT_EQ(barPosition(toast), usual);
+}
+
 TEST_F(Dialogs, ASelectBoxReportsTheChosenRowOnceAndNothingWhenLeftOtherwise) {
   const auto chosen = New<std::vector<std::string>>();
   const auto open = [chosen](const std::vector<eQualityType::e>& qualities) {

@@ -1,6 +1,7 @@
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "framework/core/util/ObjectUtils.h"
 
@@ -20,7 +21,15 @@ void UIPopup_BarNotice::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, m_bgFullImg, m_subText);
 }
 
-void UIPopup_BarNotice::OnAwake() { _messageFontSize = m_textBody->FontSize(); }
+void UIPopup_BarNotice::OnAwake() {
+  _messageFontSize = m_textBody->FontSize();
+  if (const auto bar = Object()->FindDescendant("Notice")) _bar = bar->GetComponent<RectTransform>();
+  if (_bar) _barPosition = _bar->AnchoredPosition();
+}
+
+void UIPopup_BarNotice::MoveBar(Vector2 position) {
+  if (_bar) _bar->SetAnchoredPosition(position);
+}
 
 void UIPopup_BarNotice::OnDisable() {
   Base::OnDisable();
@@ -32,6 +41,7 @@ void UIPopup_BarNotice::Refresh() {
   m_bgImg->SetAlpha(kBarAlpha);
   m_textBody->SetAlpha(1);
   m_textBody->SetFontSize(_messageFontSize);
+  MoveBar(_barPosition);
   SafeActive(m_bgFullImg, false);
   SafeActive(m_bgImg, true);
   SafeActive(m_subText, false);

@@ -17,6 +17,8 @@ class UIPopup_BarNotice : public Qv::UIPopup {
   void LoadingSet(float TimeSet, Callback<> pCallBack, const std::string& useSub = {}, bool useFullBg = false,
                   bool useBarBg = true);
   void Refresh();
+  /// Until the next set-up, which puts the bar back where the template has it.
+  void MoveBar(Vector2 position);
 
   void Describe(Fields& f) override;
   void OnDisable() override;
@@ -38,4 +40,6 @@ class UIPopup_BarNotice : public Qv::UIPopup {
   Ref<Text> m_subText;
 
   float _messageFontSize = 0;
+  Ref<RectTransform> _bar;
+  Vector2 _barPosition;
 };

@@ -35,7 +35,11 @@ void AnnounceTierChange(bool up) {
 
 void StartRestartCountdown(Callback<> onElapsed) {
   constexpr float kSeconds = 5;
-  QvUIManager::OpenPopup<UIPopup_BarNotice>()->LoadingSet(kSeconds, std::move(onElapsed));
+  // Low on the screen, just above the result's buttons, so the digits leave the squad and the figures in view.
+  constexpr Vector2 kAboveButtons{0, -690};
+  const auto bar = QvUIManager::OpenPopup<UIPopup_BarNotice>();
+  bar->LoadingSet(kSeconds, std::move(onElapsed));
+  bar->MoveBar(kAboveButtons);
 }
 
 void CancelRestartCountdown() {
