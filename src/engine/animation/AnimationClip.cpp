@@ -18,6 +18,8 @@ Vector4 Hermite(const AnimationClip::Key& from, const AnimationClip::Key& to, fl
          to.slope * (span * t * t * (1 - t));
 }
 
+Vector4 TurnOf(Vector4 angles) { return std::bit_cast<Vector4>(Quaternion::Euler(angles.x, angles.y, angles.z)); }
+
 }  // namespace
 
 Vector4 AnimationClip::Track::At(float time) const {
@@ -37,6 +39,18 @@ Vector4 AnimationClip::Track::At(float time) const {
   return from.value;
 }
 
+Vector4 AnimationClip::Track::TurnAt(float time) const {
+  const Vector4 angles = At(time);
+  if (angles == keys.front().value) return firstTurn;
+  if (angles == keys.back().value) return lastTurn;
+  return TurnOf(angles);
+}
+
+void AnimationClip::Track::ComputeEndTurns() {
+  firstTurn = TurnOf(keys.front().value);
+  lastTurn = TurnOf(keys.back().value);
+}
+
 void AnimationClip::Track::ComputeSlopes(bool loop) {
   const size_t last = keys.size() - 1;
   for (size_t i = 0; i <= last && last > 0; ++i) {
@@ -53,11 +67,8 @@ void AnimationClip::Track::ComputeSlopes(bool loop) {
 void AnimationClip::Sample(float time, AnimationPose& pose) const {
   const AnimationChannels& all = *channels;
   for (const Track& track : tracks) {
-    Vector4 value = track.At(time);
-    if (all[track.channel].kind == AnimationChannel::Kind::Rotation) {
-      value = std::bit_cast<Vector4>(Quaternion::Euler(value.x, value.y, value.z));
-    }
-    pose[track.channel] = value;
+    const bool turns = all[track.channel].kind == AnimationChannel::Kind::Rotation;
+    pose[track.channel] = turns ? track.TurnAt(time) : track.At(time);
   }
 }
 

@@ -48,9 +48,16 @@ struct AnimationClip {
     int channel = 0;
     std::vector<Key> keys;
 
+    /// The turns at the first and the last key, as quaternions. A figure rests at an end for most of its frames, and
+    /// many tracks never move, so these spare most conversions from angles.
+    Vector4 firstTurn, lastTurn;
+
     Vector4 At(float time) const;
+    /// A rotation track's value at the time, as a quaternion.
+    Vector4 TurnAt(float time) const;
     /// Gives each key the slope that passes through it without overshooting its neighbours.
     void ComputeSlopes(bool loop);
+    void ComputeEndTurns();
   };
 
   std::string name;

@@ -84,6 +84,7 @@ const ClipReader::Built& ClipReader::Build(const std::string& name, const XmlEle
   for (auto& [channel, track] : tracks) {
     track.channel = channel;
     track.ComputeSlopes(clip.loop);
+    track.ComputeEndTurns();
     clip.tracks.push_back(std::move(track));
   }
   return _built[name] = std::move(built);

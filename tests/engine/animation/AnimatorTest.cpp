@@ -234,3 +234,21 @@ TEST_F(AnimatorTest, FaultsNameTheirLine) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, AClipTurnsAsItsAnglesSayAtEveryTime) {
+  Resources::Provide("Animations/Turn.xml", R"(
+<Clip>
+  <Key t="0" Arm="10 -20 30" Leg="5 6 7"/> <Key t="1" Arm="-40 80 15"/> <Key t="2" Arm="90 0 -60" Leg="5 6 7"/>
+</Clip>)");
+  const Ptr<AnimationClip> clip = AnimationClip::Load("Animations/Turn");
+  ASSERT_TRUE(clip);
+  AnimationPose pose(clip->channels->size());
+  for (const float time : {-1.0f, 0.0f, 0.4f, 1.0f, 1.7f, 2.0f, 3.0f}) {
+    clip->Sample(time, pose);
+    for (const AnimationClip::Track& track : clip->tracks) {
+      const Vector4 angles = track.At(time);
+      EXPECT_EQ(pose[track.channel], std::bit_cast<Vector4>(Quaternion::Euler(angles.x, angles.y, angles.z)))
+          << (*clip->channels)[track.channel].name << " at " << time;
+    }
+  }
+}
