@@ -50,7 +50,9 @@ class NavAgent : public Component {
   void Attach();
   void PlaceObject();
   Vector3 WantedStep(float seconds);
-  static Vector3 GiveWay(const Walker& walker, std::span<const Walker> crowd, float seconds);
+  /// `nearby` holds, in crowd order, at least every agent close enough to be in the way.
+  static Vector3 GiveWay(const Walker& walker, std::span<const Walker> crowd, std::span<const uint32_t> nearby,
+                         float seconds);
 
   Ptr<NavMesh> _mesh;
   std::unique_ptr<NavPath> _path;

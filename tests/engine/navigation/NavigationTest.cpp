@@ -162,6 +162,28 @@ TEST_F(NavigationTest, ACrowdQueuesThroughAGapWithoutPilingUp) {
   EXPECT_GT(closest, 0.6f);
 }
 
+TEST_F(NavigationTest, OverlappingAgentsOfEverySizeAndOnEverySideEaseApart) {
+  SpawnGround();
+  // A wide agent at the middle with small ones pressed against it from each side, so that pairs lie on both sides of
+  // the axes and far apart by their centres.
+  std::vector<Ref<NavAgent>> crowd{AgentAt({0.05f, 0, -0.05f})};
+  crowd[0]->radius = 2;
+  for (const Vector3 at : {Vector3{-2.1f, 0, 0.1f}, Vector3{2.1f, 0, -0.1f}, Vector3{0.1f, 0, -2.1f},
+                           Vector3{-1.6f, 0, -1.6f}, Vector3{1.6f, 0, 1.6f}, Vector3{-6.1f, 0, 6.1f}}) {
+    crowd.push_back(AgentAt(at));
+    crowd.back()->radius = 0.3f;
+  }
+  crowd.push_back(AgentAt({-6.1f, 0, 6.4f}));
+  crowd.back()->radius = 0.3f;
+  for (int i = 0; i < 120; ++i) Step();
+  for (size_t a = 0; a < crowd.size(); ++a) {
+    for (size_t b = 0; b < a; ++b) {
+      EXPECT_GT(Vector3::Distance(At(crowd[a]), At(crowd[b])), (crowd[a]->radius + crowd[b]->radius) * 0.97f)
+          << a << " and " << b;
+    }
+  }
+}
+
 TEST(NavMeshFiles, RefusesFaultyInput) {
   const auto fault = [](std::string_view xml) {
     try {
