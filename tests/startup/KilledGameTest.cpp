@@ -35,7 +35,9 @@ constexpr int kKills = 3;
 /// What the device holds after a kill, which decides what its next start must show.
 struct Leftovers {
   std::string guest;
+  std::string channel;
   bool agreed = false;
+  bool signedIn = false;
 };
 
 class KilledGameTest : public FrameworkTest {
@@ -75,16 +77,22 @@ class KilledGameTest : public FrameworkTest {
   }
 
   static Leftovers Inspect(const std::filesystem::path& saves) {
+    const std::optional<Json> records = Qv::FileUtils::LoadJSONFromFile((saves / "logindata.dat").string());
+    const bool signedIn = records && records->Contains("accout") && (*records)["accout"].Count() > 0;
     const std::optional<Json> settings = Qv::FileUtils::LoadJSONFromFile((saves / "userinfo.dat").string());
-    if (!settings) return {};
+    if (!settings) return {.signedIn = signedIn};
     const auto flag = [&](const char* key) { return settings->Contains(key) && (*settings)[key].AsBool(); };
-    const std::string guest = settings->Contains("lastUserUniqueID") ? (*settings)["lastUserUniqueID"].AsString() : "";
-    return {guest, flag("agree_Clause") && flag("agree_Policy")};
+    const auto text = [&](const char* key) { return settings->Contains(key) ? (*settings)[key].AsString() : ""; };
+    return {text("lastUserUniqueID"), text("currentChannelID"), flag("agree_Clause") && flag("agree_Policy"), signedIn};
   }
 
   /// The script that a player would follow on the next start, given what the killed game left.
   static std::string NextStart(const Leftovers& left, const std::filesystem::path& saves) {
-    if (!left.guest.empty()) return "startup/after_kill_with_account";
+    // The guest id is kept from the login on, before the sign-in record is written and the channel chosen: without
+    // the record the player chooses the guest again, who comes back through the guest file or the saved token.
+    if (!left.guest.empty() && !left.signedIn) return "startup/after_kill_before_account";
+    if (!left.guest.empty())
+      return left.channel.empty() ? "startup/after_kill_before_channel" : "startup/after_kill_with_account";
     if (!left.agreed) return "startup/after_kill_before_terms";
     return std::filesystem::exists(saves / "scenario") ? "startup/after_kill_before_account"
                                                        : "startup/after_kill_before_download";

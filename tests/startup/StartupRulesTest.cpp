@@ -13,6 +13,7 @@
 #include "startup/Scene_Lobby.h"
 #include "startup/StartupDialogs.h"
 #include "startup/gateway/GatewayServerProc.h"
+#include "startup/login/GameLoginManager.h"
 #include "startup/patch/AssetBundleManager.h"
 #include "startup/patch/BundleDownload.h"
 #include "startup/platform/PlatformManager.h"
@@ -205,6 +206,16 @@ TEST_F(Settings, ChoicesOutliveACrashButNotAChangeOfPlayer) {
   EXPECT_TRUE(options.agree_Policy);
   EXPECT_EQ(options.currentChannelID, "1");
   EXPECT_EQ(options.UserAccessToken(), "second guest");
+}
+
+TEST_F(Settings, AGuestsRecordIsOnTheDeviceAsSoonAsTheSettingsNameThePlayer) {
+  // A game killed right after the login must find this guest again, not make a new one from a fresh token.
+  const Ref<GameLoginManager> logins = GameLoginManager::Instance();
+  ASSERT_TRUE(logins->ExistGusetAccessTokenFile());
+  EXPECT_EQ(logins->SaveGuestLoginData()->UniqueID, Me()->UniqueID());
+  EXPECT_EQ(logins->SaveGuestLoginData()->tokenKey, "first guest");
+  EXPECT_EQ(OptionManager::State()->lastUserUniqueID, Me()->UniqueID());
+  EXPECT_FALSE(logins->ExistAccessTokenFile());
 }
 
 TEST_F(Settings, GuestTokensCannotBeForetoldFromTheGamesSeed) {

@@ -9,6 +9,7 @@
 #include "startup/GameInitializer.h"
 #include "startup/OptionManager.h"
 #include "startup/gateway/GatewayServerProc.h"
+#include "startup/login/GameLoginManager.h"
 #include "startup/platform/InAppManager.h"
 #include "startup/platform/PlatformManager.h"
 
@@ -88,6 +89,9 @@ void FullUserData::OnLoggedIn(const Ptr<ServerResponse_Login>& pResponse, eSocia
     return;
   }
 
+  // The guest's record goes down before the settings name its owner: the settings alone cannot bring the guest back.
+  const Ref<GameLoginManager> logins = GameLoginManager::Instance();
+  if (eType == eSocialType::ge && !logins->ExistGusetAccessTokenFile()) logins->SaveGuestLoginFileData();
   OptionManager::Instance()->SetOptionStateOwner(_uniqueID);
   const bool hasChannel = !OptionManager::State()->currentChannelID.empty();
   ReportSignIn(pResponse->newMember, hasChannel, eType);

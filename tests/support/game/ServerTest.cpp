@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
+#include "framework/core/data/FileUtils.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/IServerOperation.h"
 #include "net/NetworkManager.h"
@@ -86,6 +87,8 @@ void ServerTest::RestartServer() {
 }
 
 eServerResult::e ServerTest::LogIn(const std::string& guestToken) {
+  // The device's guest record would bring back the guest that it names, whatever the token.
+  if (guestToken != _guestToken) std::filesystem::remove(Qv::FileUtils::CombinePersistentPath("loginGuest.dat"));
   _guestToken = guestToken;
   OptionManager::Instance()->State()->SetUserAccessToken(guestToken);
   const auto result = std::make_shared<eServerResult::e>(eServerResult::NetErr_RequestTimeout);
