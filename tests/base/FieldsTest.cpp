@@ -119,7 +119,9 @@ TEST(Fields, SameValueLooksAsDeepAsTheJson) {
       {"an optional that is gone", [](Hero& h) { h.speed.reset(); }},
       {"a map's key",
        [](Hero& h) {
-         h.gear[2] = h.gear[1];
+         // Inserting into an ordered map moves its values, so take the gear out first.
+         const Ptr<Gear> gear = h.gear[1];
+         h.gear[2] = gear;
          h.gear.erase(1);
        }},
       {"a record deep down", [](Hero& h) { h.gear[1]->parts[0]->kind = Gear::Shield; }},
