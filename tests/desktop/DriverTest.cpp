@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/engine/WorldTest.h"
 
@@ -123,6 +124,30 @@ TEST_F(DriverTest, AFailureNamesItsLineAndCause) {
     EXPECT_THAT(Play("scene Buttons\n" + line), HasSubstr("test.play:2: " + cause));
     EXPECT_EQ(DriverProbe::taps, 0) << line;
   }
+}
+
+TEST_F(DriverTest, APressHoldsTheFingerDownUntilItsRelease) {
+  EXPECT_EQ(Play("scene Buttons\npress Add\nwait 1\nexpect-text Count \"\"\nrelease\nexpect-text Count \"Taps 1\""),
+            "");
+
+  const std::pair<std::string, std::string> misuses[] = {
+      {"release", "test.play:2: no finger is pressed"},
+      {"press Add\ntap Add", "test.play:3: a finger is still pressed; release it first"},
+      {"press Add\ndrag Add 0 10", "test.play:3: a finger is still pressed; release it first"},
+      {"press Add\nwait 1", "a press was never released"},
+      {"press Locked", "test.play:2: Locked is disabled"},
+  };
+  for (const auto& [lines, cause] : misuses) {
+    EXPECT_THAT(Play("scene Buttons\n" + lines), HasSubstr(cause));
+    EXPECT_EQ(DriverProbe::taps, 0) << lines;
+  }
+}
+
+TEST_F(DriverTest, BackFailsWhileTheGameTakesNoBackKey) {
+  Qv::QvUIManager::EnableHardwareButton = false;
+  EXPECT_THAT(Play("scene Buttons\nback"), HasSubstr("test.play:2: the game takes no back key"));
+  Qv::QvUIManager::EnableHardwareButton = true;
+  EXPECT_EQ(Play("scene Buttons\nback"), "");
 }
 
 TEST_F(DriverTest, OnlyAnnouncedErrorsAndExceptionsPass) {

@@ -62,6 +62,7 @@ void Driver::Play(const std::vector<PlayLine>& script) {
     At(line, [&] { Run(line); });
   }
   _session.reset();
+  if (_heldFinger) throw std::runtime_error("a press was never released");
   _errors.ThrowIfUnannounced();
   _errors.ThrowIfAnnouncedInVain();
   // The restarted game measured the rest, and wrote the statistics.
@@ -143,6 +144,7 @@ void Driver::StartFrom(const std::string& scene) {
 }
 
 void Driver::Restart() {
+  if (_heldFinger) throw std::runtime_error("a press is still held; release it before the restart");
   _errors.ThrowIfUnannounced();
   _errors.ThrowIfAnnouncedInVain();
   _session.reset();

@@ -53,6 +53,9 @@ class Driver {
   void StartMeasuring();
   const std::vector<FrameCost>& MeasuredFrames() const { return _frames; }
 
+  /// Where a finger rests between `press` and `release`; none while no finger is down.
+  std::optional<Vector2>& HeldFinger() { return _heldFinger; }
+
   ErrorWatch& Errors() { return _errors; }
   /// Apart from the game's own, so that using it changes nothing there.
   RandomGenerator& Dice() { return _dice; }
@@ -75,4 +78,5 @@ class Driver {
   int _displayHeight;
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
+  std::optional<Vector2> _heldFinger;
 };

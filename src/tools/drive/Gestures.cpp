@@ -7,9 +7,15 @@ namespace {
 
 constexpr float kTravelSeconds = 0.25f;
 
+/// A second touch would be another finger, which no script means.
+void ExpectNoFingerHeld(Driver& driver) {
+  if (driver.HeldFinger()) throw std::runtime_error("a finger is still pressed; release it first");
+}
+
 }  // namespace
 
 void Gestures::Press(Driver& driver, Vector2 point, float seconds) {
+  ExpectNoFingerHeld(driver);
   Input::Feed::TouchDown(point);
   driver.Step();
   driver.Wait(seconds);
@@ -18,6 +24,7 @@ void Gestures::Press(Driver& driver, Vector2 point, float seconds) {
 }
 
 void Gestures::Drag(Driver& driver, Vector2 from, Vector2 to, float seconds) {
+  ExpectNoFingerHeld(driver);
   Input::Feed::TouchDown(from);
   driver.Step();
   const int frames = std::max(Math::RoundToInt(std::min(seconds, kTravelSeconds) / Driver::kFrameSeconds), 1);
@@ -35,5 +42,19 @@ void Gestures::PressKey(Driver& driver, KeyCode key, float seconds) {
   driver.Step();
   driver.Wait(seconds);
   Input::Feed::Key(key, false);
+  driver.Step();
+}
+
+void Gestures::PutDown(Driver& driver, Vector2 point) {
+  ExpectNoFingerHeld(driver);
+  Input::Feed::TouchDown(point);
+  driver.HeldFinger() = point;
+  driver.Step();
+}
+
+void Gestures::Lift(Driver& driver) {
+  const std::optional<Vector2> point = std::exchange(driver.HeldFinger(), std::nullopt);
+  if (!point) throw std::runtime_error("no finger is pressed");
+  Input::Feed::TouchUp(*point);
   driver.Step();
 }

@@ -14,4 +14,9 @@ void Press(Driver& driver, Vector2 point, float seconds = 0);
 void Drag(Driver& driver, Vector2 from, Vector2 to, float seconds);
 void PressKey(Driver& driver, KeyCode key, float seconds = 0);
 
+/// Puts a finger down and leaves it there, so that other commands run while it is held.
+void PutDown(Driver& driver, Vector2 point);
+/// Lifts the finger that `PutDown` left.
+void Lift(Driver& driver);
+
 }  // namespace Gestures

@@ -61,6 +61,9 @@ void StartGuestsAlone() {
 }  // namespace
 
 ServerTest::ServerTest() {
+  // The settings outlive the world, as they do in the game, so a test that ran before would hand on its player's
+  // sign-in platform and choices.
+  *OptionManager::State() = OptionState();
   StartGuestsAlone();
   Random::Seed(1);
   LoadGameData();

@@ -1,12 +1,16 @@
 // The commands that act as the player.
 
 #include <iostream>
+#include <ranges>
 
 #include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/GameHooks.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/popup/UIPopup.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gestures.h"
 #include "tools/drive/ObjectQuery.h"
@@ -42,6 +46,12 @@ void Tap(Driver& driver, const PlayLine& line) {
   Gestures::Press(driver, UiProbe::Center(Aim(driver, line.arguments[0])), line.Number(1, 0));
 }
 
+void Press(Driver& driver, const PlayLine& line) {
+  Gestures::PutDown(driver, UiProbe::Center(Aim(driver, line.arguments[0])));
+}
+
+void Release(Driver& driver, const PlayLine&) { Gestures::Lift(driver); }
+
 void TapAt(Driver& driver, const PlayLine& line) {
   Gestures::Press(driver, Screen::Size() * Vector2{line.Number(0), line.Number(1)});
 }
@@ -65,7 +75,28 @@ void Key(Driver& driver, const PlayLine& line) {
   Gestures::PressKey(driver, *key, line.Number(1, 0));
 }
 
-void Back(Driver& driver, const PlayLine&) { Gestures::PressKey(driver, KeyCode::Escape); }
+/// Why the popup stack would let a back key pass unheard now; empty when it would take it.
+std::string BackKeyObstacle() {
+  if (!Qv::QvUIManager::EnableHardwareButton)
+    return "the game takes no back key: it waits for the server, runs a lesson or waits for a key";
+  if (Qv::GameHooks::Get().IsTutorialRunning()) return "the game takes no back key while a lesson runs";
+  if (!Qv::QvUIManager::AllUIShowState()) return "the game takes no back key while its popups are hidden";
+  // The key goes to the top popup that it may close, which closes only once it is open.
+  for (const Ref<Qv::UIPopup> popup : Qv::QvUIManager::OpenedPopupList() | std::views::reverse) {
+    if (!popup->CloseByHardwareButton()) continue;
+    if (popup->PopupState() == Qv::UIPopup::ePopupState::eOpening) return popup->Object()->Path() + " is still opening";
+    if (popup->PopupState() == Qv::UIPopup::ePopupState::eClosing) return popup->Object()->Path() + " is still closing";
+    break;
+  }
+  return "";
+}
+
+/// A player's key press while the game shuts the back key out would be lost, so the press waits until the game takes
+/// it.
+void Back(Driver& driver, const PlayLine&) {
+  driver.WaitOut(kAimSeconds, BackKeyObstacle);
+  Gestures::PressKey(driver, KeyCode::Escape);
+}
 
 /// Mostly taps on real controls, since a blind finger would seldom get past the first screen.
 void MonkeyMove(Driver& driver, const std::vector<Ref<SceneObject>>& controls) {
@@ -140,7 +171,7 @@ void Monkey(Driver& driver, const PlayLine& line) {
 const PlayCommandTable kCommands{
     {"tap OBJECT [SECONDS]", Tap}, {"tap-at X Y", TapAt},       {"drag OBJECT DX DY [SECONDS]", Drag},
     {"type TEXT...", Type},        {"key NAME [SECONDS]", Key}, {"back", Back},
-    {"monkey MOVES", Monkey},
+    {"press OBJECT", Press},       {"release", Release},        {"monkey MOVES", Monkey},
 };
 
 }  // namespace

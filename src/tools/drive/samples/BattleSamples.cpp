@@ -7,6 +7,7 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "game/definitions/actors/GameTable_Actor.h"
+#include "game/definitions/growth/GameTable_Limit.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "tools/drive/samples/ScreenSample.h"
@@ -30,6 +31,13 @@ void SpawnBoss() {
                                              eActorElementType::Max, true);
 }
 
+/// Lasting abilities whose icons line the character's panel, a lowered one among them.
+void ShowBuffs() {
+  const Ref<GameActor> character = GameController::Sets().ControlTarget();
+  for (const std::string_view tid : {"Passive_Attack", "Passive_Critical", "Passive_Recovery", "Debuff_Armor"})
+    character->SetApplyStatePassiveLimitAbility(true, true, GameTable_Limit::Instance()->FindLimitAbilityData(tid));
+}
+
 void ChargeUltimate() { GameController::Sets().ControlTarget()->GetUltimateSkill()->leastTime = 0; }
 
 /// What only scripts, lessons and rare moments bring up, all at once.
@@ -46,10 +54,8 @@ void ShowRareParts() {
 }
 
 const ScreenSampleTable kSamples{
-    {"HardBattle", StartHardBattle},
-    {"BattleBoss", SpawnBoss},
-    {"BattleUltimate", ChargeUltimate},
-    {"BattleRareParts", ShowRareParts},
+    {"HardBattle", StartHardBattle}, {"BattleBoss", SpawnBoss},          {"BattleUltimate", ChargeUltimate},
+    {"BattleBuffs", ShowBuffs},      {"BattleRareParts", ShowRareParts},
 };
 
 }  // namespace
