@@ -1,7 +1,9 @@
 #include "ui/hud/UIElement_CombatText.h"
 
 #include <algorithm>
-#include <array>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
@@ -23,45 +25,58 @@ std::string DigitsThatFit(int value, int room) {
   return digits;
 }
 
-/// Numbers that pop up on one spot in quick succession go down a staggered stair, so a flurry of hits stays readable:
-/// the older ones have already begun to rise, so each new one starts a digit's height below the last and leans the
-/// other way from it. A step is not shared while the number on it is still close by.
+/// Numbers that pop up close together on the screen in quick succession go down a staggered stair, so a flurry of hits
+/// stays readable: the older ones have already begun to rise, so each new one starts a digit's height below the last
+/// and leans the other way from it. Nearness is what the player sees, so it is measured between the numbers' boxes on
+/// the screen: enemies a few metres apart far down the street stand as close there as two side by side near the camera.
 class CombatTextStair {
  public:
-  static Vector2 Place(Vector3 worldPos) {
+  /// `box` is where the number would stand on its first step, in screen pixels, and `pixelsPerUnit` the scale of the
+  /// offset that comes back, in the units of the number's own anchored position.
+  static Vector2 Place(Rect box, float pixelsPerUnit) {
     const double now = Time::Now();
     // Room for a crowd's worth of hits, so that a fight does not allocate.
     if (_recent.capacity() == 0) _recent.reserve(kRoom);
     std::erase_if(_recent, [now](const Recent& r) { return now - r.time > kStairSeconds || now < r.time; });
-    const auto isNear = [worldPos](const Recent& r) {
-      return (r.position - worldPos).SqrMagnitude() < kNearMetres * kNearMetres;
-    };
-    // The first step that no number nearby still stands on; when all are taken, the step of the oldest of them, which
-    // has risen furthest out of the way.
-    std::array<bool, kSteps> taken{};
-    int oldest = -1;
-    for (const Recent& r : _recent) {
-      if (!isNear(r)) continue;
-      taken[r.step] = true;
-      if (oldest < 0) oldest = r.step;
+
+    // The first step on which the number covers none that still stand; when every step is covered, the one whose
+    // latest number in the way is the oldest, since that has risen furthest out of it.
+    int step = 0;
+    double bestBlocker = std::numeric_limits<double>::infinity();
+    for (int candidate = 0; candidate < kSteps; ++candidate) {
+      const Rect placed = Moved(box, Offset(candidate) * pixelsPerUnit);
+      std::optional<double> latest;
+      for (const Recent& r : _recent) {
+        if (r.box.Overlaps(placed)) latest = r.time;
+      }
+      if (!latest) {
+        step = candidate;
+        break;
+      }
+      if (*latest < bestBlocker) {
+        bestBlocker = *latest;
+        step = candidate;
+      }
     }
-    const auto free = std::ranges::find(taken, false);
-    const int step = free != taken.end() ? static_cast<int>(free - taken.begin()) : oldest;
-    _recent.push_back({worldPos, now, step});
-    if (step == 0) return {};
-    return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
+    _recent.push_back({Moved(box, Offset(step) * pixelsPerUnit), now});
+    return Offset(step);
   }
 
  private:
   struct Recent {
-    Vector3 position;
+    Rect box;
     double time;
-    int step;
   };
+
+  static Vector2 Offset(int step) {
+    if (step == 0) return {};
+    return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
+  }
+  static Rect Moved(Rect box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
+
   /// About as long as a number rises; after that it has faded out of the way.
   static constexpr double kStairSeconds = 0.5;
   static constexpr size_t kRoom = 64;
-  static constexpr float kNearMetres = 1.2f;
   static constexpr int kSteps = 3;
   static constexpr float kStepHeight = 72;
   static constexpr float kLean = 40;
@@ -95,8 +110,27 @@ void UIElement_CombatText::Init(Vector3 vWorldPos, int nValue) {
   for (int i = 0; i < length; ++i) ShowInSlot(start + icons + i, _imageFont_Numbers.at(digits[i] - '0'));
   for (int i = 0; i < icons; ++i) ShowInSlot(start + icons - 1 - i, m_goldImage[i]->GetSprite());
 
-  _root->GetComponent<RectTransform>()->SetAnchoredPosition(CombatTextStair::Place(vWorldPos));
   _worldPosUI->Init(vWorldPos, _root);
+  const auto [box, pixelsPerUnit] = ScreenBox(start, start + icons + length);
+  _root->GetComponent<RectTransform>()->SetAnchoredPosition(CombatTextStair::Place(box, pixelsPerUnit));
+}
+
+std::pair<Rect, float> UIElement_CombatText::ScreenBox(int firstSlot, int endSlot) const {
+  // The root's own scale pops the number in; what it stands in is the size that it settles at.
+  const Ref<SceneObject> holder = _root->Parent();
+  const float pixelsPerUnit = holder ? holder->WorldScale().x : 1;
+  const Vector2 anchor = _worldPosUI->Object()->Position().XY();
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest(), height = 0;
+  for (int slot = firstSlot; slot < endSlot; ++slot) {
+    const Ref<RectTransform> rect = _imageDest.at(slot)->Transform();
+    left = std::min(left, rect->AnchoredPosition().x - rect->Width() / 2);
+    right = std::max(right, rect->AnchoredPosition().x + rect->Width() / 2);
+    height = std::max(height, rect->Height());
+  }
+  if (firstSlot >= endSlot) left = right = 0;
+  const Vector2 size = Vector2{right - left, height} * pixelsPerUnit;
+  const Vector2 centre = anchor + Vector2{(left + right) / 2, 0} * pixelsPerUnit;
+  return {Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, pixelsPerUnit};
 }
 
 void UIElement_CombatText::ShowInSlot(int slot, Ptr<Sprite> sprite) {

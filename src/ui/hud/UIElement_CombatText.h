@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 
@@ -18,6 +20,9 @@ class UIElement_CombatText : public Component {
 
  private:
   void ShowInSlot(int slot, Ptr<Sprite> sprite);
+  /// Where the digit slots from `firstSlot` up to `endSlot` stand on the screen, without the number's own offset, and
+  /// the screen pixels in a unit of that offset.
+  std::pair<Rect, float> ScreenBox(int firstSlot, int endSlot) const;
 
   Ref<SceneObject> _root;
   Ref<Image> m_criticalImg;

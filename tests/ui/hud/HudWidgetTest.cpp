@@ -60,34 +60,63 @@ TEST_F(HudWidgetTest, CoinsStandInFrontOfTheDigits) {
   }
 }
 
-TEST_F(HudWidgetTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen) {
-  Show(std::string(R"(<Panel name="Hit"><QvWorldPosUI/><Panel name="Body"/>
+/// A number of three digit slots, 42 wide and 30 apart as in the game, seen by a camera 10 units before the origin on a
+/// screen of 1000 pixels: one unit there covers about 87 pixels.
+class CombatTextStairTest : public HudWidgetTest {
+ protected:
+  CombatTextStairTest() {
+    Spawn("<Template position='0 0 -10'><Camera/></Template>");
+    Show(std::string(R"(<Panel name="Hit"><QvWorldPosUI/><Panel name="Body"/>
             <UIElement_CombatText _root="Body" _worldPosUI="Hit" _imageFont_Numbers=")") +
-       kDigits + R"("/>
-            <Repeat count="5"><Image bind="_imageDest"/></Repeat>
+         kDigits + R"("/>
+            <Repeat count="3"><Image bind="_imageDest" size="42 58" pos="${i*30-30} 0"/></Repeat>
           </Panel>)");
-  const auto hit = Find<UIElement_CombatText>("Hit");
-  const auto offset = [&](Vector3 where) {
-    hit->Init(where, 10);
+  }
+
+  /// The step that a hit of 100 at that point of the world takes.
+  static Vector2 Offset(Vector3 where) {
+    Find<UIElement_CombatText>("Hit")->Init(where, 100);
     return Find<RectTransform>("Body")->AnchoredPosition();
-  };
-  const Vector3 here{0, 1, 0}, beside{0.5f, 1, 0.5f}, far{5, 1, 0};
-  EXPECT_EQ(offset(here), Vector2(0, 0));
-  EXPECT_EQ(offset(beside), Vector2(40, -72));
-  EXPECT_EQ(offset(far), Vector2(0, 0));
-  EXPECT_EQ(offset(here), Vector2(-40, -144));
-  EXPECT_EQ(offset(here), Vector2(0, 0)) << "the stair has three steps";
+  }
+};
+
+TEST_F(CombatTextStairTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen) {
+  const Vector3 here{0, 0, 0}, beside{0.5f, 0, 0}, far{5, 0, 0};
+  EXPECT_EQ(Offset(here), Vector2(0, 0));
+  EXPECT_EQ(Offset(beside), Vector2(40, -72));
+  EXPECT_EQ(Offset(far), Vector2(0, 0));
+  EXPECT_EQ(Offset(here), Vector2(-40, -144));
+  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "the stair has three steps";
   Step(40);
-  EXPECT_EQ(offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
+  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
 
   // Once the first has gone, the second still stands on its step, so the next takes the free one above it.
   Step(40);
-  EXPECT_EQ(offset(here), Vector2(0, 0));
+  EXPECT_EQ(Offset(here), Vector2(0, 0));
   Step(18);
-  EXPECT_EQ(offset(beside), Vector2(40, -72));
+  EXPECT_EQ(Offset(beside), Vector2(40, -72));
   Step(15);
-  EXPECT_EQ(offset(here), Vector2(0, 0)) << "not onto the step of the number beside it";
-  EXPECT_EQ(offset(here), Vector2(-40, -144));
+  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "not onto the step of the number beside it";
+  EXPECT_EQ(Offset(here), Vector2(-40, -144));
+}
+
+TEST_F(CombatTextStairTest, TwoHitsShareAStepWhenTheirNumbersStandApartOnTheScreen) {
+  struct Case {
+    const char* where;
+    Vector3 first, second;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"two metres apart far down the street", {0, 0, 90}, {2, 0, 90}, false},
+      {"side by side just before the camera", {0, 0, -8}, {0.8f, 0, -8}, true},
+      {"one a metre above the other", {0, 0, 0}, {0, 1, 0}, true},
+      {"one behind the other", {0, 0, 0}, {0.3f, 0, 8}, false},
+  };
+  for (const Case& c : cases) {
+    Step(40);
+    EXPECT_EQ(Offset(c.first), Vector2(0, 0)) << c.where;
+    EXPECT_EQ(Offset(c.second), c.apart ? Vector2(0, 0) : Vector2(40, -72)) << c.where;
+  }
 }
 
 TEST_F(HudWidgetTest, AMissionFollowsItsValuesUntilALaterOneTakesOver) {
