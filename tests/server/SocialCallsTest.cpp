@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "game/content/boxes/RandomBoxTableData.h"
 #include "game/content/seasons/GameTable_Rank.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/ClanCalls.h"
 #include "net/calls/SweepCalls.h"
 #include "player/UserDataFriendAndRequest.h"
@@ -95,6 +96,20 @@ TEST_F(SocialCalls, TwoPlayersBecomeFriendsAndPart) {
   LogIn("first guest");
   RefreshFriends();
   EXPECT_TRUE(Friends()->FriendDic().empty());
+}
+
+TEST_F(SocialCalls, SuggestionsAreThePlayersNearestInExperience) {
+  // The computer players are listed from the strongest down, so an order by account alone would fail this.
+  const int64_t mine = GameTable_EnvVars::GetUserExpByUserLv(24);
+  Arrange([&](Server::Player& player) { player.state.userExp = static_cast<uint32_t>(mine); });
+  Me()->UpdateSuggestedFriends();
+  Settle();
+  const auto& suggested = Me()->SuggestedFriends();
+  ASSERT_GE(suggested.size(), 3u);
+  const auto distance = [&](const auto& user) { return std::abs(int64_t{user->userExp} - mine); };
+  for (size_t i = 1; i < suggested.size(); ++i) {
+    EXPECT_LE(distance(suggested[i - 1]), distance(suggested[i])) << suggested[i]->nickName;
+  }
 }
 
 TEST_F(SocialCalls, BorrowingAFriendEarnsPointsOnceADay) {

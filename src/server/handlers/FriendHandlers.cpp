@@ -93,12 +93,15 @@ HANDLE_CALL(ServerRequest_GetFriendMoreDetail) {
       call, call.LoadPlayer(Profiles::RequireAccount(call, request.uid, eServerResult::GameErr_FriendNotFound)));
 }
 
-// They are also the strikers on offer, so they are those nearest to the player's own level.
+// They are also the strikers on offer, so they are those nearest to the player's own level. A state that has not been
+// stored by member since an older file was read still has its experience in the whole text.
 HANDLE_CALL(ServerRequest_GetSuggestedFriends) {
   reply.friends = Records<ServerData_UserFriend>::Empty();
   for (const Row& row : call.db.Query(R"(SELECT id FROM account
         WHERE id != ?1 AND id NOT IN (SELECT other FROM friend WHERE account = ?1)
-        ORDER BY abs(json_extract(state, '$.userExp') - ?2), id LIMIT ?3)",
+        ORDER BY abs(coalesce((SELECT value FROM account_part WHERE account = id AND name = 'userExp'),
+                              json_extract(state, '$.userExp'), 0) - ?2), id
+        LIMIT ?3)",
                                       player.id, player.state.userExp, kSuggestions)) {
     reply.friends.push_back(Profiles::Brief(Player(call, row.Long(0))));
   }
