@@ -39,11 +39,6 @@ RoomClient& RoomClient::Current() {
 RoomClient::RoomClient(Ptr<RoomTransport> transport)
     : _transport(std::move(transport)), _local(New<RoomPlayer>(RoomPlayer{.isLocal = true})) {}
 
-void RoomClient::SetTransport(Ptr<RoomTransport> transport) {
-  Disconnect();
-  _transport = std::move(transport);
-}
-
 void RoomClient::SetIgnoredCallErrors(std::string_view names) {
   _ignoredCallErrors.clear();
   for (const std::string& name : Strings::Split(names, ',')) _ignoredCallErrors.insert(Strings::Trim(name));

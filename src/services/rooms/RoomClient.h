@@ -43,11 +43,10 @@ class RoomClient : public Tracked {
  public:
   enum class State { Disconnected, Connecting, Connected, Joining, Joined, Leaving };
 
-  /// The game's client, serviced every frame. It talks to a hub in this process until it is given another transport.
+  /// The game's client, serviced every frame. It talks to a hub in this process.
   static RoomClient& Current();
 
   explicit RoomClient(Ptr<RoomTransport> transport);
-  void SetTransport(Ptr<RoomTransport> transport);
   /// Delivers what has arrived and streams the views that are due.
   void Service();
 
