@@ -2,7 +2,9 @@
 
 #include "base/Clock.h"
 #include "base/Crypto.h"
+#include "base/JsonMapping.h"
 #include "base/Text.h"
+#include "engine/assets/Preferences.h"
 #include "game/content/store/CashProducts.h"
 #include "server/core/Call.h"
 #include "server/storage/Mailbox.h"
@@ -66,6 +68,26 @@ TEST_F(Purchases, AFailedVerificationIsDeliveredLaterOnceAsTheProductThatWasPaid
   DeliverOwned();
   EXPECT_EQ(Me()->GetCash(), before + 660 + 120);
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(Purchases, AStoresReceiptThatTheServerRefusesForGoodIsHandedInOnceAndThenGivenUp) {
+  const auto owned = [] {
+    std::vector<BillingService::Purchase> purchases;
+    BillingService::Default().QueryOwned([&](const auto& answer) { purchases = answer.value(); });
+    Step(2);
+    return purchases;
+  };
+  EXPECT_EQ(Buy("Charge_Gems_1", "BadReceipt"), R::Bad_Err_Request_ValidationError);
+  ASSERT_EQ(owned().size(), 1u) << "the store keeps the purchase whose receipt came spoilt from its screen";
+
+  // The store's own copy is spoilt as well; the stand-in keeps it in the preferences.
+  std::vector<BillingService::Purchase> spoilt = owned();
+  spoilt.at(0).token = "spoilt";
+  Preferences::SetString("StandIn.Billing.Owned", JsonMapping::ToText(spoilt));
+  const int64_t cash = Me()->GetCash();
+  DeliverOwned();
+  EXPECT_TRUE(owned().empty()) << "a receipt that can never be taken is not handed in each time";
+  EXPECT_EQ(Me()->GetCash(), cash);
 }
 
 TEST_F(Purchases, ACancelledPurchaseOrAClosedStoreReleasesTheGuardAndAnswersNobody) {

@@ -33,6 +33,15 @@ static void ShowLateDelivery(const StoreTableData_Product& product, const Ptr<Se
     result->OnOpen(reply->rewards, "Store_Text_Buy_Success", true);
 }
 
+/// The server has read the receipt and will never take it, so handing it in again would only be refused again. Any
+/// other failure, or no answer at all, leaves the purchase undecided.
+static bool IsRefusedForGood(const Ptr<ServerResponse_Purchase>& reply) {
+  if (!reply) return false;
+  const eServerResult::e code = reply->Code();
+  return code == eServerResult::Bad_Err_Request_ParameterError ||
+         code == eServerResult::Bad_Err_Request_ValidationError;
+}
+
 eStoreType::e InAppManager::GetStoreType() const {
   return GatewayServerProc::GetStoreType(Device::installerName.empty() ? StandIn::Settings().installer
                                                                        : Device::installerName);
@@ -123,7 +132,7 @@ void InAppManager::Purchase(Ptr<StoreTableData_Product> product, PurchaseCallbac
 
   const auto onStoreAnswer = [this, product, callback,
                               id = offer->id](const std::optional<BillingService::Purchase>& purchase) {
-    if (purchase) return Verify(*product, *purchase, callback);
+    if (purchase) return Verify(*product, *purchase, false, callback);
     PurchaseFail();
     PrintError(Format("Buy product with id:{0} failed with error. Error: {1}", id, "UserCancelled"));
   };
@@ -138,14 +147,18 @@ void InAppManager::PurchaseFail() {
 }
 
 void InAppManager::Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase,
-                          PurchaseCallback callback) {
+                          bool isStoresCopy, PurchaseCallback callback) {
   const std::optional<BillingService::Product> offer = FindReqProductNum(purchase.productId);
   if (!offer || !_verifying.insert(purchase.orderId).second) return;
   Print("#로그 [InAppManager] Transaction Product = " + purchase.productId);
 
-  const auto onReply = [this, purchase, callback](const Ptr<ServerResponse_Purchase>& reply) {
+  const auto onReply = [this, purchase, isStoresCopy, callback](const Ptr<ServerResponse_Purchase>& reply) {
     _verifying.erase(purchase.orderId);
-    if (reply && reply->IsSuccess()) BillingService::Default().Consume(purchase);
+    // A refused copy that came straight from the purchase screen may have been spoilt on the way, so the store's own is
+    // still asked for; once that one is refused as well, it is given up.
+    const bool isGivenUp = isStoresCopy && IsRefusedForGood(reply);
+    if ((reply && reply->IsSuccess()) || isGivenUp) BillingService::Default().Consume(purchase);
+    if (isGivenUp) Print("[InAppManager] An owned purchase that the server refuses is given up: " + purchase.productId);
     callback(reply);
   };
   UserDataManager::MyUserData()->RequestPurchaseIAP(product, purchase.orderId, purchase.productId, purchase.token,
@@ -162,7 +175,7 @@ void InAppManager::DeliverOwned(std::optional<std::vector<BillingService::Purcha
   for (const BillingService::Purchase& purchase : *owned) {
     const Ptr<StoreTableData_Product> product = CashProducts::Find(purchase.productId);
     if (product)
-      Verify(*product, purchase,
+      Verify(*product, purchase, true,
              [product](const Ptr<ServerResponse_Purchase>& reply) { ShowLateDelivery(*product, reply); });
   }
 }

@@ -9,8 +9,9 @@
 class StoreTableData_Product;
 struct ServerResponse_Purchase;
 
-/// Sells the real-money products through the store that installed the game. A purchase is consumed only once the game
-/// server has accepted it; until then the store keeps it, and `ConsumeProduct` hands it in again.
+/// Sells the real-money products through the store that installed the game. A purchase is consumed once the game server
+/// has accepted it, or has refused the store's own copy of its receipt for good; until then the store keeps it, and
+/// `ConsumeProduct` hands it in again.
 class InAppManager : public Qv::Singleton<InAppManager> {
  public:
   /// Gets null when the server gave no answer. It does not run when the store's purchase fails or is cancelled.
@@ -42,7 +43,8 @@ class InAppManager : public Qv::Singleton<InAppManager> {
  private:
   void OnInitialized(std::optional<std::vector<BillingService::Product>> products);
   void PurchaseFail();
-  void Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase,
+  /// `isStoresCopy`: the receipt is the one that the store keeps, rather than the copy that its purchase screen gave.
+  void Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase, bool isStoresCopy,
               PurchaseCallback callback);
   void DeliverOwned(std::optional<std::vector<BillingService::Purchase>> owned);
 
