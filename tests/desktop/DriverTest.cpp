@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
@@ -42,6 +43,22 @@ class DriverProbe : public Component {
 };
 DEFINE_COMPONENT(DriverProbe)
 
+/// Comes over the buttons once a finger is down, as a busy indicator does, and goes after so many frames.
+class DriverCover : public Component {
+  COMPONENT(DriverCover, Component)
+
+  void Describe(Fields& f) override { FIELDS(f, _lid, _frames); }
+  void OnFrame() override {
+    _framesDown = Input::Touches().empty() ? 0 : _framesDown + 1;
+    _lid->SetActive(_framesDown > 0 && _framesDown <= _frames);
+  }
+
+ private:
+  Ref<SceneObject> _lid;
+  int _frames = 0, _framesDown = 0;
+};
+DEFINE_COMPONENT(DriverCover)
+
 namespace {
 
 constexpr std::string_view kButtons = R"(
@@ -69,12 +86,23 @@ constexpr std::string_view kExit = R"(
   <Button name="Quit" size="200 100" click="Quit"/>
 </Canvas></Scene>)";
 
+constexpr std::string_view kCovers = R"(
+<Scene><Canvas><DriverProbe/><Text bind="_count" size="600 100" pos="0 800"/>
+  <Button name="Brief" size="200 100" pos="0 400" click="Count"/>
+  <Panel name="BriefLid" size="300 200" pos="0 400" touch="true" active="false"/>
+  <DriverCover _lid="BriefLid" _frames="10"/>
+  <Button name="Long" size="200 100" click="Count"/>
+  <Panel name="LongLid" size="300 200" touch="true" active="false"/>
+  <DriverCover _lid="LongLid" _frames="100000"/>
+</Canvas></Scene>)";
+
 class DriverTest : public WorldTest {
  protected:
   DriverTest() {
     Resources::Provide("Scenes/Buttons.xml", kButtons);
     Resources::Provide("Scenes/Faults.xml", kFaults);
     Resources::Provide("Scenes/Exit.xml", kExit);
+    Resources::Provide("Scenes/Covers.xml", kCovers);
   }
 
   /// The failure, or nothing.
@@ -141,6 +169,14 @@ TEST_F(DriverTest, APressHoldsTheFingerDownUntilItsRelease) {
     EXPECT_THAT(Play("scene Buttons\n" + lines), HasSubstr(cause));
     EXPECT_EQ(DriverProbe::taps, 0) << lines;
   }
+}
+
+TEST_F(DriverTest, ATapOutlastsWhatComesBrieflyOverItsControl) {
+  EXPECT_EQ(Play("scene Covers\ntap Brief"), "");
+  EXPECT_EQ(DriverProbe::taps, 1);
+  EXPECT_THAT(Play("scene Covers\ntap Long"),
+              HasSubstr("test.play:2: Long was covered by Canvas/LongLid while the finger was down"));
+  EXPECT_EQ(DriverProbe::taps, 0);
 }
 
 TEST_F(DriverTest, BackFailsWhileTheGameTakesNoBackKey) {

@@ -14,11 +14,17 @@ void ExpectNoFingerHeld(Driver& driver) {
 
 }  // namespace
 
-void Gestures::Press(Driver& driver, Vector2 point, float seconds) {
+void Gestures::Press(Driver& driver, Vector2 point, float seconds, const std::function<void()>& beforeLift) {
   ExpectNoFingerHeld(driver);
   Input::Feed::TouchDown(point);
   driver.Step();
   driver.Wait(seconds);
+  try {
+    if (beforeLift) beforeLift();
+  } catch (...) {
+    Input::Feed::TouchUp(point);
+    throw;
+  }
   Input::Feed::TouchUp(point);
   driver.Step();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/Vector.h"
 #include "engine/input/KeyCode.h"
 
@@ -8,7 +10,8 @@ class Driver;
 /// What a player's hands do, as the events that a window would report. Each steps the game until it is over.
 namespace Gestures {
 
-void Press(Driver& driver, Vector2 point, float seconds = 0);
+/// `beforeLift` runs with the finger still down, once the time is up.
+void Press(Driver& driver, Vector2 point, float seconds = 0, const std::function<void()>& beforeLift = nullptr);
 /// Moves there within a quarter of a second and stays until the time is up, as a thumb does on a pad. A drag no longer
 /// than that ends in motion, and so is a flick.
 void Drag(Driver& driver, Vector2 from, Vector2 to, float seconds);

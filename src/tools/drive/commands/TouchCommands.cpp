@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/events/PointerEvents.h"
 #include "framework/core/GameHooks.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/popup/UIPopup.h"
@@ -42,8 +43,20 @@ Ref<SceneObject> Aim(Driver& driver, const std::string& query) {
   return target;
 }
 
+/// A click needs the finger to leave the control that it pressed. Something that comes over the control meanwhile, such
+/// as the busy indicator of a call that the game sends at that moment, would swallow it: a player's finger stays until
+/// the control is uncovered again.
 void Tap(Driver& driver, const PlayLine& line) {
-  Gestures::Press(driver, UiProbe::Center(Aim(driver, line.arguments[0])), line.Number(1, 0));
+  const Ref<SceneObject> target = Aim(driver, line.arguments[0]);
+  const Vector2 point = UiProbe::Center(target);
+  const Ref<SceneObject> control = PointerEvents::FindHandler(PointerEvents::HitTest(point), PointerHandler::kPress);
+  const auto uncovered = [&]() -> std::string {
+    if (!control || !control->IsActiveInHierarchy()) return "";
+    const Ref<SceneObject> hit = PointerEvents::HitTest(point);
+    if (hit && PointerEvents::FindHandler(hit, PointerHandler::kPress) == control) return "";
+    return line.arguments[0] + " was covered by " + (hit ? hit->Path() : "nothing") + " while the finger was down";
+  };
+  Gestures::Press(driver, point, line.Number(1, 0), [&] { driver.WaitOut(kAimSeconds, uncovered); });
 }
 
 void Press(Driver& driver, const PlayLine& line) {
