@@ -66,8 +66,8 @@ void UIPopup_CharacterSelect::Describe(Fields& f) {
   FIELDS(f, _btn_Start, m_toggle_Repeat, _btn_Start_CostRoot, _color_Enough, _color_NotEnough, _btn_StageRankInfo,
          _teamOverallColorChanges, _text_TeamOverall_Positive, _text_TeamOverall_Negative, _bossElement, _bossName,
          _synastryGraphs, _synastryTexts, _button_elementChainInfo);
-  FIELDS(f, _moneyViewer_Silver, _moneyViewer_Cash, _root_Exp, _moneyViewer_Exp, m_rewardListText, _contentRoot,
-         _contentInstance, _contentInstance_Actor, _contentInstance_Mat, _contentInstance_Equip, _contentInstance_Rune);
+  FIELDS(f, _moneyViewer_Silver, _moneyViewer_Cash, _root_Exp, _moneyViewer_Exp, m_rewardListText);
+  _drops.Describe(f);
   FIELDS(f, _striker_UserName, _striker_UserLevel, _btn_Sweep, _btn_Sweep_Lock, m_buffItemObj);
   OPTIONAL_FIELDS(f, _stage, _icon_Nuclear, _squadViewer, _btn_Start_Cost, _btn_Start_Cost_Dest, _scenery, _boss,
                   _text_Recommend_Overall, _text_Team_Overall, _synastryRoot, _root_Striker, _root_Striker_None,
@@ -84,11 +84,7 @@ void UIPopup_CharacterSelect::OnAwake() {
   SafeAddClickEvent(_button_elementChainInfo, {this, &UIPopup_CharacterSelect::OnClickElementChainInfo});
   SafeActive(m_toggle_Repeat, false);
 
-  _objectPool.Init(_contentInstance, _contentRoot);
-  _objectPool_Actor.Init(_contentInstance_Actor, _contentRoot);
-  _objectPool_Mat.Init(_contentInstance_Mat, _contentRoot);
-  _objectPool_Equip.Init(_contentInstance_Equip, _contentRoot);
-  _objectPool_Rune.Init(_contentInstance_Rune, _contentRoot);
+  _drops.Init();
 }
 
 void UIPopup_CharacterSelect::OnOpen() {

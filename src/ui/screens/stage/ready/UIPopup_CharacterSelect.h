@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "framework/core/util/LocalObjectPool.h"
 #include "framework/presentation/popup/UIPopup.h"
 #include "game/definitions/enums/CombatEnums.h"
 #include "game/definitions/enums/SystemEnums.h"
+#include "ui/widgets/rewards/RewardSlotGrid.h"
 
 class EventStageData;
 class SubStageTableData;
@@ -110,12 +110,6 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
   Ref<UIElement_MoneyViewer> _moneyViewer_Silver, _moneyViewer_Cash;
   Ref<SceneObject> _root_Exp;
   Ref<Text> _moneyViewer_Exp, m_rewardListText;
-  Ref<RectTransform> _contentRoot;
-  Ref<UIList_EntitySlot> _contentInstance;
-  Ref<UIList_Slot_Actor> _contentInstance_Actor;
-  Ref<UIList_Slot_Item> _contentInstance_Mat;
-  Ref<UIList_Slot_ItemEquip> _contentInstance_Equip;
-  Ref<UIList_Slot_ItemRune> _contentInstance_Rune;
   Ref<UIList_Slot_Actor> _root_Striker;
   Ref<Button> _root_Striker_None;
   Ref<Text> _striker_UserName, _striker_UserLevel, _striker_Point;
@@ -125,11 +119,8 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
   Ref<SceneObject> m_buffItemObj;
   Ref<UIElement_ActiveBuffItem> m_activeBuffItem;
 
-  Qv::LocalObjectPool<UIList_EntitySlot> _objectPool;
-  Qv::LocalObjectPool<UIList_Slot_Actor> _objectPool_Actor;
-  Qv::LocalObjectPool<UIList_Slot_Item> _objectPool_Mat;
-  Qv::LocalObjectPool<UIList_Slot_ItemEquip> _objectPool_Equip;
-  Qv::LocalObjectPool<UIList_Slot_ItemRune> _objectPool_Rune;
+  /// The drops that the stage may give.
+  RewardSlotGrid _drops;
   /// False while the toast about the locked sweep is showing.
   bool m_canTouchSweep = true;
 };

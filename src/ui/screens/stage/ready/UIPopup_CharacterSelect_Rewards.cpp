@@ -86,7 +86,7 @@ void UIPopup_CharacterSelect::FirstPlaySetDropSlot() {
 }
 
 void UIPopup_CharacterSelect::ShowCharacterDrops(const std::vector<Ptr<DropActorInfo>>& drops) {
-  Fill(_objectPool_Actor, drops, [](UIList_Slot_Actor& slot, const DropActorInfo& drop) {
+  Fill(_drops._objectPool_Actor, drops, [](UIList_Slot_Actor& slot, const DropActorInfo& drop) {
     const auto sample = New<ServerData_Actor_Client>();
     sample->charTid = drop.actor->TId();
     sample->grade = drop.actor->startGrade;
@@ -100,25 +100,27 @@ void UIPopup_CharacterSelect::ShowItemDrops(const Drops& drops) {
   std::erase_if(boxes, [](const auto& drop) { return !drop->randomBox; });
   ShowBoxDrops(boxes);
 
-  Fill(_objectPool_Mat, ItemsOfType(drops, eItemType::MATERIAL), [](UIList_Slot_Item& slot, const DropItemInfo& drop) {
-    slot.Init(New<ServerData_Item>(drop.item->TId(), drop.itemCountMax),
-              [](Ref<UIList_Slot_Item> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
-  });
-  Fill(_objectPool_Equip, ItemsOfType(drops, eItemType::EQUIPMENT),
+  Fill(_drops._objectPool_Mat, ItemsOfType(drops, eItemType::MATERIAL),
+       [](UIList_Slot_Item& slot, const DropItemInfo& drop) {
+         slot.Init(New<ServerData_Item>(drop.item->TId(), drop.itemCountMax),
+                   [](Ref<UIList_Slot_Item> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
+       });
+  Fill(_drops._objectPool_Equip, ItemsOfType(drops, eItemType::EQUIPMENT),
        [](UIList_Slot_ItemEquip& slot, const DropItemInfo& drop) {
          slot.Init(SampleOf<ServerData_Item_Equip>(drop),
                    [](Ref<UIList_Slot_ItemEquip> tapped) { GameManager::OnShowSimpleInfo(tapped->CurItem()); });
        });
-  Fill(_objectPool_Rune, ItemsOfType(drops, eItemType::RUNE), [](UIList_Slot_ItemRune& slot, const DropItemInfo& drop) {
-    slot.Init(SampleOf<ServerData_Item_Rune>(drop),
-              [](Ref<UIList_Slot_ItemRune> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
-  });
+  Fill(_drops._objectPool_Rune, ItemsOfType(drops, eItemType::RUNE),
+       [](UIList_Slot_ItemRune& slot, const DropItemInfo& drop) {
+         slot.Init(SampleOf<ServerData_Item_Rune>(drop),
+                   [](Ref<UIList_Slot_ItemRune> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
+       });
 }
 
 void UIPopup_CharacterSelect::ShowBoxDrops(const Drops& boxes) {
   const bool showsCounts = _curRuleType == eGameRuleType::HuntMode ||
                            (_curRuleType == eGameRuleType::Scenario && _curStageData->isNuclearMode);
-  Fill(_objectPool, boxes, [&](UIList_EntitySlot& slot, const DropItemInfo& drop) {
+  Fill(_drops._objectPool, boxes, [&](UIList_EntitySlot& slot, const DropItemInfo& drop) {
     const int count = drop.itemCountMin == drop.itemCountMax ? drop.itemCountMax : 0;
     slot.SetData(drop.randomBox, count, !showsCounts, drop.dropRatio, eSlotDetailType::EXPECTED_REWARD);
     slot.onClicked = &ShowInfoOf;
@@ -133,10 +135,8 @@ void UIPopup_CharacterSelect::SetStageData(const std::string& szEventDunegeonTid
 
   const auto events = GameTable_Event::Instance();
   const Ptr<EventDungeonData> dungeon = events->GetEventDungeonData(szEventDunegeonTid);
-  ShowCharacterDrops({});
-  ShowItemDrops({});
-  _objectPool.ChangeObjectCount(1);
-  const Ref<UIList_EntitySlot> token = _objectPool.Item(0);
+  _drops.Clear();
+  const Ref<UIList_EntitySlot> token = _drops.Add(false);
   token->SetData(events->GetTicketListData(dungeon->rewardToken), 0);
   token->onClicked = &ShowInfoOf;
   ShowText(token->CountDest(), TokenCountText(*dungeon, *pStageData));
