@@ -1,6 +1,6 @@
 #include <algorithm>
-#include "base/Crypto.h"
 
+#include "base/Crypto.h"
 #include "base/Text.h"
 #include "game/content/store/CashProducts.h"
 #include "game/content/store/GameTable_Store.h"

@@ -2,6 +2,7 @@
 
 #include "game/content/ContentCells.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/content/store/CashProducts.h"
 #include "game/content/store/StoreTableData.h"
 #include "player/records/MissionRecords.h"
 #include "player/records/StoreRecords.h"
@@ -76,7 +77,7 @@ int BattlePassData::cashClearNum(const PlayerProgress& player) const {
 }
 
 bool BattlePassData::isPurchaseCash(const PlayerProgress& player) const {
-  StoreTableData_Product paidTrack(First().TId() + "purchase");
+  StoreTableData_Product paidTrack(First().TId() + CashProducts::kPaidTrack);
   paidTrack.condition = eMissionType::LifetimeLimit;
   if (player.purchaseHistory && player.purchaseHistory->GetPurchasedCount(paidTrack) > 0) return true;
 
