@@ -17,6 +17,8 @@ DEFINE_COMPONENT(UIFeature_ImageNumber)
 namespace {
 
 constexpr float CRITRAIL_IMAGE_POSY = 0;
+/// Room on either side of a number that the next one keeps free, in the number's units.
+constexpr float kSideGap = 12;
 
 /// Most significant first; all nines when there are more than `room`. An int's digits fit a string without allocating.
 std::string DigitsThatFit(int value, int room) {
@@ -128,7 +130,8 @@ std::pair<Rect, float> UIElement_CombatText::ScreenBox(int firstSlot, int endSlo
     height = std::max(height, rect->Height());
   }
   if (firstSlot >= endSlot) left = right = 0;
-  const Vector2 size = Vector2{right - left, height} * pixelsPerUnit;
+  // Numbers side by side keep a gap, so that their digits do not run together into one.
+  const Vector2 size = Vector2{right - left + 2 * kSideGap, height} * pixelsPerUnit;
   const Vector2 centre = anchor + Vector2{(left + right) / 2, 0} * pixelsPerUnit;
   return {Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, pixelsPerUnit};
 }

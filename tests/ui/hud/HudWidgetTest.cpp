@@ -60,24 +60,30 @@ TEST_F(HudWidgetTest, CoinsStandInFrontOfTheDigits) {
   }
 }
 
-/// A number of three digit slots, 42 wide and 30 apart as in the game, seen by a camera 10 units before the origin on a
-/// screen of 1000 pixels: one unit there covers about 87 pixels.
+/// Numbers of three digit slots, 42 wide and 30 apart as in the game, seen by a camera 10 units before the origin on a
+/// screen of 1000 pixels: one unit there covers about 87 pixels. Each hit takes the next number, as from a pool.
 class CombatTextStairTest : public HudWidgetTest {
  protected:
+  static constexpr int kNumbers = 6;
+
   CombatTextStairTest() {
     Spawn("<Template position='0 0 -10'><Camera/></Template>");
-    Show(std::string(R"(<Panel name="Hit"><QvWorldPosUI/><Panel name="Body"/>
-            <UIElement_CombatText _root="Body" _worldPosUI="Hit" _imageFont_Numbers=")") +
+    Show(std::string(R"(<Repeat count="6"><Panel name="Hit${i}"><QvWorldPosUI/><Panel name="Body"/>
+            <UIElement_CombatText _root="Body" _worldPosUI="." _imageFont_Numbers=")") +
          kDigits + R"("/>
-            <Repeat count="3"><Image bind="_imageDest" size="42 58" pos="${i*30-30} 0"/></Repeat>
-          </Panel>)");
+            <Repeat count="3" var="slot"><Image bind="_imageDest" size="42 58" pos="${slot*30-30} 0"/></Repeat>
+          </Panel></Repeat>)");
   }
 
   /// The step that a hit of 100 at that point of the world takes.
-  static Vector2 Offset(Vector3 where) {
-    Find<UIElement_CombatText>("Hit")->Init(where, 100);
-    return Find<RectTransform>("Body")->AnchoredPosition();
+  Vector2 Offset(Vector3 where) {
+    const auto number = Find<UIElement_CombatText>("Hit" + std::to_string(_next++ % kNumbers));
+    number->Init(where, 100);
+    return number->Object()->FindDescendant("Body")->GetComponent<RectTransform>()->AnchoredPosition();
   }
+
+ private:
+  int _next = 0;
 };
 
 TEST_F(CombatTextStairTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen) {
@@ -111,6 +117,8 @@ TEST_F(CombatTextStairTest, TwoHitsShareAStepWhenTheirNumbersStandApartOnTheScre
       {"side by side just before the camera", {0, 0, -8}, {0.8f, 0, -8}, true},
       {"one a metre above the other", {0, 0, 0}, {0, 1, 0}, true},
       {"one behind the other", {0, 0, 0}, {0.3f, 0, 8}, false},
+      {"side by side with their digits all but touching", {0, 0, 0}, {1.27f, 0, 0}, false},
+      {"side by side with a digit's width between them", {0, 0, 0}, {1.9f, 0, 0}, true},
   };
   for (const Case& c : cases) {
     Step(40);
