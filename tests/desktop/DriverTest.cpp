@@ -1,8 +1,11 @@
 #include "tools/drive/Driver.h"
 
+#include <cstring>
+
 #include "base/Files.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -19,7 +22,7 @@ class DriverProbe : public Component {
 
   void Describe(Fields& f) override {
     FIELDS(f, _count);
-    METHODS(f, Count, Complain, Throw, Waste, Quit);
+    METHODS(f, Count, Complain, Throw, Waste, Quit, Hum, Chime);
   }
   void OnFrame() override {
     if (_wasteful) _waste = std::make_unique<int64_t>(Time::FrameCount());
@@ -29,14 +32,26 @@ class DriverProbe : public Component {
   void Complain() { Log::Error("the lamp is out"); }
   void Throw() { throw std::runtime_error("the lamp burst"); }
   void Waste() { _wasteful = true; }
+  /// A clip that holds one value, so that the device's output shows its volume.
+  void Hum() { Sound("Hum", kHumLevel, true, 0.5f); }
+  void Chime() { Sound("Chime", kHumLevel, false, 1); }
   void Quit() {
     FrameLoop::RequestQuit();
     tapsAtQuit = taps;
   }
 
   static inline int taps = 0, tapsAtQuit = -1;
+  static constexpr int16_t kHumLevel = 8000;
 
  private:
+  void Sound(std::string name, int16_t level, bool loop, float volume) {
+    const Ref<AudioSource> source = Object()->AddComponent<AudioSource>();
+    source->clip = New<AudioClip>(std::move(name), std::vector<int16_t>(AudioClip::kSampleRate / 10, level));
+    source->loop = loop;
+    source->volume = volume;
+    source->Play();
+  }
+
   Ref<Text> _count;
   bool _wasteful = false;
   std::unique_ptr<int64_t> _waste;
@@ -96,6 +111,12 @@ constexpr std::string_view kCovers = R"(
   <DriverCover _lid="LongLid" _frames="100000"/>
 </Canvas></Scene>)";
 
+constexpr std::string_view kSounds = R"(
+<Scene><Canvas><DriverProbe/><Text bind="_count" size="600 100" pos="0 800"/>
+  <Button name="Hum" size="200 100" pos="0 200" click="Hum"/>
+  <Button name="Chime" size="200 100" click="Chime"/>
+</Canvas></Scene>)";
+
 class DriverTest : public WorldTest {
  protected:
   DriverTest() {
@@ -103,6 +124,7 @@ class DriverTest : public WorldTest {
     Resources::Provide("Scenes/Faults.xml", kFaults);
     Resources::Provide("Scenes/Exit.xml", kExit);
     Resources::Provide("Scenes/Covers.xml", kCovers);
+    Resources::Provide("Scenes/Sounds.xml", kSounds);
   }
 
   /// The failure, or nothing.
@@ -184,6 +206,34 @@ TEST_F(DriverTest, BackFailsWhileTheGameTakesNoBackKey) {
   EXPECT_THAT(Play("scene Buttons\nback"), HasSubstr("test.play:2: the game takes no back key"));
   Qv::QvUIManager::EnableHardwareButton = true;
   EXPECT_EQ(Play("scene Buttons\nback"), "");
+}
+
+TEST_F(DriverTest, ScriptsHearWhatTheGameLetsSound) {
+  EXPECT_EQ(Play("scene Sounds\nexpect-music none\nexpect-sound none\ntap Hum\nexpect-music Hum\ntap "
+                 "Chime\nexpect-sound Chime"),
+            "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Hum\nexpect-music none", "test.play:3: the music is Hum, not none"},
+      {"tap Chime\nexpect-music Chime", "test.play:3: the music is nothing, not Chime"},
+      {"tap Chime\nexpect-sound Hum", "test.play:3: Hum was not heard, but Chime"},
+      {"tap Chime\nexpect-sound none", "test.play:3: Chime was heard"},
+      // Each clip is heard once: the check takes what came before it.
+      {"tap Chime\nexpect-sound Chime\nexpect-sound Chime", "test.play:4: Chime was not heard, but nothing"},
+  };
+  for (const auto& [lines, cause] : cases) EXPECT_THAT(Play("scene Sounds\n" + lines), HasSubstr(cause));
+}
+
+TEST_F(DriverTest, TheSoundFileHoldsTheMixAtItsVolume) {
+  const std::string file = folder / "sound.raw";
+  ASSERT_EQ(Play("scene Sounds\ntap Hum\nwait 0.5", {.soundFile = file}), "");
+  const Bytes written = Files::Read(file).value_or(Bytes());
+  std::vector<int16_t> samples(written.size() / sizeof(int16_t));
+  std::memcpy(samples.data(), written.data(), std::span(samples).size_bytes());
+  // The device keeps up with the game, which the file shows by its length.
+  EXPECT_GT(samples.size(), AudioClip::kSampleRate / 4);
+  EXPECT_EQ(std::ranges::count(samples, DriverProbe::kHumLevel / 2),
+            std::ssize(samples) - std::ranges::count(samples, 0));
+  EXPECT_GT(std::ranges::count(samples, DriverProbe::kHumLevel / 2), AudioClip::kSampleRate / 10);
 }
 
 TEST_F(DriverTest, OnlyAnnouncedErrorsAndExceptionsPass) {

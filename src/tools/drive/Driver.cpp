@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
@@ -48,9 +51,19 @@ Driver::Driver(Options options)
   const std::string& start = LaunchOptions::Get().clock;
   Clock::Set(start.empty() ? Clock::UtcNow() : DateTime::Parse(start).value_or(Clock::UtcNow()));
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
+  if (!_options.soundFile.empty()) OpenSoundFile();
+  _sounds.emplace();
 }
 
 Driver::~Driver() = default;
+
+void Driver::OpenSoundFile() {
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", _options.soundFile.c_str(), true);
+  _soundDevice = std::make_unique<SdlAudio>();
+  if (&AudioOutput::Get() != _soundDevice.get()) throw std::runtime_error("the sound file could not be opened");
+  _realStart = SteadyClock::now();
+}
 
 void Driver::Play(const std::vector<PlayLine>& script) {
   for (const PlayLine& line : script) At(line, [&] { PlayCommand::For(line); });
@@ -113,6 +126,9 @@ void Driver::Step(bool draw) {
   cost.allocations = AllocationCount() - before;
   cost.updateMs = MillisecondsSince(start) - cost.renderMs;
   if (_measuring) _frames.push_back(cost);
+  // The device takes its samples in real time, so the game keeps pace with it.
+  if (_soundDevice)
+    std::this_thread::sleep_until(_realStart + std::chrono::duration<double>(_frameCount * double(kFrameSeconds)));
   _errors.ThrowIfUnannounced();
 }
 
@@ -165,6 +181,7 @@ void Driver::Restart() {
   if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
   if (_options.offscreen) words.emplace_back("--offscreen");
   if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});
+  if (!_options.soundFile.empty()) words.insert(words.end(), {"--sound", _options.soundFile + ".restarted"});
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);

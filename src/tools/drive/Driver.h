@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "tools/drive/ErrorWatch.h"
 #include "tools/drive/FrameStats.h"
 #include "tools/drive/PlayScript.h"
+#include "tools/drive/SoundLog.h"
 
+class SdlAudio;
 class Window;
 
 /// Runs the game under a play script, on a fixed step in virtual time.
@@ -22,6 +25,8 @@ class Driver {
     bool offscreen = false;
     int64_t seed = 1;
     std::string statsFile;
+    /// Where the sound device writes what it plays; the game then runs in real time. Empty: silence.
+    std::string soundFile;
     /// The script's own file, which a restarted game reads again.
     std::string scriptFile;
     /// The first command to play: a restarted game goes on after the restart.
@@ -57,6 +62,7 @@ class Driver {
   std::optional<Vector2>& HeldFinger() { return _heldFinger; }
 
   ErrorWatch& Errors() { return _errors; }
+  SoundLog& Sounds() { return *_sounds; }
   /// Apart from the game's own, so that using it changes nothing there.
   RandomGenerator& Dice() { return _dice; }
 
@@ -64,11 +70,16 @@ class Driver {
   void Run(const PlayLine& line);
   void Step(bool draw);
   void AwaitRequests();
+  void OpenSoundFile();
 
   Options _options;
   ErrorWatch _errors;
   RandomGenerator _dice;
   std::unique_ptr<Window> _window;
+  std::unique_ptr<SdlAudio> _soundDevice;
+  /// After the device, whose requests it hands on.
+  std::optional<SoundLog> _sounds;
+  std::chrono::steady_clock::time_point _realStart;
   std::optional<GameSession> _session;
   bool _started = false, _measuring = false, _handedOver = false;
   /// The command after the one that runs.

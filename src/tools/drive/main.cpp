@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
     app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
+    app.add_option("--sound", options.soundFile,
+                   "Play in real time, and write the sound as 16-bit mono samples, 32000 a second")
+        ->type_name("FILE");
     // How a restart hands the rest of the script to a new game.
     app.add_option("--resume", options.firstLine, "Play from this command on")->group("");
     app.add_option("--clock", LaunchOptions::Get().clock, "Start the clock at this UTC time")->group("");
