@@ -25,6 +25,7 @@ class DriverProbe : public Component {
     METHODS(f, Count, Complain, Throw, Waste, Quit, Hum, Chime);
   }
   void OnFrame() override {
+    if (Input::GetKeyDown(KeyCode::Escape)) ++backs;
     if (_wasteful) _waste = std::make_unique<int64_t>(Time::FrameCount());
   }
 
@@ -40,7 +41,7 @@ class DriverProbe : public Component {
     tapsAtQuit = taps;
   }
 
-  static inline int taps = 0, tapsAtQuit = -1;
+  static inline int taps = 0, tapsAtQuit = -1, backs = 0;
   static constexpr int16_t kHumLevel = 8000;
 
  private:
@@ -253,6 +254,14 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfForASeed) {
   EXPECT_GT(once.first, 100);
   EXPECT_EQ(tapsAndFrames(7), once);
   EXPECT_NE(tapsAndFrames(8), once);
+}
+
+TEST_F(DriverTest, TheMonkeyLeavesTheBackKeyAloneWhileNothingIsOpenThatItWouldClose) {
+  DriverProbe::backs = 0;
+  ASSERT_EQ(Play("scene Buttons\nmonkey 300"), "");
+  EXPECT_EQ(DriverProbe::backs, 0);
+  ASSERT_EQ(Play("scene Buttons\nback"), "");
+  EXPECT_EQ(DriverProbe::backs, 1);
 }
 
 TEST_F(DriverTest, TheMonkeyStopsWithTheGameAndFailsWhereNothingItDoesLeadsAnywhere) {

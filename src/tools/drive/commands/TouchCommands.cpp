@@ -111,6 +111,10 @@ void Back(Driver& driver, const PlayLine&) {
   Gestures::PressKey(driver, KeyCode::Escape);
 }
 
+/// With nothing open, a back press asks whether to quit (or pauses a battle, as its button does), and a random finger
+/// agrees within a few hundred moves; the monkey leaves that press out, so that a long run goes on through the game.
+bool BackOffersToQuit() { return Qv::QvUIManager::OpenedPopupCount() == 0; }
+
 /// Mostly taps on real controls, since a blind finger would seldom get past the first screen.
 void MonkeyMove(Driver& driver, const std::vector<Ref<SceneObject>>& controls) {
   constexpr float kBackShare = 0.08f, kDragShare = 0.12f, kBlindShare = 0.1f, kLongestPause = 0.3f;
@@ -118,7 +122,7 @@ void MonkeyMove(Driver& driver, const std::vector<Ref<SceneObject>>& controls) {
   const auto anywhere = [&] { return Screen::Size() * Vector2{dice.Value(), dice.Value()}; };
 
   const float roll = dice.Value();
-  if (roll < kBackShare) {
+  if (roll < kBackShare && !BackOffersToQuit()) {
     Gestures::PressKey(driver, KeyCode::Escape);
   } else if (roll < kBackShare + kDragShare) {
     const Vector2 from = anywhere(), to = anywhere();
@@ -149,7 +153,8 @@ void MakeMoves(Driver& driver, const PlayLine& line) {
   int movesInPlace = 0;
   for (int move = 0; move < moves; ++move) {
     if (FrameLoop::IsQuitRequested()) {
-      std::cout << line.place << ": the game quit after " << move << " of " << moves << " moves\n";
+      std::cout << line.place << ": the game quit after " << move << " of " << moves << " moves, in " << Whereabouts({})
+                << "\n";
       return;
     }
     const std::vector<Ref<SceneObject>> controls = UiProbe::ReachableControls();
