@@ -5,6 +5,10 @@
 #include "game/Shortcuts.h"
 #include "game/content/store/StoreTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/InventoryCalls.h"
+#include "net/calls/RankCalls.h"
+#include "net/calls/StagePlayCalls.h"
+#include "net/calls/SweepCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/platform/APIManager.h"
@@ -18,9 +22,13 @@ namespace {
 
 using Request = void (FullUserData::*)(FullUserData::ResultCallback);
 
-struct Price {
+/// What the dialog shows and checks. It is taken from the call's own price, so the dialog asks what the server takes.
+struct Cost {
   eCostType::e currency;
   int amount;
+
+  explicit Cost(const Price& price) : currency(price.type), amount(static_cast<int>(price.amount)) {}
+  Cost(eCostType::e currency, int amount) : currency(currency), amount(amount) {}
 };
 
 /// The day's free recharges for watching an advertisement.
@@ -45,7 +53,7 @@ Callback<> ADButton(Callback<> reward, std::string placement) {
   return [=] { APIManager::Instance()->ShowAds(reward, placement); };
 }
 
-Callback<> PurchaseButton(Price price, Callback<> buy) {
+Callback<> PurchaseButton(Cost price, Callback<> buy) {
   return [=] {
     if (rubyDiaLogic::CostCheckLogic(price.currency, price.amount)) buy();
   };
@@ -55,18 +63,18 @@ Callback<> Notice(std::string key) {
   return [=] { rubyDiaLogic::PopupNotice(key); };
 }
 
-Ref<UIPopup_Purchase_rubyDia> OpenDialog(Price price) {
+Ref<UIPopup_Purchase_rubyDia> OpenDialog(Cost price) {
   const auto dialog = Qv::QvUIManager::OpenPopup<UIPopup_Purchase_rubyDia>();
   if (dialog) dialog->ShowCurrency(price.currency);
   return dialog;
 }
 
-void Popup_NonAd_Purchase(const std::string& desc, Price price, Callback<> pay, Callback<> extra = nullptr) {
+void Popup_NonAd_Purchase(const std::string& desc, Cost price, Callback<> pay, Callback<> extra = nullptr) {
   if (const auto dialog = OpenDialog(price)) dialog->NonAD_init_RubyDia(desc, price.amount, pay, extra);
 }
 
 /// Falls back to the plain form once the day's advertisements are used up.
-void Popup_Ad_Purchase(const std::string& desc, Price price, const AdOffer& ad, Callback<> pay, Callback<> extra) {
+void Popup_Ad_Purchase(const std::string& desc, Cost price, const AdOffer& ad, Callback<> pay, Callback<> extra) {
   if (ad.watched >= ad.most) return Popup_NonAd_Purchase(desc, price, pay, extra);
   const bool adFree = UserDataManager::Instance()->CheckAdsFreeTime_Done();
   const std::string label = Format("{0}\n({1}/{2})", Localised(adFree ? "UI_ClaimAdsReward" : "UI_Advertisement"),
@@ -85,10 +93,7 @@ Callback<> IdleModeShortcut() {
 
 void rubyDiaLogic::RechageFood(const std::string& szDesc, Callback<> e_action, Callback<> SuccessAction) {
   const ServerData_FoodRechargeCount today = *UserDataManager::MyUserData()->FoodRechargeCount();
-  const int steps = std::min(today.count, Setting(eGameEnvVar::FOOD_RECHARGE_FIXED_COST) - 1);
-  const Price price{
-      GameTable_EnvVars::GetVarCostType(eGameEnvVar::GAME_FOOD_CHARGE_COST_TYPE, eCostType::DEFAULT),
-      Setting(eGameEnvVar::GAME_FOOD_CHARGE_COST_VALUE) + Setting(eGameEnvVar::FOOD_RESET_ADDITIONAL_COST) * steps};
+  const Cost price(ServerRequest_FoodRecharge::PriceOf(today.count));
   const Callback<> onSuccess = SuccessAction ? SuccessAction : Notice("UI_Text_Food_Full_Charge_Done");
 
   const Callback<> pay = today.count < Setting(eGameEnvVar::FOOD_RECHARGE_LIMIT)
@@ -101,9 +106,7 @@ void rubyDiaLogic::RechageFood(const std::string& szDesc, Callback<> e_action, C
 
 void rubyDiaLogic::RechageSweep(const std::string& szDesc, Callback<> e_action, Callback<> successAction) {
   const ServerData_StageSweep today = *UserDataManager::MyUserData()->StageSweep();
-  const Price price{GameTable_EnvVars::GetVarCostType(eGameEnvVar::GAME_TICKET_SWEEP_RESET_COST_TYPE, eCostType::Max),
-                    Setting(eGameEnvVar::GAME_TICKET_SWEEP_RESET_COST) +
-                        Setting(eGameEnvVar::GAME_TICKET_SWEEP_RESET_ADDITIONAL_COST) * today.buyCount};
+  const Cost price(ServerRequest_SweepRecharge::PriceOf(today.buyCount));
   const Callback<> pay =
       PurchaseButton(price, Send(&FullUserData::RequestStageSweep_Recharge, e_action, successAction));
   const AdOffer ad{
@@ -114,20 +117,18 @@ void rubyDiaLogic::RechageSweep(const std::string& szDesc, Callback<> e_action, 
 
 void rubyDiaLogic::RechargeStoreRefresh(const std::string& szDesc, const StoreTableData_Menu& menu,
                                         Callback<> popUpButtonAction) {
-  const Price price{menu.dynamicListChangeType, menu.dynamicListChangeValue};
+  const Cost price(menu.dynamicListChangeType, menu.dynamicListChangeValue);
   Popup_NonAd_Purchase(szDesc, price, PurchaseButton(price, popUpButtonAction));
 }
 
 void rubyDiaLogic::RechargePvPTicket(const std::string& szDesc, Callback<> Successaction) {
-  const Price price{GameTable_EnvVars::GetVarCostType(eGameEnvVar::AIPVP_TICKET_BUY_COST_TYPE, eCostType::DEFAULT),
-                    Setting(eGameEnvVar::AIPVP_TICKET_BUY_COST_VALUE)};
+  const Cost price(RankPrices::TicketRecharge());
   Popup_NonAd_Purchase(szDesc, price, PurchaseButton(price, Successaction));
 }
 
 void rubyDiaLogic::ExpandInventory(const std::string& szDesc, Callback<> e_action) {
   const int level = UserDataManager::MyUserData()->SlotState()->inventoryLv;
-  const Price price{GameTable_EnvVars::GetVarCostType(eGameEnvVar::INVEN_COUNT_ADD_PRICE_TYPE, eCostType::Max),
-                    (level + 1) * Setting(eGameEnvVar::INVEN_COUNT_ADD_PRICE_VALUE)};
+  const Cost price(ServerOperation_ExpandInven::GetUpgradeCost(eExpandInvenType::Item, level));
   const bool isLargest = level >= Setting(eGameEnvVar::INVEN_COUNT_MAX_LEVEL);
   Popup_NonAd_Purchase(szDesc, price, isLargest ? Notice("UI_Text_Full_Slot") : PurchaseButton(price, e_action));
 }
