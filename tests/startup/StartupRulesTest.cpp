@@ -14,6 +14,7 @@
 #include "startup/StartupDialogs.h"
 #include "startup/gateway/GatewayServerProc.h"
 #include "startup/login/GameLoginManager.h"
+#include "startup/login/UIpopup_ChannelChoose.h"
 #include "startup/patch/AssetBundleManager.h"
 #include "startup/patch/BundleDownload.h"
 #include "startup/platform/PlatformManager.h"
@@ -111,6 +112,15 @@ TEST_F(Dialogs, NoneOpensOnceThePlayerHasChosenToQuit) {
   Startup::OfferRetry(nullptr);
   PlatformManager::Instance()->UnregisterFlow(90);
   EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 2);
+}
+
+// The channel list may be answered in the frame in which the player quits, when nobody is left to choose.
+TEST_F(Dialogs, TheChannelListThatComesAsThePlayerQuitsAsksNothing) {
+  Routines::Start(nullptr, UIpopup_ChannelChoose::Run(false, nullptr));
+  Qv::QvFramework::Instance()->GameShutdown();
+  Settle();
+  Step();
+  EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), 0);
 }
 
 using Settings = ServerTest;

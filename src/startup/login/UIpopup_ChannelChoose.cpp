@@ -3,6 +3,7 @@
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "net/calls/AccountCalls.h"
 #include "player/FullUserData.h"
@@ -93,6 +94,8 @@ Routine UIpopup_ChannelChoose::Run(bool acceptsPendingDeletion, Callback<> onLog
     if (channels->empty()) Startup::Tell("GameErr_ServerNotFound", Startup::RestartFromLogo);
   });
   while (channels->empty()) co_await EndOfFrame();
+  // The list may come in the frame in which the player quits, when nobody is left to choose.
+  if (Qv::QvFramework::GameClosed()) co_return;
 
   const auto onLogin = [=](eServerResult::e result) {
     const bool accepted =
