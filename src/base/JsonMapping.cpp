@@ -53,49 +53,106 @@ constexpr std::array<bool, 256> kPlainCharacters = [] {
   return plain;
 }();
 
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return kPlainCharacters[static_cast<unsigned char>(c)]; });
+}
+
 /// As `Json::Dump` quotes a text.
 void AppendQuoted(std::string& out, std::string_view text) {
-  const auto isPlain = [](char c) { return kPlainCharacters[static_cast<unsigned char>(c)]; };
-  if (!std::ranges::all_of(text, isPlain)) return void(out += Json(text).Dump());
+  if (!IsPlain(text)) return void(out += Json(text).Dump());
   out.push_back('"');
   out.append(text);
   out.push_back('"');
 }
 
+template <class Number>
+void AppendNumber(std::string& out, Number number) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  out.append(digits, static_cast<size_t>(end - digits));
+}
+
+/// As `Json (float)` and `Json (double)` write a number: the fewest digits that read back exactly.
+template <class Real>
+void AppendReal(std::string& out, Real number) {
+  if (!std::isfinite(number)) return void(out += "null");
+  AppendNumber(out, number);
+}
+
+void AppendEnum(std::string& out, int number, const EnumInfo& info, EnumStyle style) {
+  const std::string_view name = info.NameOf(number);
+  if (name.empty() || style == EnumStyle::Number) return AppendNumber(out, number);
+  if (style == EnumStyle::Name) return AppendQuoted(out, name);
+  AppendQuoted(out, CamelCase(name));
+}
+
+/// The members that the records being written have so far, deepest record last. Records nest, so one stack serves
+/// them all, and a record's members are those above the height that the stack had when it began.
+struct WrittenMember {
+  /// Where the quoted key starts; the value follows its colon.
+  size_t key;
+  size_t start;
+  size_t end;
+};
+thread_local std::vector<WrittenMember> writtenMembers;
+
 /// Writes a record's members straight into the text, as `RecordWriter` and `Json::Dump` do together.
 class RecordTextWriter final : public Fields {
  public:
-  RecordTextWriter(std::string& out, const Dialect& dialect) : _out(out), _dialect(dialect) {}
+  RecordTextWriter(std::string& out, const Dialect& dialect)
+      : _out(out), _dialect(dialect), _first(writtenMembers.size()), _earlierLists(_first) {}
+  ~RecordTextWriter() { writtenMembers.resize(_first); }
+  RecordTextWriter(const RecordTextWriter&) = delete;
+  RecordTextWriter& operator=(const RecordTextWriter&) = delete;
 
   // The names of one list are those of distinct members, so a field can only hide one of an earlier list.
   void VisitAll(std::string_view names, std::initializer_list<Field> fields, bool optional) override {
-    _earlierLists = _members.size();
+    _earlierLists = writtenMembers.size();
     Fields::VisitAll(names, fields, optional);
   }
 
   // The value is written while its field is visited, since a computed key lives only as long as `Describe`.
   void Visit(const Field& field) override {
-    if (Member* known = Find(field.name)) return Replace(*known, field);
-    if (!_members.empty()) _out += ',';
-    AppendQuoted(_out, field.name);
-    _out += ':';
+    const bool isPlain = IsPlain(field.name);
+    if (const size_t known = Find(field.name, isPlain); known != kNone) return Replace(known, field);
+    const bool isFirst = writtenMembers.size() == _first;
+    const size_t key = _out.size() + (isFirst ? 0 : 1);
+    AppendKey(field.name, isPlain, isFirst);
     const size_t start = _out.size();
     WriteValue(_out, field);
-    _members.push_back({std::string(field.name), start, _out.size()});
+    writtenMembers.push_back({key, start, _out.size()});
   }
 
  private:
-  struct Member {
-    std::string name;
-    size_t start;
-    size_t end;
-  };
+  static constexpr size_t kNone = SIZE_MAX;
+  static constexpr size_t kShortKey = 64;
 
-  Member* Find(std::string_view name) {
-    for (size_t i = 0; i < _earlierLists; ++i) {
-      if (_members[i].name == name) return &_members[i];
+  /// The separator, the quoted key and its colon, in one piece where the key is short and plain.
+  void AppendKey(std::string_view name, bool isPlain, bool isFirst) {
+    if (!isPlain || name.size() > kShortKey) {
+      if (!isFirst) _out += ',';
+      AppendQuoted(_out, name);
+      return void(_out += ':');
     }
-    return nullptr;
+    char text[kShortKey + 4];
+    char* end = text;
+    if (!isFirst) *end++ = ',';
+    *end++ = '"';
+    end = std::copy(name.begin(), name.end(), end);
+    *end++ = '"';
+    *end++ = ':';
+    _out.append(text, static_cast<size_t>(end - text));
+  }
+
+  // Names are compared with the keys as written, which stay valid when the field list's own texts are gone.
+  size_t Find(std::string_view name, bool isPlain) const {
+    for (size_t i = _first; i < _earlierLists; ++i) {
+      const WrittenMember& member = writtenMembers[i];
+      const std::string_view key(_out.data() + member.key, member.start - 1 - member.key);
+      if (isPlain ? key.size() == name.size() + 2 && key.substr(1, name.size()) == name : key == Json(name).Dump())
+        return i;
+    }
+    return kNone;
   }
 
   void WriteValue(std::string& out, const Field& field) const {
@@ -104,23 +161,27 @@ class RecordTextWriter final : public Fields {
   }
 
   // A field declared again in a subclass hides that of the base, and takes its place.
-  void Replace(Member& known, const Field& field) {
+  void Replace(size_t index, const Field& field) {
     std::string value;
     WriteValue(value, field);
-    const size_t oldSize = known.end - known.start;
-    _out.replace(known.start, oldSize, value);
+    WrittenMember& known = writtenMembers[index];
+    const size_t oldEnd = known.end;
+    _out.replace(known.start, oldEnd - known.start, value);
     const size_t newEnd = known.start + value.size();
-    for (Member* later = &known + 1; later != _members.data() + _members.size(); ++later) {
-      later->start = later->start - known.end + newEnd;
-      later->end = later->end - known.end + newEnd;
-    }
     known.end = newEnd;
+    for (size_t i = index + 1; i < writtenMembers.size(); ++i) {
+      WrittenMember& later = writtenMembers[i];
+      later.key = later.key - oldEnd + newEnd;
+      later.start = later.start - oldEnd + newEnd;
+      later.end = later.end - oldEnd + newEnd;
+    }
   }
 
   std::string& _out;
   const Dialect& _dialect;
-  std::vector<Member> _members;
-  size_t _earlierLists = 0;
+  /// This record's first member on the stack.
+  const size_t _first;
+  size_t _earlierLists;
 };
 
 class RecordReader final : public Fields {
@@ -271,22 +332,27 @@ void WriteText(std::string& out, const void* constValue, const ValueType& type, 
   void* value = const_cast<void*>(constValue);
   switch (type.kind) {
     case Kind::Bool: return void(out += *static_cast<bool*>(value) ? "true" : "false");
-    case Kind::Integer: {
-      char digits[24];
-      const auto end = std::to_chars(std::begin(digits), std::end(digits), type.getInteger(value)).ptr;
-      return void(out.append(digits, static_cast<size_t>(end - digits)));
-    }
+    case Kind::Integer: return AppendNumber(out, type.getInteger(value));
+    case Kind::Real:
+      if (type.size == sizeof(float)) return AppendReal(out, *static_cast<float*>(value));
+      return AppendReal(out, type.getReal(value));
     case Kind::String: return AppendQuoted(out, *static_cast<std::string*>(value));
+    case Kind::Bytes: return AppendQuoted(out, Crypto::ToBase64(*static_cast<Bytes*>(value)));
+    case Kind::Enum: return AppendEnum(out, static_cast<int>(type.getInteger(value)), type.enumInfo(), dialect.enums);
+    case Kind::Parsed: return type.toText ? AppendQuoted(out, type.toText(value)) : void(out += "null");
     case Kind::Record: {
       out += '{';
-      RecordTextWriter writer(out, dialect);
-      type.describe(value, writer);
+      {
+        RecordTextWriter writer(out, dialect);
+        type.describe(value, writer);
+      }
       return void(out += '}');
     }
     case Kind::List: {
       if (type.get && !type.get(value)) return void(out += "null");
       out += '[';
-      for (size_t i = 0; i < type.count(value); ++i) {
+      const size_t count = type.count(value);
+      for (size_t i = 0; i < count; ++i) {
         if (i > 0) out += ',';
         WriteText(out, type.at(value, i), *type.element, dialect);
       }

@@ -1,7 +1,7 @@
 #include "net/IServerOperation.h"
 
+#include <algorithm>
 #include <deque>
-#include <unordered_set>
 
 #include "base/Format.h"
 #include "net/NetworkManager.h"
@@ -64,12 +64,13 @@ void DetachFrom(ServerData_UserFull& reduced, ServerData_UserFull& snapshot) {
       continue;
     }
     if (type.kind != ValueType::Kind::List || !type.element->copyRecord) continue;
-    std::unordered_set<const void*> shared;
-    for (size_t j = 0; j < type.count(theirs[i].value); ++j)
-      shared.insert(type.element->get(type.at(theirs[i].value, j)));
+    std::vector<const void*> shared(type.count(theirs[i].value));
+    for (size_t j = 0; j < shared.size(); ++j) shared[j] = type.element->get(type.at(theirs[i].value, j));
+    std::ranges::sort(shared);
     for (size_t j = 0; j < type.count(mine[i].value); ++j) {
       void* record = type.at(mine[i].value, j);
-      if (type.element->get(record) && shared.contains(type.element->get(record))) type.element->copyRecord(record);
+      const void* held = type.element->get(record);
+      if (held && std::ranges::binary_search(shared, held)) type.element->copyRecord(record);
     }
   }
 }

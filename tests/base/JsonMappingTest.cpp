@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "base/NullableList.h"
 
@@ -65,6 +69,82 @@ TEST(JsonMapping, TextMatchesTheDocument) {
   sample.ratio = std::numeric_limits<float>::infinity();
   sample.purse = nullptr;
   EXPECT_EQ(JsonMapping::ToText(sample), JsonMapping::ToJson(sample).Dump());
+}
+
+/// A value that has a text form both ways.
+struct Code {
+  int value = 0;
+};
+bool ParseValue(std::string_view text, Code& code) { return !text.empty() && (code.value = int(text.size()), true); }
+std::string ValueToText(const Code& code) { return "#" + std::to_string(code.value); }
+
+/// A value that can be read from text but not written as one.
+struct Opaque {};
+bool ParseValue(std::string_view, Opaque&) { return true; }
+
+struct Base {
+  int first = 1;
+  std::string second = "base";
+  void Describe(Fields& f) { FIELDS(f, first, second); }
+};
+
+struct Middle : Base {
+  int first = 2;
+  void Describe(Fields& f) {
+    Base::Describe(f);
+    FIELDS(f, first);
+    // A computed key whose name is gone before the key is looked for again.
+    int extra = 5;
+    f.Add(std::string("ext") + "ra", extra);
+  }
+};
+
+/// Every kind of value, hidden fields over three levels, and records nested inside one that redeclares a field.
+struct Everything : Middle {
+  float negativeZero = -0.0f;
+  float smallest = std::numeric_limits<float>::denorm_min();
+  float infinite = std::numeric_limits<float>::infinity();
+  double tenth = 0.1;
+  double missing = std::nan("");
+  int64_t lowest = std::numeric_limits<int64_t>::min();
+  eSlot::e named = eSlot::ACTIVE_1;
+  eSlot::e unnamed = static_cast<eSlot::e>(9);
+  Bytes bytes = {0, 255, 7};
+  Code code{3};
+  Opaque opaque;
+  std::map<std::string, int> scores{{"b", 2}, {"a\"", 1}};
+  std::optional<int> none;
+  std::optional<std::string> some = "x";
+  std::string awkward = "tab\t \"quote\" 글";
+  std::vector<Ptr<Middle>> middles{New<Middle>(), nullptr, New<Middle>()};
+  std::array<int, 2> pair{-1, 1};
+  NullableList<Wallet> wallets = NullableList<Wallet>(2, Wallet());
+  void Describe(Fields& f) {
+    Middle::Describe(f);
+    FIELDS(f, negativeZero, smallest, infinite, tenth, missing, lowest, named, unnamed, bytes, code, opaque, scores,
+           none, some, awkward, middles, pair, wallets);
+    std::string second = "top";
+    int extra = 6;
+    f.Add("second", second);
+    f.Add("extra", extra);
+    std::string odd = "odd";
+    f.Add("key \"with\" quotes", odd);
+    FIELDS(f, first);
+  }
+};
+
+TEST(JsonMapping, TextMatchesTheDocumentForEveryKind) {
+  Everything everything;
+  const JsonMapping::Dialect dialects[] = {
+      JsonMapping::kPackets, JsonMapping::kDocuments, {.enums = JsonMapping::EnumStyle::Name}};
+  for (const JsonMapping::Dialect& dialect : dialects) {
+    EXPECT_EQ(JsonMapping::ToText(everything, dialect), JsonMapping::ToJson(everything, dialect).Dump());
+  }
+  const std::string text = JsonMapping::ToText(everything);
+  EXPECT_TRUE(text.starts_with(R"({"first":2,"second":"top","extra":6,"negativeZero":-0,)")) << text;
+  EXPECT_NE(text.find(R"("missing":null,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("code":"#3","opaque":null,)"), std::string::npos);
+  EXPECT_TRUE(text.ends_with(R"("key \"with\" quotes":"odd"})")) << text;
 }
 
 TEST(JsonMapping, CamelCase) {

@@ -1,5 +1,7 @@
 #include "player/records/IServerData.h"
 
+#include <algorithm>
+
 namespace {
 
 void Detach(void* value, const ValueType& type) {
@@ -15,7 +17,22 @@ void Detach(void* value, const ValueType& type) {
   for (size_t i = 0; i < count; ++i) Detach(type.at(value, i), *type.element);
 }
 
+bool IsDetached(const ValueType& type) {
+  return type.copyRecord || (type.kind == ValueType::Kind::List && (type.clear || type.element->copyRecord));
+}
+
 }  // namespace
+
+bool ServerDataDetail::HasPartsToDetach(void* record, const ValueType& type) {
+  struct Finder final : Fields {
+    bool found = false;
+    void VisitAll(std::string_view, std::initializer_list<Field> fields, bool) override {
+      found = found || std::ranges::any_of(fields, [](const Field& field) { return IsDetached(*field.type); });
+    }
+  } finder;
+  type.describe(record, finder);
+  return finder.found;
+}
 
 void ServerDataDetail::Detacher::VisitAll(std::string_view, std::initializer_list<Field> fields, bool) {
   for (const Field& field : fields) Detach(field.value, *field.type);

@@ -29,6 +29,9 @@ struct Root {};
 struct Detacher final : Fields {
   void VisitAll(std::string_view names, std::initializer_list<Field> fields, bool optional) override;
 };
+
+/// Whether the record lists a field that `Detacher` changes: one that holds records, or an array that may be empty.
+bool HasPartsToDetach(void* record, const ValueType& type);
 }  // namespace ServerDataDetail
 
 /// Base of the records that the game server sends and receives. `T::Describe` lists the JSON keys and with them what a
@@ -62,6 +65,9 @@ struct IServerData : Parent {
 
  private:
   void Detach() {
+    // That depends on the field list alone, so it is found out once for each class.
+    static const bool kHasPartsToDetach = ServerDataDetail::HasPartsToDetach(static_cast<T*>(this), kValueType<T>);
+    if (!kHasPartsToDetach) return;
     ServerDataDetail::Detacher detacher;
     static_cast<T&>(*this).Describe(detacher);
   }
