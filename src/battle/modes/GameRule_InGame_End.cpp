@@ -4,7 +4,6 @@
 #include "battle/modes/GameRule_InGame.h"
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
-#include "framework/core/data/Extension_String.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -15,6 +14,7 @@
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
+#include "net/calls/StagePlayCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
@@ -55,10 +55,8 @@ Routine GameRule_InGame::OfferContinue() {
   if (m_limitContinueCount > 0) {
     timesLeft = Format(QvLocaleTable::GetLocalstring("UI_Times_Left"), m_limitContinueCount - m_nowContinueCount);
   }
-  const auto costType =
-      Extension_String::ToEnum(Vars::GetVarString(eGameEnvVar::GAME_CONTINUE_COST_TYPE), eCostType::DEFAULT);
-  notice->Set("play_Continue_Text", "Cmn_Yes_Btn", "Cmn_No_Btn", costType,
-              Vars::GetVarInt(eGameEnvVar::GAME_CONTINUE_COST_VALUE), timeText, timesLeft,
+  const Price price = ServerRequest_PlayContinue_Scenario::PriceOf();
+  notice->Set("play_Continue_Text", "Cmn_Yes_Btn", "Cmn_No_Btn", price.type, price.amount, timeText, timesLeft,
               Vars::GetVarFloat(eGameEnvVar::CONTINUE_COUNTDOWN), {this, &GameRule_InGame::OnContinueAccepted},
               {this, [this] { _waitForUI = false; }});
   // Once it is being paid for, only the server's answer ends the wait.

@@ -4,10 +4,10 @@
 #include "battle/world/GameManager.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "framework/presentation/popup/QvUIManager.h"
-#include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_DeckBuffList.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
+#include "net/calls/InventoryCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"
@@ -375,11 +375,9 @@ void UIPopup_SquadSelect::OnClickSquadTab(int nSquad) {
 void UIPopup_SquadSelect::OnClickSquadAdd() {
   const auto notice = QvUIManager::OpenPopup<UIPopup_Notice>();
   if (!notice) return;
-  const std::string currency = GameTable_EnvVars::GetVarString(eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_TYPE);
-  const int64_t step = GameTable_EnvVars::GetVarInt(eGameEnvVar::TEAMSLOT_COUNT_ADD_PRICE_VALUE);
-  const int64_t cost = (UserDataManager::MyUserData()->SlotState()->squadLv + 1) * step;
-  notice->Set("UI_Team_Add_Text", "Cmn_Yes_Btn", "Cmn_No_Btn",
-              Enums::Parse<eCostType::e>(currency, true).value_or(eCostType::Max), cost,
+  const Price price = ServerOperation_ExpandInven::GetUpgradeCost(eExpandInvenType::Squad,
+                                                                  UserDataManager::MyUserData()->SlotState()->squadLv);
+  notice->Set("UI_Team_Add_Text", "Cmn_Yes_Btn", "Cmn_No_Btn", price.type, price.amount,
               {this, &UIPopup_SquadSelect::BuySquad}, nullptr);
 }
 
