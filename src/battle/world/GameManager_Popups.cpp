@@ -2,8 +2,8 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "game/Shortcuts.h"
 #include "game/content/items/GameTable_Item.h"
-#include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
+#include "net/calls/SweepCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
@@ -157,10 +157,7 @@ void GameManager::OnShowSimpleInfo(Ref<UIList_Slot_ItemRune> pSlot) { OnShowSimp
 // Sweeps
 
 void GameManager::CheckSweepTicket(Callback<> pShowPopup) {
-  const ServerData_StageSweep& sweeps = *UserDataManager::MyUserData()->StageSweep();
-  const int left =
-      GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_TICKET_SWEEP_VALUE) + sweeps.addCount - sweeps.playCount;
-  if (left >= 1) return pShowPopup();
+  if (SweepTicketsLeft(*UserDataManager::MyUserData()->StageSweep()) >= 1) return pShowPopup();
   rubyDiaLogic::RechageSweep(Qv::QvLocaleTable::GetLocalstring("GameContents_Sweep_Count_Reset"), nullptr, pShowPopup);
 }
 
