@@ -35,14 +35,14 @@ TEST_F(DownSamplerTest, TheTargetFollowsTheScreenAndTheCapAndIsShownOverAllOfIt)
   const Ref<Camera> camera = SpawnCamera();
   const std::array<int, 5> cases[] = {{1280, 720, 512, 512, 288},
                                       {1280, 720, 1080, 1080, 608},
-                                      {1280, 720, 5000, 1280, 720},
                                       {2400, 1080, 512, 512, 231},
-                                      {1080, 1920, 1080, 1080, 1920}};
+                                      {2400, 1080, 1080, 1080, 486}};
   for (const auto& [screenWidth, screenHeight, cap, width, height] : cases) {
     Screen::SetDisplaySize(screenWidth, screenHeight);
     options->cap = cap;
     Step();
     const Ptr<RenderTarget> target = camera->target;
+    ASSERT_TRUE(target);
     EXPECT_EQ(std::pair(target->Width(), target->Height()), std::pair(width, height));
     Step(2);
     EXPECT_EQ(camera->target, target) << "it is not rebuilt without a reason";
@@ -54,7 +54,26 @@ TEST_F(DownSamplerTest, TheTargetFollowsTheScreenAndTheCapAndIsShownOverAllOfIt)
   }
 }
 
+TEST_F(DownSamplerTest, AScreenNoWiderThanTheCapIsDrawnStraightOnto) {
+  const Ref<Camera> camera = SpawnCamera();
+  const std::array<int, 3> cases[] = {{1280, 720, 5000}, {1080, 1920, 1080}, {540, 960, 1080}};
+  for (const auto& [screenWidth, screenHeight, cap] : cases) {
+    // From a reduced picture, which must then go with its canvas.
+    Screen::SetDisplaySize(2400, 1080);
+    options->cap = 512;
+    Step();
+    ASSERT_TRUE(camera->target);
+
+    Screen::SetDisplaySize(screenWidth, screenHeight);
+    options->cap = cap;
+    Step(2);
+    EXPECT_FALSE(camera->target) << screenWidth << " wide, capped at " << cap;
+    EXPECT_FALSE(ShownCanvas());
+  }
+}
+
 TEST_F(DownSamplerTest, TheCanvasShowsWhileAnyDownSamplerIsEnabled) {
+  options->cap = 512;
   CameraDownSampler::Reactivate();
   EXPECT_FALSE(Spawn("<Template><CameraDownSampler/></Template>")->GetComponent<CameraDownSampler>()->IsEnabled());
   EXPECT_FALSE(ShownCanvas());

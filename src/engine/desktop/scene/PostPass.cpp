@@ -20,7 +20,38 @@ GLuint Attach(GLenum attachment, GLenum format, GLint filter, int width, int hei
   return texture;
 }
 
+float RadialLength(const Material& blur) {
+  return Math::Clamp01(blur.GetFloat("_radius") * blur.GetFloat("_density")) * kLongestRadialBlur;
+}
+
+/// The queue's radial blur, unless it has no length or no weight and would leave every pixel as it was.
+const Material* RadialBlurOf(const RenderQueue& queue) {
+  const Material* blur = queue.imageEffect.Get();
+  if (!blur || blur->shader != Shader::RadialBlur) return nullptr;
+  return RadialLength(*blur) > 0 && Math::Clamp01(blur->GetFloat("_weight")) > 0 ? blur : nullptr;
+}
+
+bool CameraMoved(const RenderQueue& queue) {
+  const Matrix4 now = queue.view.ViewProjection();
+  return !std::ranges::equal(now.m, queue.previousViewProjection.m);
+}
+
+/// The shader features that the effects need in this frame. Motion blur smears nothing while the camera stands still.
+unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
+  return (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
+         (post.depthOfField || (post.motionBlur > 0 && CameraMoved(queue)) ? Shaders::kDepthBlur : 0) |
+         (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
+}
+
+bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }
+
 }  // namespace
+
+bool PostPass::ChangesPicture(const RenderQueue& queue) {
+  if (!queue.post && !queue.imageEffect) return false;
+  const PostSettings post = queue.post.value_or(PostSettings{});
+  return FeaturesOf(queue, post) != 0 || Grades(post);
+}
 
 void PostPass::Release() {
   if (!GlDevice::IsAlive()) return;
@@ -45,12 +76,8 @@ void PostPass::BeginCapture(int width, int height) {
 
 void PostPass::Apply(const RenderQueue& queue) {
   const PostSettings post = queue.post.value_or(PostSettings{});
-  const Material* radial =
-      queue.imageEffect && queue.imageEffect->shader == Shader::RadialBlur ? queue.imageEffect.Get() : nullptr;
-  SceneProgram& program =
-      _shaders.Use(Shaders::kPost, (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
-                                       (post.depthOfField || post.motionBlur > 0 ? Shaders::kDepthBlur : 0) |
-                                       (radial ? Shaders::kRadialBlur : 0));
+  const Material* radial = RadialBlurOf(queue);
+  SceneProgram& program = _shaders.Use(Shaders::kPost, FeaturesOf(queue, post));
 
   const float blur = post.depthOfField ? kWidestFocusBlur : 0;
   const Lens& lens = queue.view.lens;
@@ -62,8 +89,8 @@ void PostPass::Apply(const RenderQueue& queue) {
   program.Set("uBlur", Vector4{blur * _height / _width, blur, post.motionBlur});
   program.Set("uToPrevious", queue.previousViewProjection * queue.view.ViewProjection().Inverse());
   if (radial) {
-    const float length = Math::Clamp01(radial->GetFloat("_radius") * radial->GetFloat("_density")) * kLongestRadialBlur;
-    program.Set("uRadial", Vector4{length, Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")});
+    program.Set("uRadial",
+                Vector4{RadialLength(*radial), Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")});
   }
 
   glActiveTexture(GL_TEXTURE1);

@@ -10,6 +10,9 @@ class PostPass {
   ~PostPass() { Release(); }
   PostPass(const PostPass&) = delete;
 
+  /// False when the queue has no effects, or none that would change a pixel of its picture.
+  static bool ChangesPicture(const RenderQueue& queue);
+
   /// Binds a frame buffer of that size for the world to be drawn into.
   void BeginCapture(int width, int height);
   /// Draws into the bound target.

@@ -32,7 +32,7 @@ void SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target) {
     if (draw.texture) draw.texture->RunPendingWrites();
   }
 
-  const bool hasEffects = queue.post || queue.imageEffect;
+  const bool hasEffects = PostPass::ChangesPicture(queue);
   if (hasEffects) {
     _post.BeginCapture(target->Width(), target->Height());
     _world.Draw(queue);

@@ -19,18 +19,26 @@ namespace {
 
 constexpr int kSceneCanvasOrder = -1;
 
-std::pair<int, int> TargetSize() {
+/// The size of the reduced picture, or nothing when the screen is no wider than the cap. A picture of the screen's
+/// own size would only cost a copy over the whole screen, so the camera then draws straight onto the screen.
+std::optional<std::pair<int, int>> TargetSize() {
   const int cap = GameHooks::Get().MaxScreenWidth();
-  if (Screen::Width() <= cap) return {Screen::Width(), Screen::Height()};
-  return {cap, Math::ToInt(float(cap) / Screen::Width() * Screen::Height() + 0.9f)};
+  if (Screen::Width() <= cap) return std::nullopt;
+  return std::pair(cap, Math::ToInt(float(cap) / Screen::Width() * Screen::Height() + 0.9f));
+}
+
+std::optional<std::pair<int, int>> SizeOf(const Ptr<RenderTarget>& target) {
+  if (!target) return std::nullopt;
+  return std::pair(target->Width(), target->Height());
 }
 
 }  // namespace
 
 void CameraDownSampler::InitSceneCanvas() {
+  const std::optional<std::pair<int, int>> size = TargetSize();
+  if (!size) return;
   if (!_renderTexture) {
-    const auto [width, height] = TargetSize();
-    _renderTexture = New<RenderTarget>(width, height);
+    _renderTexture = New<RenderTarget>(size->first, size->second);
     _renderTexture->filter = Texture::Filter::Point;
   }
 
@@ -66,7 +74,7 @@ void CameraDownSampler::OnWake() {
 }
 
 void CameraDownSampler::OnFrame() {
-  if (_renderTexture && std::pair(_renderTexture->Width(), _renderTexture->Height()) != TargetSize()) Reactivate();
+  if (SizeOf(_renderTexture) != TargetSize()) Reactivate();
 }
 
 void CameraDownSampler::OnEnable() {

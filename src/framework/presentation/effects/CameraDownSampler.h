@@ -9,7 +9,8 @@ class Canvas;
 namespace Qv {
 
 /// Has its camera draw into a target no wider than the graphics quality allows, which a canvas behind all others
-/// stretches over the screen. The target and the canvas are shared, and outlive scenes.
+/// stretches over the screen. The target and the canvas are shared, and outlive scenes. On a screen that is no wider
+/// than the cap there is neither, and the camera draws straight onto the screen.
 class CameraDownSampler : public Component {
   COMPONENT(CameraDownSampler, Component)
 
