@@ -93,8 +93,8 @@ HANDLE_CALL(ServerRequest_GetFriendMoreDetail) {
       call, call.LoadPlayer(Profiles::RequireAccount(call, request.uid, eServerResult::GameErr_FriendNotFound)));
 }
 
-// They are also the strikers on offer, so they are those nearest to the player's own level. A state that has not been
-// stored by member since an older file was read still has its experience in the whole text.
+// They are also the strikers on offer, so they are those nearest to the player's own level. A state that no call has
+// changed since it was read from an older file still has its experience in the whole text.
 HANDLE_CALL(ServerRequest_GetSuggestedFriends) {
   reply.friends = Records<ServerData_UserFriend>::Empty();
   for (const Row& row : call.db.Query(R"(SELECT id FROM account

@@ -9,8 +9,8 @@ namespace {
 constexpr size_t kTokenBytes = 32;
 
 // `private` is what only the server knows of the player, as JSON. The player's ServerData_UserFull is kept a member to
-// a row in `account_part`; `state` holds it whole only in older files, until the player's next call. The nickname
-// repeats the state's, so that it can be searched.
+// a row in `account_part`; `state` holds it whole only in older files, until a call changes it. The nickname repeats
+// the state's, so that it can be searched.
 const Database::Schema schema(R"(
   CREATE TABLE IF NOT EXISTS account (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
