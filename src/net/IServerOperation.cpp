@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 
 #include "base/Format.h"
 #include "net/NetworkManager.h"
@@ -75,6 +76,12 @@ void DetachFrom(ServerData_UserFull& reduced, ServerData_UserFull& snapshot) {
   }
 }
 
+Ptr<IServerResponse> refusal(int code, std::string message) {
+  const auto reply = New<IServerResponse>();
+  reply->SetResult(code, std::move(message), false);
+  return reply;
+}
+
 }  // namespace
 
 void IServerOperation::ServerOperationQueue::RegistOperation(Ptr<IServerOperation> operation) {
@@ -136,11 +143,6 @@ Ptr<ServerData_UserFull> IServerOperation::CheckTarget() const {
 }
 
 Ptr<IServerResponse> IServerOperation::FindLocalRefusal() const {
-  const auto refusal = [](int code, std::string message) {
-    const auto reply = New<IServerResponse>();
-    reply->SetResult(code, std::move(message), false);
-    return reply;
-  };
   try {
     eServerResult::e code = RequiresLogin() ? CheckIsLoggedin() : eServerResult::OK_Success;
     if (code != eServerResult::OK_Success) return refusal(code, {});
@@ -155,9 +157,13 @@ Ptr<IServerResponse> IServerOperation::FindLocalRefusal() const {
     }
     return nullptr;
   } catch (const std::exception& failure) {
-    return refusal(eServerResult::NetErr_Unknown,
-                   Format("[ServerOper] Operation [{0}] failed : {1}", _request->method, failure.what()));
+    return FailureOf(failure);
   }
+}
+
+Ptr<IServerResponse> IServerOperation::FailureOf(const std::exception& failure) const {
+  return refusal(eServerResult::NetErr_Unknown,
+                 Format("[ServerOper] Operation [{0}] failed : {1}", _request->method, failure.what()));
 }
 
 eServerResult::e IServerOperation::CheckLocally() const {
@@ -166,14 +172,29 @@ eServerResult::e IServerOperation::CheckLocally() const {
 }
 
 void IServerOperation::ProcessOperation() {
-  if (const Ptr<IServerResponse> refusal = FindLocalRefusal()) {
-    refusal->result.Log();
-    return OnRecieveResponse(refusal);
+  Ptr<IServerResponse> localReply = FindLocalRefusal();
+  if (!localReply) localReply = SendToServer();
+  if (!localReply) return;
+  localReply->result.Log();
+  OnRecieveResponse(localReply);
+}
+
+Ptr<IServerResponse> IServerOperation::SendToServer() {
+  try {
+    Ptr<IServerResponse> reply = MakeResult();
+    if (!reply) {
+      const std::string message = Format("[ServerOper] Sending operation [{0}] result is null!", _request->method);
+      Qv::QvDebug::PrintLog(Qv::eMessageType::Error, message);
+      throw std::logic_error(message);
+    }
+    Qv::QvDebug::PrintLog(Qv::eMessageType::None, Format("[ServerOper] Sending operation [{0}]...", _request->method));
+    NetworkManager::Instance()->RequestWWW(
+        _request, std::move(reply), _isShowIndicator,
+        [self = PtrTo(this)](const Ptr<IServerResponse>& answer) { self->OnRecieveResponse(answer); });
+    return nullptr;
+  } catch (const std::exception& failure) {
+    return FailureOf(failure);
   }
-  Qv::QvDebug::PrintLog(Qv::eMessageType::None, Format("[ServerOper] Sending operation [{0}]...", _request->method));
-  NetworkManager::Instance()->RequestWWW(
-      _request, MakeResult(), _isShowIndicator,
-      [self = PtrTo(this)](const Ptr<IServerResponse>& reply) { self->OnRecieveResponse(reply); });
 }
 
 void IServerOperation::OnRecieveResponse(const Ptr<IServerResponse>& reply) {
@@ -181,6 +202,7 @@ void IServerOperation::OnRecieveResponse(const Ptr<IServerResponse>& reply) {
 
   // Neither a broken dialog nor a failing callback may keep the queue from moving on.
   Guarded("showing a server error", [&] {
+    if (!reply) return;
     if (GoesStraightToCaller(*reply) || FailsQuietly()) return NoteDailyReset(reply->result);
     ServerErrorDialogs::Show(*_request, reply->Code());
   });

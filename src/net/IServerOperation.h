@@ -73,6 +73,9 @@ class IServerOperation : public std::enable_shared_from_this<IServerOperation> {
   Ptr<ServerData_UserFull> CheckTarget() const;
   /// The reply with which the call ends locally, or null when it may be sent.
   Ptr<IServerResponse> FindLocalRefusal() const;
+  /// Hands the call to the transport, or answers with the failure that kept it from going.
+  Ptr<IServerResponse> SendToServer();
+  Ptr<IServerResponse> FailureOf(const std::exception& failure) const;
   void ProcessOperation();
   void OnRecieveResponse(const Ptr<IServerResponse>& reply);
 

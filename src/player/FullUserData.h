@@ -131,6 +131,7 @@ class FullUserData : public UserData {
   bool UpdateFriendList(Callback<> pcallback = nullptr);
   void UpdateFriendRequestList();
   void UpdateSuggestedFriends();
+  void OnResponseGetSuggestedFriends(const Ptr<struct ServerResponse_GetSuggestedFriends>& pResponse);
 
   // Merging replies. What a reply leaves out stays as it is.
   using UserData::ParseServerUserData;
@@ -579,10 +580,23 @@ class FullUserData : public UserData {
   void ParsingInventory(const ServerResponse_Game& pResponse);
   void ParsingFriendship(const ServerData_UserFull& user);
   void ParsingScenarioStateList(const ServerData_UserFull& user);
+  void ParsingSquadList(const ServerData_UserFull& user);
   void ParsingChallengeModeState(const ServerData_UserFull& user);
+  void ParsingSkipStagePlayCount(const ServerData_UserFull& user);
+  void ParsingRaidStage(const ServerData_UserFull& user);
+  void ParsingClanAttackInfo(const ServerData_UserFull& user);
   void ParsingEventGoods(const ServerData_UserFull& user);
   void ParsingEventUseRecord(const ServerData_UserFull& user);
+  /// The purchase limits, subscription days, free draws, mileage and draw limits, each taken as a whole.
+  void ParsingPurchases(const ServerData_UserFull& user);
   void ParsingPurchaseHistory(const ServerData_UserFull& user);
+  void ParsingRewardedDay(const ServerData_UserFull& user);
+  void ParsingGachaHistory(const ServerData_UserFull& user);
+  void ParsingGachaMileage(const ServerData_UserFull& user);
+  void ParsingGachaLimit(const ServerData_UserFull& user);
+  void ParsingProperty(const ServerData_UserFull& user);
+  void ParsingBattlePass(const ServerData_UserFull& user);
+  void ParsingClan(const ServerData_UserFull& user);
   void ParsingPVPStoreHistory(const ServerData_UserFull& user);
   void ParsingMissionAndQuest(const ServerData_UserFull& user);
   void AnnounceLevelUp(const ServerResponse_Game& pResponse, int nLevelBefore);
@@ -593,10 +607,18 @@ class FullUserData : public UserData {
 
   void ParseContentUpdate(const ServerData_ContentUpdateByDate& update, const Ptr<ServerData_UserFull>& user);
   void SetAttendanceData(const Records<ServerData_Attendance>& vAttendances);
+  void SetDailyMissionChanged(const ServerData_MissionChanged& change);
+  void SetWeeklyMissionChanged(const ServerData_MissionChanged& change);
   void ResetDailyMission();
   void ResetWeeklyMission();
+  /// The hunt, the weekly dungeon, the arena and the arena's rank reward.
   void SetChallengeContentChanged(const ServerData_ContentUpdateByDate& update);
-  void SetCountersChanged(const ServerData_ContentUpdateByDate& update);
+  void SetPurchaseDataResetGacha(const ServerData_PurchaseResetGacha& change, const Ptr<ServerData_UserFull>& user);
+  void SetPurchaseDataRewardedDay(const ServerData_Purchase& days);
+  void SetEventDateChanged(const ServerData_EventDateChanged& change);
+  void SetStageSweepContentChanged(const ServerData_StageSweepChanged& change);
+  void SetChangedRaidRewardCount(const ServerData_RechargeChanged& change);
+  void SetChangedFoodRechargeCount(const ServerData_RechargeChanged& change);
 
   void OnLoggedIn(const Ptr<struct ServerResponse_Login>& pResponse, eSocialType::e eType);
 

@@ -87,18 +87,21 @@ void FullUserData::ParseServerUserData(const Ptr<ServerResponse_Game>& pResponse
   CopyIfPresent(_foodRechargeCount, user.foodRechargeCount);
 
   ParsingCharListData(*pResponse);
-  SetSquad(user.squadData, true);
+  ParsingSquadList(user);
   ParsingMoneyState(user.moneyData);
   ParsingFoodState(user.foodData);
   ParsingInventory(*pResponse);
   ParsingFriendship(user);
   ParsingScenarioStateList(user);
   ParsingChallengeModeState(user);
+  ParsingRaidStage(user);
+  ParsingTimeAttackInfo(user.timeAttackInfo);
+  ParsingClanAttackInfo(user);
   ParsingEventGoods(user);
   ParsingEventUseRecord(user);
-  ParsingPurchaseHistory(user);
-  TakeIfPresent(_property, user.property);
-  if (!user.battlePassData.IsNull()) _battlePassData = user.battlePassData;
+  ParsingPurchases(user);
+  ParsingProperty(user);
+  ParsingBattlePass(user);
 
   // Resets come before the missions, so that the same reply can fill the new day's lists.
   ParsingContentUpdateByDate(*pResponse);
@@ -108,7 +111,7 @@ void FullUserData::ParseServerUserData(const Ptr<ServerResponse_Game>& pResponse
   RefreshAllCharacterStats();
   if (!user.idleModeState) ParsingQuestProg_BattlePass(pResponse->questProg);
   ParsingPVPStoreHistory(user);
-  if (user.clanID != kNoID) _clanID = user.clanID;
+  ParsingClan(user);
 
   RefreshCreatedUserData();
   AnnounceLevelUp(*pResponse, levelBefore);
@@ -216,10 +219,21 @@ void FullUserData::ParsingChallengeModeState(const ServerData_UserFull& user) {
   CopyIfPresent(_challange_Clan->arenaInfo, user.clanBattlePlayCount);
   CopyIfPresent(_challange_AIArena->arenaInfo, user.arenaAI);
   CopyIfPresent(_arenaAIPlayCount, user.arenaAIPlayCount);
-  CopyIfPresent(_stageSweep, user.skipStagePlayCount);
+  ParsingSkipStagePlayCount(user);
   CopyIfPresent(_idleModeState, user.idleModeState);
+}
+
+void FullUserData::ParsingSquadList(const ServerData_UserFull& user) { SetSquad(user.squadData, true); }
+
+void FullUserData::ParsingSkipStagePlayCount(const ServerData_UserFull& user) {
+  CopyIfPresent(_stageSweep, user.skipStagePlayCount);
+}
+
+void FullUserData::ParsingRaidStage(const ServerData_UserFull& user) {
   if (!user.raidState.IsNull()) _raidState = CopyOf(user.raidState);
-  ParsingTimeAttackInfo(user.timeAttackInfo);
+}
+
+void FullUserData::ParsingClanAttackInfo(const ServerData_UserFull& user) {
   CopyIfPresent(_clanAttackInfo, user.clanAttackInfo);
 }
 
@@ -236,12 +250,43 @@ void FullUserData::ParsingEventUseRecord(const ServerData_UserFull& user) {
   CopyIfPresent(_eventStageState, user.eventDungeon);
 }
 
+void FullUserData::ParsingPurchases(const ServerData_UserFull& user) {
+  ParsingPurchaseHistory(user);
+  ParsingRewardedDay(user);
+  ParsingGachaHistory(user);
+  ParsingGachaMileage(user);
+  ParsingGachaLimit(user);
+}
+
 void FullUserData::ParsingPurchaseHistory(const ServerData_UserFull& user) {
   TakeIfFilled(_limitedItemPurchaseHistory, user.limitedItemPurchaseHistory, &ServerData_Purchase::list);
+}
+
+void FullUserData::ParsingRewardedDay(const ServerData_UserFull& user) {
   TakeIfFilled(_monthlySubscribeRewardedDay, user.monthlySubscribeRewardedDay, &ServerData_Purchase::list);
+}
+
+void FullUserData::ParsingGachaHistory(const ServerData_UserFull& user) {
   TakeIfFilled(_todayFreeGachaHistory, user.todayFreeGachaHistory, &ServerData_PurchaseGacha::list);
+}
+
+void FullUserData::ParsingGachaMileage(const ServerData_UserFull& user) {
   TakeIfPresent(_gachaMileage, user.gachaMileage);
+}
+
+void FullUserData::ParsingGachaLimit(const ServerData_UserFull& user) {
   if (!user.gatchaLimit.IsNull()) _gatchaLimitData = user.gatchaLimit;
+}
+
+void FullUserData::ParsingProperty(const ServerData_UserFull& user) { TakeIfPresent(_property, user.property); }
+
+void FullUserData::ParsingBattlePass(const ServerData_UserFull& user) {
+  if (!user.battlePassData.IsNull()) _battlePassData = user.battlePassData;
+}
+
+/// A -1 from the server does not make the player leave a clan that is known.
+void FullUserData::ParsingClan(const ServerData_UserFull& user) {
+  if (user.clanID != kNoID) _clanID = user.clanID;
 }
 
 void FullUserData::ParsingPVPStoreHistory(const ServerData_UserFull& user) {
@@ -269,7 +314,7 @@ void FullUserData::ParseServerUserData(const Ptr<IServerRequest>& pRequest,
   if (user) ParsingEventGoods(*user);
   ParsingContentUpdateByDate(*pResponse);
   if (user) {
-    ParsingPurchaseHistory(*user);
+    ParsingPurchases(*user);
     ParsingPVPStoreHistory(*user);
   }
   ParsingMissionAchieved(pResponse->result.missionAchieved);

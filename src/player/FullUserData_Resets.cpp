@@ -21,8 +21,6 @@ void BlankPassMissions(ServerData_MissionAndQuest& missions,
   }
 }
 
-bool IsReset(const Ptr<ServerData_RechargeChanged>& change) { return change && change->reset; }
-
 void NoticUpdate(UtcMillis maintenanceTimeMillis, const std::string& appMsg) {
   if (appMsg.empty() || maintenanceTimeMillis <= 0) return;
   const DateTime start = NetworkManager::TimeStampToClient(maintenanceTimeMillis);
@@ -51,25 +49,33 @@ void FullUserData::ParsingContentUpdateByDate(const IServerResponse& pResponse) 
 
 void FullUserData::ParseContentUpdate(const ServerData_ContentUpdateByDate& update,
                                       const Ptr<ServerData_UserFull>& user) {
-  ServerData_ContentUpdateByDate& kept = Ensure(_contentUpdateByDate);
+  Ensure(_contentUpdateByDate);
   if (!update.attendances.IsNull()) SetAttendanceData(update.attendances);
-  if (update.dailyMissionChanged) {
-    kept.dailyMissionChanged = update.dailyMissionChanged->Copy();
-    ResetDailyMission();
-  }
-  if (update.weeklyMissionChanged) {
-    kept.weeklyMissionChanged = update.weeklyMissionChanged->Copy();
-    ResetWeeklyMission();
-  }
+  if (update.dailyMissionChanged) SetDailyMissionChanged(*update.dailyMissionChanged);
+  if (update.weeklyMissionChanged) SetWeeklyMissionChanged(*update.weeklyMissionChanged);
   SetChallengeContentChanged(update);
-  if (IsReset(update.freeGacha)) _todayFreeGachaHistory = user ? user->todayFreeGachaHistory : nullptr;
-  if (update.monthlySubscribeRewardedDay) _monthlySubscribeRewardedDay = update.monthlySubscribeRewardedDay->Copy();
-  SetCountersChanged(update);
+  if (update.freeGacha) SetPurchaseDataResetGacha(*update.freeGacha, user);
+  if (update.monthlySubscribeRewardedDay) SetPurchaseDataRewardedDay(*update.monthlySubscribeRewardedDay);
+  if (update.eventDateChanged) SetEventDateChanged(*update.eventDateChanged);
+  if (update.skipStageChanged) SetStageSweepContentChanged(*update.skipStageChanged);
+  if (update.raidRewardCountChanged) SetChangedRaidRewardCount(*update.raidRewardCountChanged);
+  if (update.foodRechargeCountChanged) SetChangedFoodRechargeCount(*update.foodRechargeCountChanged);
 }
 
 void FullUserData::SetAttendanceData(const Records<ServerData_Attendance>& vAttendances) {
   _contentUpdateByDate->attendances = CopyOf(vAttendances);
   if (FindRecord(vAttendances, &ServerData_Attendance::newAttend, true)) _hasNewAttendanceData = true;
+}
+
+/// The day's missions start over whatever the record says: the server sends it only when they do.
+void FullUserData::SetDailyMissionChanged(const ServerData_MissionChanged& change) {
+  _contentUpdateByDate->dailyMissionChanged = change.Copy();
+  ResetDailyMission();
+}
+
+void FullUserData::SetWeeklyMissionChanged(const ServerData_MissionChanged& change) {
+  _contentUpdateByDate->weeklyMissionChanged = change.Copy();
+  ResetWeeklyMission();
 }
 
 void FullUserData::ResetDailyMission() {
@@ -103,18 +109,34 @@ void FullUserData::SetChallengeContentChanged(const ServerData_ContentUpdateByDa
   }
 }
 
-void FullUserData::SetCountersChanged(const ServerData_ContentUpdateByDate& update) {
-  if (IsReset(update.eventDateChanged) && _eventUseRecord) _eventUseRecord->DropDailyRecords();
-  if (update.skipStageChanged) {
-    _contentUpdateByDate->skipStageChanged = update.skipStageChanged->Copy();
-    _stageSweep = New<ServerData_StageSweep>();
+/// The new day's free draws come in the same reply, or there are none yet.
+void FullUserData::SetPurchaseDataResetGacha(const ServerData_PurchaseResetGacha& change,
+                                             const Ptr<ServerData_UserFull>& user) {
+  if (change.reset) _todayFreeGachaHistory = user ? user->todayFreeGachaHistory : nullptr;
+}
+
+void FullUserData::SetPurchaseDataRewardedDay(const ServerData_Purchase& days) {
+  _monthlySubscribeRewardedDay = days.Copy();
+}
+
+void FullUserData::SetEventDateChanged(const ServerData_EventDateChanged& change) {
+  if (change.reset && _eventUseRecord) _eventUseRecord->DropDailyRecords();
+}
+
+void FullUserData::SetStageSweepContentChanged(const ServerData_StageSweepChanged& change) {
+  _contentUpdateByDate->skipStageChanged = change.Copy();
+  if (_stageSweep || change.reset) _stageSweep = New<ServerData_StageSweep>();
+}
+
+void FullUserData::SetChangedRaidRewardCount(const ServerData_RechargeChanged& change) {
+  if (!change.reset) return;
+  for (const auto& raid : _raidState) {
+    if (raid && raid->rewardCount > 0) raid->rewardCount = 0;
   }
-  if (IsReset(update.raidRewardCountChanged)) {
-    for (const auto& raid : _raidState) {
-      if (raid && raid->rewardCount > 0) raid->rewardCount = 0;
-    }
-  }
-  if (update.foodRechargeCountChanged) _foodRechargeCount = New<ServerData_FoodRechargeCount>();
+}
+
+void FullUserData::SetChangedFoodRechargeCount(const ServerData_RechargeChanged& change) {
+  if (_foodRechargeCount || change.reset) _foodRechargeCount = New<ServerData_FoodRechargeCount>();
 }
 
 void FullUserData::NoticeUpdateGlobal(UtcMillis maintenanceTimeMillis,

@@ -205,6 +205,27 @@ TEST_F(QueueTest, LocalRefusalsAnswerAtOnceAndSendNothing) {
   EXPECT_TRUE(Requests().empty());
 }
 
+/// A call whose operation cannot name its reply class.
+struct NoReplyClass : ServerOperation<ServerRequest_CheckNickname> {
+  Ptr<IServerResponse> MakeResult() const override { return nullptr; }
+};
+
+TEST_F(QueueTest, ACallThatCannotBeSentIsAnsweredWith402000InItsTurn) {
+  const CapturedLog log;
+  const auto request = New<ServerRequest_CheckNickname>();
+  Send("a", [&] {
+    IServerOperation::Create<NoReplyClass>(*request)->Do(
+        [&](const Ptr<IServerResponse>& reply) { outcomes.push_back(reply ? std::to_string(reply->Code()) : "null"); },
+        false);
+  });
+  Send("b");
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("a:200000", "b:200000", "402000"));
+  EXPECT_THAT(SentNames(), ElementsAre("a", "b"));
+  EXPECT_TRUE(log.Contains("[ServerOper] Sending operation [ServerRequest_CheckNickname] result is null!"));
+  EXPECT_TRUE(Queue::IsIdle());
+}
+
 TEST_F(QueueTest, ReplyWrappersThatScreensWaitOnHandOnTheFailingCode) {
   std::vector<std::string> got;
   const auto note = [&](const auto& reply) { got.push_back(reply ? std::to_string(reply->Code()) : "null"); };

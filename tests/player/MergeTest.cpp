@@ -143,4 +143,30 @@ TEST_F(MergeTest, AClaimedMissionStaysClaimed) {
   EXPECT_TRUE(Me()->GetMissionAndQuest_Daily("A")->rewarded);
 }
 
+TEST_F(MergeTest, ADaysCountersStartOverAsTheirRecordsSay) {
+  MergeUser(R"("raidState":[{"raidTid":"R","rewardCount":3}],"skipStagePlayCount":{"playCount":2},
+      "foodRechargeCount":{"count":2},"eventUseRecord":{"events":[{"eventId":"E","recordData":[
+      {"key":"PLAYCOUNT","value":"4","dailyReset":true},{"key":"REWARDEDINDEX","value":"1"}]}]})");
+  const auto rollOver = [](const std::string& changes) {
+    Merge(R"({"userData":{},"result":{"contentUpdateByDate":{)" + changes + "}}}");
+  };
+  const auto records = [] { return Me()->GetEventUseRecord("E")->recordData.size(); };
+
+  // The raid rewards and the event's day start over only when the record says so.
+  rollOver(R"("raidRewardCountChanged":{"reset":false},"eventDateChanged":{"reset":false})");
+  EXPECT_EQ(Me()->RaidState().at(0)->rewardCount, 3);
+  EXPECT_EQ(records(), 2u);
+  rollOver(R"("raidRewardCountChanged":{"reset":true},"eventDateChanged":{"reset":true})");
+  EXPECT_EQ(Me()->RaidState().at(0)->rewardCount, 0);
+  ASSERT_EQ(records(), 1u);
+  EXPECT_EQ(Me()->GetEventUseRecord("E")->recordData.at(0)->key, "REWARDEDINDEX");
+
+  // Sweeps and stamina purchases start over whenever their record comes, since the player always has them.
+  EXPECT_EQ(Me()->StageSweep()->playCount, 2);
+  rollOver(R"("skipStageChanged":{"reset":false},"foodRechargeCountChanged":{"reset":false})");
+  EXPECT_EQ(Me()->StageSweep()->playCount, 0);
+  EXPECT_EQ(Me()->FoodRechargeCount()->count, 0);
+  EXPECT_TRUE(Me()->ContentUpdateByData()->skipStageChanged);
+}
+
 }  // namespace

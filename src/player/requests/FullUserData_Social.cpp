@@ -35,14 +35,19 @@ void FullUserData::RequestGetSuggestedFriends(ReplyCallback<ServerResponse_GetSu
 }
 
 void FullUserData::UpdateSuggestedFriends() {
-  RequestGetSuggestedFriends({this, [this](const Ptr<ServerResponse_GetSuggestedFriends>& reply) {
-                                if (reply && reply->IsSuccess() && !reply->friends.IsNull()) {
-                                  _suggestedFriends = reply->friends;
-                                } else {
-                                  Qv::QvDebug::PrintLog(Qv::eMessageType::Warning,
-                                                        "[FullUserData] No suggested friends were received");
-                                }
-                              }});
+  RequestGetSuggestedFriends({this, &FullUserData::OnResponseGetSuggestedFriends});
+}
+
+/// Keeps the earlier suggestions unless the server sent new ones.
+void FullUserData::OnResponseGetSuggestedFriends(const Ptr<ServerResponse_GetSuggestedFriends>& pResponse) {
+  if (!pResponse) {
+    return Qv::QvDebug::PrintLog(Qv::eMessageType::Warning, "OnResponseGetSuggestedFriends parameter is NUll");
+  }
+  if (!pResponse->IsSuccess() || pResponse->friends.IsNull()) {
+    return Qv::QvDebug::PrintLog(Qv::eMessageType::Warning, "OnResponseGetSuggestedFriends parameter result.code: " +
+                                                                std::to_string(pResponse->Code()));
+  }
+  _suggestedFriends = pResponse->friends;
 }
 
 void FullUserData::RequestGetFriendDetail(const UserIDs& vUserIDs,
