@@ -53,7 +53,19 @@ Ptr<ServerData_UserFull> WorkingCopyOf(const ServerData_UserFull& snapshot) {
   return copy;
 }
 
-/// Gives the reduced snapshot its own copy of every record that it still shares with the snapshot it was cut from.
+/// Whether both lists hold the same records in the same order.
+bool HoldSameRecords(void* mine, void* theirs, const ValueType& type) {
+  const size_t count = type.count(mine);
+  if (count == 0 || count != type.count(theirs)) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (type.element->get(type.at(mine, i)) != type.element->get(type.at(theirs, i))) return false;
+  }
+  return true;
+}
+
+/// Gives the reduced snapshot its own copy of every record that it still shares with the snapshot it was cut from,
+/// but for a list that the call takes over whole. That one refers to the player's records, which snapshots never
+/// change in place, so that a call about every character does not copy every character.
 void DetachFrom(ServerData_UserFull& reduced, ServerData_UserFull& snapshot) {
   const std::vector<Field> mine = MembersOf(reduced);
   const std::vector<Field> theirs = MembersOf(snapshot);
@@ -65,6 +77,7 @@ void DetachFrom(ServerData_UserFull& reduced, ServerData_UserFull& snapshot) {
       continue;
     }
     if (type.kind != ValueType::Kind::List || !type.element->copyRecord) continue;
+    if (HoldSameRecords(mine[i].value, theirs[i].value, type)) continue;
     std::vector<const void*> shared(type.count(theirs[i].value));
     for (size_t j = 0; j < shared.size(); ++j) shared[j] = type.element->get(type.at(theirs[i].value, j));
     std::ranges::sort(shared);
@@ -125,7 +138,7 @@ void IServerOperation::ReduceSnapshot() {
   if (!update) return;
   try {
     // The snapshot is the caller's and stays as it is: the reduction works on a copy of its members, and whatever it
-    // takes of the records is copied afterwards. Copying the whole player first would cost more than the call.
+    // picks of the records is copied afterwards. Copying the whole player first would cost more than the call.
     const Ptr<ServerData_UserFull> snapshot = update->userData;
     const Ptr<ServerData_UserFull> reduced = GenerateParseUserData(snapshot ? WorkingCopyOf(*snapshot) : nullptr);
     if (reduced && snapshot) DetachFrom(*reduced, *snapshot);

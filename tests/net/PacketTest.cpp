@@ -132,7 +132,26 @@ void CollectRecords(void* value, const ValueType& type, std::set<const void*>& r
   }
 }
 
-TEST_F(Packets, ACallCutsItsSnapshotFromThePlayerWithoutTouchingOrSharingIt) {
+/// The records, with all that they hold, of the lists that the sent snapshot takes over whole from the player.
+std::set<const void*> RecordsOfWholeLists(ServerData_UserFull& sent, ServerData_UserFull& player) {
+  std::vector<Field> mine, theirs;
+  ForEachField(sent, [&](const Field& f) { mine.push_back(f); });
+  ForEachField(player, [&](const Field& f) { theirs.push_back(f); });
+  std::set<const void*> records;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    const ValueType& type = *mine[i].type;
+    if (type.kind != ValueType::Kind::List || type.element->kind != ValueType::Kind::Pointer) continue;
+    const size_t count = type.count(mine[i].value);
+    if (count == 0 || count != type.count(theirs[i].value)) continue;
+    bool same = true;
+    for (size_t j = 0; j < count; ++j)
+      same = same && type.element->get(type.at(mine[i].value, j)) == type.element->get(type.at(theirs[i].value, j));
+    if (same) CollectRecords(mine[i].value, type, records);
+  }
+  return records;
+}
+
+TEST_F(Packets, ACallCutsItsSnapshotFromThePlayerWithoutTouchingItAndSharesOnlyWholeLists) {
   const Ptr<ServerData_UserFull> player = SomePlayer();
   const std::string before = JsonMapping::ToText(*player);
   std::set<const void*> players;
@@ -149,10 +168,16 @@ TEST_F(Packets, ACallCutsItsSnapshotFromThePlayerWithoutTouchingOrSharingIt) {
     if (shared->userData == player) continue;  // The call refuses this player.
     ASSERT_TRUE((shared->userData == nullptr) == (copied->userData == nullptr));
     if (!shared->userData) continue;
-    EXPECT_EQ(JsonMapping::ToText(*shared->userData), JsonMapping::ToText(*copied->userData));
-    std::set<const void*> sent;
-    CollectRecords(shared->userData.Get(), kValueType<ServerData_UserFull>, sent);
-    EXPECT_TRUE(std::ranges::none_of(sent, [&](const void* record) { return players.contains(record); }));
+    ServerData_UserFull& sent = *shared->userData;
+    EXPECT_EQ(JsonMapping::ToText(sent), JsonMapping::ToText(*copied->userData));
+    const std::set<const void*> whole = RecordsOfWholeLists(sent, *player);
+    std::set<const void*> records;
+    CollectRecords(shared->userData.Get(), kValueType<ServerData_UserFull>, records);
+    EXPECT_TRUE(std::ranges::none_of(
+        records, [&](const void* record) { return players.contains(record) && !whole.contains(record); }));
+    if (method == "ServerRequest_Purchase_Product") {
+      EXPECT_EQ(sent.charData.at(0).Get(), player->charData.at(0).Get()) << "every character, and none copied";
+    }
   }
   EXPECT_EQ(JsonMapping::ToText(*player), before);
 }
