@@ -169,4 +169,21 @@ TEST_F(MergeTest, ADaysCountersStartOverAsTheirRecordsSay) {
   EXPECT_TRUE(Me()->ContentUpdateByData()->skipStageChanged);
 }
 
+TEST_F(MergeTest, AnEmptyStaminaRecordIsRefusedAndAnnouncedOnlyAsMoney) {
+  const int food = Me()->FoodData()->stack;
+  ASSERT_NE(food, 3);
+  const Tracked screen;
+  int announced = 0;
+  FullUserData::onMoneyStateUpdated.Add(&screen, [&] { ++announced; });
+  const std::tuple<const char*, int, int> cases[] = {{R"("foodData":{"stack":0,"updatedTimeMillis":0})", 1, food},
+                                                     {R"("foodData":null)", 2, food},
+                                                     {R"("foodData":{"stack":3})", 2, 3}};
+  for (const auto& [members, events, stack] : cases) {
+    announced = 0;
+    Merge(std::string(R"({"userData":{)") + members + "}}");
+    EXPECT_EQ(announced, events) << members;
+    EXPECT_EQ(Me()->FoodData()->stack, stack) << members;
+  }
+}
+
 }  // namespace
