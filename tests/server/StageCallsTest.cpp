@@ -154,6 +154,32 @@ TEST_F(StageCalls, ALostBattleCostsOnlyItsContinues) {
   EXPECT_EQ(Me()->GetMissionAndQuest_Total("MISSION_KILL_ENPC")->progress, 7);
 }
 
+// A continue is sold only where the battle offers one, and no more often than it does.
+TEST_F(StageCalls, OnlyTheModesThatOfferAContinueSellOne) {
+  Arrange([](Server::Player& player) { player.AddAccountExp(100'000); });
+  struct Mode {
+    const char* name;
+    int continues;
+    std::function<R::e()> enter;
+  };
+  const Mode kModes[] = {
+      {"raid", GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_RAID),
+       [&] { return Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()); }},
+      {"hunt", 0,
+       [&] {
+         return Call(&FullUserData::RequestGamePlay_HuntMode, GameTable_Stage::Instance()->HuntModeStages().at(0),
+                     Tids(), nullptr);
+       }},
+      {"patrol", 0, [&] { return Call(&FullUserData::RequestGamePlay_IdleMode, "IDLE_STAGE_01"); }},
+  };
+  for (const Mode& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    ASSERT_EQ(mode.enter(), R::OK_Success);
+    for (int i = 0; i < mode.continues; ++i) EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success);
+    EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_CantPlayStage);
+  }
+}
+
 TEST_F(StageCalls, TopRanksEarnRewardsAndSweeps) {
   const auto claim = [&] { return Call(&FullUserData::RequestScenarioSRankClearReward, 0, 0, 0); };
   Clear(0);

@@ -28,12 +28,19 @@ void Lose(Player& player, eGameRuleType::e mode, const ServerRequest_PlayFailed&
   CountBattleMissions(player, request.questProg);
 }
 
-int ContinueLimit(eGameRuleType::e mode) {
-  switch (mode) {
-    case eGameRuleType::Weekly: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_DAILY);
-    case eGameRuleType::Raid: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_RAID);
-    case eGameRuleType::ClanBattle: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_CLANBATTLE);
-    default: return GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_SCENARIO);
+/// Whether the battle offers another continue after a defeat, counting them as the battle's mode does.
+bool OffersAnotherContinue(const Battle& battle) {
+  using Env = GameTable_EnvVars;
+  // The story and the daily dungeon count the continues after the first, and a limit of 0 allows none.
+  const auto afterTheFirst = [&](eGameEnvVar::e limit) {
+    return Env::GetVarInt(limit) != 0 && battle.continues <= Env::GetVarInt(limit);
+  };
+  switch (battle.mode) {
+    case eGameRuleType::Scenario: return afterTheFirst(eGameEnvVar::CONTINUE_LIMIT_COUNT_SCENARIO);
+    case eGameRuleType::Weekly: return afterTheFirst(eGameEnvVar::CONTINUE_LIMIT_COUNT_DAILY);
+    // A raid's limit is the number of continues, and the other modes offer none.
+    case eGameRuleType::Raid: return battle.continues < Env::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_RAID);
+    default: return false;
   }
 }
 
@@ -109,9 +116,7 @@ HANDLE_CALL(ServerRequest_Play_ClanBattle) {
 
 HANDLE_CALL(ServerRequest_PlayContinue_Scenario) {
   Battle& battle = player.Private<Battle>();
-  // As in the battle, a limit counts the continues after the first, and 0 allows none.
-  const int limit = ContinueLimit(battle.mode);
-  Require(battle.IsRunning() && limit != 0 && battle.continues <= limit, eServerResult::GameErr_CantPlayStage);
+  Require(battle.IsRunning() && OffersAnotherContinue(battle), eServerResult::GameErr_CantPlayStage);
   player.Pay(ServerRequest_PlayContinue_Scenario::PriceOf());
   ++battle.continues;
 }
