@@ -1,6 +1,7 @@
 #include "net/calls/GrowthCalls.h"
 
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/growth/GameTable_DNA.h"
 #include "game/definitions/growth/GameTable_Limit.h"
 #include "support/game/WealthyPlayerTest.h"
 
@@ -96,6 +97,32 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
   EXPECT_GT(Character(id)->GetAttackPower(Me().Get()), power);
   EXPECT_EQ(Call(&FullUserData::RequestCharTrainingReset, Character(id), 0), R::OK_Success);
   EXPECT_EQ(Character(id)->GetUsingTrainingPoint(), 0);
+}
+
+// The transfer screen offers only the receiver's own copies, since a gene belongs to its character's group.
+TEST_F(GrowthCalls, AGeneMovesOnlyBetweenCopiesOfOneCharacter) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA));
+  const std::string ivan = Me()->HeadCharacter()->charTid;
+  const int64_t receiver = GiveCharacter(ivan), copy = GiveCharacter(ivan), stranger = GiveCharacter("PC_003_Bram");
+  constexpr uint8_t kGiven = 5;
+  Arrange([&](Server::Player& player) {
+    for (const int64_t id : {copy, stranger}) {
+      ServerData_DNA& gene = *player.Character(id)->dnaState.at(0);
+      gene.tId = GameTable_DNA::Instance()->GetDNAGroup(player.Character(id)->charTid)->GetRandomDNA(0)->TId();
+      gene.level = kGiven;
+    }
+  });
+  const Json before = StateAsJson();
+  EXPECT_EQ(Call(&FullUserData::RequestCharDNATransition, Character(receiver), Character(stranger), 0),
+            R::GameErr_CantUseThatChar);
+  EXPECT_EQ(StateAsJson(), before);
+
+  EXPECT_EQ(Call(&FullUserData::RequestCharDNATransition, Character(receiver), Character(copy), 0), R::OK_Success);
+  EXPECT_EQ(Character(receiver)->dnaState.at(0)->tId, Character(copy)->dnaState.at(0)->tId);
+  EXPECT_EQ(Character(receiver)->dnaState.at(0)->level,
+            Math::ToInt(GameTable_EnvVars::GetVarFloat(eGameEnvVar::DNA_METASTASIS_DOWN_LEVEL) * kGiven));
+  EXPECT_EQ(Character(copy)->dnaState.at(0)->level, 1);
+  ExpectSameAsFreshLogin();
 }
 
 TEST_F(GrowthCalls, PiecesUnlockACharacterOnceAndThenBreakItsLimit) {

@@ -144,12 +144,15 @@ HANDLE_CALL(ServerRequest_DNAInvestExtra) {
 
 HANDLE_CALL(ServerRequest_DNATransition) {
   Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA);
-  Require(request.actorUniqueID != request.sourceActorID, GameErr_CantUseThatChar);
-  ServerData_DNA& given = *player.Character(request.sourceActorID)->dnaState.at(request.slotIndex);
+  const auto receiver = player.Character(request.actorUniqueID);
+  const auto giver = player.Character(request.sourceActorID);
+  // A gene belongs to its character's group, so only another copy of the same character can give it.
+  Require(receiver != giver && receiver->charTid == giver->charTid, GameErr_CantUseThatChar);
+  ServerData_DNA& given = *giver->dnaState.at(request.slotIndex);
   Require(given.level >= Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_AVAILABLE_LEVEL), GameErr_NotEnoughLevel);
   player.Pay(GrowthCosts::OfGeneTransfer());
 
-  ServerData_DNA& received = *player.Character(request.actorUniqueID)->dnaState.at(request.slotIndex);
+  ServerData_DNA& received = *receiver->dnaState.at(request.slotIndex);
   received.tId = given.tId;
   received.level = Math::ToInt(Env::GetVarFloat(eGameEnvVar::DNA_METASTASIS_DOWN_LEVEL) * given.level);
   given.level = 1;
