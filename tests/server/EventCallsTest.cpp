@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "game/content/events/GameTable_Event.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -95,6 +96,16 @@ TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimit) {
   for (const int value : {10, 15, 20, 25, 30}) EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
   EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr);
   EXPECT_EQ(Me()->GetCash(), gems + 100);
+}
+
+TEST_F(EventCalls, AVideoPaysInSilverWhenTheDesignNamesNoCurrency) {
+  GameTable_EnvVars::FindEnvVar(eGameEnvVar::GAME_AD_REWARD_TYPE)->varValue = std::string("Seashells");
+  const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
+  const int64_t gems = Me()->GetCash();
+  const auto reply = Call(&FullUserData::RequestRewardVideo);
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(Me()->GetMoney(eMoneyType::DEFAULT), silver + reply->rewardValue);
+  EXPECT_EQ(Me()->GetCash(), gems);
 }
 
 TEST_F(EventCalls, AnEventWhoseTicketsResetStartsEachEventDayWithoutThem) {

@@ -230,7 +230,8 @@ HANDLE_CALL(ServerRequest_RewardVideo) {
                                        eGameEventType::REWARD_VIDEO, Key::PLAYCOUNT, 1, true);
 
   RandomBoxProcessResult gains;
-  const eCostType::e currency = Env::GetVarCostType(eGameEnvVar::GAME_AD_REWARD_TYPE, eCostType::CASH);
+  // Paid in the currency that the button offered, which is silver when the design names none that parses.
+  const eCostType::e currency = Env::GetVarCostType(eGameEnvVar::GAME_AD_REWARD_TYPE, eCostType::DEFAULT);
   if (currency == eCostType::CASH) {
     gains.cash[eCashType::FREE] = reply.rewardValue;
   } else if (currency == eCostType::FOOD) {
