@@ -84,6 +84,30 @@ TEST_F(StageCalls, ARoundCostsOncePaysOnceAndOpensTheNext) {
   ExpectSameAsFreshLogin();
 }
 
+// A character at its top level fills its last bar in battle as it does when fed, and goes no further.
+TEST_F(StageCalls, ABattleRaisesATopLevelCharacterAsFarAsFeedingDoes) {
+  const auto top = [](const ServerData_Actor& character) {
+    return GameTable_EnvVars::GetReqExpByLevel(character.GetMaxLevel());
+  };
+  const auto reached = [](const ServerData_Actor& character) {
+    return GameTable_EnvVars::GetReqExpByLevel(character.GetMaxLevel() - 1);
+  };
+  Arrange([&](Server::Player& player) {
+    ServerData_Actor& ivan = *player.Character(player.state.headCharID);
+    ivan.exp = reached(ivan);
+  });
+  const uint32_t gained = StageChecks::ScenarioStage(0, 0, 0, false)->clearExp;
+  Clear(0);
+  EXPECT_EQ(Me()->HeadCharacter()->exp,
+            std::min(reached(*Me()->HeadCharacter()) + gained, top(*Me()->HeadCharacter())));
+  Arrange([&](Server::Player& player) {
+    ServerData_Actor& ivan = *player.Character(player.state.headCharID);
+    ivan.exp = top(ivan) - 1;
+  });
+  Clear(0);
+  EXPECT_EQ(Me()->HeadCharacter()->exp, top(*Me()->HeadCharacter()));
+}
+
 TEST_F(StageCalls, EveryModeWaitsForItsAccountLevel) {
   const std::string timeAttack =
       GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder()).at(0)->TId();

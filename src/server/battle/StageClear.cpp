@@ -47,18 +47,6 @@ void RollCharacters(const std::vector<Ptr<DropActorInfo>>& drops, RandomBoxProce
   }
 }
 
-void GainExp(Player& player, ServerData_Actor& character, uint32_t exp) {
-  const int levelBefore = character.GetCurLevel();
-  const uint32_t atTopLevel = GameTable_EnvVars::GetReqExpByLevel(character.GetMaxLevel() - 1);
-  character.exp = std::max(character.exp, std::min(character.exp + exp, atTopLevel));
-
-  const int level = character.GetCurLevel();
-  player.CountMission(eMissionType::MISSION_CHAR_LEVELUP_TOTAL, level - levelBefore);
-  player.CountMission(eMissionType::MISSION_CHAR_LEVELUP_TODAY, level - levelBefore);
-  player.RaiseMission(eMissionType::MISSION_CHAR_LEVEL_CUMULATIVE, level);
-  player.RaiseMission(Player::MissionOf(character, "_LEVEL_CUMULATIVE"), level);
-}
-
 /// In the pattern {0} is the stage's difficulty and {1} its chapter.
 eMissionType::e MissionOf(const SubStageTableData& stage, const char* pattern) {
   const std::string name = Format(pattern, stage.scenarioDifficulty, stage.parentMainStage + 1);
@@ -155,7 +143,7 @@ void StageClear::AddCarriedBox() {
 Ptr<ServerData_CoreData> StageClear::Pay(const std::vector<int64_t>& fighters) {
   _player.AddAccountExp(_stage.accountExpReward);
   for (const int64_t id : fighters) {
-    if (const auto character = _player.state.FindActorState(id)) GainExp(_player, *character, _stage.clearExp);
+    if (const auto character = _player.state.FindActorState(id)) _player.AddCharacterExp(*character, _stage.clearExp);
   }
   const Ptr<ServerData_CoreData> rewards = _player.Grant(_loot);
   if (!_tokens) return rewards;
