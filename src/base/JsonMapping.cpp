@@ -100,32 +100,45 @@ thread_local std::vector<WrittenMember> writtenMembers;
 class RecordTextWriter final : public Fields {
  public:
   RecordTextWriter(std::string& out, const Dialect& dialect)
-      : _out(out), _dialect(dialect), _first(writtenMembers.size()), _earlierLists(_first) {}
-  ~RecordTextWriter() { writtenMembers.resize(_first); }
+      : _out(out), _dialect(dialect), _members(writtenMembers), _first(_members.size()), _earlierLists(_first) {}
+  ~RecordTextWriter() { _members.resize(_first); }
   RecordTextWriter(const RecordTextWriter&) = delete;
   RecordTextWriter& operator=(const RecordTextWriter&) = delete;
 
-  // The names of one list are those of distinct members, so a field can only hide one of an earlier list.
+  // The names of one list are those of distinct members, so a field can only hide one of an earlier list. The names
+  // are split as `Fields::VisitAll` splits them.
   void VisitAll(std::string_view names, std::initializer_list<Field> fields, bool optional) override {
-    _earlierLists = writtenMembers.size();
-    Fields::VisitAll(names, fields, optional);
+    _earlierLists = _members.size();
+    for (Field field : fields) {
+      size_t end = 0;
+      while (end < names.size() && names[end] != ',') ++end;
+      field.name = names.substr(0, end);
+      field.optional = optional;
+      while (end < names.size() && (names[end] == ',' || names[end] == ' ')) ++end;
+      names.remove_prefix(end);
+      Write(field);
+    }
   }
 
-  // The value is written while its field is visited, since a computed key lives only as long as `Describe`.
-  void Visit(const Field& field) override {
-    const bool isPlain = IsPlain(field.name);
-    if (const size_t known = Find(field.name, isPlain); known != kNone) return Replace(known, field);
-    const bool isFirst = writtenMembers.size() == _first;
-    const size_t key = _out.size() + (isFirst ? 0 : 1);
-    AppendKey(field.name, isPlain, isFirst);
-    const size_t start = _out.size();
-    WriteValue(_out, field);
-    writtenMembers.push_back({key, start, _out.size()});
-  }
+  void Visit(const Field& field) override { Write(field); }
 
  private:
   static constexpr size_t kNone = SIZE_MAX;
   static constexpr size_t kShortKey = 64;
+
+  // The value is written while its field is visited, since a computed key lives only as long as `Describe`.
+  void Write(const Field& field) {
+    const bool isPlain = IsPlain(field.name);
+    if (_earlierLists > _first) {
+      if (const size_t known = Find(field.name, isPlain); known != kNone) return Replace(known, field);
+    }
+    const bool isFirst = _members.size() == _first;
+    const size_t key = _out.size() + (isFirst ? 0 : 1);
+    AppendKey(field.name, isPlain, isFirst);
+    const size_t start = _out.size();
+    WriteValue(_out, field);
+    _members.push_back({key, start, _out.size()});
+  }
 
   /// The separator, the quoted key and its colon, in one piece where the key is short and plain.
   void AppendKey(std::string_view name, bool isPlain, bool isFirst) {
@@ -147,7 +160,7 @@ class RecordTextWriter final : public Fields {
   // Names are compared with the keys as written, which stay valid when the field list's own texts are gone.
   size_t Find(std::string_view name, bool isPlain) const {
     for (size_t i = _first; i < _earlierLists; ++i) {
-      const WrittenMember& member = writtenMembers[i];
+      const WrittenMember& member = _members[i];
       const std::string_view key(_out.data() + member.key, member.start - 1 - member.key);
       if (isPlain ? key.size() == name.size() + 2 && key.substr(1, name.size()) == name : key == Json(name).Dump())
         return i;
@@ -164,13 +177,13 @@ class RecordTextWriter final : public Fields {
   void Replace(size_t index, const Field& field) {
     std::string value;
     WriteValue(value, field);
-    WrittenMember& known = writtenMembers[index];
+    WrittenMember& known = _members[index];
     const size_t oldEnd = known.end;
     _out.replace(known.start, oldEnd - known.start, value);
     const size_t newEnd = known.start + value.size();
     known.end = newEnd;
-    for (size_t i = index + 1; i < writtenMembers.size(); ++i) {
-      WrittenMember& later = writtenMembers[i];
+    for (size_t i = index + 1; i < _members.size(); ++i) {
+      WrittenMember& later = _members[i];
       later.key = later.key - oldEnd + newEnd;
       later.start = later.start - oldEnd + newEnd;
       later.end = later.end - oldEnd + newEnd;
@@ -179,6 +192,7 @@ class RecordTextWriter final : public Fields {
 
   std::string& _out;
   const Dialect& _dialect;
+  std::vector<WrittenMember>& _members;
   /// This record's first member on the stack.
   const size_t _first;
   size_t _earlierLists;
