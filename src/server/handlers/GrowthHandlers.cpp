@@ -22,8 +22,9 @@ void Spend(Player& player, const GrowthCost& cost, const ServerData_Actor& chara
     player.SpendItem(material->GetItem(character.charTid)->TId(), material->reqCount);
 }
 
-void SpendRank(Player& player, const GrowthCost& cost, const ServerData_Actor& character,
-               const std::vector<int64_t>& fellows, eServerActorRemoveReason reason) {
+/// An awakening or a transcendence also uses up characters like the one that rises, as many as the cost names.
+void SpendWithFellows(Player& player, const GrowthCost& cost, const ServerData_Actor& character,
+                      const std::vector<int64_t>& fellows, eServerActorRemoveReason reason) {
   Require(std::ssize(fellows) == cost.characters, GameErr_NotEnoughMaterial);
   Spend(player, cost, character);
   for (const int64_t id : fellows) player.RemoveCharacter(id, reason, character.uniqueID);
@@ -59,7 +60,8 @@ HANDLE_CALL(ServerRequest_ActorUpgradeRenewal) {
 
 HANDLE_CALL(ServerRequest_ActorWakeUp) {
   const auto character = player.Character(request.actorUniqueID);
-  SpendRank(player, GrowthCosts::OfAwakening(*character), *character, request.material, eServerActorRemoveReason::wu);
+  SpendWithFellows(player, GrowthCosts::OfAwakening(*character), *character, request.material,
+                   eServerActorRemoveReason::wu);
   ++character->grade;
   player.CountMission(eMissionType::MISSION_CHAR_WAKEUP_COUNT);
 }
@@ -67,8 +69,8 @@ HANDLE_CALL(ServerRequest_ActorWakeUp) {
 HANDLE_CALL(ServerRequest_ActorTrans) {
   Gates::RequireSwitch(eGameEnvVar::TRANS_UNLOCK);
   const auto character = player.Character(request.actorUniqueID);
-  SpendRank(player, GrowthCosts::OfTranscendence(*character), *character, request.material,
-            eServerActorRemoveReason::tr);
+  SpendWithFellows(player, GrowthCosts::OfTranscendence(*character), *character, request.material,
+                   eServerActorRemoveReason::tr);
   ++character->trans;
   player.CountMission(eMissionType::MISSION_CHAR_TRANSCENDENCE_CUMULATIVE);
 }
