@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/NetworkManager.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -16,6 +17,12 @@ class EventCalls : public ServerTest {
   void GiveTokens(const std::string& key, int count) {
     Arrange([&](Server::Player& player) { GameTable_Event::ToInsertData_Goods(player.state.eventGoods, key, count); });
   }
+  /// Noon of the coming day of that name, or of today.
+  static void MoveTo(eWeekType::e day) {
+    const int today = NetworkManager::GetCurrentWeekType(eContentType::Store);
+    Clock::Advance(TimeSpan::FromDays((day - today + kDaysPerWeek) % kDaysPerWeek));
+  }
+  static constexpr int kDaysPerWeek = 7;
 };
 
 TEST_F(EventCalls, TheRouletteTakesTokensAndPaysItsStepsOnce) {
@@ -92,13 +99,29 @@ TEST_F(EventCalls, TheEventStoreKeepsToItsOwnPricesAndLimits) {
 }
 
 TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimit) {
+  MoveTo(eWeekType::Sun);
   const int64_t gems = Me()->GetCash();
   for (const int value : {10, 15, 20, 25, 30}) EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
   EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr);
   EXPECT_EQ(Me()->GetCash(), gems + 100);
 }
 
+TEST_F(EventCalls, VideosArePaidOnlyAtTheWeekendWhenTheButtonOffersThem) {
+  const std::pair<eWeekType::e, bool> kDays[] = {{eWeekType::Wed, false}, {eWeekType::Sat, true}};
+  for (const auto& [day, isPaid] : kDays) {
+    SCOPED_TRACE(static_cast<int>(day));
+    MoveTo(day);
+    const int64_t gems = Me()->GetCash();
+    const auto reply = SendRaw(New<ServerRequest_RewardVideo>());
+    EXPECT_EQ(reply->IsSuccess(), isPaid) << reply->Code();
+    EXPECT_EQ(reply->Code() == eServerResult::GameErr_EndTime, !isPaid);
+    LogInAgain();
+    EXPECT_EQ(Me()->GetCash() > gems, isPaid);
+  }
+}
+
 TEST_F(EventCalls, AVideoPaysInSilverWhenTheDesignNamesNoCurrency) {
+  MoveTo(eWeekType::Sun);
   GameTable_EnvVars::FindEnvVar(eGameEnvVar::GAME_AD_REWARD_TYPE)->varValue = std::string("Seashells");
   const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
   const int64_t gems = Me()->GetCash();

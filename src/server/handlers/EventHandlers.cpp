@@ -5,6 +5,7 @@
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/boxes/RandomBoxProcessResult.h"
 #include "game/content/events/GameTable_Event.h"
+#include "game/content/events/RewardVideos.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/EventCalls.h"
 #include "server/core/Handler.h"
@@ -224,6 +225,7 @@ HANDLE_CALL(ServerRequest_EventStore) {
 }
 
 HANDLE_CALL(ServerRequest_RewardVideo) {
+  Require(RewardVideos::AreOfferedNow(), GameErr_EndTime);
   reply.rewardValue = Env::GetVarInt(eGameEnvVar::GAME_AD_REWARD_VALUE) +
                       Env::GetVarInt(eGameEnvVar::GAME_AD_ADDITIONAL_REWARD_VALUE) * player.state.GetRewardVideoCount();
   GameTable_Event::ToInsertData_Record(player.state.eventUseRecord, Env::GetVarString(eGameEnvVar::GAME_AD_REWARD_TID),

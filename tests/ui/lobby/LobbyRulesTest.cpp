@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "game/content/events/RewardVideos.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameTable_EnvVars.h"
@@ -6,14 +7,11 @@
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/badges/RedDotManager.h"
 #include "ui/lobby/home/LobbyPanels.h"
-#include "ui/lobby/menu/UIPopupCallRegister_RewardVideo.h"
 
 namespace {
 
 TEST(RewardVideo, TheWeekendRunsFromSaturdaysResetToMondays) {
-  const auto isWeekend = [](eWeekType::e day, int hour) {
-    return UIPopupCallRegister_RewardVideo::IsWeekend(day, hour, 4);
-  };
+  const auto isWeekend = [](eWeekType::e day, int hour) { return RewardVideos::IsWeekend(day, hour, 4); };
   EXPECT_FALSE(isWeekend(eWeekType::Fri, 23));
   EXPECT_FALSE(isWeekend(eWeekType::Sat, 3));
   EXPECT_TRUE(isWeekend(eWeekType::Sat, 4));

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/RewardVideos.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/NetworkManager.h"
 #include "net/calls/EventCalls.h"
@@ -46,11 +47,6 @@ int64_t SecondsToWait() {
 
 }  // namespace
 
-bool UIPopupCallRegister_RewardVideo::IsWeekend(eWeekType::e day, int hour, int resetHour) {
-  return day == eWeekType::Sun || (day == eWeekType::Sat && hour >= resetHour) ||
-         (day == eWeekType::Mon && hour < resetHour);
-}
-
 void UIPopupCallRegister_RewardVideo::Describe(Fields& f) {
   FIELDS(f, m_root, _btn_RewardVideo);
   OPTIONAL_FIELDS(f, _img_On, _img_Off, _eff_On, _mask, _text_CoolTime, _text_Count);
@@ -62,9 +58,7 @@ void UIPopupCallRegister_RewardVideo::OnWake() {
   m_eRewardType = GameTable_EnvVars::GetVarCostType(eGameEnvVar::GAME_AD_REWARD_TYPE, eCostType::DEFAULT);
   m_nFinalValue = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_AD_REWARD_VALUE) +
                   GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_AD_ADDITIONAL_REWARD_VALUE) * WatchedCount();
-  _bIsWeekend =
-      IsWeekend(NetworkManager::GetCurrentWeekType(eContentType::Store), NetworkManager::GetCurrentTime().Hour(),
-                GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_RESET_TIME_EVENT_CONTENTS_PLAY));
+  _bIsWeekend = RewardVideos::AreOfferedNow();
 }
 
 void UIPopupCallRegister_RewardVideo::OnStart() {

@@ -11,9 +11,6 @@ struct ServerResponse_RewardVideo;
 class UIPopupCallRegister_RewardVideo : public Component {
   COMPONENT(UIPopupCallRegister_RewardVideo, Component)
 
-  /// The weekend runs from Saturday's reset to Monday's.
-  static bool IsWeekend(eWeekType::e day, int hour, int resetHour);
-
   void OnPopupOpen();
 
   void Describe(Fields& f) override;
