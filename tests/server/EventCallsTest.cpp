@@ -98,11 +98,20 @@ TEST_F(EventCalls, TheEventStoreKeepsToItsOwnPricesAndLimits) {
   ExpectSameAsFreshLogin();
 }
 
-TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimit) {
+TEST_F(EventCalls, EachVideoOfADayPaysMoreUpToTheLimitAndOnlyAfterTheCoolDown) {
   MoveTo(eWeekType::Sun);
+  const TimeSpan coolDown = TimeSpan::FromSeconds(GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_AD_REWARD_COOLTIME));
   const int64_t gems = Me()->GetCash();
-  for (const int value : {10, 15, 20, 25, 30}) EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
-  EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr);
+  for (const int value : {10, 15, 20, 25}) {
+    EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, value);
+    Clock::Advance(coolDown - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(SendRaw(New<ServerRequest_RewardVideo>())->Code(), eServerResult::GameErr_NotEndTime);
+    Clock::Advance(TimeSpan::FromSeconds(1));
+  }
+  EXPECT_EQ(Call(&FullUserData::RequestRewardVideo)->rewardValue, 30);
+  Clock::Advance(coolDown);
+  EXPECT_EQ(Call(&FullUserData::RequestRewardVideo), nullptr) << "that was the last of the day";
+  LogInAgain();
   EXPECT_EQ(Me()->GetCash(), gems + 100);
 }
 

@@ -20,6 +20,7 @@ using enum eServerResult::e;
 constexpr int kMostPlaysAtOnce = 10;
 constexpr int kMostUnitsAtOnce = 999;
 constexpr int kDieFaces = 6;
+constexpr int64_t kMillisPerSecond = 1000;
 
 /// One player's part in an event that is running: their record of it, and what they win during this call.
 class Participation {
@@ -141,6 +142,14 @@ class BingoBoard {
   int _side;
 };
 
+/// When the player was last paid for a video, by the server's clock. The button waits out a cool-down after each one,
+/// and so does the server.
+struct LastRewardVideo {
+  static constexpr const char* kKey = "lastRewardVideo";
+  UtcMillis paid = 0;
+  void Describe(Fields& f) { FIELDS(f, paid); }
+};
+
 }  // namespace
 
 HANDLE_CALL(ServerRequest_Roulette) {
@@ -226,6 +235,10 @@ HANDLE_CALL(ServerRequest_EventStore) {
 
 HANDLE_CALL(ServerRequest_RewardVideo) {
   Require(RewardVideos::AreOfferedNow(), GameErr_EndTime);
+  UtcMillis& lastPaid = player.Private<LastRewardVideo>().paid;
+  const int64_t coolDown = int64_t{Env::GetVarInt(eGameEnvVar::GAME_AD_REWARD_COOLTIME)} * kMillisPerSecond;
+  Require(call.now - lastPaid >= coolDown, GameErr_NotEndTime);
+  lastPaid = call.now;
   reply.rewardValue = Env::GetVarInt(eGameEnvVar::GAME_AD_REWARD_VALUE) +
                       Env::GetVarInt(eGameEnvVar::GAME_AD_ADDITIONAL_REWARD_VALUE) * player.state.GetRewardVideoCount();
   GameTable_Event::ToInsertData_Record(player.state.eventUseRecord, Env::GetVarString(eGameEnvVar::GAME_AD_REWARD_TID),
