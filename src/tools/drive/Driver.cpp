@@ -62,7 +62,7 @@ void Driver::OpenSoundFile() {
   setenv("SDL_DISKAUDIOFILE", _options.soundFile.c_str(), true);
   _soundDevice = std::make_unique<SdlAudio>();
   if (&AudioOutput::Get() != _soundDevice.get()) throw std::runtime_error("the sound file could not be opened");
-  _realStart = SteadyClock::now();
+  _realFrameEnd = SteadyClock::now();
 }
 
 void Driver::Play(const std::vector<PlayLine>& script) {
@@ -126,9 +126,13 @@ void Driver::Step(bool draw) {
   cost.allocations = AllocationCount() - before;
   cost.updateMs = MillisecondsSince(start) - cost.renderMs;
   if (_measuring) _frames.push_back(cost);
-  // The device takes its samples in real time, so the game keeps pace with it.
-  if (_soundDevice)
-    std::this_thread::sleep_until(_realStart + std::chrono::duration<double>(_frameCount * double(kFrameSeconds)));
+  // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
+  // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
+  if (_soundDevice) {
+    _realFrameEnd = std::max(_realFrameEnd, start) +
+                    std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_until(_realFrameEnd);
+  }
   _errors.ThrowIfUnannounced();
 }
 

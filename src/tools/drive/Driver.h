@@ -79,7 +79,8 @@ class Driver {
   std::unique_ptr<SdlAudio> _soundDevice;
   /// After the device, whose requests it hands on.
   std::optional<SoundLog> _sounds;
-  std::chrono::steady_clock::time_point _realStart;
+  /// When the frame being played may end at the earliest, while the sound is written.
+  std::chrono::steady_clock::time_point _realFrameEnd;
   std::optional<GameSession> _session;
   bool _started = false, _measuring = false, _handedOver = false;
   /// The command after the one that runs.
