@@ -44,6 +44,18 @@ TEST_F(EventCalls, TheRouletteTakesTokensAndPaysItsStepsOnce) {
   ExpectSameAsFreshLogin();
 }
 
+TEST_F(EventCalls, AnEventThatHasEndedSaysSo) {
+  GiveTokens("Token_Roulette", 10);
+  for (const auto& event : GameTable_Event::Instance()->AllEventData()) {
+    if (event->TId() == "Event_Roulette") event->validEndTIme = Clock::UnixMilliseconds() - 1;
+  }
+  const auto spin = Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(1, "Box_Roulette"));
+  EXPECT_EQ(spin->Code(), eServerResult::GameErr_EndTime);
+  const auto claim = Call(&FullUserData::RequestRouletteReward, "Event_Roulette", "Reward_Cash_x50");
+  EXPECT_EQ(claim->Code(), eServerResult::GameErr_EndTime);
+  EXPECT_EQ(Me()->GetEventGoods("Token_Roulette")->value, 10);
+}
+
 TEST_F(EventCalls, TheDiceMoveOnFromWhereTheServerLeftThem) {
   GiveTokens("Token_Dice", 20);
   int moved = 0;

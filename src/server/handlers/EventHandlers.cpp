@@ -29,7 +29,8 @@ class Participation {
     const auto& schedule = GameTable_Event::Instance()->AllEventData();
     const auto event =
         std::ranges::find_if(schedule, [&](const auto& row) { return row->TId() == eventTid && row->IsRunning(); });
-    Require(event != schedule.end(), GameErr_NotSelectItem);
+    // Most often the event has ended while its screen was open.
+    Require(event != schedule.end(), GameErr_EndTime);
     _type = (*event)->eventType;
   }
 
