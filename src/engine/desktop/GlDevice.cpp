@@ -131,13 +131,12 @@ class GlTexture : public DeviceCopy {
   int _levels = 1;
 };
 
+/// Depth and stencil are left as they are: whatever tests against them clears them first.
 void ClearToBlack() {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(~0u);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void BlitInto(RenderTarget& from, PixelRect area) {

@@ -6,6 +6,9 @@ namespace {
 
 /// A shape that covers more of the screen than this counts as large.
 constexpr float kLargeShare = 1.0f / 8;
+/// Every pixel of a batch samples all of its textures, so a batch that has covered this much of the screen takes in
+/// no further texture: a new batch costs less than the extra samples.
+constexpr float kSharedTexturesShare = 1.0f / 16;
 
 /// Empty when every vertex is transparent.
 Rect VisibleBounds(std::span<const DrawVertex> vertices) {
@@ -70,7 +73,8 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   const Rect bounds = VisibleBounds(vertices);
   if (indices.empty() || !IsVisible(bounds)) return;
 
-  const uint8_t slot = SlotFor(paint, bounds.width * bounds.height > kLargeShare * _screenSize.x * _screenSize.y);
+  const float share = bounds.width * bounds.height / (_screenSize.x * _screenSize.y);
+  const uint8_t slot = SlotFor(paint, share > kLargeShare, share);
   const uint8_t effects = (paint.blend == DrawBlend::Additive ? kAdditive : 0) | (paint.grayscale ? kGrayscale : 0) |
                           (paint.distanceField ? kDistanceField : 0);
   const auto edge = uint8_t(std::clamp(paint.edge, 0.f, 1.f) * 255 + 0.5f);
@@ -87,18 +91,24 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   batch.hasClips |= _clips.size() > 1 && MayCut(_clips.back(), bounds);
 }
 
-uint8_t DrawList::SlotFor(const Paint& paint, bool large) {
+uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share) {
   const bool multiply = paint.blend == DrawBlend::Multiply;
   if (!_batches.empty() && _batches.back().multiply == multiply && _batches.back().large == large) {
-    auto& textures = _batches.back().textures;
-    if (large && textures[0] == paint.texture) return paint.texture ? 0 : kNoTexture;
+    Batch& batch = _batches.back();
+    const bool mayAddTexture = batch.screenShare + share <= kSharedTexturesShare;
+    batch.screenShare += share;
+    if (large && batch.textures[0] == paint.texture) return paint.texture ? 0 : kNoTexture;
     if (!large && !paint.texture) return kNoTexture;
     for (uint8_t slot = 0; !large && slot < kTexturesPerBatch; ++slot) {
-      if (!textures[slot]) textures[slot] = paint.texture;
-      if (textures[slot] == paint.texture) return slot;
+      if (!batch.textures[slot] && mayAddTexture) batch.textures[slot] = paint.texture;
+      if (batch.textures[slot] == paint.texture) return slot;
     }
+    batch.screenShare -= share;
   }
-  _batches.push_back(
-      {.textures = {paint.texture}, .multiply = multiply, .large = large, .firstIndex = uint32_t(_indices.size())});
+  _batches.push_back({.textures = {paint.texture},
+                      .multiply = multiply,
+                      .large = large,
+                      .firstIndex = uint32_t(_indices.size()),
+                      .screenShare = share});
   return paint.texture ? 0 : kNoTexture;
 }

@@ -31,8 +31,9 @@ struct DrawVertex {
 };
 
 /// One frame's flat triangles in painting order, gathered into as few draw calls as possible.
-/// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a change to or from
-/// Multiply, or a shape that covers much of the screen starts a new batch.
+/// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a new texture for a batch
+/// that already covers much of the screen, a change to or from Multiply, or a shape that covers much of the screen
+/// starts a new batch.
 class DrawList {
  public:
   static constexpr int kTexturesPerBatch = 4;
@@ -55,6 +56,8 @@ class DrawList {
     bool large = false;
     bool hasDistanceFields = false, hasClips = false;
     uint32_t firstIndex = 0, indexCount = 0;
+    /// Of the screen, by the bounds of its shapes.
+    float screenShare = 0;
   };
 
   /// Empties the list and keeps its memory.
@@ -77,7 +80,7 @@ class DrawList {
   std::span<const Batch> Batches() const { return _batches; }
 
  private:
-  uint8_t SlotFor(const Paint& paint, bool large);
+  uint8_t SlotFor(const Paint& paint, bool large, float screenShare);
 
   Vector2 _screenSize;
   std::vector<Clip> _clips;

@@ -14,7 +14,7 @@ TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   std::deque<Texture> textures;
   DrawList list;
   list.Begin({100, 100});
-  const auto add = [&](Paint paint) { list.AddRect(paint, {0, 0, 25, 25}, kWhole, Color::White()); };
+  const auto add = [&](Paint paint) { list.AddRect(paint, {5, 5, 10, 10}, kWhole, Color::White()); };
 
   for (int count = 0; count < 4; ++count) add({&textures.emplace_back(1, 1)});
   list.PushClip({10, 10, 20, 20}, 5);
@@ -24,6 +24,23 @@ TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   add({&textures.emplace_back(1, 1)});
   add({.blend = DrawBlend::Multiply});
   EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(DrawList, ABatchThatCoversMuchOfTheScreenTakesInNoFurtherTexture) {
+  std::deque<Texture> textures;
+  for (int count = 0; count < 3; ++count) textures.emplace_back(1, 1);
+  DrawList list;
+  list.Begin({100, 100});
+  // Three hundredths of the screen each: the second texture still joins, the third would make every pixel dearer.
+  const auto add = [&](Texture& texture) { list.AddRect({&texture}, {0, 0, 10, 30}, kWhole, Color::White()); };
+  add(textures[0]);
+  add(textures[1]);
+  ASSERT_EQ(list.Batches().size(), 1u);
+  add(textures[0]);
+  add(textures[2]);
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].indexCount, 18u) << "a texture that the batch has already goes on in it";
+  EXPECT_EQ(list.Batches()[1].textures[0], &textures[2]);
 }
 
 TEST(DrawList, DropsWhatNestedClipsHide) {

@@ -245,13 +245,19 @@ void main() {
   float radiusSquared = dot(fromCenter, fromCenter);
 #ifdef LENS
   uv = 0.5 + fromCenter * (1.0 + uLens.x * (radiusSquared - 0.5 * step(0.0, uLens.x)));
-#endif
   vec4 color = texture(uTexture, uv);
+  float depth = texture(uDepth, uv).r;
+#else
+  // Straight through, each pixel reads its own texel, which costs less than filtering.
+  ivec2 texel = ivec2(gl_FragCoord.xy);
+  vec4 color = texelFetch(uTexture, texel, 0);
+  float depth = texelFetch(uDepth, texel, 0).r;
+#endif
 
 #ifdef DEPTH_BLUR
-  vec4 clip = vec4(vec3(uv, texture(uDepth, uv).r) * 2.0 - 1.0, 1.0);
-  float depth = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
-  vec2 spread = uBlur.xy * clamp((depth - uFocus.z) * uFocus.w, 0.0, 1.0);
+  vec4 clip = vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
+  float away = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
+  vec2 spread = uBlur.xy * clamp((away - uFocus.z) * uFocus.w, 0.0, 1.0);
   vec4 previous = uToPrevious * clip;
   vec2 smear = clamp((previous.xy / previous.w - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
   color = (color + texture(uTexture, uv + smear + spread * vec2(0.9, 0.5)) +
