@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationBinding.h"
 
 #include <cstring>
+#include <limits>
 
 #include "base/Color.h"
 #include "base/Log.h"
@@ -42,6 +43,14 @@ void WriteField(const Field& field, Vector4 value) {
   }
 }
 
+constexpr float kNever = std::numeric_limits<float>::quiet_NaN();
+
+uint32_t bindingsMade = 0;
+
+bool IsPose(Kind kind) {
+  return kind == Kind::Rotation || kind == Kind::Position || kind == Kind::Offset || kind == Kind::Scale;
+}
+
 Vector4 RestValue(Kind kind, const SceneObject& object) {
   switch (kind) {
     case Kind::Rotation: return std::bit_cast<Vector4>(object.LocalRotation());
@@ -59,6 +68,8 @@ void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channe
   _channels = std::move(channels);
   _targets.assign(_channels ? _channels->size() : 0, {});
   _rest.assign(_targets.size(), {});
+  _applied.assign(_targets.size(), {kNever, kNever, kNever, kNever});
+  _id = ++bindingsMade == 0 ? ++bindingsMade : bindingsMade;
   for (size_t i = 0; i < _targets.size(); ++i) {
     const AnimationChannel& channel = (*_channels)[i];
     const Ref<SceneObject> object = channel.target.empty() ? root : root->FindDescendant(channel.target);
@@ -81,17 +92,31 @@ void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channe
 }
 
 void AnimationBinding::Apply(const AnimationPose& pose) const {
-  // Activating an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
+  const uint32_t takeovers = SceneObject::PoseTakeovers();
+  const bool posesHeld = std::exchange(_takeoversSeen, takeovers) == takeovers;
+  const uint32_t id = _id;
+  // Activating or posing an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
   for (size_t i = 0; i < _targets.size() && i < pose.size(); ++i) {
+    // The channels are shared by every figure of a kind, so their kinds are at hand where the targets are not.
+    const Kind kind = (*_channels)[i].kind;
+    const Vector4 value = pose[i];
+    if (posesHeld && IsPose(kind) && _applied[i] == value) continue;
     const Target& target = _targets[i];
     SceneObject* object = target.object.Get();
     if (!object) continue;
-    const Vector4 value = pose[i];
-    switch ((*_channels)[i].kind) {
-      case Kind::Rotation: object->SetLocalRotation(std::bit_cast<Quaternion>(value)); break;
-      case Kind::Position: object->SetLocalPosition(Narrow(value)); break;
-      case Kind::Offset: object->SetLocalPosition(target.restPosition + Narrow(value)); break;
-      case Kind::Scale: object->SetLocalScale(Narrow(value)); break;
+    const auto setPose = [&](Vector3 position, Quaternion rotation, Vector3 scale) {
+      object->SetLocalPoseFor(id, position, rotation, scale);
+      if (_id == id) _applied[i] = value;
+    };
+    switch (kind) {
+      case Kind::Rotation:
+        setPose(object->LocalPosition(), std::bit_cast<Quaternion>(value), object->LocalScale());
+        break;
+      case Kind::Position: setPose(Narrow(value), object->LocalRotation(), object->LocalScale()); break;
+      case Kind::Offset:
+        setPose(target.restPosition + Narrow(value), object->LocalRotation(), object->LocalScale());
+        break;
+      case Kind::Scale: setPose(object->LocalPosition(), object->LocalRotation(), Narrow(value)); break;
       case Kind::Active: object->SetActive(value.x > kOnThreshold); break;
       case Kind::Motion: break;
       case Kind::Field:

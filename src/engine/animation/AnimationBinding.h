@@ -31,4 +31,10 @@ class AnimationBinding {
   Ptr<AnimationChannels> _channels;
   std::vector<Target> _targets;
   AnimationPose _rest;
+  /// Most channels of a figure stand still in most frames. What each pose channel was set to last lets those go
+  /// untouched while no one else has changed a pose since; a value that was never set compares unequal.
+  mutable AnimationPose _applied;
+  mutable uint32_t _takeoversSeen = 0;
+  /// Different for every binding made, so the objects know which one posed them.
+  uint32_t _id = 0;
 };

@@ -176,6 +176,19 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view path) const {
 
 void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale) {
   if (position == _localPosition && rotation == _localRotation && scale == _localScale) return;
+  if (std::exchange(_poseOwner, 0) != 0) ++poseTakeovers;
+  ApplyLocalPose(position, rotation, scale);
+}
+
+void SceneObject::SetLocalPoseFor(uint32_t animation, Vector3 position, Quaternion rotation, Vector3 scale) {
+  // Two animations that take turns on one object keep every animation from trusting its last poses.
+  const uint32_t previous = std::exchange(_poseOwner, animation);
+  if (previous != 0 && previous != animation) ++poseTakeovers;
+  if (position == _localPosition && rotation == _localRotation && scale == _localScale) return;
+  ApplyLocalPose(position, rotation, scale);
+}
+
+void SceneObject::ApplyLocalPose(Vector3 position, Quaternion rotation, Vector3 scale) {
   _localPosition = position;
   _localRotation = rotation;
   _localScale = scale;

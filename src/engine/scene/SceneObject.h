@@ -108,6 +108,10 @@ class SceneObject final : public Tracked {
     return _poseVersion;
   }
 
+  /// Counts the times that something other than an object's animation changed the pose it had been given, so that an
+  /// animation whose values stand still can trust that the poses it set last are still there.
+  static uint32_t PoseTakeovers() { return poseTakeovers; }
+
   // Components. Searches match the class and those derived from it, and begin with this object.
 
   /// The component wakes before this returns if the object is active.
@@ -153,6 +157,7 @@ class SceneObject final : public Tracked {
   bool CallMethod(std::string_view name, Arguments arguments = {});
 
  private:
+  friend class AnimationBinding;
   friend class Cloner;
   friend class Lifecycle;
   friend class Scene;
@@ -191,21 +196,29 @@ class SceneObject final : public Tracked {
   void NotifyTreeOfNewParent();
   void MarkMatrixStale();
   void RefreshMatrix() const;
+  /// Sets the pose on behalf of an animation, identified by a number other than 0, which then owns it.
+  void SetLocalPoseFor(uint32_t animation, Vector3 position, Quaternion rotation, Vector3 scale);
+  void ApplyLocalPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
-  Vector3 _localPosition;
-  Quaternion _localRotation;
-  Vector3 _localScale = Vector3::One();
-  mutable Matrix4 _localToWorld;
-  mutable uint32_t _poseVersion = 0;
+  static inline uint32_t poseTakeovers = 0;
+
+  // What posing and activating touch comes first, so that posing a figure's bones reads as few cache lines as it can.
+  /// The animation that set the pose last, or 0 when anything else did.
+  uint32_t _poseOwner = 0;
   mutable bool _matrixStale = true;
   bool _watchesPose = false;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale = Vector3::One();
+  SceneObject* _parent = nullptr;
+  std::vector<Owned> _children;
+  mutable uint32_t _poseVersion = 0;
   bool _dying = false;
   int _layer = 0;
-  SceneObject* _parent = nullptr;
+  mutable Matrix4 _localToWorld;
   Scene* _scene = nullptr;
-  std::vector<Owned> _children;
   std::vector<std::unique_ptr<Component>> _components;
   std::string _name;
   std::string _tag;

@@ -252,3 +252,29 @@ TEST_F(AnimatorTest, AClipTurnsAsItsAnglesSayAtEveryTime) {
     }
   }
 }
+
+// A figure that holds still leaves its bones alone, yet a bone that something else has moved is posed again.
+TEST_F(AnimatorTest, AStillPoseWinsBackABoneThatOthersMoved) {
+  Resources::Provide("Animations/Sway.xml", R"(
+<Animator>
+  <Clip name="Sway" loop="true"><Key t="0" self.offset="0 0 0"/><Key t="1" self.offset="0 0 4" ease="linear"/></Clip>
+  <Layer><State name="Sway" clip="Sway"/></Layer>
+</Animator>)");
+  Make();
+  animator->Update(0.1f);
+  ASSERT_EQ(arm->LocalPosition(), Vector3::Right());
+
+  arm->SetLocalPosition({5, 5, 5});
+  animator->Update(0.1f);
+  EXPECT_EQ(arm->LocalPosition(), Vector3::Right()) << "moved by a script";
+
+  // A second animation that works on the same bone first, in every frame.
+  const Ref<Animator> sway = arm->AddComponent<Animator>();
+  sway->SetController(AnimatorController::Load("Animations/Sway"));
+  for (int frame = 1; frame <= 3; ++frame) {
+    sway->Update(0.25f);
+    EXPECT_NEAR(arm->LocalPosition().z, frame, 1e-5f);
+    animator->Update(0.1f);
+    EXPECT_EQ(arm->LocalPosition(), Vector3::Right()) << "in frame " << frame;
+  }
+}
