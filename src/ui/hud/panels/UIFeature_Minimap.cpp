@@ -33,12 +33,15 @@ void UIElement_MinimapPointer::Describe(Fields& f) {
   FIELDS(f, _pointer_Default, _pointer_Player, _pointer_Boss, _tweenColor);
 }
 
-Ref<RectTransform> UIElement_MinimapPointer::Root() const { return GetComponent<RectTransform>(); }
+void UIElement_MinimapPointer::OnWake() { _rect = GetComponent<RectTransform>(); }
+
+Ref<RectTransform> UIElement_MinimapPointer::Root() const { return _rect; }
 
 bool UIElement_MinimapPointer::RotationByDirection() const { return _pointer_Player->IsActiveAndEnabled(); }
 
 void UIElement_MinimapPointer::SetActor(Ref<GameActor> pActor) {
   const bool inSquad = pActor->GetCreatedActorType() == eActorType::PC;
+  _inSquad = inSquad;
   SafeActive(_pointer_Player, inSquad);
   SafeActive(_pointer_Boss, !inSquad && pActor->IsBossENPC());
   SafeActive(_pointer_Default, !inSquad && !pActor->IsBossENPC());
@@ -47,7 +50,7 @@ void UIElement_MinimapPointer::SetActor(Ref<GameActor> pActor) {
 }
 
 void UIElement_MinimapPointer::OnFixedStep() {
-  if (RotationByDirection()) Object()->SetAsLastSibling();
+  if (_inSquad && RotationByDirection()) Object()->SetAsLastSibling();
 }
 
 // UIFeature_Minimap
@@ -93,7 +96,10 @@ void UIFeature_Minimap::OnSceneChanged() {
 }
 
 Vector2 UIFeature_Minimap::GetMinimapPosition(Vector3 vWorldPos) const {
-  const Vector2 size = _minimapImage->Transform()->Size();
+  return MapPosition(vWorldPos, _minimapImage->Transform()->Size());
+}
+
+Vector2 UIFeature_Minimap::MapPosition(Vector3 vWorldPos, Vector2 size) const {
   const Vector3 span = _pivot_Max - _pivot_Min;
   const Vector3 inside = vWorldPos - _pivot_Min;
   return Vector2{size.x * inside.x / span.x, size.y * inside.z / span.z} + _minimapObjOffset;
@@ -115,7 +121,7 @@ void UIFeature_Minimap::AddGameActor(Ref<GameActor> pActor) {
     case eActorType::ENPC: pulse(_objectColor_ENPC_Color_1, _objectColor_ENPC_Color_2); break;
     default: pulse(_objectColor_None_Color_1, _objectColor_None_Color_2);
   }
-  Place(_minimapObjects.emplace_back(MinimapObject{pActor, pointer}));
+  Place(_minimapObjects.emplace_back(MinimapObject{pActor, pointer}), _minimapImage->Transform()->Size());
 }
 
 void UIFeature_Minimap::RemoveGameActor(Ref<GameActor> pActor) {
@@ -128,19 +134,25 @@ void UIFeature_Minimap::RemoveGameActor(Ref<GameActor> pActor) {
 }
 
 void UIFeature_Minimap::OnFrame() {
-  for (const MinimapObject& entry : _minimapObjects) Place(entry);
+  const Vector2 mapSize = _minimapImage->Transform()->Size();
+  for (const MinimapObject& entry : _minimapObjects) Place(entry, mapSize);
   PlaceGoalMarkers();
   const Ptr<GameLevel> level = LoadedLevel();
   _root->Object()->SetLocalEulerAngles({0, 0, level ? level->SceneRotate() : 0});
 }
 
-void UIFeature_Minimap::Place(const MinimapObject& entry) const {
+void UIFeature_Minimap::Place(const MinimapObject& entry, Vector2 mapSize) const {
   const auto [actor, pointer] = entry;
   const bool onField = actor && !actor->IsDead() && actor->Object()->IsActiveInHierarchy();
   SafeActive(pointer, onField);
   if (!onField) return;
-  pointer->Root()->SetAnchoredPosition(GetMinimapPosition(actor->Position()));
-  pointer->Object()->SetLocalEulerAngles({0, 0, pointer->RotationByDirection() ? actor->Object()->EulerAngles().z : 0});
+  pointer->Root()->SetAnchoredPosition(MapPosition(actor->Position(), mapSize));
+  // Most pointers never turn, and they are spared the conversion from angles.
+  if (pointer->RotationByDirection()) {
+    pointer->Object()->SetLocalEulerAngles({0, 0, actor->Object()->EulerAngles().z});
+  } else {
+    pointer->Object()->SetLocalRotation(Quaternion::Identity());
+  }
 }
 
 void UIFeature_Minimap::PlaceGoalMarkers() const {

@@ -19,11 +19,15 @@ class UIElement_MinimapPointer : public Component {
   bool RotationByDirection() const;
 
   void Describe(Fields& f) override;
+  void OnWake() override;
   void OnFixedStep() override;
 
  private:
   Ref<Image> _pointer_Default, _pointer_Player, _pointer_Boss;
   Ref<Qv::TweenUIColor> _tweenColor;
+  Ref<RectTransform> _rect;
+  /// Only a squad member's pointer shows a face, so the others need not look at theirs in every step.
+  bool _inSquad = false;
 };
 
 /// The level's picture with a pointer for each actor and the markers of the current goal.
@@ -54,7 +58,9 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
   void RemoveGameActor(Ref<GameActor> pActor);
   void OnSceneChanged();
   void Release();
-  void Place(const MinimapObject& entry) const;
+  /// `mapSize` is the picture's, the same for every pointer of a frame.
+  Vector2 MapPosition(Vector3 vWorldPos, Vector2 mapSize) const;
+  void Place(const MinimapObject& entry, Vector2 mapSize) const;
   void PlaceGoalMarkers() const;
 
   Ref<RectTransform> _root;
