@@ -32,3 +32,8 @@ DateTime ServerClock::FromTableTime(DateTime time) const {
                                : kKoreaOffsetMinutes;
   return time.AddMinutes(utcOffsetMinutes - standardZone);
 }
+
+bool ServerClock::IsWithinTableTimes(DateTime start, DateTime end) const {
+  const DateTime now = Now();
+  return FromTableTime(start) <= now && now <= FromTableTime(end);
+}

@@ -33,4 +33,6 @@ struct ServerClock {
   int64_t GameDay(int64_t utcMillis, int startHour = kDayStartHour) const;
   /// Moves a time of the design tables, which are written in one standard zone, to the server's zone.
   DateTime FromTableTime(DateTime time) const;
+  /// Whether now lies between two such design-table times, both ends included.
+  bool IsWithinTableTimes(DateTime start, DateTime end) const;
 };

@@ -13,8 +13,7 @@ namespace {
 Ptr<AttendanceTableData> FindRunningRow(const Ptr<ServerData_Attendance>& attendance, bool bListAll) {
   if (!attendance || !(bListAll || attendance->newAttend)) return nullptr;
   const auto row = GameTable_Attendance::Instance()->FindAttendanceData(attendance->attendId);
-  const DateTime now = NetworkManager::GetCurrentTime();
-  return row && row->startdate <= now && now <= row->enddate ? row : nullptr;
+  return row && row->IsRunning(NetworkManager::GetCurrentTime()) ? row : nullptr;
 }
 
 bool IsFinished(const AttendanceTableData& row, const ServerData_Attendance& attendance) {

@@ -56,6 +56,28 @@ TEST_F(EventCalls, AnEventThatHasEndedSaysSo) {
   EXPECT_EQ(Me()->GetEventGoods("Token_Roulette")->value, 10);
 }
 
+TEST_F(EventCalls, TheClientShowsAnEventOpenAndCountsDownOnTheClockTheServerClosesItBy) {
+  // The server's wall clock runs nine hours ahead of UTC, so reading the table's times on it would be hours off.
+  GiveTokens("Token_Roulette", 10);
+  const Ptr<EventData> roulette = *std::ranges::find_if(
+      GameTable_Event::Instance()->AllEventData(), [](const auto& event) { return event->TId() == "Event_Roulette"; });
+  roulette->validEndTIme = Clock::UnixMilliseconds() + 60'000;
+  const auto spin = [&] {
+    return Call(&FullUserData::RequestRoulette, "Event_Roulette", "Token_Roulette", Boxes(1, "Box_Roulette"))->Code();
+  };
+
+  // The synchronised clock runs two seconds ahead of the server, so the client closes first, never after.
+  Clock::Advance(TimeSpan::FromSeconds(55));
+  EXPECT_TRUE(roulette->IsRunning());
+  EXPECT_EQ(NetworkManager::CalcTimeLeftMillis(roulette->validEndTIme) / 1000, 3);
+  EXPECT_EQ(spin(), eServerResult::OK_Success);
+
+  Clock::Advance(TimeSpan::FromSeconds(6));
+  EXPECT_FALSE(roulette->IsRunning());
+  EXPECT_LT(NetworkManager::CalcTimeLeftMillis(roulette->validEndTIme), 0);
+  EXPECT_EQ(spin(), eServerResult::GameErr_EndTime);
+}
+
 TEST_F(EventCalls, TheDiceMoveOnFromWhereTheServerLeftThem) {
   GiveTokens("Token_Dice", 20);
   int moved = 0;

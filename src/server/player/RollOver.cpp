@@ -129,7 +129,7 @@ void TakeAttendance(Call& call, Player& player, const Absence& absence, Update& 
   const DateTime now = ServerClock::Current().ToLocal(call.now);
   update.attendances = Records<ServerData_Attendance>::Empty();
   for (const auto& board : GameTable_Attendance::Instance()->GetAttendanceList()) {
-    if (now < board->startdate || now > board->enddate) continue;
+    if (!board->IsRunning(now)) continue;
     const auto place = PlaceOn(*board, absence, player.activity);
     if (!place) continue;
 

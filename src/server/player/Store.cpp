@@ -10,10 +10,7 @@ namespace {
 
 using enum eServerResult::e;
 
-bool IsNowBetween(DateTime start, DateTime end) {
-  const ServerClock& clock = ServerClock::Current();
-  return clock.FromTableTime(start) <= clock.Now() && clock.Now() <= clock.FromTableTime(end);
-}
+bool IsNowBetween(DateTime start, DateTime end) { return ServerClock::Current().IsWithinTableTimes(start, end); }
 
 bool IsOnOffer(const StoreTableData_Product& product, const ServerData_UserFull& state) {
   const auto menu = GameTable_Store::Instance()->FindMenu(Enums::Name(product.category));

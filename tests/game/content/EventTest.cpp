@@ -25,7 +25,7 @@ TEST_F(EventTest, DatedContentRunsWheneverTheGameIsStarted) {
       EXPECT_TRUE(pass->ProgressDate(clock)) << pass->TId();
     }
     for (const auto& board : GameTable_Attendance::Instance()->GetAttendanceList()) {
-      EXPECT_TRUE(board->startdate <= clock.Now() && clock.Now() <= board->enddate) << board->TId();
+      EXPECT_TRUE(board->IsRunning(clock.Now())) << board->TId();
     }
   }
   Clock::Reset();

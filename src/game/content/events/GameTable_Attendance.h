@@ -20,6 +20,8 @@ class AttendanceTableData : public GameTableData {
   eAttendanceType::e AttendanceType() const { return _attendanceType; }
   /// A box for each day; empty when there is no such set.
   std::span<const std::string> FindRewardsData(int nSetInd) const;
+  /// The client and the server both ask this, with the server's wall clock.
+  bool IsRunning(DateTime serverNow) const { return startdate <= serverNow && serverNow <= enddate; }
 
   /// 04:00 of the first day and of the last.
   DateTime startdate;

@@ -51,8 +51,7 @@ eBattlePassRewardConditionType::e BattlePassData::RewardType() const {
 
 bool BattlePassData::ProgressDate(const ServerClock& clock) const {
   if (conditionType == eBattlePassConditionType::LifeTimeLimit) return true;
-  const DateTime now = clock.Now();
-  return clock.FromTableTime(startdate) <= now && now <= clock.FromTableTime(enddate);
+  return clock.IsWithinTableTimes(startdate, enddate);
 }
 
 Ptr<ServerData_BattlePassData> BattlePassData::BattlePassServerData(const PlayerProgress& player) const {

@@ -73,8 +73,7 @@ bool IsOnSale(const StoreTableData_Product& product) {
   const Ptr<StoreTableData_Term> term = product.term;
   if (!term || (term->termType != eStoreTermType::TermTime && term->termType != eStoreTermType::TermTime_Sale))
     return true;
-  const DateTime now = NetworkManager::GetCurrentTime();
-  return term->startDay <= now && now <= term->endDay;
+  return ServerClock::Current().IsWithinTableTimes(term->startDay, term->endDay);
 }
 
 bool HasFreeProduct(const FullUserData& me, const std::string& menuName) {
