@@ -95,6 +95,26 @@ TEST_F(RecordsTest, APurchaseCountsUntilItsPeriodEnds) {
   EXPECT_EQ(history.GetPurchasedCount(product), 2);
 }
 
+TEST_F(RecordsTest, AnOfferForATimeCountsThePurchasesOfTheWindowItWasOnSaleIn) {
+  // A server that keeps UTC: the term, written for midnight in the tables' zone, runs 15:00 to 15:00 UTC.
+  ServerClock::Current() = {.synchronised = true};
+  StoreTableData_Product product("Pack");
+  product.condition = eMissionType::TimeLimit;
+  product.term = New<StoreTableData_Term>("Term");
+  product.term->startDay = DateTime(2029, 12, 1);
+  product.term->endDay = DateTime(2030, 1, 1);
+  ServerData_Purchase history;
+  const auto entry = FindOrAddRecord(history.list, &ServerData_PurchaseData::id, "pack");
+  const auto utc = [](int month, int day, int hour) {
+    return DateTime(2029, month, day, hour, 0).ToUnixMilliseconds();
+  };
+
+  entry->lastTimeStamp = {utc(11, 30, 16), utc(12, 31, 14)};
+  EXPECT_EQ(history.GetPurchasedCount(product), 2);
+  entry->lastTimeStamp = {utc(11, 30, 14), utc(12, 31, 16)};
+  EXPECT_EQ(history.GetPurchasedCount(product), 0);
+}
+
 TEST_F(RecordsTest, GrowthStopsAtItsCaps) {
   const auto actor = ServerData_Actor::Create("PC_001_Ivan", 1, 0);
   EXPECT_EQ(actor->CanUpgrade(), eServerResult::OK_Success);

@@ -43,7 +43,10 @@ class PurchaseLimit {
         return MidnightAfter(
             DateTime(bought.Year(), bought.Month(), DateTime::DaysInMonth(bought.Year(), bought.Month())));
       case eMissionType::TimeLimit:
-        if (_product.term && _product.term->startDay < bought && bought < _product.term->endDay) return bought;
+        // The term is written in the tables' zone, as is the window in which the product was on sale.
+        if (_product.term && _clock.FromTableTime(_product.term->startDay) < bought &&
+            bought < _clock.FromTableTime(_product.term->endDay))
+          return bought;
         return std::nullopt;
       default: return std::nullopt;
     }

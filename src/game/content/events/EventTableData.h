@@ -14,6 +14,7 @@ class EventData : public GameTableData {
     return validStartTIme <= nowUtcMillis && nowUtcMillis <= validEndTIme;
   }
 
+  /// UTC, as the columns say: the window and the time left shown to the player are both read on UTC.
   int64_t validStartTIme = -1;
   int64_t validEndTIme = -1;
   std::string szEventListTid;

@@ -35,6 +35,7 @@ class StageBuffData : public GameTableData {
 
   std::string nameLocale;
   std::vector<eStageBuffType::e> applyDungeon;
+  /// UTC, as the columns say: the window and the time left shown to the player are both read on UTC.
   int64_t validStartTIme = -1;
   int64_t validEndTIme = -1;
 
