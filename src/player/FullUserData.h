@@ -662,8 +662,6 @@ class FullUserData : public UserData {
   Ptr<ServerData_ClanAttackInfo> _clanAttackInfo;
   Ptr<ServerData_IdleModeState> _idleModeState;
   Ptr<ServerData_MissionAndQuest> _missionAndQuest = New<ServerData_MissionAndQuest>();
-  /// The collection bonus while all characters are refreshed at once, which each of them would work out again.
-  std::optional<StatBonuses> _fieldGuideTotalsInRefresh;
   Ptr<ServerData_Purchase> _limitedItemPurchaseHistory;
   Ptr<ServerData_Purchase> _monthlySubscribeRewardedDay;
   Ptr<ServerData_PurchaseGacha> _todayFreeGachaHistory;

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "battle/actors/ActorData.h"
+#include "battle/actors/ActorFullStatusCalculator.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/items/GameTable_Item.h"
@@ -118,16 +119,11 @@ void FullUserData::ParseServerUserData(const Ptr<ServerResponse_Game>& pResponse
 }
 
 void FullUserData::RefreshAllCharacterStats() {
-  _fieldGuideTotalsInRefresh = GetFieldGuideBuffStat_Total();
-  try {
-    for (const auto& character : _characterList) {
-      if (character->pcActorData) character->pcActorData->RefreshAllStatus();
-    }
-  } catch (...) {
-    _fieldGuideTotalsInRefresh.reset();
-    throw;
+  // Characters of one kind share their design rows, and all share the collection bonus.
+  ActorStatSources sources;
+  for (const auto& character : _characterList) {
+    if (character->pcActorData) character->pcActorData->RefreshAllStatus(sources);
   }
-  _fieldGuideTotalsInRefresh.reset();
 }
 
 void FullUserData::AnnounceLevelUp(const ServerResponse_Game& pResponse, int nLevelBefore) {

@@ -204,7 +204,6 @@ int FullUserData::GetAchievementClearCount() const {
 }
 
 IUserDataConstruct::StatBonuses FullUserData::GetFieldGuideBuffStat_Total() const {
-  if (_fieldGuideTotalsInRefresh) return *_fieldGuideTotalsInRefresh;
   if (_missionAndQuest->total.IsNull()) return {};
   return GameTable_Mission::Instance()->GetFieldGuideBuffStat_Total(_missionAndQuest->total);
 }

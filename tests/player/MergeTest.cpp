@@ -115,6 +115,66 @@ TEST_F(MergeTest, EveryCharacterTakesTheCollectionBonusOfTheReply) {
   }
 }
 
+TEST_F(MergeTest, RefreshingEveryCharacterAtOnceGivesEachWhatItsOwnRefreshGives) {
+  ServerData_Item_Equip sword;
+  sword.uniqueID = 500;
+  sword.tId = "Equip_Weapon_R";
+  sword.exp = GameTable_EnvVars::GetEquipReqExpByLevel(3);
+  // Two of a kind at different growth, so rows shared by kind must not carry one's numbers to the other.
+  struct Grown {
+    const char* tid;
+    int level, grade, trans, reinforce, trained;
+    bool armed;
+  };
+  std::string characters;
+  int64_t id = 900;
+  for (const Grown& grown : {Grown{"PC_002_Seora", 1, 1, 0, 0, 0, false},
+                             {"PC_002_Seora", 20, 3, 1, 2, 2, true},
+                             {"PC_003_Bram", 7, 2, 0, 1, 0, false},
+                             {"PC_005_Corvin", 30, 5, 2, 4, 5, true}}) {
+    const auto character = Me()->HeadCharacter()->Copy();
+    character->uniqueID = ++id;
+    character->charTid = grown.tid;
+    character->exp = GameTable_EnvVars::GetReqExpByLevel(grown.level);
+    character->grade = grown.grade;
+    character->trans = grown.trans;
+    character->reinforce = grown.reinforce;
+    character->trainLv = {New<ServerData_ActorTraining>(), nullptr, New<ServerData_ActorTraining>()};
+    character->trainLv[0]->level = grown.trained;
+    character->trainLv[2]->level = grown.trained / 2;
+    character->equipment[0] = grown.armed ? sword.uniqueID : kNoID;
+    characters += "," + JsonMapping::ToText(*character);
+  }
+  MergeUser(R"("itemDataEquip":[)" + JsonMapping::ToText(sword) + R"(],"charData":[)" + characters.substr(1) +
+            R"(],"missionAndQuest":{"total":[{"aid":"MISSION_Ivan_LEVEL_CUMULATIVE","rewarded":3}]})");
+  ASSERT_EQ(Me()->CharacterList().size(), 5u);
+
+  struct Shown {
+    std::array<float, eActorStatType::Max> stats;
+    std::array<float, eActorStatParam::Max> parameters;
+    eActorElementType::e element;
+    bool operator==(const Shown&) const = default;
+  };
+  const auto shownBy = [](const PCActorData& data) {
+    Shown shown{};
+    for (int stat = 0; stat < eActorStatType::Max; ++stat)
+      shown.stats[stat] = data.GetStat(static_cast<eActorStatType::e>(stat)).statValue;
+    for (int parameter = 0; parameter < eActorStatParam::Max; ++parameter)
+      shown.parameters[parameter] = data.GetOriginalStat(static_cast<eActorStatParam::e>(parameter));
+    shown.element = data.ElementType();
+    return shown;
+  };
+  std::vector<Shown> merged;
+  for (const auto& character : Me()->CharacterList()) merged.push_back(shownBy(*character->pcActorData));
+  EXPECT_NE(merged[1].stats, merged[2].stats);
+
+  for (size_t i = 0; i < merged.size(); ++i) {
+    const Ptr<PCActorData> data = Me()->CharacterList()[i]->pcActorData;
+    data->RefreshAllStatus();
+    EXPECT_TRUE(shownBy(*data) == merged[i]) << "character " << i;
+  }
+}
+
 TEST_F(MergeTest, ARemovedCharactersStatsStayReadable) {
   const auto second = Me()->HeadCharacter()->Copy();
   second->uniqueID = 999;

@@ -90,10 +90,20 @@ void PCActorData::SetLevel(uint8_t nLevel) {
 
 void PCActorData::RefreshAllStatus() {
   const Ptr<ServerData_Actor> record = ServerData();
-  const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(_tableData_PC->TId());
+  ActorFullStatusCalculator calculator(record.Get(), _tableData_PC->TId(), _owner);
+  Refresh(record, calculator);
+}
+
+void PCActorData::RefreshAllStatus(ActorStatSources& pSources) {
+  const Ptr<ServerData_Actor> record = ServerData();
+  ActorFullStatusCalculator calculator(record.Get(), _tableData_PC->TId(), _owner, pSources);
+  Refresh(record, calculator);
+}
+
+void PCActorData::Refresh(const Ptr<ServerData_Actor>& record, ActorFullStatusCalculator& calculator) {
+  const Ptr<PCActorListData>& listed = calculator.Listed();
   if (listed && record) _elementType = listed->GetElementType(record->uniqueID);
 
-  ActorFullStatusCalculator calculator(record.Get(), _tableData_PC->TId(), _owner);
   calculator.DoCalculate(eStageBuffType::Max, false);
   std::copy_n(calculator.DefStatBuffer().begin(), _originalStats.size(), _originalStats.begin());
   for (size_t stat = 0; stat < _stats.size(); ++stat) _stats[stat].statValue = calculator.FullStatBuffer()[stat];

@@ -8,6 +8,8 @@
 
 class ActorTableData_ENPC;
 class ActorTableData_NPC;
+class ActorFullStatusCalculator;
+class ActorStatSources;
 class ActorTableData_PC;
 class BalancedActorTableData;
 class IUserDataConstruct;
@@ -120,6 +122,8 @@ class PCActorData : public ActorData {
   eActorElementType::e ElementType() const override { return _elementType; }
   void SetLevel(uint8_t nLevel) override;
   void RefreshAllStatus() override;
+  /// The same, with what a pass over many characters shares.
+  void RefreshAllStatus(ActorStatSources& pSources);
 
   const Ptr<ActorTableData_PC>& TableData_PC() const { return _tableData_PC; }
   Ref<IUserDataConstruct> Owner() const { return _owner; }
@@ -140,6 +144,8 @@ class PCActorData : public ActorData {
   int GetSetItemActivatedEffectCount(std::string_view szSetTid) const;
 
  private:
+  void Refresh(const Ptr<ServerData_Actor>& record, ActorFullStatusCalculator& calculator);
+
   eActorElementType::e _elementType = eActorElementType::None;
   Ref<IUserDataConstruct> _owner;
   WeakPtr<ServerData_Actor> _serverData;

@@ -23,12 +23,44 @@ void ForEachParameter(Visit visit) {
     visit(static_cast<eActorStatParam::e>(parameter));
 }
 
+/// The row in `slot`, looked up by `find` the first time.
+template <class Row, class Find>
+const Ptr<Row>& Resolved(std::optional<Ptr<Row>>& slot, Find find) {
+  if (!slot) slot = find();
+  return *slot;
+}
+
+/// Each parameter that scales a stat, with that stat, in parameter order.
+const std::vector<std::pair<eActorStatParam::e, eActorStatType::e>>& ScalingParameters() {
+  static const auto scaling = [] {
+    std::vector<std::pair<eActorStatParam::e, eActorStatType::e>> pairs;
+    ForEachParameter([&](eActorStatParam::e parameter) {
+      const eActorStatType::e scaled = eActorStatParam::GetEffectiveStat(parameter);
+      if (scaled != eActorStatType::Max) pairs.emplace_back(parameter, scaled);
+    });
+    return pairs;
+  }();
+  return scaling;
+}
+
 }  // namespace
+
+const IUserDataConstruct::StatBonuses& ActorStatSources::CollectionOf(const Ref<IUserDataConstruct>& pOwner) {
+  for (const auto& [owner, bonuses] : _collections) {
+    if (owner == pOwner) return bonuses;
+  }
+  return _collections.emplace_back(pOwner, pOwner->GetFieldGuideBuffStat_Total()).second;
+}
+
+const Ptr<PCActorListData>& ActorFullStatusCalculator::Listed() {
+  return Resolved(Rows().listed, [&] { return GameTable_PCActorList::Instance()->FindDataByActorTid(_tid); });
+}
 
 void ActorFullStatusCalculator::DoCalculate(eStageBuffType::e eStageType, bool isExceptFieldBuff) {
   _defStatBuffer = {};
   _fullStatBuffer = {};
-  const auto character = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_tid);
+  const Ptr<ActorTableData_PC>& character =
+      Resolved(Rows().character, [&] { return GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_tid); });
   if (!character) return;
 
   AddStats(character->baseStatGroup->baseStats, 1);
@@ -40,7 +72,11 @@ void ActorFullStatusCalculator::DoCalculate(eStageBuffType::e eStageType, bool i
   AddTranscendence(character->growthTypeTid);
   if (_serverData) AddTraining(character->growthTypeTid);
   if (_owner && !isExceptFieldBuff) {
-    for (const auto& [parameter, value] : _owner->GetFieldGuideBuffStat_Total()) AddStat(parameter, value);
+    if (_sources) {
+      for (const auto& [parameter, value] : _sources->CollectionOf(_owner)) AddStat(parameter, value);
+    } else {
+      for (const auto& [parameter, value] : _owner->GetFieldGuideBuffStat_Total()) AddStat(parameter, value);
+    }
   }
   AddStageBuffs(eStageType);
   ScaleFullStats();
@@ -99,13 +135,17 @@ void ActorFullStatusCalculator::AddGrowth(const std::string& growthType) {
   const int awakenings = _serverData ? _serverData->grade - 1 : 0;
   const int reinforcements = _serverData ? _serverData->reinforce : 0;
 
-  if (const auto gain = GameTable_ActorLevelUp::Instance()->FindActorGrowData(growthType)) {
+  ActorStatRows& rows = Rows();
+  if (const auto& gain =
+          Resolved(rows.levelUp, [&] { return GameTable_ActorLevelUp::Instance()->FindActorGrowData(growthType); })) {
     for (size_t i = 0; i < gain->stat.size(); ++i)
       AddStat(gain->statType[i], gain->stat[i] * static_cast<float>(levels));
   }
-  if (const auto gain = GameTable_ActorAwake::Instance()->FindActorUpgradeData(growthType))
+  if (const auto& gain =
+          Resolved(rows.awake, [&] { return GameTable_ActorAwake::Instance()->FindActorUpgradeData(growthType); }))
     AddStats(gain->stat, awakenings);
-  if (const auto gain = GameTable_ActorReinforce::Instance()->FindActorReinforceData(growthType))
+  if (const auto& gain = Resolved(
+          rows.reinforce, [&] { return GameTable_ActorReinforce::Instance()->FindActorReinforceData(growthType); }))
     AddStats(gain->stat, reinforcements);
 }
 
@@ -113,16 +153,19 @@ void ActorFullStatusCalculator::AddTranscendence(const std::string& growthType) 
   // The first step is there from the start.
   const auto steps = static_cast<uint8_t>((_serverData ? _serverData->trans : 0) + 1);
   if (steps == 0) return;
-  if (const auto gain = GameTable_ActorTrans::Instance()->FindActorTransData(growthType)) AddStats(gain->stat, steps);
+  if (const auto& gain =
+          Resolved(Rows().trans, [&] { return GameTable_ActorTrans::Instance()->FindActorTransData(growthType); }))
+    AddStats(gain->stat, steps);
 
-  const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(_tid);
+  const Ptr<PCActorListData>& listed = Listed();
   if (const Ptr<TranscedenceSkillData> skill = listed ? listed->transSkill : nullptr) {
     AddStat(skill->skillType, skill->skillValue + skill->skillValuePerAwake * steps);
   }
 }
 
 void ActorFullStatusCalculator::AddTraining(const std::string& growthType) {
-  const Ptr<ActorTrainingTableData> training = GameTable_ActorTraining::Instance()->GetTrainingData(growthType);
+  const Ptr<ActorTrainingTableData>& training =
+      Resolved(Rows().training, [&] { return GameTable_ActorTraining::Instance()->GetTrainingData(growthType); });
   if (!training) return;
   for (int i = 0; i < ActorTrainingTableData::kStatCount; ++i) {
     if (const auto trained = TableLookup::At(_serverData->trainLv, i))
@@ -138,8 +181,5 @@ void ActorFullStatusCalculator::AddStageBuffs(eStageBuffType::e type) {
 
 void ActorFullStatusCalculator::ScaleFullStats() {
   std::copy_n(_defStatBuffer.begin(), int{eActorStatType::Max}, _fullStatBuffer.begin());
-  ForEachParameter([&](eActorStatParam::e parameter) {
-    const eActorStatType::e scaled = eActorStatParam::GetEffectiveStat(parameter);
-    if (scaled != eActorStatType::Max) _fullStatBuffer[scaled] *= 1 + _defStatBuffer[parameter];
-  });
+  for (const auto& [parameter, scaled] : ScalingParameters()) _fullStatBuffer[scaled] *= 1 + _defStatBuffer[parameter];
 }

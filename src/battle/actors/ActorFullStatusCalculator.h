@@ -1,17 +1,46 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "base/Ref.h"
 #include "game/definitions/enums/EconomyEnums.h"
 #include "game/definitions/enums/StatEnums.h"
+#include "player/records/IUserDataConstruct.h"
 
+class ActorLevelUpTableData;
+class ActorStatGainData;
 class ActorTableData_PC;
 class GameItemData_Rune;
-class IUserDataConstruct;
+class PCActorListData;
+struct ActorTrainingTableData;
 struct EquipmentStat;
 struct ServerData_Actor;
+
+/// The design rows that one character definition's stats are made from, each looked up when first needed.
+struct ActorStatRows {
+  std::optional<Ptr<ActorTableData_PC>> character;
+  std::optional<Ptr<PCActorListData>> listed;
+  std::optional<Ptr<ActorLevelUpTableData>> levelUp;
+  std::optional<Ptr<ActorStatGainData>> awake;
+  std::optional<Ptr<ActorStatGainData>> reinforce;
+  std::optional<Ptr<ActorStatGainData>> trans;
+  std::optional<Ptr<ActorTrainingTableData>> training;
+};
+
+/// What a pass over many characters would otherwise look up again for each: every definition's rows and every owner's
+/// collection bonuses. The design tables and the owners' collections must stay as they are while it lives.
+class ActorStatSources {
+ public:
+  ActorStatRows& RowsOf(const std::string& szTid) { return _rows[szTid]; }
+  const IUserDataConstruct::StatBonuses& CollectionOf(const Ref<IUserDataConstruct>& pOwner);
+
+ private:
+  std::unordered_map<std::string, ActorStatRows> _rows;
+  std::vector<std::pair<Ref<IUserDataConstruct>, IUserDataConstruct::StatBonuses>> _collections;
+};
 
 /// Turns an owned character into numbers. It is made for one calculation and must not outlive the record.
 class ActorFullStatusCalculator {
@@ -23,6 +52,14 @@ class ActorFullStatusCalculator {
   /// Without a record only the design tables count, and without an owner no items do.
   ActorFullStatusCalculator(const ServerData_Actor* pActor, std::string szTid, Ref<IUserDataConstruct> pOwner)
       : _owner(pOwner), _serverData(pActor), _tid(std::move(szTid)) {}
+  /// Takes the rows and the collection from `pSources`, which must outlive it.
+  ActorFullStatusCalculator(const ServerData_Actor* pActor, std::string szTid, Ref<IUserDataConstruct> pOwner,
+                            ActorStatSources& pSources)
+      : _owner(pOwner),
+        _serverData(pActor),
+        _tid(std::move(szTid)),
+        _sources(&pSources),
+        _sharedRows(&pSources.RowsOf(_tid)) {}
 
   /// `Max` stands for the stage buffs of the game being played, if any.
   void DoCalculate(eStageBuffType::e eStageType, bool isExceptFieldBuff);
@@ -36,8 +73,12 @@ class ActorFullStatusCalculator {
   Ref<IUserDataConstruct> Owner() const { return _owner; }
   const ServerData_Actor* ServerData() const { return _serverData; }
   const std::string& Tid() const { return _tid; }
+  /// The character-list row of the definition.
+  const Ptr<PCActorListData>& Listed();
 
  private:
+  ActorStatRows& Rows() { return _sharedRows ? *_sharedRows : _ownRows; }
+
   void AddEquipment();
   void AddCharacterRunes();
   /// Answers the rune's definition, or null for an empty slot.
@@ -54,4 +95,7 @@ class ActorFullStatusCalculator {
   Ref<IUserDataConstruct> _owner;
   const ServerData_Actor* _serverData;
   std::string _tid;
+  ActorStatSources* _sources = nullptr;
+  ActorStatRows* _sharedRows = nullptr;
+  ActorStatRows _ownRows;
 };
