@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostEffects.h"
@@ -46,7 +48,24 @@ const std::vector<Camera*>& Camera::InDrawingOrder() {
   return ordered;
 }
 
-View Camera::ViewOfScreen() const { return {*this, Object()->Position(), Object()->Rotation(), Screen::Size()}; }
+const View& Camera::ViewOfScreen() const {
+  const uint32_t pose = Object()->PoseVersion();
+  const Vector2 size = Screen::Size();
+  // Bits rather than values, so that a zero that changed its sign also builds the view again.
+  const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  const Lens& cached = _screenLens;
+  if (!_screenViewBuilt || pose != _screenPose || !same(size.x, _screenSize.x) || !same(size.y, _screenSize.y) ||
+      !same(fieldOfView, cached.fieldOfView) || orthographic != cached.orthographic ||
+      !same(orthographicSize, cached.orthographicSize) || !same(nearClip, cached.nearClip) ||
+      !same(farClip, cached.farClip)) {
+    _screenView = View{*this, Object()->Position(), Object()->Rotation(), size};
+    _screenLens = *this;
+    _screenSize = size;
+    _screenPose = pose;
+    _screenViewBuilt = true;
+  }
+  return _screenView;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
   return WorldToScreenPoint(point) * Vector3{1.0f / Screen::Width(), 1.0f / Screen::Height(), 1};

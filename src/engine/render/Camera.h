@@ -48,8 +48,16 @@ class Camera : public Component, public Lens {
   bool studioLight = false;
   Ptr<RenderTarget> target;
 
+  /// What the camera sees on the screen, built again only when its object's pose, the lens or the screen's size has
+  /// changed since the last call.
+  const View& ViewOfScreen() const;
+
  private:
-  View ViewOfScreen() const;
+  mutable View _screenView;
+  mutable Lens _screenLens;
+  mutable Vector2 _screenSize;
+  mutable uint32_t _screenPose = 0;
+  mutable bool _screenViewBuilt = false;
 
   /// For motion blur.
   std::optional<Matrix4> _previousViewProjection;

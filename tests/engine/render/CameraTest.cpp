@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
+
+#include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/renderers/LineRenderer.h"
@@ -44,6 +47,40 @@ TEST_F(CameraTest, ScreenSpaceIsRightAndUpWhateverTheTarget) {
   camera->target = New<RenderTarget>(64, 64);
   EXPECT_LT(Vector3::Distance(camera->WorldToScreenPoint({5, 10, 0}), {510, 960, 10}), 0.01f);
   EXPECT_LT(camera->WorldToViewportPoint({0, 0, -11}).z, 0);
+}
+
+TEST_F(CameraTest, EachAnswerFollowsTheCameraAsItIsNowToTheBit) {
+  const Ref<SceneObject> rig = Spawn("<Template/>");
+  camera->Object()->SetParent(rig);
+  const Vector3 point{1, 0.5f, 2};
+  const auto fresh = [&] {
+    return View{*camera, camera->Object()->Position(), camera->Object()->Rotation(), Screen::Size()}.WorldToScreen(
+        point);
+  };
+  const auto expectFresh = [&](const char* after) {
+    const Vector3 answer = camera->WorldToScreenPoint(point), wanted = fresh();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(answer[axis]), std::bit_cast<uint32_t>(wanted[axis])) << after << ' ' << axis;
+    }
+  };
+  const Vector3 before = camera->WorldToScreenPoint(point);
+  expectFresh("nothing");
+  camera->Object()->SetLocalPose({3, 8, -9}, Quaternion::Euler(35, -20, 5), Vector3::One());
+  EXPECT_NE(camera->WorldToScreenPoint(point), before) << "moved within one frame";
+  expectFresh("moving");
+  rig->SetLocalRotation(Quaternion::Euler(0, 15, 0));
+  expectFresh("turning the parent");
+  camera->fieldOfView = 40;
+  expectFresh("narrowing");
+  camera->orthographic = true;
+  expectFresh("going flat");
+  camera->orthographicSize = 8;
+  expectFresh("widening");
+  Screen::SetDisplaySize(720, 1280);
+  expectFresh("resizing the screen");
+  Screen::SetDisplaySize(540, 960);
+  expectFresh("resizing back");
+  EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), point), 1e-4f);
 }
 
 TEST_F(CameraTest, DrawsOnlyWhatIsEnabledInViewAndInItsLayers) {

@@ -45,8 +45,9 @@ bool IsInCamera(Ref<Camera> pCamera, Utils::AnyObject pObject) {
 
 Vector2 WorldToScreenPointProjected(Ref<Camera> camera, Vector3 worldPos) {
   if (!camera) return {};
-  const Vector3 forward = camera->Object()->Forward();
-  const float depth = Vector3::Dot(forward, worldPos - camera->Object()->Position());
+  const View& view = camera->ViewOfScreen();
+  const Vector3 forward = view.forward;
+  const float depth = Vector3::Dot(forward, worldPos - view.position);
   if (depth <= 0) worldPos -= forward * (depth * kJustPastThePlane);
   return camera->WorldToScreenPoint(worldPos).XY();
 }
