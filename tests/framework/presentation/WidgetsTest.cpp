@@ -166,6 +166,14 @@ TEST_F(Widgets, AWorldElementFollowsItsObjectInsideTheScreenAndStaysWhenThatGoes
   actor->SetPosition({100, 0, 0});
   Step();
   EXPECT_THAT(marker->Object()->Position(), IsAt(1030, 960));
+  // The point on the screen stays the same, but what holds the marker, and then the marker itself, are moved.
+  const Ref<SceneObject> holder = marker->Object()->Parent();
+  holder->SetPosition(holder->Position() + Vector3{70, -30, 0});
+  Step();
+  EXPECT_THAT(marker->Object()->Position(), IsAt(1030, 960));
+  marker->Object()->SetPosition({});
+  Step();
+  EXPECT_THAT(marker->Object()->Position(), IsAt(1030, 960));
   actor->DestroyNow();
   Step();
   EXPECT_THAT(marker->Object()->Position(), IsAt(1030, 960));

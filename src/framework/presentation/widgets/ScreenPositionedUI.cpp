@@ -42,6 +42,7 @@ void QvWorldPosUI::Follow(Ref<SceneObject> target, bool usingObject, Ref<SceneOb
   _usingObjectPos = usingObject;
   _elementRoot = elementRoot;
   _initialized = true;
+  _placed.reset();
   OnRefreshPosition();
 }
 
@@ -51,7 +52,11 @@ void QvWorldPosUI::OnRefreshPosition() {
   if (_targetObj) _worldPos = _targetObj->Position();
   // A camera's screen points are those of the screen even when it draws into a smaller target.
   const auto point = Extension_Camera::WorldToScreenPointProjected(camera, _worldPos);
-  Object()->SetPosition({point.x, point.y, 0});
+  const Vector3 place{point.x, point.y, 0};
+  if (!_placed || _placed->first != place || _placed->second != Object()->PoseVersion()) {
+    Object()->SetPosition(place);
+    _placed.emplace(place, Object()->PoseVersion());
+  }
   Utils::SafeActive(_elementRoot, true);
 }
 

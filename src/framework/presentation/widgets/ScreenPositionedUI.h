@@ -47,6 +47,8 @@ class QvWorldPosUI : public QvDynamicUI {
   Ref<SceneObject> _elementRoot;
   Ref<SceneObject> _targetObj;
   bool _usingObjectPos = false;
+  /// Where it was placed last, and its pose then: while neither changes, placing it again would change nothing.
+  std::optional<std::pair<Vector3, uint32_t>> _placed;
 };
 
 /// Follows the pointer, and can end with the press.
