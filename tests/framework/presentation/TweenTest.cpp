@@ -1,6 +1,7 @@
 #include "engine/ui/UI.h"
 #include "framework/presentation/tween/QvTweenData.h"
 #include "framework/presentation/tween/TweenBase.h"
+#include "framework/presentation/tween/TweenComponents.h"
 #include "support/framework/FrameworkTest.h"
 
 using namespace Qv;
@@ -113,6 +114,21 @@ TEST_F(Tweens, ListenersShareATweenThatReplaysWhenItsObjectIsShownAgain) {
   object->SetActive(false);
   object->SetActive(true);
   EXPECT_EQ(rect->AnchoredPosition().x, 100);
+}
+
+TEST_F(Tweens, ListenersHearBeforeHandlersAndGoQuietWhenDestroyed) {
+  const Ref<SceneObject> object = Spawn(R"(<Template as='Panel'>
+    <TweenBase _during='1'/><TweenRecttransform _startPosition='0 0 0' _endPosition='100 0 0'/></Template>)");
+  const Ref<TweenBase> tween = object->GetComponent<TweenBase>();
+  const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
+  std::vector<float> seen;
+  tween->OnUpdateCallback.Add(this, [&](float) { seen.push_back(rect->AnchoredPosition().x); });
+  tween->Play();
+  Step(3, 0.25f);
+  object->GetComponent<TweenRecttransform>()->DestroyComponentNow();
+  Step(2, 0.25f);
+  tween->OnUpdateCallback.Clear();
+  EXPECT_THAT(seen, Pointwise(FloatNear(1e-3f), std::vector<float>{0, 0, 25, 50, 50, 50}));
 }
 
 }  // namespace

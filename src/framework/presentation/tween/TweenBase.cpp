@@ -1,8 +1,10 @@
 #include "framework/presentation/tween/TweenBase.h"
 
+#include "base/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/core/util/SafeInvoke.h"
+#include "framework/presentation/tween/TweenComponents.h"
 
 namespace Qv {
 
@@ -13,6 +15,23 @@ void TweenBase::Describe(Fields& f) {
   FIELDS(f, _delayTime, _delayWhenFirst, _delayWhenRepeat, _delayWhenReverse, _isDelaycheck, _startdelayTime);
   OPTIONAL_FIELDS(f, _onButtonClicked, _autoDestroyWhenEnd);
   METHODS(f, Play, ForcePlay);
+}
+
+void TweenBase::AddListener(TweenListener* listener) {
+  // Pooled objects bring new listeners; sweeping before the list grows keeps it bounded.
+  if (_listeners.size() == _listeners.capacity())
+    std::erase_if(_listeners, [](Ref<TweenListener> old) { return !old; });
+  _listeners.emplace_back(listener);
+}
+
+void TweenBase::Report(float progress) {
+  // A listener that wakes during a report hears the next one.
+  for (size_t i = 0, count = _listeners.size(); i < count; ++i) {
+    if (const Ref<TweenListener> listener = _listeners[i]) {
+      Guarded("tween listener", [&] { listener->OnUpdate(progress); });
+    }
+  }
+  OnUpdateCallback(progress);
 }
 
 void TweenBase::Play() {

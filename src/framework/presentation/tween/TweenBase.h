@@ -9,6 +9,8 @@
 
 namespace Qv {
 
+class TweenListener;
+
 ENUM(eRepeatType, Once, Loop, PingPong_Once, PingPong_Loop);
 
 /// Turns the passing of time into an eased progress from 0 to 1 and reports it every frame. It moves nothing itself.
@@ -36,6 +38,9 @@ class TweenBase : public Component {
   void SetDelayTime(float seconds) { _delayTime = seconds; }
   float GetTotalTweenTime() const { return _delayTime + _during; }
 
+  /// Hears every report, before the handlers of `OnUpdateCallback`, through a plain call.
+  void AddListener(TweenListener* listener);
+
   void Describe(Fields& f) override;
   void OnWake() override;
   void OnStart() override;
@@ -54,7 +59,7 @@ class TweenBase : public Component {
   void EndForwardRun(float overshoot);
   void EndReverseRun(float overshoot);
   void End();
-  void Report(float progress) { OnUpdateCallback(progress); }
+  void Report(float progress);
 
   eStartType _startType = eStartType::None;
   eRepeatType _repeatType = eRepeatType::Once;
@@ -71,6 +76,7 @@ class TweenBase : public Component {
   eTweenType _tweenType = eTweenType::Linear;
   eTweenInOut _tweenInOut = eTweenInOut::In;
   Ref<Button> _onButtonClicked;
+  std::vector<Ref<TweenListener>> _listeners;
 
   bool _running = false;
   bool _reversePlay = false;

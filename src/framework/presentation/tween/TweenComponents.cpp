@@ -29,7 +29,7 @@ void TweenListener::Describe(Fields& f) { OPTIONAL_FIELDS(f, _tweenBase); }
 
 void TweenListener::OnWake() {
   if (!DefaultToOwn(_tweenBase) || !FindTarget()) return SetEnabled(false);
-  _tweenBase->OnUpdateCallback.Add(this, &TweenListener::OnUpdate);
+  _tweenBase->AddListener(this);
 }
 
 void TweenPosition::Describe(Fields& f) {
