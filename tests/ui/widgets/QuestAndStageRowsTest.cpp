@@ -219,6 +219,8 @@ TEST_F(QuestAndStageRowsTest, SRankStepsAreTakenInOrderOnceTheirClearsAreReached
       const bool received = step->Object()->FindDescendant("Received")->IsActiveSelf();
       const bool claimable = step->Object()->FindDescendant("Claim")->GetComponent<Button>()->IsInteractable();
       EXPECT_EQ(claimable, step->Object()->FindDescendant("Glow")->IsActiveSelf());
+      // The check of a received step stands alone, with no button's label under it.
+      EXPECT_NE(received, step->Object()->FindDescendant("Claim")->IsActiveSelf());
       shown += received ? 'r' : claimable ? 'c' : '-';
     }
     return shown;

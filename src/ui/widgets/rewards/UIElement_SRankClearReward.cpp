@@ -48,6 +48,8 @@ void UIElement_SRankClearReward::Init(int nMainStage, eDifficulty::e eDiff, int 
   SafeActive(std::array{_btn_Reward_Glow, _focused}, claimable);
   SafeActive(_sRank_Active, !received);
   SafeActive(std::array{_sRank_Deactive, _disableMask}, received);
+  // A received step shows its check where the button stood, not over its label.
+  SafeActive(_btn_Reward, !received);
   ShowRewards(*step);
   for (const Ref<Text> text : _rewardTexts) SafeSetColor(text, received ? _rewardDeactiveColor : _rewardActiveColor);
 }
