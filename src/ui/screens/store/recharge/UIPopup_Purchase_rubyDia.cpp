@@ -44,8 +44,8 @@ void UIPopup_Purchase_rubyDia::ResetPopup(const std::string& szDesc, int price) 
     SafeActive(button, false);
   }
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  ownRubyTxt->SetText(std::to_string(me->GetMoney(eCostType::SPECIAL)));
-  ownDiaTxt->SetText(std::to_string(me->GetMoney(eCostType::CASH)));
+  ownRubyTxt->SetText(Amount(me->GetMoney(eCostType::SPECIAL)));
+  ownDiaTxt->SetText(Amount(me->GetMoney(eCostType::CASH)));
   desc->SetText(szDesc);
   priceTxt->SetText(std::to_string(price));
 }
