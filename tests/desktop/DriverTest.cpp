@@ -264,8 +264,11 @@ TEST_F(DriverTest, TheMonkeyLeavesTheBackKeyAloneWhileNothingIsOpenThatItWouldCl
   EXPECT_EQ(DriverProbe::backs, 1);
 }
 
-TEST_F(DriverTest, TheMonkeyStopsWithTheGameAndFailsWhereNothingItDoesLeadsAnywhere) {
-  EXPECT_EQ(Play("scene Exit\nmonkey 5000\nwait 1\ntap Add"), "");
+// Played here without a file to start the game again from, the monkey whose game quits early fails, where the
+// program would go on in a new process; it does not pass for moves it never made.
+TEST_F(DriverTest, TheMonkeyStartsTheGameAgainWhenItQuitsAndFailsWhereNothingItDoesLeadsAnywhere) {
+  EXPECT_THAT(Play("scene Exit\nmonkey 5000\nwait 1\ntap Add"),
+              HasSubstr("test.play:2: a game played without its script file cannot start again"));
   EXPECT_EQ(DriverProbe::taps, DriverProbe::tapsAtQuit);
 
   EXPECT_THAT(Play("scene Buttons\nmonkey 5000"), HasSubstr("test.play:2: a dead end: 1000 moves changed nothing in "));

@@ -86,6 +86,11 @@ TEST_F(StartupTest, ARestartInAScriptIsASecondStartAndFailsWithIt) {
   EXPECT_FALSE(Play("startup/restart_asks_again"));
 }
 
+TEST_F(StartupTest, AMonkeyThatClosesTheGameOpensItAgainForTheMovesItHasLeft) {
+  ASSERT_TRUE(Play("startup/monkey_after_quit"));
+  EXPECT_GE(std::ranges::count(host.TakeRequests(), kGateway), 2);
+}
+
 TEST_F(StartupTest, MaintenanceShowsItsMessageBeforeTheVersionAndQuits) {
   Amend(kGateway, R"({"serviceState": -1, "testerNetwork": ["203.0.113.0/24"],
     "version": [{}, {"min": "99.0", "cur": "99.0"}],

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "base/Clock.h"
@@ -26,6 +27,8 @@ using SteadyClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kRequestPatience = 120s;
+/// Keeps the dice of each seed's resumed monkeys apart, for runs of fewer moves than this.
+constexpr int64_t kMonkeySeedStride = 1'000'003;
 
 float MillisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<float, std::milli>(SteadyClock::now() - start).count();
@@ -48,6 +51,8 @@ Driver::Driver(Options options)
       _serverUrl(LaunchOptions::Get().serverUrl),
       _displayHeight(Screen::Height()) {
   Random::Seed(_options.seed);
+  // A monkey that goes on after a restart takes other fingers than it took from the start.
+  if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
   const std::string& start = LaunchOptions::Get().clock;
   Clock::Set(start.empty() ? Clock::UtcNow() : DateTime::Parse(start).value_or(Clock::UtcNow()));
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
@@ -163,7 +168,13 @@ void Driver::StartFrom(const std::string& scene) {
   Step();
 }
 
-void Driver::Restart() {
+void Driver::Restart() { RestartAt(_nextLine, 0); }
+
+void Driver::RestartMonkey(int movesMade) { RestartAt(_nextLine - 1, movesMade); }
+
+void Driver::RestartAt(size_t line, int monkeyMovesMade) {
+  // The new process reads the script again, from its file.
+  if (_options.scriptFile.empty()) throw std::runtime_error("a game played without its script file cannot start again");
   if (_heldFinger) throw std::runtime_error("a press is still held; release it before the restart");
   _errors.ThrowIfUnannounced();
   _errors.ThrowIfAnnouncedInVain();
@@ -171,14 +182,10 @@ void Driver::Restart() {
   _started = false;
 
   const LaunchOptions& launch = LaunchOptions::Get();
-  std::vector<std::string> words = {"nightwarden-drive",
-                                    _options.scriptFile,
-                                    "--data-dir",
-                                    launch.dataFolder,
-                                    "--seed",
-                                    std::to_string(_options.seed),
-                                    "--resume",
-                                    std::to_string(_nextLine)};
+  std::vector<std::string> words = {
+      "nightwarden-drive",           _options.scriptFile, "--data-dir",        launch.dataFolder, "--seed",
+      std::to_string(_options.seed), "--resume",          std::to_string(line)};
+  if (monkeyMovesMade > 0) words.insert(words.end(), {"--monkey-moves", std::to_string(monkeyMovesMade)});
   if (!launch.language.empty()) words.insert(words.end(), {"--lang", launch.language});
   // A set clock goes on from where it stands.
   if (!launch.clock.empty()) words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
@@ -190,6 +197,8 @@ void Driver::Restart() {
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
+  // What this game printed comes before what the next one prints.
+  std::cout.flush();
   pid_t child = 0;
   if (const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ)) {
     throw std::system_error(failure, std::generic_category(), "the game could not be started again");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/GameSession.h"
 #include "base/Random.h"
@@ -31,6 +32,8 @@ class Driver {
     std::string scriptFile;
     /// The first command to play: a restarted game goes on after the restart.
     size_t firstLine = 0;
+    /// The moves that the monkey on the first command made before its game quit and was started again.
+    int monkeyMovesMade = 0;
   };
 
   explicit Driver(Options options);
@@ -52,6 +55,10 @@ class Driver {
   /// Ends the game as a player closes it, and plays the rest of the script in a new process on the same save folder,
   /// so that nothing but what the game stored survives. Throws when that game fails.
   void Restart();
+  /// Starts the game again after it quit under the monkey, which goes on in the new process with its moves left.
+  void RestartMonkey(int movesMade);
+  /// The moves that the monkey made before the restart, for the first command only: later ones start afresh.
+  int TakeMonkeyMovesMade() { return std::exchange(_options.monkeyMovesMade, 0); }
   void SetDisplaySize(int width, int height);
   /// Does nothing but step unless the run is offscreen.
   void SaveScreenshot(const std::string& file);
@@ -68,6 +75,7 @@ class Driver {
 
  private:
   void Run(const PlayLine& line);
+  void RestartAt(size_t line, int monkeyMovesMade);
   void Step(bool draw);
   void AwaitRequests();
   void OpenSoundFile();

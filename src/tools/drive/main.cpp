@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     // How a restart hands the rest of the script to a new game.
     app.add_option("--resume", options.firstLine, "Play from this command on")->group("");
+    app.add_option("--monkey-moves", options.monkeyMovesMade, "The moves that the resumed monkey has made")->group("");
     app.add_option("--clock", LaunchOptions::Get().clock, "Start the clock at this UTC time")->group("");
     app.footer(PlayCommand::Summary());
   };

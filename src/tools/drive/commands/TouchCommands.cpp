@@ -143,19 +143,20 @@ std::string Whereabouts(const std::vector<Ref<SceneObject>>& controls) {
   return place;
 }
 
-/// Stops when the game has quit, as its window would close, and fails where every move leads back to the same place.
-void MakeMoves(Driver& driver, const PlayLine& line) {
+/// The moves made; fewer than asked for when the game has quit, as its window would close. Fails where every move
+/// leads back to the same place.
+int MakeMoves(Driver& driver, const PlayLine& line, int movesMade) {
   // A battle under the monkey's thumbs changes its controls every few seconds; a screen that is left unchanged
   // by this many taps, drags and back presses is one that the player cannot leave.
   constexpr int kMovesToGiveUp = 1000;
   const int moves = Math::ToInt(line.Number(0));
   std::string lastPlace;
   int movesInPlace = 0;
-  for (int move = 0; move < moves; ++move) {
+  for (int move = movesMade; move < moves; ++move) {
     if (FrameLoop::IsQuitRequested()) {
       std::cout << line.place << ": the game quit after " << move << " of " << moves << " moves, in " << Whereabouts({})
-                << "\n";
-      return;
+                << ", and starts again\n";
+      return move;
     }
     const std::vector<Ref<SceneObject>> controls = UiProbe::ReachableControls();
     std::string place = Whereabouts(controls);
@@ -166,24 +167,29 @@ void MakeMoves(Driver& driver, const PlayLine& line) {
     lastPlace = std::move(place);
     MonkeyMove(driver, controls);
   }
+  return moves;
 }
 
 /// A random finger meets every failure that the stand-ins can play and the game reports as an error on purpose, so
-/// errors are listed for a person to judge; a caught exception fails the run as everywhere.
+/// errors are listed for a person to judge; a caught exception fails the run as everywhere. A finger that closes the
+/// game (declining the download, say) opens it again, as a player would, so that a run makes all the moves it names.
 void Monkey(Driver& driver, const PlayLine& line) {
+  const int movesMade = driver.TakeMonkeyMovesMade();
   driver.Errors().TolerateErrors(true);
   const auto listErrors = [&] {
     driver.Errors().TolerateErrors(false);
     for (const std::string& error : driver.Errors().TakeToleratedErrors())
       std::cout << line.place << ": the game logged an error: " << error << "\n";
   };
+  int movesNow = 0;
   try {
-    MakeMoves(driver, line);
+    movesNow = MakeMoves(driver, line, movesMade);
   } catch (...) {
     listErrors();
     throw;
   }
   listErrors();
+  if (movesNow < Math::ToInt(line.Number(0))) driver.RestartMonkey(movesNow);
 }
 
 const PlayCommandTable kCommands{
