@@ -10,6 +10,7 @@ DEFINE_COMPONENT(CapsuleCollider)
 void Collider::Describe(Fields& f) { FIELDS(f, isTrigger, center); }
 void Collider::OnEnable() { CollisionWorld::Get().Add(*this); }
 void Collider::OnDisable() { CollisionWorld::Get().Remove(*this); }
+void Collider::OnParentChanged() { CollisionWorld::RearrangeBodies(); }
 
 Collider::Volume Collider::WorldVolume() const {
   const Vector3 scale = Object()->WorldScale();

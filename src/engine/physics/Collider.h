@@ -44,6 +44,7 @@ class Collider : public Component {
   void Describe(Fields& f) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
 
  private:
   virtual Volume VolumeAt(Vector3 scale) const = 0;

@@ -15,6 +15,10 @@ constexpr float kMinHalfSize = 0.001f;
 constexpr float kMaxCoordinate = 1e5f;
 constexpr float kMaxRayLength = 2000;
 
+/// Counts the changes that may give a collider another body: a body made, or a tree with colliders moved elsewhere.
+/// A body that is destroyed shows itself, since references to it then test false.
+uint32_t bodyArrangement = 1;
+
 const FrameSystem physics(FramePhase::Physics, [] {
   RigidBody::StepAll(Time::FixedDelta());
   CollisionWorld::Get().Step();
@@ -54,6 +58,8 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 struct CollisionWorld::Proxy {
   Ref<Collider> collider;
   Ref<RigidBody> body;
+  /// The arrangement of bodies that `body` was found in.
+  uint32_t bodiesSeen = 0;
   uint32_t serial = 0;
   Collider::Volume volume;
   std::unique_ptr<btCollisionShape> shape;
@@ -62,7 +68,12 @@ struct CollisionWorld::Proxy {
   /// False when nothing has changed.
   bool Follow() {
     const SceneObject& owner = *collider->Object();
-    body = owner.GetComponentInParent<RigidBody>();
+    // Searching the object and its parents for a body reads every component on the way, so it is done again only when
+    // a body may have come, gone or been put elsewhere.
+    if (bodiesSeen != bodyArrangement || (!body.GetHandle().IsEmpty() && !body)) {
+      body = owner.GetComponentInParent<RigidBody>();
+      bodiesSeen = bodyArrangement;
+    }
     const Collider::Volume wanted = collider->WorldVolume();
     const bool reshaped = !shape || (wanted != volume && wanted.halfSize.Magnitude() < kMaxCoordinate);
     if (reshaped) {
@@ -101,6 +112,8 @@ struct CollisionWorld::Bullet {
   ContactTracker<Collider> contacts;
   uint32_t lastSerial = 0;
 };
+
+void CollisionWorld::RearrangeBodies() { ++bodyArrangement; }
 
 CollisionWorld::CollisionWorld() : _bullet(std::make_unique<Bullet>()) {}
 CollisionWorld::~CollisionWorld() = default;

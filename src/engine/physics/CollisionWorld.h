@@ -16,6 +16,8 @@ class CollisionWorld {
   /// Finds the contacts, pushes free bodies out of solids, and reports what began and ended.
   void Step();
   std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
+  /// A body was made, or colliders were moved under other parents, so each must look for its body again.
+  static void RearrangeBodies();
 
  private:
   struct Proxy;

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/RunningSet.h"
 
@@ -8,6 +9,9 @@ DEFINE_COMPONENT(RigidBody)
 namespace {
 RunningSet<RigidBody> running;
 }  // namespace
+
+// A collider below may have had another body, or none.
+RigidBody::RigidBody() { CollisionWorld::RearrangeBodies(); }
 
 void RigidBody::Describe(Fields& f) {
   FIELDS(f, velocity, angularVelocity, useGravity, isKinematic, freezePosition, freezeRotation);

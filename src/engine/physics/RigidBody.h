@@ -16,6 +16,8 @@ class RigidBody : public Component {
   bool freezePosition = false;
   bool freezeRotation = false;
 
+  RigidBody();
+
   bool IsFree() const { return !isKinematic && !freezePosition; }
   /// Moves the body out of a solid and takes away its speed into it.
   void PushOut(Vector3 normal, float depth);

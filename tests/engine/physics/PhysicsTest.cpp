@@ -84,6 +84,26 @@ TEST_F(PhysicsTest, AProjectileThatDestroysItselfHitsOnce) {
   EXPECT_THAT(log->lines, ElementsAre("enter First"));
 }
 
+TEST_F(PhysicsTest, AColliderMeetsOthersOnlyWhileItOrAParentHasABody) {
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="8"/>)");
+  const auto crate = Named("Crate", "<SphereCollider/>");
+  EXPECT_THAT(Heard(region), IsEmpty());
+
+  const Ref<RigidBody> body = crate->AddComponent<RigidBody>();
+  body->isKinematic = true;
+  EXPECT_THAT(Heard(region), ElementsAre("enter Crate"));
+  body->DestroyComponent();
+  EXPECT_THAT(Heard(region), ElementsAre("exit Crate"));
+
+  const auto cart = Named("Cart", R"(<RigidBody isKinematic="true"/>)", {20, 0, 0});
+  crate->SetParent(cart, false);
+  EXPECT_THAT(Heard(region), IsEmpty());
+  cart->SetPosition({});
+  EXPECT_THAT(Heard(region), ElementsAre("enter Crate"));
+  crate->SetParent(nullptr);
+  EXPECT_THAT(Heard(region), ElementsAre("exit Crate"));
+}
+
 TEST_F(PhysicsTest, AFreeBodyFallsAndComesToRestOnASolid) {
   Named("Floor", R"(<BoxCollider size="40 1 40"/>)", {0, -0.5f, 0});
   const auto ball = Named("Ball", R"(<SphereCollider/><RigidBody velocity="2 0 0"/>)", {0, 3, 0});
