@@ -270,6 +270,8 @@ TEST_F(DriverTest, TheMonkeyStartsTheGameAgainWhenItQuitsAndFailsWhereNothingItD
   EXPECT_THAT(Play("scene Exit\nmonkey 5000\nwait 1\ntap Add"),
               HasSubstr("test.play:2: a game played without its script file cannot start again"));
   EXPECT_EQ(DriverProbe::taps, DriverProbe::tapsAtQuit);
+  EXPECT_THAT(Play("scene Exit\ntap Quit\nmonkey 10"),
+              HasSubstr("test.play:3: the game quit before the monkey's first move"));
 
   EXPECT_THAT(Play("scene Buttons\nmonkey 5000"), HasSubstr("test.play:2: a dead end: 1000 moves changed nothing in "));
 }

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -49,7 +50,8 @@ Driver::Driver(Options options)
     : _options(std::move(options)),
       _dice(_options.seed),
       _serverUrl(LaunchOptions::Get().serverUrl),
-      _displayHeight(Screen::Height()) {
+      _displayHeight(Screen::Height()),
+      _resumedMonkey(_options.monkeyMovesMade > 0) {
   Random::Seed(_options.seed);
   // A monkey that goes on after a restart takes other fingers than it took from the start.
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
@@ -199,6 +201,15 @@ void Driver::RestartAt(size_t line, int monkeyMovesMade) {
 
   // What this game printed comes before what the next one prints.
   std::cout.flush();
+  if (_resumedMonkey && monkeyMovesMade > 0) {
+    // A game that the monkey started again gives its process to the next one, so that a finger that closes the game
+    // time after time leaves one waiting game behind, not a chain of them. The first game waits for the last.
+    _sounds.reset();
+    _soundDevice.reset();
+    _window.reset();
+    execv("/proc/self/exe", arguments.data());
+    throw std::system_error(errno, std::generic_category(), "the game could not be started again");
+  }
   pid_t child = 0;
   if (const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ)) {
     throw std::system_error(failure, std::generic_category(), "the game could not be started again");

@@ -96,6 +96,8 @@ class Driver {
   /// What the command line said, before the game filled in the address of its own server.
   std::string _serverUrl;
   int _displayHeight;
+  /// Started again by a monkey whose game quit.
+  bool _resumedMonkey;
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
   std::optional<Vector2> _heldFinger;

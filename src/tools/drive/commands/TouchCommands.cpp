@@ -154,6 +154,8 @@ int MakeMoves(Driver& driver, const PlayLine& line, int movesMade) {
   int movesInPlace = 0;
   for (int move = movesMade; move < moves; ++move) {
     if (FrameLoop::IsQuitRequested()) {
+      // Started again, it would quit again and again.
+      if (move == movesMade) throw std::runtime_error("the game quit before the monkey's first move");
       std::cout << line.place << ": the game quit after " << move << " of " << moves << " moves, in " << Whereabouts({})
                 << ", and starts again\n";
       return move;
