@@ -3,6 +3,7 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameDefine.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
@@ -95,6 +96,20 @@ TEST_F(RewardResultTest, TheWindowGrowsARowForEachFiveSlotsUpToItsLimit) {
     EXPECT_EQ(std::ssize(Shown(*popup)), slots);
     EXPECT_FLOAT_EQ(root->Height(), std::min(oneRow + extra, oneRow + 380)) << slots;
   }
+}
+
+TEST_F(RewardResultTest, AStagePreviewAfterALongRewardIsOneRowHigh) {
+  const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  const auto root = popup->Object()->FindDescendant("Root")->GetComponent<RectTransform>();
+  const float oneRow = root->Height();
+  popup->OnOpen(Items(1, 7), "UI_Reward", true);
+  ASSERT_GT(root->Height(), oneRow);
+  const auto stage =
+      GameTable_Stage::Instance()->FindMainStageTableData(0)->FindSubStageTableData(3, eDifficulty::Hard, false);
+  ASSERT_TRUE(stage);
+  popup->OnOpen(stage, "UI_Reward", false);
+  ASSERT_GT(std::ssize(Shown(*popup)), 0);
+  EXPECT_FLOAT_EQ(root->Height(), oneRow);
 }
 
 TEST_F(RewardResultTest, NothingToShowClosesAtOnce) {

@@ -90,6 +90,9 @@ void UIPopup_RandomBoxResult::Begin(const std::string& title, bool fireworks) {
   _fireworkEffect->SetActive(fireworks);
   SafeEnable(GetComponent<UIFeature_SFX>(), fireworks);
   _slots.Clear();
+  // The popup is reused, so a form that does not fit its rows starts again from the height of one row
+  // rather than keeping the height of a longer list shown before.
+  if (_resizeWindow) _root->SetHeight(_contentDefaultSize);
 }
 
 void UIPopup_RandomBoxResult::OnOpen(Ptr<ServerData_CoreData> pRewardData, const std::string& szTitle,
