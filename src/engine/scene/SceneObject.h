@@ -203,17 +203,18 @@ class SceneObject final : public Tracked {
   static inline uint32_t poseTakeovers = 0;
 
   // What posing and activating touch comes first, so that posing a figure's bones reads as few cache lines as it can.
+  // A change of pose marks every descendant's matrix stale, which reads only the flags and the children, so those lead.
   /// The animation that set the pose last, or 0 when anything else did.
   uint32_t _poseOwner = 0;
   mutable bool _matrixStale = true;
   bool _watchesPose = false;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
+  std::vector<Owned> _children;
+  SceneObject* _parent = nullptr;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
-  SceneObject* _parent = nullptr;
-  std::vector<Owned> _children;
   mutable uint32_t _poseVersion = 0;
   bool _dying = false;
   int _layer = 0;
