@@ -16,14 +16,23 @@ const FrameSystem kLayout(FramePhase::Layout, Canvas::UpdateAll);
 
 std::vector<Ref<Canvas>> enabledCanvases;
 
-void DrawTree(const RectTransform& rect, Painter painter) {
-  painter.MoveTo(*rect.Object());
+/// The world matrix that `child` would keep, worked out from its parent's without keeping it. A matrix that only
+/// drawing reads stays unkept, so a branch that moves in every frame, such as a bar over a running actor, has nothing
+/// below it to mark stale again.
+Matrix4 ChildToWorld(const SceneObject& parent, const Matrix4& parentToWorld, const SceneObject& child) {
+  if (child.Parent().Get() != &parent) return child.LocalToWorld();
+  return parentToWorld * Matrix4::Compose(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
+}
+
+void DrawTree(const RectTransform& rect, const Matrix4& toWorld, Painter painter) {
+  painter.MoveTo(toWorld);
   for (const Ref<UIComponent> part : rect.Parts()) part->PrepareDrawing(painter);
   if (painter.tint.a > 0) {
     for (const Ref<UIComponent> part : rect.Parts()) part->Draw(painter);
     for (const Ref<RectTransform> child : rect.Children()) {
       const Canvas* nested = child->OwnCanvas().Get();
-      if (!nested || (nested->IsEnabled() && !nested->OverridesSorting())) DrawTree(*child, painter);
+      if (nested && (!nested->IsEnabled() || nested->OverridesSorting())) continue;
+      DrawTree(*child, ChildToWorld(*rect.Object(), toWorld, *child->Object()), painter);
     }
   }
   for (const Ref<UIComponent> part : rect.Parts()) part->FinishDrawing(painter);
@@ -35,7 +44,8 @@ void Canvas::DrawAll(DrawList& list) {
   for (const Ref<Canvas> canvas : Sorted()) {
     Painter painter(list);
     painter.tint.a = CanvasGroup::CombinedAlpha(canvas->Object()->Parent());
-    DrawTree(*canvas->Transform(), painter);
+    const RectTransform& root = *canvas->Transform();
+    DrawTree(root, root.Object()->LocalToWorld(), painter);
   }
 }
 

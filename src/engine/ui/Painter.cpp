@@ -3,8 +3,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
-void Painter::MoveTo(const SceneObject& object) {
-  const float* m = object.LocalToWorld().m;
+void Painter::MoveTo(const SceneObject& object) { MoveTo(object.LocalToWorld()); }
+
+void Painter::MoveTo(const Matrix4& toWorld) {
+  const float* m = toWorld.m;
   _xAxis = {m[0] * _zoom, m[1] * _zoom};
   _yAxis = {m[4] * _zoom, m[5] * _zoom};
   _origin = {m[12] * _zoom + _shift.x, m[13] * _zoom + _shift.y};

@@ -16,6 +16,8 @@ class Painter {
 
   DrawList& List() const { return *_list; }
   void MoveTo(const SceneObject& object);
+  /// To the local space that `toWorld` maps to the screen.
+  void MoveTo(const Matrix4& toWorld);
   /// Scales what is drawn from now on about a local point, without moving any object.
   void Zoom(Vector2 center, float factor);
 

@@ -72,6 +72,41 @@ TEST_F(Graphics, AmountsAreClampedAsTheyAreWritten) {
   }
 }
 
+TEST_F(Graphics, ABranchIsDrawnWhereItStandsAfterItOrAnAncestorMoves) {
+  Show(
+      "<Panel name='Outer' size='300' rotation='0 0 20' scale='1.5 1 1'>"
+      "<Image name='Inner' size='100' color='red' pos='40 10' rotation='0 0 -35'/></Panel>");
+  // A plain object between two rectangles takes part in the pose as well.
+  const Ref<SceneObject> plain = SceneObject::Create("Plain", Find<RectTransform>("Inner")->Object());
+  plain->SetLocalPose({5, 7, 0}, Quaternion::Euler({0, 0, 15}), {1, 2, 1});
+  const Ref<RectTransform> deep = RectTransform::Create("Deep", plain);
+  deep->SetSize({20, 30});
+  deep->Object()->AddComponent<Image>()->SetColor(Color::Blue());
+  Step();
+
+  const auto expectDrawnAt = [&](const char* step) {
+    const DrawList& list = Draw();
+    ASSERT_GE(list.Vertices().size(), 8u) << step;
+    const auto drawn = list.Vertices().end() - 8;
+    const std::array<Vector3, 4> inner = Find<RectTransform>("Inner")->WorldCorners(), deepest = deep->WorldCorners();
+    for (int corner = 0; corner < 4; ++corner) {
+      EXPECT_NEAR(drawn[corner].x, inner[corner].x, 0.01f) << step;
+      EXPECT_NEAR(drawn[corner].y, inner[corner].y, 0.01f) << step;
+      EXPECT_NEAR(drawn[4 + corner].x, deepest[corner].x, 0.01f) << step;
+      EXPECT_NEAR(drawn[4 + corner].y, deepest[corner].y, 0.01f) << step;
+    }
+  };
+  expectDrawnAt("first");
+  // Drawn once, then moved and drawn again without anyone asking for the world matrices in between.
+  Find<RectTransform>("Outer")->SetAnchoredPosition({-120, 60});
+  Step();
+  expectDrawnAt("after the outer panel moved");
+  Find<RectTransform>("Inner")->Object()->SetLocalEulerAngles({0, 0, 70});
+  plain->SetLocalPosition({-9, 3, 0});
+  Step();
+  expectDrawnAt("after the inner ones turned and moved");
+}
+
 TEST_F(Graphics, AKeyFollowsTheLanguageEvenWhileHiddenUntilCodeSetsAText) {
   static std::string language = "en:";
   Text::translator = [](std::string_view key) { return language + std::string(key); };

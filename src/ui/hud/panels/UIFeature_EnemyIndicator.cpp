@@ -30,36 +30,42 @@ void UIFeature_EnemyIndicator::Describe(Fields& f) {
   FIELDS(f, _root, _indicatorInstance, _static_AllyIndicator, _indicatorEdgeBuffer);
 }
 
+void UIFeature_EnemyIndicator::OnWake() { _allyArrow = {_static_AllyIndicator, _static_AllyIndicator->IsVisible()}; }
+
 void UIFeature_EnemyIndicator::OnFrame() {
   const Ref<ObjectManager> world = ObjectManager::Instanced();
   if (!world) return;
 
   const auto& enemies = world->CreatedActor_ENPC();
   while (_createdIndicators.size() < enemies.size()) {
-    _createdIndicators.push_back(CloneWithObject(_indicatorInstance, _root->Object()));
-    _createdIndicators.back()->Object()->SetActive(true);
+    const Ref<UIElement_ActorIndicator> arrow = CloneWithObject(_indicatorInstance, _root->Object());
+    arrow->Object()->SetActive(true);
+    _createdIndicators.push_back({arrow, arrow->IsVisible()});
     _static_AllyIndicator->Object()->SetAsLastSibling();
   }
+  const Ref<Camera> camera = Qv::QvFramework::LastCamera();
   for (size_t i = 0; i < _createdIndicators.size(); ++i) {
     const bool onField = i < enemies.size() && enemies[i] && enemies[i]->Object()->IsActiveInHierarchy();
-    SetIndicatorAndCheckVisible(onField ? enemies[i] : nullptr, _createdIndicators[i]);
+    SetIndicatorAndCheckVisible(camera, onField ? enemies[i] : nullptr, _createdIndicators[i]);
   }
 
   const Ref<GameController> controller = GameController::Instanced();
-  SetIndicatorAndCheckVisible(controller ? controller->GetEscortTarget() : nullptr, _static_AllyIndicator);
+  SetIndicatorAndCheckVisible(camera, controller ? controller->GetEscortTarget() : nullptr, _allyArrow);
 }
 
-void UIFeature_EnemyIndicator::SetIndicatorAndCheckVisible(Ref<GameActor> actor,
-                                                           Ref<UIElement_ActorIndicator> arrow) const {
-  const Ref<Camera> camera = Qv::QvFramework::LastCamera();
+void UIFeature_EnemyIndicator::SetIndicatorAndCheckVisible(Ref<Camera> camera, Ref<GameActor> actor,
+                                                           Arrow& arrow) const {
   const bool unseen =
       camera && actor && !actor->IsDead() && !Qv::Extension_Camera::IsInCamera(camera, actor->Position());
-  arrow->SetShow(unseen);
+  // An arrow that stays hidden has nothing to change.
+  if (!unseen && !arrow.shown) return;
+  arrow.shown = unseen;
+  arrow.indicator->SetShow(unseen);
   if (!unseen) return;
 
   const float scale = _root->RootCanvas()->ScaleFactor();
   const Vector2 projected = Qv::Extension_Camera::WorldToScreenPointProjected(camera, actor->Position());
   float angle = 0;
   const Vector3 onBorder = Qv::MathUtils::ScreenPointEdgeClamp(projected, _indicatorEdgeBuffer * scale, angle);
-  arrow->SetTransform(onBorder.x / scale, onBorder.y / scale, angle);
+  arrow.indicator->SetTransform(onBorder.x / scale, onBorder.y / scale, angle);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 
+class Camera;
 class GameActor;
 
 /// An arrow on the border of the screen. It hides by its colour and stays active.
@@ -33,10 +34,17 @@ class UIFeature_EnemyIndicator : public Component {
   COMPONENT(UIFeature_EnemyIndicator, Component)
 
   void Describe(Fields& f) override;
+  void OnWake() override;
   void OnFrame() override;
 
  private:
-  void SetIndicatorAndCheckVisible(Ref<GameActor> actor, Ref<UIElement_ActorIndicator> arrow) const;
+  /// An arrow and whether it shows, kept beside it so that a frame in which every enemy stays in sight visits none.
+  struct Arrow {
+    Ref<UIElement_ActorIndicator> indicator;
+    bool shown = false;
+  };
+
+  void SetIndicatorAndCheckVisible(Ref<Camera> camera, Ref<GameActor> actor, Arrow& arrow) const;
 
   /// Fills the screen; the arrows are anchored at its bottom left corner.
   Ref<RectTransform> _root;
@@ -45,5 +53,6 @@ class UIFeature_EnemyIndicator : public Component {
   /// Canvas units between an arrow and the border.
   float _indicatorEdgeBuffer = 30;
 
-  std::vector<Ref<UIElement_ActorIndicator>> _createdIndicators;
+  std::vector<Arrow> _createdIndicators;
+  Arrow _allyArrow;
 };

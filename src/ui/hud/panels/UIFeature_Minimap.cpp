@@ -121,7 +121,9 @@ void UIFeature_Minimap::AddGameActor(Ref<GameActor> pActor) {
     case eActorType::ENPC: pulse(_objectColor_ENPC_Color_1, _objectColor_ENPC_Color_2); break;
     default: pulse(_objectColor_None_Color_1, _objectColor_None_Color_2);
   }
-  Place(_minimapObjects.emplace_back(MinimapObject{pActor, pointer}), _minimapImage->Transform()->Size());
+  Place(_minimapObjects.emplace_back(MinimapObject{pActor, pointer, pointer->Object(),
+                                                   pointer->GetComponent<RectTransform>(), pointer->InSquad()}),
+        _minimapImage->Transform()->Size());
 }
 
 void UIFeature_Minimap::RemoveGameActor(Ref<GameActor> pActor) {
@@ -142,16 +144,16 @@ void UIFeature_Minimap::OnFrame() {
 }
 
 void UIFeature_Minimap::Place(const MinimapObject& entry, Vector2 mapSize) const {
-  const auto [actor, pointer] = entry;
+  const Ref<GameActor>& actor = entry.gameActor;
   const bool onField = actor && !actor->IsDead() && actor->Object()->IsActiveInHierarchy();
-  SafeActive(pointer, onField);
+  SafeActive(entry.pointerObject, onField);
   if (!onField) return;
-  pointer->Root()->SetAnchoredPosition(MapPosition(actor->Position(), mapSize));
+  entry.pointerRect->SetAnchoredPosition(MapPosition(actor->Position(), mapSize));
   // Most pointers never turn, and they are spared the conversion from angles.
-  if (pointer->RotationByDirection()) {
-    pointer->Object()->SetLocalEulerAngles({0, 0, actor->Object()->EulerAngles().z});
+  if (entry.inSquad && entry.minimapObject->RotationByDirection()) {
+    entry.pointerObject->SetLocalEulerAngles({0, 0, actor->Object()->EulerAngles().z});
   } else {
-    pointer->Object()->SetLocalRotation(Quaternion::Identity());
+    entry.pointerObject->SetLocalRotation(Quaternion::Identity());
   }
 }
 

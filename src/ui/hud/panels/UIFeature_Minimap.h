@@ -16,6 +16,8 @@ class UIElement_MinimapPointer : public Component {
   void SetActor(Ref<GameActor> pActor);
   Ref<Qv::TweenUIColor> TweenColor() const { return _tweenColor; }
   Ref<RectTransform> Root() const;
+  /// Only a squad member's pointer shows a face, which turns with its actor.
+  bool InSquad() const { return _inSquad; }
   bool RotationByDirection() const;
 
   void Describe(Fields& f) override;
@@ -49,9 +51,13 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
   void OnRelease() override { Release(); }
 
  private:
+  /// What placing a pointer needs, kept together so that a frame reaches each pointer's rectangle directly.
   struct MinimapObject {
     Ref<GameActor> gameActor;
     Ref<UIElement_MinimapPointer> minimapObject;
+    Ref<SceneObject> pointerObject;
+    Ref<RectTransform> pointerRect;
+    bool inSquad = false;
   };
 
   void AddGameActor(Ref<GameActor> pActor);
