@@ -13,6 +13,10 @@ void Component::SetEnabled(bool enabled) {
   if (_awake) Lifecycle::RefreshRunning(*this);
 }
 
+void Component::SetIdle(bool idle) {
+  if (std::exchange(_idle, idle) != idle) Lifecycle::RefreshIdle(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!_object->IsActiveInHierarchy() || _dying) return {};
   _hasRoutines = true;

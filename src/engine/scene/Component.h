@@ -85,6 +85,12 @@ class Component : public Tracked {
   /// A clip has written to listed fields, past any setter. A component that caches what follows from them starts over.
   virtual void OnFieldsAnimated() {}
 
+ protected:
+  /// An idle component keeps its turn among the per-frame hooks but is passed by without a call, so one that has
+  /// nothing to do until something wakes it costs its frames nothing. Disabling and enabling leave it as it is.
+  void SetIdle(bool idle);
+  bool IsIdle() const { return _idle; }
+
  private:
   friend class Lifecycle;
   friend class SceneObject;
@@ -96,6 +102,7 @@ class Component : public Tracked {
   bool _running = false;
   bool _dying = false;
   bool _hasRoutines = false;
+  bool _idle = false;
   int _tickSlots[ComponentType::kTickCount] = {-1, -1, -1};
 };
 

@@ -8,6 +8,8 @@ namespace {
 
 struct TickList {
   std::vector<Component*> components;
+  /// Beside the members rather than in them, so that a walk passes an idle one by without reaching its memory.
+  std::vector<uint8_t> idle;
   bool hasGaps = false;
 };
 
@@ -97,9 +99,17 @@ void Lifecycle::JoinTicks(Component& component) {
   const ComponentType::Traits& traits = component.Type().GetTraits();
   for (int tick = 0; tick < ComponentType::kTickCount; ++tick) {
     if (!traits.ticks[tick]) continue;
-    std::vector<Component*>& list = TheState().ticks[tick].components;
-    component._tickSlots[tick] = static_cast<int>(list.size());
-    list.push_back(&component);
+    TickList& list = TheState().ticks[tick];
+    component._tickSlots[tick] = static_cast<int>(list.components.size());
+    list.components.push_back(&component);
+    list.idle.push_back(component._idle);
+  }
+}
+
+void Lifecycle::RefreshIdle(Component& component) {
+  for (int tick = 0; tick < ComponentType::kTickCount; ++tick) {
+    const int slot = component._tickSlots[tick];
+    if (slot >= 0) TheState().ticks[tick].idle[slot] = component._idle;
   }
 }
 
@@ -127,15 +137,29 @@ void Lifecycle::StartPending() {
 void Lifecycle::Tick(ComponentType::Tick tick) {
   StartPending();
   TickList& list = TheState().ticks[tick];
-  if (std::exchange(list.hasGaps, false)) {
-    std::erase(list.components, nullptr);
-    for (size_t i = 0; i < list.components.size(); ++i) list.components[i]->_tickSlots[tick] = static_cast<int>(i);
-  }
-  // Components enabled during the pass have their first turn in the next one.
+  if (std::exchange(list.hasGaps, false)) CloseGaps(tick);
+  // Components enabled during the pass have their first turn in the next one; one woken during it has its turn in
+  // it if that is still to come.
   const auto [hook, name] = kTickHooks[tick];
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
+    if (list.idle[i]) continue;
     if (Component* component = list.components[i]) RunHook(*component, hook, name);
   }
+}
+
+void Lifecycle::CloseGaps(ComponentType::Tick tick) {
+  TickList& list = TheState().ticks[tick];
+  size_t kept = 0;
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    Component* component = list.components[i];
+    if (!component) continue;
+    component->_tickSlots[tick] = static_cast<int>(kept);
+    list.components[kept] = component;
+    list.idle[kept] = list.idle[i];
+    ++kept;
+  }
+  list.components.resize(kept);
+  list.idle.resize(kept);
 }
 
 void Lifecycle::Broadcast(const char* hookName, const std::function<void(Component&)>& hook) {

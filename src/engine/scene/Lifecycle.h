@@ -15,6 +15,8 @@ class Lifecycle {
   static void RefreshActive(std::span<SceneObject* const> trees);
   static void RefreshActive(SceneObject* tree) { RefreshActive({&tree, 1}); }
   static void RefreshRunning(Component& component);
+  /// Brings the tick lists in line with the component's idle state.
+  static void RefreshIdle(Component& component);
 
   static void StartPending();
   static void Tick(ComponentType::Tick tick);
@@ -36,5 +38,6 @@ class Lifecycle {
   static void MarkTreeDestroyed(SceneObject& object);
   static void JoinTicks(Component& component);
   static void LeaveTicks(Component& component);
+  static void CloseGaps(ComponentType::Tick tick);
   static void RunLastHooks(Component& component);
 };

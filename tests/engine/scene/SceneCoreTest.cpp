@@ -24,6 +24,7 @@ class HookProbe : public Component {
   std::map<std::string, std::function<void()>> on;
 
   void Describe(Fields& f) override { OPTIONAL_FIELDS(f, health, partner, watched); }
+  void Rest(bool idle) { SetIdle(idle); }
 
  private:
   void OnWake() override { Note("wake"); }
@@ -107,6 +108,34 @@ TEST_F(SceneCore, HooksMayDestroyAnything) {
   EXPECT_THAT(TakeTrace(), ElementsAre("parent.frame", "child.disable", "parent.disable", "parent.destroy",
                                        "other.disable", "other.destroy", "child.destroy"));
   EXPECT_FALSE(parent || child || other);
+}
+
+TEST_F(SceneCore, AnIdleComponentIsPassedByAndKeepsItsTurn) {
+  const Ref<HookProbe> first = NewProbe("first");
+  const Ref<HookProbe> idle = NewProbe("idle");
+  const Ref<HookProbe> last = NewProbe("last");
+  idle->Rest(true);
+  Step();
+  TakeTrace();
+  Step();
+  idle->Rest(false);
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre("first.frame", "last.frame", "first.frame", "idle.frame", "last.frame"));
+
+  // Disabled and enabled again, it stays idle.
+  idle->Rest(true);
+  idle->SetEnabled(false);
+  idle->SetEnabled(true);
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre("idle.disable", "idle.enable", "first.frame", "last.frame"));
+
+  // Woken by a hook earlier in the same pass it has its turn in that pass; sent to rest by one, it misses it.
+  first->on["frame"] = [&] {
+    idle->Rest(false);
+    last->Rest(true);
+  };
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre("first.frame", "idle.frame"));
 }
 
 TEST_F(SceneCore, AThrowingHookIsLoggedAndTheFrameGoesOn) {

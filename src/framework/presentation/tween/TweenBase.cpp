@@ -34,9 +34,16 @@ void TweenBase::Report(float progress) {
   OnUpdateCallback(progress);
 }
 
+// Only a running tween has anything to do in a frame.
+void TweenBase::SetRunning(bool running) {
+  _running = running;
+  SetIdle(!running);
+}
+
 void TweenBase::Play() {
   if (_running) return;
-  _running = _waitForFirstFrame = true;
+  SetRunning(true);
+  _waitForFirstFrame = true;
   _leastDelay = _delayWhenFirst ? _delayTime : 0;
   _elapsedTime = 0;
   _reversePlay = false;
@@ -66,7 +73,7 @@ void TweenBase::Stop(float fStopEaseRatio) {
 void TweenBase::End() {
   if (!_running) return;
   OnEndCallback();
-  _running = false;
+  SetRunning(false);
   if (_autoDestroyWhenEnd) Dispose();
 }
 
@@ -88,7 +95,7 @@ void TweenBase::OnEnable() {
 }
 
 void TweenBase::OnDisable() {
-  if (_startType == eStartType::OnEnable) _running = false;
+  if (_startType == eStartType::OnEnable) SetRunning(false);
 }
 
 void TweenBase::OnFrame() {

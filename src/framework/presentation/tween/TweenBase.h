@@ -17,6 +17,8 @@ ENUM(eRepeatType, Once, Loop, PingPong_Once, PingPong_Loop);
 class TweenBase : public Component {
   COMPONENT(TweenBase, Component)
 
+  TweenBase() { SetIdle(true); }
+
   Event<> OnStartCallback;
   Event<float> OnUpdateCallback;
   Event<> OnEndCallback;
@@ -31,7 +33,7 @@ class TweenBase : public Component {
 
   /// Whether it is running, which is not the component's own `IsEnabled`.
   bool Enabled() const { return _running; }
-  void SetRunning(bool running) { _running = running; }
+  void SetRunning(bool running);
   float During() const { return _during; }
   void SetDuring(float seconds) { _during = seconds; }
   float DelayTime() const { return _delayTime; }
