@@ -1,5 +1,7 @@
 #include "ui/hud/UIElement_GameActorInfo.h"
 
+#include <bit>
+
 #include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor.h"
 #include "battle/world/system/GameSystem_ScreenProtector.h"
@@ -68,6 +70,8 @@ void UIElement_GameActorInfo::SetTargetActor(Ref<GameActor> pActor) {
 void UIElement_GameActorInfo::ForgetTarget() {
   if (_targetActor) _targetActor->onDestroy.RemoveAll(this);
   _targetActor = nullptr;
+  _shownHP.reset();
+  _shownShield.reset();
   _buffs.Reset();
   _debuffs.Reset();
 }
@@ -132,11 +136,18 @@ bool UIElement_GameActorInfo::TakeResizeTurn() {
 }
 
 void UIElement_GameActorInfo::RefreshGauges() {
+  // Compared bit for bit, so that a sign or a NaN that the gauges would see is never skipped.
+  const auto changed = [](std::optional<uint32_t>& shown, float value) {
+    return std::exchange(shown, std::bit_cast<uint32_t>(value)) != std::bit_cast<uint32_t>(value);
+  };
   if (_actorHP || _actorHP_Img) {
     const float ratio = _targetActor->GetStat_HPRatio();
-    SafeSetSlider(_actorHP, ratio);
-    SafeSetImageFill(_actorHP_Img, ratio);
+    if (changed(_shownHP, ratio)) {
+      SafeSetSlider(_actorHP, ratio);
+      SafeSetImageFill(_actorHP_Img, ratio);
+    }
     SetShow(IsShow() && (_alwaysShowGage || (ratio > 0 && ratio < 1)));
   }
-  SafeSetImageFill(_actorShield_Img, _targetActor->ShieldValue() / _targetActor->GetStat_CurHP());
+  const float shield = _targetActor->ShieldValue() / _targetActor->GetStat_CurHP();
+  if (changed(_shownShield, shield)) SafeSetImageFill(_actorShield_Img, shield);
 }

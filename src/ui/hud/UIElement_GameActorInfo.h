@@ -58,5 +58,7 @@ class UIElement_GameActorInfo : public Component {
   Qv::LocalObjectPool<Image> _buffObjectPool, _debuffObjectPool;
   AbilityIconFeed _buffs, _debuffs;
   std::optional<bool> isShow;
+  /// The fills as last set, which only this bar sets: most bars go many frames without a change.
+  std::optional<uint32_t> _shownHP, _shownShield;
   RoutineHandle _fade;
 };

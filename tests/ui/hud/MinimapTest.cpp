@@ -46,6 +46,26 @@ TEST_F(Minimap, PointersFollowTheirActorsAndTheSquadsFacesTurnOnTop) {
   far->Object()->SetPosition(far->Position() + Vector3{0, 0, -5});
   Play(0.1f);
   EXPECT_TRUE(PointerOf(far)) << "a pointer keeps up with its actor";
+
+  // Off the field its pointer hides, and it comes back where the actor has gone meanwhile.
+  const Ref<UIElement_MinimapPointer> farDot = PointerOf(far);
+  far->Object()->SetActive(false);
+  Play(0.1f);
+  EXPECT_FALSE(farDot->Object()->IsActiveSelf());
+  far->Object()->SetPosition(far->Position() + Vector3{4, 0, 0});
+  far->Object()->SetActive(true);
+  Play(0.1f);
+  EXPECT_EQ(PointerOf(far), farDot);
+
+  // A pointer handed on to a new actor stands where that one does.
+  near->Object()->Destroy();
+  Play(0.1f);
+  const Ref<GameActor_ENPC> next = SpawnEnemy(Player()->Position() + Vector3{0, 0, -7});
+  Play(0.1f);
+  const Ref<UIElement_MinimapPointer> nextDot = PointerOf(next);
+  ASSERT_TRUE(nextDot);
+  EXPECT_TRUE(nextDot->Object()->IsActiveSelf());
+  EXPECT_EQ(nextDot->Object()->LocalRotation(), Quaternion::Identity());
 }
 
 }  // namespace

@@ -137,18 +137,21 @@ void UIFeature_Minimap::RemoveGameActor(Ref<GameActor> pActor) {
 
 void UIFeature_Minimap::OnFrame() {
   const Vector2 mapSize = _minimapImage->Transform()->Size();
-  for (const MinimapObject& entry : _minimapObjects) Place(entry, mapSize);
+  for (MinimapObject& entry : _minimapObjects) Place(entry, mapSize);
   PlaceGoalMarkers();
   const Ptr<GameLevel> level = LoadedLevel();
   _root->Object()->SetLocalEulerAngles({0, 0, level ? level->SceneRotate() : 0});
 }
 
-void UIFeature_Minimap::Place(const MinimapObject& entry, Vector2 mapSize) const {
+void UIFeature_Minimap::Place(MinimapObject& entry, Vector2 mapSize) const {
   const Ref<GameActor>& actor = entry.gameActor;
   const bool onField = actor && !actor->IsDead() && actor->Object()->IsActiveInHierarchy();
-  SafeActive(entry.pointerObject, onField);
+  if (std::exchange(entry.shown, onField) != onField) SafeActive(entry.pointerObject, onField);
   if (!onField) return;
-  entry.pointerRect->SetAnchoredPosition(MapPosition(actor->Position(), mapSize));
+  // Only a squad member's pointer turns, so another that stays on its place has nothing to change.
+  const Vector2 at = MapPosition(actor->Position(), mapSize);
+  if (!entry.inSquad && std::exchange(entry.placedAt, at) == at) return;
+  entry.pointerRect->SetAnchoredPosition(at);
   // Most pointers never turn, and they are spared the conversion from angles.
   if (entry.inSquad && entry.minimapObject->RotationByDirection()) {
     entry.pointerObject->SetLocalEulerAngles({0, 0, actor->Object()->EulerAngles().z});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Color.h"
 #include "engine/ui/Forward.h"
 #include "framework/core/shell/SingletonBehaviour.h"
@@ -58,6 +60,9 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
     Ref<SceneObject> pointerObject;
     Ref<RectTransform> pointerRect;
     bool inSquad = false;
+    /// As last set, so that a pointer whose actor stands still is not visited at all.
+    std::optional<bool> shown;
+    std::optional<Vector2> placedAt;
   };
 
   void AddGameActor(Ref<GameActor> pActor);
@@ -66,7 +71,7 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
   void Release();
   /// `mapSize` is the picture's, the same for every pointer of a frame.
   Vector2 MapPosition(Vector3 vWorldPos, Vector2 mapSize) const;
-  void Place(const MinimapObject& entry, Vector2 mapSize) const;
+  void Place(MinimapObject& entry, Vector2 mapSize) const;
   void PlaceGoalMarkers() const;
 
   Ref<RectTransform> _root;
