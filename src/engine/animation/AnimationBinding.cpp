@@ -66,17 +66,19 @@ Vector4 RestValue(Kind kind, const SceneObject& object) {
 void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channels) {
   _root = root;
   _channels = std::move(channels);
-  _targets.assign(_channels ? _channels->size() : 0, {});
-  _rest.assign(_targets.size(), {});
-  _applied.assign(_targets.size(), {kNever, kNever, kNever, kNever});
+  const size_t count = _channels ? _channels->size() : 0;
+  _targets.assign(count, {.applied = {kNever, kNever, kNever, kNever}});
+  _fields.clear();
+  _rest.assign(count, {});
   _id = ++bindingsMade == 0 ? ++bindingsMade : bindingsMade;
-  for (size_t i = 0; i < _targets.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const AnimationChannel& channel = (*_channels)[i];
+    _targets[i].kind = channel.kind;
     const Ref<SceneObject> object = channel.target.empty() ? root : root->FindDescendant(channel.target);
     if (!object) continue;
-    Target target{.object = object, .restPosition = object->LocalPosition()};
     _rest[i] = RestValue(channel.kind, *object);
     if (channel.kind == Kind::Field) {
+      FieldTarget target;
       const ComponentType* type = ComponentType::Find(channel.component);
       if (type) target.component = object->GetComponent(*type);
       if (target.component) target.field = FindField(*target.component, channel.field);
@@ -86,8 +88,11 @@ void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channe
         continue;
       }
       _rest[i] = ReadField(target.field);
+      _fields.resize(count);
+      _fields[i] = target;
     }
-    _targets[i] = target;
+    _targets[i].object = object;
+    _targets[i].restPosition = object->LocalPosition();
   }
 }
 
@@ -97,16 +102,15 @@ void AnimationBinding::Apply(const AnimationPose& pose) const {
   const uint32_t id = _id;
   // Activating or posing an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
   for (size_t i = 0; i < _targets.size() && i < pose.size(); ++i) {
-    // The channels are shared by every figure of a kind, so their kinds are at hand where the targets are not.
-    const Kind kind = (*_channels)[i].kind;
-    const Vector4 value = pose[i];
-    if (posesHeld && IsPose(kind) && _applied[i] == value) continue;
     const Target& target = _targets[i];
+    const Kind kind = target.kind;
+    const Vector4 value = pose[i];
+    if (posesHeld && IsPose(kind) && target.applied == value) continue;
     SceneObject* object = target.object.Get();
     if (!object) continue;
     const auto setPose = [&](Vector3 position, Quaternion rotation, Vector3 scale) {
       object->SetLocalPoseFor(id, position, rotation, scale);
-      if (_id == id) _applied[i] = value;
+      if (_id == id) _targets[i].applied = value;
     };
     switch (kind) {
       case Kind::Rotation:
@@ -119,11 +123,13 @@ void AnimationBinding::Apply(const AnimationPose& pose) const {
       case Kind::Scale: setPose(object->LocalPosition(), object->LocalRotation(), Narrow(value)); break;
       case Kind::Active: object->SetActive(value.x > kOnThreshold); break;
       case Kind::Motion: break;
-      case Kind::Field:
-        if (!target.component || ReadField(target.field) == value) break;
-        WriteField(target.field, value);
-        target.component->OnFieldsAnimated();
+      case Kind::Field: {
+        const FieldTarget& field = _fields[i];
+        if (!field.component || ReadField(field.field) == value) break;
+        WriteField(field.field, value);
+        field.component->OnFieldsAnimated();
         break;
+      }
     }
   }
 }

@@ -20,20 +20,27 @@ class AnimationBinding {
   void Raise(const AnimationEvent& event) const;
 
  private:
+  /// What posing reads of each channel in every frame, side by side.
   struct Target {
+    /// Most channels of a figure stand still in most frames. What a pose channel was set to last lets it go untouched
+    /// while no one else has changed a pose since; a value that was never set compares unequal.
+    mutable Vector4 applied;
     Ref<SceneObject> object;
+    Vector3 restPosition;
+    AnimationChannel::Kind kind = AnimationChannel::Kind::Rotation;
+  };
+  /// The animated field of a field channel.
+  struct FieldTarget {
     Ref<Component> component;
     Field field;
-    Vector3 restPosition;
   };
 
   Ref<SceneObject> _root;
   Ptr<AnimationChannels> _channels;
   std::vector<Target> _targets;
+  /// Beside the targets, and empty unless a channel animates a field.
+  std::vector<FieldTarget> _fields;
   AnimationPose _rest;
-  /// Most channels of a figure stand still in most frames. What each pose channel was set to last lets those go
-  /// untouched while no one else has changed a pose since; a value that was never set compares unequal.
-  mutable AnimationPose _applied;
   mutable uint32_t _takeoversSeen = 0;
   /// Different for every binding made, so the objects know which one posed them.
   uint32_t _id = 0;

@@ -65,10 +65,8 @@ void AnimationClip::Track::ComputeSlopes(bool loop) {
 }
 
 void AnimationClip::Sample(float time, AnimationPose& pose) const {
-  const AnimationChannels& all = *channels;
   for (const Track& track : tracks) {
-    const bool turns = all[track.channel].kind == AnimationChannel::Kind::Rotation;
-    pose[track.channel] = turns ? track.TurnAt(time) : track.At(time);
+    pose[track.channel] = track.kind == AnimationChannel::Kind::Rotation ? track.TurnAt(time) : track.At(time);
   }
 }
 

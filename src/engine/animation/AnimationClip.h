@@ -46,7 +46,10 @@ struct AnimationClip {
   };
   struct Track {
     int channel = 0;
-    std::vector<Key> keys;
+    /// The channel's kind, kept here so that sampling reads the tracks alone.
+    AnimationChannel::Kind kind = AnimationChannel::Kind::Rotation;
+    /// In order of time; a part of the clip's `keys`.
+    std::span<Key> keys;
 
     /// The turns at the first and the last key, as quaternions. A figure rests at an end for most of its frames, and
     /// many tracks never move, so these spare most conversions from angles.
@@ -60,11 +63,24 @@ struct AnimationClip {
     void ComputeEndTurns();
   };
 
+  /// Holds the keys that the tracks point into. A clip is moved, never copied, so that they stay where they are.
+  struct KeyStore {
+    KeyStore() = default;
+    KeyStore(const KeyStore&) = delete;
+    KeyStore& operator=(const KeyStore&) = delete;
+    KeyStore(KeyStore&&) = default;
+    KeyStore& operator=(KeyStore&&) = default;
+
+    std::vector<Key> all;
+  };
+
   std::string name;
   float length = 0;
   bool loop = false;
   Ptr<AnimationChannels> channels;
   std::vector<Track> tracks;
+  /// Every track's keys, one track after the other, so that sampling the clip reads them in order.
+  KeyStore keys;
   /// In order of time.
   std::vector<AnimationEvent> events;
 

@@ -248,7 +248,7 @@ void Animator::MovePlayhead(int layer, float time) {
 
 void Animator::MoveRoot(const AnimationClip& clip, float from, float to) {
   for (const AnimationClip::Track& track : clip.tracks) {
-    if ((*clip.channels)[track.channel].kind != AnimationChannel::Kind::Motion) continue;
+    if (track.kind != AnimationChannel::Kind::Motion) continue;
     const Vector4 moved = track.At(to) - track.At(from);
     Object()->SetPosition(Object()->TransformPoint({moved.x, moved.y, moved.z}));
   }

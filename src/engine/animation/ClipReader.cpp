@@ -67,7 +67,7 @@ const ClipReader::Built& ClipReader::Build(const std::string& name, const XmlEle
   Built built{New<AnimationClip>()};
   AnimationClip& clip = *built.clip;
   clip = {name, source.element.Get("length", 0.0f), source.element.Get("loop", false), _channels};
-  std::map<int, AnimationClip::Track> tracks;
+  KeysByChannel tracks;
   for (const XmlElement& child : source.element.children) {
     if (child.name == "Key") {
       ReadKey(child, source, tracks);
@@ -81,16 +81,22 @@ const ClipReader::Built& ClipReader::Build(const std::string& name, const XmlEle
     clip.length = std::max(clip.length, ReadTime(child));
   }
   std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
-  for (auto& [channel, track] : tracks) {
+  std::vector<AnimationClip::Key>& allKeys = clip.keys.all;
+  for (const auto& [channel, keys] : tracks) allKeys.insert(allKeys.end(), keys.begin(), keys.end());
+  size_t first = 0;
+  for (const auto& [channel, keys] : tracks) {
+    AnimationClip::Track& track = clip.tracks.emplace_back();
     track.channel = channel;
+    track.kind = (*_channels)[channel].kind;
+    track.keys = std::span(allKeys).subspan(first, keys.size());
+    first += keys.size();
     track.ComputeSlopes(clip.loop);
     track.ComputeEndTurns();
-    clip.tracks.push_back(std::move(track));
   }
   return _built[name] = std::move(built);
 }
 
-void ClipReader::ReadKey(const XmlElement& key, const Source& source, std::map<int, AnimationClip::Track>& tracks) {
+void ClipReader::ReadKey(const XmlElement& key, const Source& source, KeysByChannel& tracks) {
   Values values;
   ApplyPoses(source.everyKey, key, values, 0);
   ApplyPoses(key.Words("pose"), key, values, 0);
@@ -100,7 +106,7 @@ void ClipReader::ReadKey(const XmlElement& key, const Source& source, std::map<i
   const auto ease = Enums::Parse<AnimationClip::Ease>(key.Get("ease", std::string("smooth")), true);
   if (!ease) key.Fail("unknown ease " + key.Required("ease"));
   for (const auto& [channel, value] : values) {
-    std::vector<AnimationClip::Key>& keys = tracks[channel].keys;
+    std::vector<AnimationClip::Key>& keys = tracks[channel];
     const AnimationChannel& animated = (*_channels)[channel];
     if (!keys.empty() && keys.back().time >= time) key.Fail("the keys of " + animated.name + " are out of order");
     keys.push_back({time, value, animated.kind == Kind::Active ? AnimationClip::Ease::Step : *ease});

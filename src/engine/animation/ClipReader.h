@@ -30,7 +30,9 @@ class ClipReader {
   };
   using Values = std::map<int, Vector4>;
 
-  void ReadKey(const XmlElement& key, const Source& source, std::map<int, AnimationClip::Track>& tracks);
+  using KeysByChannel = std::map<int, std::vector<AnimationClip::Key>>;
+
+  void ReadKey(const XmlElement& key, const Source& source, KeysByChannel& tracks);
   void ApplyPoses(const std::vector<std::string>& names, const XmlElement& user, Values& values, int depth);
   void ApplyAttributes(const XmlElement& element, Values& values);
   int ChannelOf(const std::string& name, const XmlElement& user);
