@@ -12,9 +12,10 @@ void Collider::OnEnable() { CollisionWorld::Get().Add(*this); }
 void Collider::OnDisable() { CollisionWorld::Get().Remove(*this); }
 void Collider::OnParentChanged() { CollisionWorld::RearrangeBodies(); }
 
-Collider::Volume Collider::WorldVolume() const {
-  const Vector3 scale = Object()->WorldScale();
-  return VolumeAt({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+Collider::Volume Collider::WorldVolume() const { return WorldVolume(Object()->WorldScale()); }
+
+Collider::Volume Collider::WorldVolume(Vector3 worldScale) const {
+  return VolumeAt({std::abs(worldScale.x), std::abs(worldScale.y), std::abs(worldScale.z)});
 }
 
 void BoxCollider::Describe(Fields& f) {

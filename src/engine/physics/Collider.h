@@ -40,6 +40,8 @@ class Collider : public Component {
   Vector3 center;
 
   Volume WorldVolume() const;
+  /// The same for its object's world scale, when the caller has it at hand.
+  Volume WorldVolume(Vector3 worldScale) const;
 
   void Describe(Fields& f) override;
   void OnEnable() override;

@@ -56,7 +56,10 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 struct CollisionWorld::Proxy {
-  Ref<Collider> collider;
+  // A proxy lives from its collider's enabling to its disabling, and the collider's object outlives it, so the two are
+  // held directly: a step reads them for every collider, and a reference would look each up again.
+  Collider* collider = nullptr;
+  const SceneObject* owner = nullptr;
   Ref<RigidBody> body;
   /// The arrangement of bodies that `body` was found in.
   uint32_t bodiesSeen = 0;
@@ -67,14 +70,14 @@ struct CollisionWorld::Proxy {
 
   /// False when nothing has changed.
   bool Follow() {
-    const SceneObject& owner = *collider->Object();
+    const SceneObject& owner = *this->owner;
     // Searching the object and its parents for a body reads every component on the way, so it is done again only when
     // a body may have come, gone or been put elsewhere.
     if (bodiesSeen != bodyArrangement || (!body.GetHandle().IsEmpty() && !body)) {
       body = owner.GetComponentInParent<RigidBody>();
       bodiesSeen = bodyArrangement;
     }
-    const Collider::Volume wanted = collider->WorldVolume();
+    const Collider::Volume wanted = collider->WorldVolume(owner.WorldScale());
     const bool reshaped = !shape || (wanted != volume && wanted.halfSize.Magnitude() < kMaxCoordinate);
     if (reshaped) {
       volume = wanted;
@@ -126,6 +129,7 @@ CollisionWorld& CollisionWorld::Get() {
 void CollisionWorld::Add(Collider& collider) {
   Proxy& proxy = *_bullet->proxies.emplace_back(std::make_unique<Proxy>());
   proxy.collider = &collider;
+  proxy.owner = collider.Object().Get();
   proxy.serial = ++_bullet->lastSerial;
   proxy.object.setUserPointer(&proxy);
   proxy.Follow();
