@@ -64,6 +64,9 @@ struct CollisionWorld::Proxy {
   /// The arrangement of bodies that `body` was found in.
   uint32_t bodiesSeen = 0;
   uint32_t serial = 0;
+  /// The object's pose and scale, and the collider's centre, as they were when the proxy last followed them.
+  std::optional<uint32_t> poseSeen;
+  Vector3 scaleSeen, centerSeen;
   Collider::Volume volume;
   std::unique_ptr<btCollisionShape> shape;
   btCollisionObject object;
@@ -77,13 +80,22 @@ struct CollisionWorld::Proxy {
       body = owner.GetComponentInParent<RigidBody>();
       bodiesSeen = bodyArrangement;
     }
-    const Collider::Volume wanted = collider->WorldVolume(owner.WorldScale());
+    // A collider whose object has not moved since it last looked keeps the pose it took then, which spares reading the
+    // object's matrix and its parents.
+    const uint32_t poseVersion = owner.PoseVersion();
+    const bool posed = poseSeen == poseVersion && centerSeen == collider->center;
+    if (poseSeen != poseVersion) scaleSeen = owner.WorldScale();
+    poseSeen = poseVersion;
+    centerSeen = collider->center;
+
+    const Collider::Volume wanted = collider->WorldVolume(scaleSeen);
     const bool reshaped = !shape || (wanted != volume && wanted.halfSize.Magnitude() < kMaxCoordinate);
     if (reshaped) {
       volume = wanted;
       shape = MakeShape(volume);
       object.setCollisionShape(shape.get());
     }
+    if (posed) return reshaped;
     const Vector3 position = owner.TransformPoint(collider->center);
     const Quaternion turn = owner.Rotation();
     const btTransform pose({turn.x, turn.y, turn.z, turn.w}, ToBullet(position));

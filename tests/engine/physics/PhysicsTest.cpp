@@ -104,6 +104,22 @@ TEST_F(PhysicsTest, AColliderMeetsOthersOnlyWhileItOrAParentHasABody) {
   EXPECT_THAT(Heard(region), ElementsAre("exit Crate"));
 }
 
+TEST_F(PhysicsTest, ARegionFollowsItsParentsAndItsOwnCentre) {
+  const auto figure = Figure("Ivan", {});
+  const auto holder = SceneObject::Create("Holder");
+  holder->SetPosition({10, 0, 0});
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="2"/>)");
+  region->SetParent(holder, false);
+  EXPECT_THAT(Heard(figure), IsEmpty());
+
+  holder->SetPosition({});
+  EXPECT_THAT(Heard(figure), ElementsAre("enter Region"));
+  region->GetComponent<BoxCollider>()->center = {5, 0, 0};
+  EXPECT_THAT(Heard(figure), ElementsAre("exit Region"));
+  holder->SetLocalScale(Vector3::One() / 10);
+  EXPECT_THAT(Heard(figure), ElementsAre("enter Region")) << "shrunk towards its parent, it reaches the figure again";
+}
+
 TEST_F(PhysicsTest, AFreeBodyFallsAndComesToRestOnASolid) {
   Named("Floor", R"(<BoxCollider size="40 1 40"/>)", {0, -0.5f, 0});
   const auto ball = Named("Ball", R"(<SphereCollider/><RigidBody velocity="2 0 0"/>)", {0, 3, 0});
