@@ -26,6 +26,11 @@ class Letter : public Qv::Singleton<Letter<Name>> {
   void Release() override { story += {'-', Name}; }
 };
 
+/// Ticks only in fixed steps; the plain per-frame hook it keeps must not cost the ones after it their turn.
+class FixedOnly : public Qv::Singleton<FixedOnly> {
+  void FixedUpdate(float) override { story += 'F'; }
+};
+
 class KeptSingleton : public Qv::SingletonBehaviour<KeptSingleton> {
   COMPONENT(KeptSingleton, Qv::SingletonBehaviour<KeptSingleton>)
   void OnWake() override { wasVisibleAtWake = Instanced() == this; }
@@ -47,6 +52,30 @@ TEST(Singleton, IsTickedInTheOrderOfCreationAndReleasedInReverse) {
 
   Letter<'A'>::Instance();
   EXPECT_THAT(story, testing::EndsWith("-A+A"));
+  Qv::SingletonContainer::Release();
+}
+
+TEST(Singleton, OneWithoutAHookDoesNotHoldUpTheOthers) {
+  story.clear();
+  Letter<'A'>::Instance();
+  FixedOnly::Instance();
+  Letter<'Z'>::Instance();
+  story.clear();
+  for (int pass = 0; pass < 3; ++pass) {
+    Qv::SingletonContainer::Update(0);
+    Qv::SingletonContainer::FixedUpdate(0);
+  }
+  EXPECT_EQ(story, "AZFAZFAZF");
+  Qv::SingletonContainer::Release();
+  EXPECT_EQ(story, "AZFAZFAZF-Z-A");
+
+  // Made again, they are ticked again, as is one first made during the pass.
+  Letter<'A'>::Instance();
+  FixedOnly::Instance();
+  story.clear();
+  Qv::SingletonContainer::Update(0);
+  Qv::SingletonContainer::FixedUpdate(0);
+  EXPECT_EQ(story, "+ZAZF");
   Qv::SingletonContainer::Release();
 }
 

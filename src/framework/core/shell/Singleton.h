@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/Ptr.h"
@@ -13,12 +15,20 @@ enum class eSingletonMethod { CreateInstance, DestroyInstance };
 class ISingleton : public Tracked {
  public:
   virtual void CallMethod(eSingletonMethod method) = 0;
-  virtual void Update(float /*fDelta*/) {}
-  virtual void FixedUpdate(float /*fDelta*/) {}
+  // The plain hooks mark themselves as unused, so that the container calls them no more.
+  virtual void Update(float /*fDelta*/) { _unusedHooks |= kUpdate; }
+  virtual void FixedUpdate(float /*fDelta*/) { _unusedHooks |= kFixedUpdate; }
   virtual void OnApplicationPause(bool /*bPause*/) {}
+
+ private:
+  friend class SingletonContainer;
+  static constexpr uint8_t kUpdate = 1;
+  static constexpr uint8_t kFixedUpdate = 2;
+  uint8_t _unusedHooks = 0;
 };
 
 /// Owns the live plain singletons, ticks them in the order they were created and releases them in the reverse order.
+/// One that keeps the plain `Update` or `FixedUpdate` is passed by from its first call of it on.
 class SingletonContainer {
  public:
   static const std::vector<Ptr<ISingleton>>& Instances();
@@ -29,6 +39,11 @@ class SingletonContainer {
   static void FixedUpdate(float fDelta);
   static void OnApplicationPause(bool bPause);
   static void Release();
+
+ private:
+  template <class Argument>
+  static void Tick(std::vector<Ptr<ISingleton>>& list, uint8_t unused, std::string_view where,
+                   void (ISingleton::*hook)(Argument), Argument argument);
 };
 
 /// A plain object made on first use: `class GameTable_Item : public Qv::Singleton<GameTable_Item>`. It needs neither a
