@@ -5,7 +5,8 @@
 #include "net/calls/EquipmentCalls.h"
 #include "net/calls/RuneCalls.h"
 #include "player/FullUserData.h"
-#include "ui/screens/character/GrowthEffectPopups.h"
+#include "ui/screens/character/UIPopup_Effect_EquipLvUp.h"
+#include "ui/screens/character/UIPopup_Effect_RuneComposite.h"
 
 using Qv::QvUIManager;
 using Actors = std::vector<Ptr<ServerData_Actor_Client>>;

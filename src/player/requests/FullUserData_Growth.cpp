@@ -5,7 +5,8 @@
 #include "net/ServerCall.h"
 #include "net/calls/GrowthCalls.h"
 #include "player/FullUserData.h"
-#include "ui/screens/character/GrowthEffectPopups.h"
+#include "ui/screens/character/UIPopup_Effect_CharAwake.h"
+#include "ui/screens/character/UIPopup_Effect_CharLvUp.h"
 #include "ui/screens/store/UIPopup_CharGatchaResult.h"
 
 using Qv::QvUIManager;

@@ -2,7 +2,7 @@
 #include "net/ServerCall.h"
 #include "net/calls/InventoryCalls.h"
 #include "player/FullUserData.h"
-#include "ui/screens/character/GrowthEffectPopups.h"
+#include "ui/screens/character/UIPopup_Effect_CharDecompose.h"
 
 void FullUserData::RequestSquadRefresh(int nIndex, Ptr<ServerData_Squard> pSquad, ResultCallback callback) {
   const auto request = New<ServerRequest_RefreshSquad>(LastUserData());

@@ -1,7 +1,0 @@
-#include "ui/screens/character/GrowthEffectPopups.h"
-
-DEFINE_COMPONENT(UIPopup_Effect_CharLvUp)
-DEFINE_COMPONENT(UIPopup_Effect_CharAwake)
-DEFINE_COMPONENT(UIPopup_Effect_CharDecompose)
-DEFINE_COMPONENT(UIPopup_Effect_EquipLvUp)
-DEFINE_COMPONENT(UIPopup_Effect_RuneComposite)

@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_ChangeEquipment.h"
+
+DEFINE_COMPONENT(UIPopup_ChangeEquipment)

@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_CharacterAwake.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterAwake)

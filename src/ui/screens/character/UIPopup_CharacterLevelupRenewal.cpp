@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterLevelupRenewal)

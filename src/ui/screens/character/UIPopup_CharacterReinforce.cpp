@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_CharacterReinforce.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterReinforce)

@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_CharacterTraining.h"
+
+DEFINE_COMPONENT(UIPopup_CharacterTraining)

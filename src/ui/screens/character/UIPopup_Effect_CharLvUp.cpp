@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_Effect_CharLvUp.h"
+
+DEFINE_COMPONENT(UIPopup_Effect_CharLvUp)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/NotYetBuilt.h"
+#include "framework/presentation/popup/UIPopup.h"
+#include "game/definitions/enums/EconomyEnums.h"
+
+class IUserDataConstruct;
+struct ServerData_Actor_Client;
+
+/// Another player's runes.
+class UIPopup_SimpleInfo_Rune : public Qv::UIPopup {
+  COMPONENT(UIPopup_SimpleInfo_Rune, Qv::UIPopup)
+  void Init(Ref<IUserDataConstruct> pOwner, Ptr<ServerData_Actor_Client> pActor) { NOT_YET_BUILT(); }
+};

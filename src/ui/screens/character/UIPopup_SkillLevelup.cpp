@@ -1,0 +1,3 @@
+#include "ui/screens/character/UIPopup_SkillLevelup.h"
+
+DEFINE_COMPONENT(UIPopup_SkillLevelup)
