@@ -382,8 +382,10 @@ class FullUserData : public UserData {
   /// One list of changes for each character.
   void RequestActorEquipmentsSet(const std::vector<Ptr<ServerData_Actor_Client>>& vActors,
                                  const std::vector<std::vector<struct EquipData>>& vChanges, ResultCallback callback);
-  /// Takes off all equipment and then all runes. Calls back only when both succeeded.
-  void DoProcessUnequipAll(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, Callback<> callback);
+  /// Takes off all equipment and then all runes. Calls back only when both succeeded; otherwise `onFailure` hears
+  /// the result that stopped it, so that a screen can let go of its request in progress.
+  void DoProcessUnequipAll(const std::vector<Ptr<ServerData_Actor_Client>>& vActors, Callback<> callback,
+                           ResultCallback onFailure = {});
   void RequestEquipReinforce(Ptr<ServerData_Item_Equip> pEquip, const std::vector<int64_t>& vMaterials,
                              ResultCallback callback);
   void RequestEquipLimitBreak(Ptr<ServerData_Item_Equip> pTarget,

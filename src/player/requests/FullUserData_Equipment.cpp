@@ -48,14 +48,15 @@ void FullUserData::RequestActorEquipmentsSet(const Actors& vActors, const std::v
   ServerCall(request).MergeInto(this).Send(callback);
 }
 
-void FullUserData::DoProcessUnequipAll(const Actors& vActors, Callback<> callback) {
+void FullUserData::DoProcessUnequipAll(const Actors& vActors, Callback<> callback, ResultCallback onFailure) {
   std::vector<EquipData> emptySlots;
   for (uint8_t slot = 0; slot < eActorEquipSlot::Max; ++slot) emptySlots.push_back({slot, kNoID});
 
-  const auto removeRunes = [this, vActors, callback](eServerResult::e undressed) {
-    if (undressed != eServerResult::OK_Success) return;
-    RequestRemoveAllRunesOnActor(vActors, [callback](eServerResult::e stripped) {
-      if (stripped == eServerResult::OK_Success) callback();
+  const auto removeRunes = [this, vActors, callback, onFailure](eServerResult::e undressed) {
+    if (undressed != eServerResult::OK_Success) return onFailure(undressed);
+    RequestRemoveAllRunesOnActor(vActors, [callback, onFailure](eServerResult::e stripped) {
+      if (stripped == eServerResult::OK_Success) return callback();
+      onFailure(stripped);
     });
   };
   RequestActorEquipmentsSet(vActors, std::vector(vActors.size(), emptySlots), {this, removeRunes});
