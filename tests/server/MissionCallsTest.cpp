@@ -100,4 +100,30 @@ TEST_F(MissionCalls, APassTurnsMissionsIntoPointsAndPointsIntoRewards) {
   ExpectSameAsFreshLogin();
 }
 
+// The game may die after the app store has charged and before the pass's own call: the next login delivers what was
+// bought, once.
+TEST_F(MissionCalls, ALoginSpendsThePassReceiptsThatNoCallSpent) {
+  const auto pass = GameTable_BattlePass::Instance()->GetPassDataWithTid("BattlePass_Season1");
+  const auto keep = [&](const std::string& product) {
+    OnServer([&](Server::Call& call) {
+      Server::KeepPassReceipt(call.LoadPlayer(std::stoll(Me()->UniqueID())), pass->TId() + product);
+    });
+  };
+  keep("purchase");
+  keep("levelup");
+  keep("levelup");
+  ASSERT_EQ(LogInAgain(), eServerResult::OK_Success);
+  EXPECT_TRUE(pass->isPurchaseCash());
+  EXPECT_EQ(pass->ProgressLevelPass(), pass->nextPassData) << "one level to go, so one receipt is spent";
+
+  ASSERT_EQ(LogInAgain(), eServerResult::OK_Success);
+  EXPECT_EQ(pass->ProgressLevelPass(), pass->nextPassData);
+  bool spent = true;
+  OnServer([&](Server::Call& call) {
+    spent = !Server::HoldsPassReceipt(call.LoadPlayer(std::stoll(Me()->UniqueID())), pass->TId() + "levelup");
+  });
+  EXPECT_FALSE(spent) << "the last level keeps the second receipt";
+  ExpectSameAsFreshLogin();
+}
+
 }  // namespace

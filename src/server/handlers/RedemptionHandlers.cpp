@@ -2,6 +2,7 @@
 
 #include "base/Crypto.h"
 #include "base/Text.h"
+#include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/store/CashProducts.h"
 #include "game/content/store/GameTable_Store.h"
 #include "net/ServerClock.h"
@@ -9,6 +10,7 @@
 #include "server/core/Content.h"
 #include "server/core/Handler.h"
 #include "server/player/PassReceipts.h"
+#include "server/player/Passes.h"
 #include "server/player/Store.h"
 #include "services/billing/BillingService.h"
 
@@ -41,10 +43,17 @@ struct Coupons {
   void Describe(Fields& f) { FIELDS(f, campaigns); }
 };
 
-// A receipt that arrived late has no screen waiting to send the pass's own call.
-const OnLogin openPaidTracks([](Call&, Player& player) {
-  for (const auto& pass : player.state.battlePassData) {
-    if (!pass->isPurchaseCash) pass->isPurchaseCash = SpendPassReceipt(player, pass->tid + CashProducts::kPaidTrack);
+// A receipt that arrived late has no screen waiting to send the pass's own call, so the login spends it: the paid
+// track opens, and each level bought moves the pass on. A pass that has ended, or is on its last level, keeps its
+// receipts for the day it can use them.
+const OnLogin spendPassReceipts([](Call& call, Player& player) {
+  for (const auto& first : GameTable_BattlePass::Instance()->FirstBattlePassData()) {
+    const std::string paidTrack = first->TId() + CashProducts::kPaidTrack;
+    const std::string levelUp = first->TId() + CashProducts::kLevelUp;
+    if (!first->ProgressDate() || !(HoldsPassReceipt(player, paidTrack) || HoldsPassReceipt(player, levelUp))) continue;
+    Pass pass(player, first->TId());
+    if (!pass.progress.isPurchaseCash && SpendPassReceipt(player, paidTrack)) pass.OpenPaidTrack();
+    while (pass.Level().nextPassData && SpendPassReceipt(player, levelUp)) pass.Advance(call);
   }
 });
 

@@ -21,6 +21,10 @@ void KeepPassReceipt(Player& player, const std::string& productId) {
   player.Private<UnspentPassReceipts>().products.push_back(Strings::ToLower(productId));
 }
 
+bool HoldsPassReceipt(Player& player, const std::string& productId) {
+  return std::ranges::count(player.Private<UnspentPassReceipts>().products, Strings::ToLower(productId)) > 0;
+}
+
 bool SpendPassReceipt(Player& player, const std::string& productId) {
   std::vector<std::string>& products = player.Private<UnspentPassReceipts>().products;
   const auto receipt = std::ranges::find(products, Strings::ToLower(productId));
