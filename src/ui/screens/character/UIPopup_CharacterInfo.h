@@ -8,5 +8,5 @@ struct ServerData_Actor_Client;
 class UIPopup_CharacterInfo : public Qv::UIPopup {
   COMPONENT(UIPopup_CharacterInfo, Qv::UIPopup)
 
-  void Init(Ptr<ServerData_Actor_Client> pActor, bool bOtherOpen);
+  virtual void Init(Ptr<ServerData_Actor_Client> pActor, bool bOtherOpen);
 };
