@@ -1,10 +1,43 @@
 #pragma once
 
-#include "base/NotYetBuilt.h"
+#include <string>
+
 #include "battle/modes/GameRule_InGame.h"
 
-/// The rule of a daily dungeon.
+/// The rule of one level of a daily dungeon. It offers continues up to the daily limit, and leads back to the daily
+/// dungeons' lobby.
 class GameRule_DailyDungeon : public GameRule_InGame {
- public:
-  void SetLobbyParam(GameRuleParameter_Lobby& param) const { NOT_YET_BUILT(); }
+  COMPONENT(GameRule_DailyDungeon, GameRule_InGame)
+
+  class GameRuleSet_DailyDungeon : public GameRuleSet_Default {
+   public:
+    bool SkillCastEnabled() const override { return true; }
+    bool SwapPCActorEnabled() const override { return true; }
+  };
+
+  Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
+  eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Weekly; }
+  eDifficulty::e CurrentDifficulty() const override;
+  bool IsNuclearMode() const override { return false; }
+  bool IsNetworkPlay() const override { return false; }
+  std::vector<std::string> ActivatedRuleBuffs() const override;
+  eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::DAILY; }
+  Ptr<SubStageTableData> GetSubStageData() const override;
+  void ChangeToLobby(bool bShowLinkedUI) override;
+
+  /// The lobby parameter that reopens the daily dungeons' lobby; made when `param` is null.
+  static Ptr<GameRuleParameter_Lobby> SetLobbyParam(Ptr<GameRuleParameter_Lobby> param);
+
+ protected:
+  bool CheckValid() const override;
+  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
+  bool ContinueEnabled() const override;
+  Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
+  Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
+  void DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) override;
+
+ private:
+  Ptr<GameRuleParameter_DailyDungeon> Param() const { return RuleParam().As<GameRuleParameter_DailyDungeon>(); }
+
+  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_DailyDungeon>();
 };

@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "battle/modes/ItemDropManager.h"
+#include "battle/modes/StageResultSteps.h"
 #include "battle/world/GameManager.h"
 #include "framework/core/debug/QvDebug.h"
-#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "net/calls/StageResultCalls.h"
@@ -12,7 +12,6 @@
 #include "player/UserDataManager.h"
 #include "startup/OptionManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
-#include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
 
 using namespace Qv;
@@ -21,31 +20,10 @@ DEFINE_COMPONENT(GameRule_Scenario)
 
 namespace {
 
-/// How long the result screen waits for the server before the busy indicator shows.
-constexpr float kReplyGraceSeconds = 0.25f;
-
-/// What the victory sequence waits for.
-struct VictoryProgress {
-  bool hasReply = false;
-  /// The reply is this call's own. Null after a call that failed before an answer was read.
-  Ptr<ServerResponse_PlayResult> reply;
-  std::optional<eGameContinueState::e> choice;
-};
-
 bool IsFinalStage(const GameRuleParameter_Stage& stage) {
   constexpr int kLastMainStage = 7, kLastSubStage = 7;
   return stage.mainStage == kLastMainStage && stage.subStage == kLastSubStage &&
          stage.difficulty == eDifficulty::Hell && !stage.isNuclear;
-}
-
-Routine AwaitReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<VictoryProgress> progress) {
-  while (screen && screen->WaitForMainTween()) co_await NextFrame();
-  co_await Seconds(kReplyGraceSeconds);
-  if (progress->hasReply) co_return;
-
-  QvGlobalUI::Instance()->ShowIndicator(true);
-  while (!progress->hasReply) co_await NextFrame();
-  QvGlobalUI::Instance()->HideIndicator(false);
 }
 
 }  // namespace
@@ -98,7 +76,7 @@ Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliv
   const bool isNextCleared =
       next && eGameClearRank::IsCleared(me->GetScenarioStageState(param->difficulty, next->globalStageIndex));
 
-  const auto progress = New<VictoryProgress>();
+  const auto progress = New<StageResultSteps::Progress>();
   const auto screen = QvUIManager::OpenPopup<UIPopup_GameResult_Victory>("UIPopup_GameResult_Victory_InGame");
   const auto& squad = me->CurrentSquardState()->actors;
   screen->Init({squad.begin(), squad.end()}, eStageType::Max, stage, next,
@@ -108,15 +86,11 @@ Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliv
   me->RequestGameResult_Scenario(this, param->mainStage, param->subStage, param->difficulty, param->isNuclear,
                                  vAliveState, statistics_RuleRunningTime, false, ItemDropManager()->GoldAdd(),
                                  OptionManager::Instance()->GetUseBuffItems(param->GetRuleType()),
-                                 [progress](const Ptr<ServerResponse_PlayResult>& reply) {
-                                   progress->hasReply = true;
-                                   progress->reply = reply;
-                                 });
-  co_await AwaitReply(screen, progress);
+                                 progress->ReplyHandler(progress));
+  co_await StageResultSteps::AwaitReply(screen, progress);
   if (IsFinalStage(*param) && me->CheckFirstClear(stage)) ReportMilestone("progression_9");
 
-  if (screen) screen->SetResultPacket(progress->reply, false);
-  while (!progress->choice) co_await NextFrame();
+  co_await StageResultSteps::PresentReply(screen, progress);
   const bool leadOn = !isNextCleared && progress->choice == eGameContinueState::ToLobbyDefault;
   pCallback(leadOn ? eGameContinueState::ToLobbyNextStage : *progress->choice);
 }
@@ -124,15 +98,7 @@ Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliv
 Routine GameRule_Scenario::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
   const bool isFirstDefeat = !GameContinued();
   SetGameContinued(true);
-
-  const auto choice = New<std::optional<eGameContinueParam::e>>();
-  QvUIManager::OpenPopup<UIPopup_GameResult_Defeat>()->Init(
-      isFirstDefeat, [choice](eGameContinueState::e, eGameContinueParam::e chosen) { *choice = chosen; },
-      eStageType::Max, nullptr);
-  while (!*choice) co_await NextFrame();
-
-  UserDataManager::MyUserData()->RequestGameFailed(this, false, nullptr);
-  pCallback(false, **choice);
+  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
 }
 
 /// The tutorial has its own plans for the lobby after the first two stages.

@@ -133,7 +133,10 @@ HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   // A result whose finish call never came.
   SettleScore(player);
 
-  const std::vector<int64_t> fighters = Profiles::RequireSquad(player, request.squadUids);
+  // The client sends 0 for an empty slot.
+  std::vector<int64_t> slots = request.squadUids;
+  std::ranges::replace(slots, int64_t{0}, kNoID);
+  const std::vector<int64_t> fighters = Profiles::RequireSquad(player, slots);
   RequireUnused(player, request.timeAttackTid, fighters);
   const int survivors = std::clamp<int>(request.aliveCharCount, 0, fighters.size());
   const int score = TimeAttackScore(*stage, request.difficulty, request.clearTime, survivors);

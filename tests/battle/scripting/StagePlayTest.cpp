@@ -1,9 +1,14 @@
 // The game's own levels, played by automatic play with the squad that a new player has by then.
 
+#include "battle/modes/RuleManager.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameLevelGVar.h"
+#include "battle/world/GameManager.h"
 #include "battle/world/control/GameControllerSets.h"
 #include "framework/core/data/ResourceUtils.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "player/UserDataManager.h"
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/BattleTest.h"
@@ -16,6 +21,12 @@ class StagePlay : public BattleTest, public Tracked {
  protected:
   /// `stage` counts through both chapters from 0. The squad grows by one in each of the first stages.
   void Enter(int stage, int squadLevel, eDifficulty::e difficulty = eDifficulty::Normal) {
+    Prepare(stage, squadLevel);
+    EnterStage(stage / kRounds, stage % kRounds, difficulty);
+  }
+
+  /// The squad that a new player has by that stage, and the ears for the result.
+  void Prepare(int stage, int squadLevel) {
     Arrange([&](Server::Player& player) {
       const char* starters[] = {"PC_001_Ivan", "PC_019_Jessica", "PC_003_Bram"};
       for (int slot = 0; slot <= std::min(stage, 2); ++slot) {
@@ -25,8 +36,6 @@ class StagePlay : public BattleTest, public Tracked {
     });
     EventManager::RuleTrigger.onGameVictory.Add(this, [this](eInGameResult::e result, bool) { _result = result; });
     EventManager::RuleTrigger.onGameDefeat.Add(this, [this] { _result = eInGameResult::lose; });
-
-    EnterStage(stage / kRounds, stage % kRounds, difficulty);
   }
 
   /// `Max` when nothing was decided in that time.
@@ -60,8 +69,59 @@ TEST_P(EveryMode, HasALevelThatEndsInVictory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderTheScenarioRule, EveryMode,
-                         testing::Values("Hunt", "Daily", "Idle", "Raid", "TimeAttack_1", "TimeAttack_2", "ClanBattle",
-                                         "Event_1", "Event_2", "Event_3"));
+                         testing::Values("Raid", "ClanBattle", "Event_1", "Event_2", "Event_3"));
+
+/// A mode's own rule, on the first stage of its table.
+class EveryChallenge : public StagePlay, public testing::WithParamInterface<eGameRuleType::e> {
+ protected:
+  static Ptr<GameRuleParameter> FirstStageOf(eGameRuleType::e mode,
+                                             const std::vector<Ptr<ServerData_Actor_Client>>& squad) {
+    switch (mode) {
+      case eGameRuleType::HuntMode: {
+        const auto hunt = New<GameRuleParameter_HuntMode>();
+        hunt->stageIndex = 0;
+        return hunt;
+      }
+      case eGameRuleType::Weekly: {
+        const auto daily = New<GameRuleParameter_DailyDungeon>();
+        daily->week = eWeekType::Mon;
+        daily->difficulty = eDifficulty::Normal;
+        daily->round = 1;
+        return daily;
+      }
+      case eGameRuleType::IdleMode: {
+        const auto idle = New<GameRuleParameter_IdleMode>();
+        idle->stageTid = GameTable_Stage::Instance()->IdleModeStages().at(0)->tid;
+        return idle;
+      }
+      default: {
+        const auto timeAttack = New<GameRuleParameter_TimeAttack>();
+        const auto& stages = GameTable_Stage::Instance()->TimeAttackStages();
+        // The first Normal stage of each of the two levels.
+        timeAttack->stageTid = stages.at(mode == eGameRuleType::TimeAttack ? 0 : 3)->tid;
+        timeAttack->difficulty = eDifficulty::Normal;
+        timeAttack->squadData = squad;
+        return timeAttack;
+      }
+    }
+  }
+};
+
+TEST_P(EveryChallenge, HasALevelThatEndsInVictoryUnderItsOwnRule) {
+  Prepare(2, 10);
+  const auto& squad = UserDataManager::MyUserData()->CurrentSquardState()->actors;
+  // The second time attack level plays under the same rule.
+  const eGameRuleType::e rule = GetParam() == eGameRuleType::Max ? eGameRuleType::TimeAttack : GetParam();
+  GameManager::Instance()->GameModeChange(rule, FirstStageOf(GetParam(), {squad.begin(), squad.end()}), nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return RuleManager::IsRunning(rule) && Rule()->Initialized(); })) << "no battle started";
+  Rule()->SetScenarioStart();
+  for (const auto& member : GameController::Sets().SquadList()) member->pcActor->SetIsInvincible(true);
+  EXPECT_EQ(PlayOut(eAutoPlayState::FullAuto), eInGameResult::win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, EveryChallenge,
+                         testing::Values(eGameRuleType::HuntMode, eGameRuleType::Weekly, eGameRuleType::IdleMode,
+                                         eGameRuleType::TimeAttack, eGameRuleType::Max));
 
 TEST_F(StagePlay, TheSameSquadLosesOnHell) {
   Enter(7, 8, eDifficulty::Hell);

@@ -48,7 +48,7 @@ Ptr<GameRuleParameter_Lobby> WayBackFrom(eGameRuleType::e mode) {
     if (stage) lobby->difficulty = stage->difficulty;
   }
   if (const auto raid = RunningParameter<GameRuleParameter_Raid>()) lobby->showUIPopupParam = raid->raidTid;
-  if (const auto daily = RuleManager::RunningRule().As<GameRule_DailyDungeon>()) daily->SetLobbyParam(*lobby);
+  if (RuleManager::RunningRule().As<GameRule_DailyDungeon>()) GameRule_DailyDungeon::SetLobbyParam(lobby);
   if (const auto arena = RuleManager::RunningRule().As<GameRule_Arena>()) arena->SetLobbyParam(*lobby);
   return lobby;
 }

@@ -1,0 +1,87 @@
+#include "battle/modes/GameRule_DailyDungeon.h"
+
+#include "base/Format.h"
+#include "battle/modes/StageResultSteps.h"
+#include "framework/core/debug/QvDebug.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "net/calls/RewardReplies.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "startup/OptionManager.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
+
+using namespace Qv;
+
+DEFINE_COMPONENT(GameRule_DailyDungeon)
+
+eDifficulty::e GameRule_DailyDungeon::CurrentDifficulty() const {
+  return Param() ? Param()->difficulty : eDifficulty::Normal;
+}
+
+std::vector<std::string> GameRule_DailyDungeon::ActivatedRuleBuffs() const {
+  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
+}
+
+Ptr<SubStageTableData> GameRule_DailyDungeon::GetSubStageData() const {
+  const Ptr<GameRuleParameter_DailyDungeon> param = Param();
+  return param ? GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(param->stageGroup, param->round) : nullptr;
+}
+
+bool GameRule_DailyDungeon::CheckValid() const {
+  const Ptr<GameRuleParameter_DailyDungeon> param = Param();
+  if (!param || !eWeekType::IsValid(param->week) || !eDifficulty::IsValid(param->difficulty)) return false;
+  // Without a level to load the battle cannot be built, so it goes back as a refused start does.
+  if (GetSubStageData()) return true;
+  QvDebug::PrintLog(eMessageType::Warning,
+                    Format("[DailyRule] There is no level {0} in the group {1}.", param->round, param->stageGroup));
+  return false;
+}
+
+bool GameRule_DailyDungeon::ContinueEnabled() const {
+  // The offer that shows no continues left is still made, so a limit of 2 allows 3.
+  return m_limitContinueCount != 0 && m_nowContinueCount <= m_limitContinueCount;
+}
+
+Ptr<GameRuleParameter_Lobby> GameRule_DailyDungeon::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) {
+  if (!param) param = New<GameRuleParameter_Lobby>();
+  param->showUIPopup = "UIPopup_Challenge_Daily";
+  return param;
+}
+
+void GameRule_DailyDungeon::ChangeToLobby(bool bShowLinkedUI) {
+  const auto lobby = New<GameRuleParameter_Lobby>();
+  CallToLobby(bShowLinkedUI ? SetLobbyParam(lobby) : lobby);
+}
+
+Routine GameRule_DailyDungeon::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState,
+                                                             ContinueCallback pCallback) {
+  const Ptr<GameRuleParameter_DailyDungeon> param = Param();
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  const auto progress = New<StageResultSteps::Progress>();
+  const auto& squad = me->CurrentSquardState()->actors;
+  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_Daily", {squad.begin(), squad.end()},
+                                                    eStageType::Daily, GetSubStageData(), progress);
+  co_await NextFrame();
+
+  me->RequestGameResult_DailyDungeon(
+      this, param->difficulty, param->week, param->stageGroup, param->round, vAliveState, statistics_RuleRunningTime,
+      false, OptionManager::Instance()->GetUseBuffItems(param->GetRuleType(), false), progress->ReplyHandler(progress));
+  co_await StageResultSteps::AwaitReply(screen, progress);
+  co_await StageResultSteps::PresentReply(screen, progress);
+  pCallback(*progress->choice);
+}
+
+Routine GameRule_DailyDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
+  const bool isFirstDefeat = !GameContinued();
+  SetGameContinued(true);
+  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
+}
+
+void GameRule_DailyDungeon::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
+  if (eState != eGameContinueState::ToLobbyDefault) return;
+  const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
+  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
+  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  CallToLobby(lobby);
+}

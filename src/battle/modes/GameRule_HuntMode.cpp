@@ -1,0 +1,69 @@
+#include "battle/modes/GameRule_HuntMode.h"
+
+#include "base/Format.h"
+#include "battle/modes/StageResultSteps.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "net/calls/RewardReplies.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
+
+DEFINE_COMPONENT(GameRule_HuntMode)
+
+std::vector<std::string> GameRule_HuntMode::ActivatedRuleBuffs() const {
+  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
+}
+
+Ptr<SubStageTableData> GameRule_HuntMode::GetSubStageData() const {
+  const StageList& stages = GameTable_Stage::Instance()->HuntModeStages();
+  return Param() && Param()->stageIndex < stages.size() ? stages.at(Param()->stageIndex) : nullptr;
+}
+
+std::string GameRule_HuntMode::GetLobbyUIParameter() const {
+  return Param() ? Format("{0}", static_cast<int>(Param()->stageIndex)) : std::string();
+}
+
+bool GameRule_HuntMode::CheckValid() const { return GetSubStageData() != nullptr; }
+
+Ptr<GameRuleParameter_Lobby> GameRule_HuntMode::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) {
+  if (!param) param = New<GameRuleParameter_Lobby>();
+  param->showUIPopup = "UIPopup_Challenge_Hunt";
+  return param;
+}
+
+void GameRule_HuntMode::ChangeToLobby(bool bShowLinkedUI) {
+  const auto lobby = New<GameRuleParameter_Lobby>();
+  CallToLobby(bShowLinkedUI ? SetLobbyParam(lobby) : lobby);
+}
+
+Routine GameRule_HuntMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  const uint8_t stageIndex = Param()->stageIndex;
+  const auto progress = New<StageResultSteps::Progress>();
+  const auto& squad = me->CurrentSquardState()->actors;
+  const auto screen =
+      StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_HuntRenewal", {squad.begin(), squad.end()},
+                                    eStageType::Hunt, GetSubStageData(), progress);
+  co_await NextFrame();
+
+  me->RequestGameResult_HuntMode(this, stageIndex, vAliveState, statistics_RuleRunningTime, false,
+                                 progress->ReplyHandler(progress));
+  co_await StageResultSteps::AwaitReply(screen, progress);
+  if (stageIndex == kMilestoneStage) ReportMilestone("progression_10");
+
+  co_await StageResultSteps::PresentReply(screen, progress);
+  pCallback(*progress->choice);
+}
+
+Routine GameRule_HuntMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
+  SetGameContinued(true);
+  co_await StageResultSteps::Defeat(this, false, eStageType::Max, nullptr, pCallback);
+}
+
+void GameRule_HuntMode::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
+  if (eState != eGameContinueState::ToLobbyDefault) return;
+  const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
+  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
+  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  CallToLobby(lobby);
+}

@@ -1,0 +1,130 @@
+#include "battle/modes/GameRule_IdleMode.h"
+
+#include "battle/actors/GameActor_PC.h"
+#include "battle/modes/RuleManager.h"
+#include "battle/modes/StageResultSteps.h"
+#include "battle/world/GameLevel.h"
+#include "battle/world/ObjectManager.h"
+#include "battle/world/control/GameController.h"
+#include "framework/core/debug/QvDebug.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "net/calls/RewardReplies.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
+
+using namespace Qv;
+
+DEFINE_COMPONENT(GameRule_IdleMode)
+
+bool GameRule_IdleMode::GameRuleSet_IdleMode::ShowSkillDirection() const {
+  const Ref<GameRule> running = RuleManager::RunningRule();
+  return !(running && running->IsNetworkPlay());
+}
+
+std::vector<std::string> GameRule_IdleMode::ActivatedRuleBuffs() const {
+  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
+}
+
+Ptr<SubStageTableData> GameRule_IdleMode::GetSubStageData() const {
+  return Param() ? GameTable_Stage::Instance()->FindIdleMode(Param()->stageTid) : nullptr;
+}
+
+bool GameRule_IdleMode::CheckValid() const {
+  if (!Param() || Param()->stageTid.empty()) {
+    QvDebug::PrintLog(eMessageType::Warning, "[IdleModeRule] stageTid can't be null or empty.");
+    return false;
+  }
+  if (!GetSubStageData()) {
+    QvDebug::PrintLog(eMessageType::Warning, "[IdleModeRule] Current stage group is invalid!");
+    return false;
+  }
+  return true;
+}
+
+void GameRule_IdleMode::ChangeToLobby(bool bShowLinkedUI) {
+  const auto lobby = New<GameRuleParameter_Lobby>();
+  if (bShowLinkedUI) lobby->showUIPopup = "UIPopup_Challenge_Idle";
+  CallToLobby(lobby);
+}
+
+Vector3 GameRule_IdleMode::StartPosition(Vector3 start, int index) {
+  const float place = static_cast<float>(index);
+  return {start.x - IDLEMODE_PLAY_STARTPOS_X_CORRECTION + place * IDLEMODE_PLAY_STARTPOS_X_CORRECTION, start.y,
+          start.z + IDLEMODE_PLAY_STARTPOS_Z_CORRECTION - place * IDLEMODE_PLAY_STARTPOS_Z_CORRECTION};
+}
+
+void GameRule_IdleMode::PostInit() {
+  const Ptr<GameLevel> level = ObjectManager::Instance()->CreatedLevel();
+  if (!level) return;
+  const auto& squad = GameController::Sets().SquadList();
+  for (size_t index = 0; index < squad.size(); ++index) {
+    const Ref<GameActor_PC> character = squad.at(index) ? squad.at(index)->pcActor : nullptr;
+    if (!character) continue;
+    character->SetPosition(StartPosition(level->StartPoint_Pos(), static_cast<int>(index)));
+    character->Object()->SetActive(true);
+    _myActors.push_back(character);
+  }
+}
+
+void GameRule_IdleMode::AddToTotals(IdleGetRewardState& totals, const SubStageTableData& stage,
+                                    const ServerResponse_PlayResult& reply) {
+  ++totals.m_playCount;
+  totals.m_couponCount += stage.vauleInt;
+  for (const auto& item : reply.resultItem) {
+    if (!item) continue;
+    const auto same = std::ranges::find_if(totals.m_resultReward,
+                                           [&](const auto& held) { return held && held->itemTid == item->itemTid; });
+    if (same != totals.m_resultReward.end()) {
+      (*same)->stackCount += item->stackCount;
+    } else {
+      totals.m_resultReward.push_back(item->Copy());
+    }
+  }
+}
+
+Routine GameRule_IdleMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
+  const Ptr<GameRuleParameter_IdleMode> param = Param();
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  statistics_AliveCharCount += static_cast<int>(std::ranges::count(vAliveState, true));
+
+  const Ptr<SubStageTableData> stage = GetSubStageData();
+  const auto progress = New<StageResultSteps::Progress>();
+  const auto& squad = me->CurrentSquardState()->actors;
+  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_IdleMode", {squad.begin(), squad.end()},
+                                                    eStageType::Idle, stage, progress);
+  co_await NextFrame();
+
+  me->RequestGameResult_IdleMode(this, param->stageTid, statistics_RuleRunningTime, vAliveState, param->difficulty,
+                                 progress->ReplyHandler(progress));
+  co_await StageResultSteps::AwaitReply(screen, progress);
+
+  // Only a result that the server accepted counts towards the run.
+  const Ref<RuleManager> rules = RuleManager::Instanced();
+  const Ptr<ServerResponse_PlayResult>& reply = progress->reply;
+  if (rules && rules->IdleRewardState() && stage && reply && reply->Code() == eServerResult::OK_Success) {
+    AddToTotals(*rules->IdleRewardState(), *stage, *reply);
+  }
+  co_await StageResultSteps::PresentReply(screen, progress);
+  pCallback(*progress->choice);
+}
+
+Routine GameRule_IdleMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
+  // The idle defeat screen's continue starts the stage again, so it is offered every time.
+  const bool continueEnabled = !GameContinued();
+  SetGameContinued(false);
+  co_await StageResultSteps::Defeat(this, continueEnabled, eStageType::Idle, GetSubStageData(), pCallback);
+}
+
+void GameRule_IdleMode::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
+  if (eState >= eGameContinueState::Max) return;
+  const Ptr<SubStageTableData> stage = GetSubStageData();
+  const auto lobby = New<GameRuleParameter_Lobby>();
+  lobby->showStagesFirst = false;
+  lobby->mainStage = stage ? stage->parentMainStage : -1;
+  lobby->showUIPopup = "UIPopup_Challenge_Idle";
+  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
+  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  CallToLobby(lobby);
+}
