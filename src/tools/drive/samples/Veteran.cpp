@@ -97,6 +97,7 @@ void MakeVeteran(Server::Player& player) {
   AddCharacters(player);
   AddBelongings(player);
   EquipSquad(state);
+  GiveVeteranEquipment(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
 }

@@ -7,3 +7,6 @@ class Player;
 /// Turns a new account into one that has been played for some weeks: past the tutorial and the story on Normal, rich in
 /// every currency and item, with a squad in full gear, characters at each stage of growth and one still to unlock.
 void MakeVeteran(Server::Player& player);
+
+/// Spare copies and material for the equipment screens, and a character out of the squad with glyphs and symbols.
+void GiveVeteranEquipment(Server::Player& player);

@@ -179,7 +179,8 @@ void UIList_CharCard::OnClickEquipState(Ref<UIList_Slot_ItemEquip> pSlot) {
   if (_otherUserOpen) {
     if (worn) Open<UIPopup_SimpleInfo_Equip>(_userActor->owner, worn);
   } else if (!worn) {
-    Open<UIPopup_ChangeEquipment>(_userActor, eActorEquipSlot::e(IndexOf(_equipState, pSlot)), nullptr);
+    Open<UIPopup_ChangeEquipment>(_userActor, eActorEquipSlot::e(IndexOf(_equipState, pSlot)),
+                                  UIPopup_ChangeEquipment::RefreshCallback(this, [this](auto) { Refresh(); }));
   } else if (const auto info = OpenScreen<UIPopup_ItemInfoEquip>()) {
     info->Set(worn, Redraw(), false, true);
   }

@@ -1,0 +1,101 @@
+#include "ui/widgets/character/UIElement_RuneSlot.h"
+
+#include "battle/world/GameManager.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
+#include "game/content/items/GameItemData_Rune.h"
+#include "game/content/items/GameTable_Item.h"
+#include "player/records/ItemRecords.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/widgets/Drawing.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
+
+using namespace Drawing;
+using Qv::UIUtils::SafeAddClickEvent;
+
+namespace {
+
+/// A glyph combines on its own screen, a symbol on another.
+void OpenCombine(const Ptr<ServerData_Item_Rune>& rune, bool isSymbol, Callback<> onRefresh) {
+  Qv::Utils::OpenScreen(isSymbol ? "UIPopup_RuneCombine_Symbol" : "UIPopup_RuneCombine_Glyph");
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UIElement_RuneSlot)
+
+void UIElement_RuneSlot::Describe(Fields& f) {
+  Base::Describe(f);
+  FIELDS(f, _runeSlot);
+  OPTIONAL_FIELDS(f, _root_Info, _root_RuneDesc, _root_EmptySlot, _root_Locked, _btn_Reinforce, _btn_Change,
+                  _btn_Release, _focused);
+}
+
+void UIElement_RuneSlot::OnWake() {
+  SafeAddClickEvent(_btn_Reinforce, {this, &UIElement_RuneSlot::OnClickReinforce});
+  SafeAddClickEvent(_btn_Change, {this, [this] { OnClickChange(); }});
+  SafeAddClickEvent(_btn_Release, {this, &UIElement_RuneSlot::OnClickRelease});
+}
+
+void UIElement_RuneSlot::Set(Ptr<ServerData_Item_Rune> pRune, int nSlot) {
+  _curItem = std::move(pRune);
+  _slotIndex = nSlot;
+  Refresh();
+}
+
+Ptr<GameItemData_Rune> UIElement_RuneSlot::RuneRow() const {
+  if (!_curItem) return nullptr;
+  return GameTable_Item::Instance()->FindItemData(eItemType::RUNE, _curItem->tId, false).As<GameItemData_Rune>();
+}
+
+bool UIElement_RuneSlot::IsSymbol() const {
+  const auto row = RuneRow();
+  return row && row->IsActorRune();
+}
+
+void UIElement_RuneSlot::Refresh() {
+  SafeActive(_root_Info, true);
+  SafeActive(_root_RuneDesc, _curItem != nullptr);
+  SafeActive(_root_EmptySlot, _curItem == nullptr);
+  SafeActive(_root_Locked, false);
+  SafeActive(_btn_Reinforce, false);
+  if (_curItem) {
+    const auto row = RuneRow();
+    SafeSetInteractable(_btn_Reinforce, row && !row->upgradeTargetTid.empty());
+  }
+  SafeActive(_btn_Release, _curItem != nullptr);
+}
+
+void UIElement_RuneSlot::SetLocked() {
+  SafeActive(std::array{_root_Info, _root_EmptySlot}, false);
+  SafeActive(_root_Locked, true);
+}
+
+bool UIElement_RuneSlot::IsLocked() const { return _root_Locked && _root_Locked->IsActiveSelf(); }
+
+void UIElement_RuneSlot::SetFocused(bool bFocused) { SafeActive(_focused, bFocused); }
+
+void UIElement_RuneSlot::OnClickSlot(Ref<UIList_Slot_ItemRune> pSlot) {
+  if (_onClickEvent) return _onClickEvent(this);
+  if (_curItem) return GameManager::OnShowCommonInfo(pSlot);
+  OnClickSet();
+}
+
+void UIElement_RuneSlot::OnClickReinforce() {
+  const auto row = RuneRow();
+  if (!row || row->upgradeTargetTid.empty()) return;
+  OpenCombine(_curItem, row->IsActorRune(), {this, &UIElement_RuneSlot::Refresh});
+}
+
+void UIElement_RuneSlot::OnClickRelease() {
+  if (!_curItem) return;
+  const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>();
+  if (!notice) return;
+  const auto release = [this] { Request_UnEquip({this, &UIElement_RuneSlot::OnReleased}); };
+  notice->Set(IsSymbol() ? "Item_Symbol_Text_Lift" : "Item_Emblem_Text_Lift", "Cmn_Yes_Btn", "Cmn_No_Btn",
+              {this, release}, nullptr);
+}
+
+void UIElement_RuneSlot::OnReleased(eServerResult::e eResult) {
+  if (eResult == eServerResult::OK_Success) Refresh();
+}

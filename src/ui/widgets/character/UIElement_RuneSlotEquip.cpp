@@ -1,0 +1,55 @@
+#include "ui/widgets/character/UIElement_RuneSlotEquip.h"
+
+#include "framework/core/debug/QvDebug.h"
+#include "game/Shortcuts.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "player/records/ItemRecords.h"
+#include "ui/screens/character/UIPopup_EquipRuneSet.h"
+#include "ui/widgets/slots/UIList_Slot_ItemRune.h"
+
+DEFINE_COMPONENT(UIElement_RuneSlotEquip)
+
+void UIElement_RuneSlotEquip::Set(Ptr<ServerData_Item_Equip> pOwner, Ptr<ServerData_Item_Rune> pRune, int nSlot,
+                                  Callback<> pOnRefresh, bool bIgnoreClick) {
+  _curOwner = std::move(pOwner);
+  _onRefresh = std::move(pOnRefresh);
+  _bIgnoreClick = bIgnoreClick;
+  UIElement_RuneSlot::Set(std::move(pRune), nSlot);
+}
+
+void UIElement_RuneSlotEquip::Refresh() {
+  UIElement_RuneSlot::Refresh();
+  using Click = UIList_Slot_ItemRune::ClickCallback;
+  const Click click =
+      _bIgnoreClick
+          ? Click(this, [](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, "view mode."); })
+          : Click(this, &UIElement_RuneSlotEquip::OnClickSlot);
+  _runeSlot->Init(_curItem, click, false, _slotIndex);
+}
+
+void UIElement_RuneSlotEquip::OnClickSet() {
+  if (!_curOwner) return;
+  OnClickChange();
+}
+
+void UIElement_RuneSlotEquip::OnClickChange() {
+  if (!_curOwner) return;
+  if (const auto sockets = Qv::Utils::OpenScreen<UIPopup_EquipRuneSet>()) {
+    sockets->Set(_curOwner, _slotIndex, {this, &UIElement_RuneSlotEquip::OnSocketChanged});
+  }
+}
+
+void UIElement_RuneSlotEquip::OnSocketChanged() {
+  _onRefresh();
+  Refresh();
+}
+
+void UIElement_RuneSlotEquip::Request_UnEquip(Callback<eServerResult::e> pOnResult) {
+  if (!_curOwner || !_curItem) return;
+  const auto& sockets = _curOwner->rune;
+  const auto found = std::ranges::find(sockets, _curItem->uniqueID);
+  if (found == sockets.end()) return;
+  UserDataManager::MyUserData()->RequestRuneEquip(nullptr, _curOwner, static_cast<int>(found - sockets.begin()),
+                                                  std::move(pOnResult));
+}
