@@ -205,13 +205,15 @@ void UIList_CharCard::OnClickTeamOutAll() {
 }
 
 void UIList_CharCard::OnClickSell() {
-  Open<UIPopup_SellDecomp>(UIPopup_SellDecomp::eWork::Sell, std::vector{Actor()},
-                           Callback<>(this, &UIList_CharCard::OnDoingClosePopupAction));
+  Open<UIPopup_SellDecomp>(UIPopup_SellDecomp::eWork::Sell, UIPopup_SellDecomp::Actors{_userActor},
+                           UIPopup_SellDecomp::Items{}, UIPopup_SellDecomp::Equips{}, UIPopup_SellDecomp::Runes{},
+                           Callback<>(this, &UIList_CharCard::OnDoingClosePopupAction), false);
 }
 
 void UIList_CharCard::OnClickDecomp() {
-  Open<UIPopup_SellDecomp>(UIPopup_SellDecomp::eWork::Decomp, std::vector{Actor()},
-                           Callback<>(this, &UIList_CharCard::OnDoingClosePopupAction));
+  Open<UIPopup_SellDecomp>(UIPopup_SellDecomp::eWork::Decomp, UIPopup_SellDecomp::Actors{_userActor},
+                           UIPopup_SellDecomp::Items{}, UIPopup_SellDecomp::Equips{}, UIPopup_SellDecomp::Runes{},
+                           Callback<>(this, &UIList_CharCard::OnDoingClosePopupAction), false);
 }
 
 void UIList_CharCard::OnLikeValueChanged(bool bOn) {
