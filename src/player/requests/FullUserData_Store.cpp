@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
 #include "game/content/store/GameTable_Store.h"
 #include "net/NetworkManager.h"
 #include "net/ServerCall.h"
@@ -13,6 +14,8 @@ static void PresentSummons(const std::string& productTid, const Ptr<ServerData_C
   const eStoreMenu::e menu = GameTable_Store::Instance()->FindProduct(productTid)->category;
   if (menu != eStoreMenu::Summons_Premium && menu != eStoreMenu::Summons_Event) return;
   if (!rewards || (rewards->charData.empty() && rewards->itemDataEquip.empty())) return;
+  // A build without the presentation goes straight to the summon's result.
+  if (!Qv::Utils::IsScreenAvailable(UIPopup_CharGatchaResult::StaticType().Name())) return;
   if (const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_CharGatchaResult>())
     popup->Set(rewards->charData, rewards->itemDataEquip);
 }
