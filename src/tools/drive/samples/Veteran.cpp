@@ -100,4 +100,5 @@ void MakeVeteran(Server::Player& player) {
   GiveVeteranEquipment(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
+  GiveCharInfoBelongings(player);
 }

@@ -10,3 +10,6 @@ void MakeVeteran(Server::Player& player);
 
 /// Spare copies and material for the equipment screens, and a character out of the squad with glyphs and symbols.
 void GiveVeteranEquipment(Server::Player& player);
+
+/// What the screens of genes, skills and the token archive need to show each of their states.
+void GiveCharInfoBelongings(Server::Player& player);
