@@ -273,6 +273,10 @@ void UIPopup_Store::ShowEmpty() {
   SafeSetText(m_emptyMessageText, Localised("Unauth_Store_Fail_GooglePlayStore"));
 }
 
+std::string UIPopup_Store::SlotName(const StoreTableData_Product& product, int place) {
+  return GameTable_Store::Instance()->FindStaticProduct(product.TId()) ? product.TId() : Format("Rotating{0}", place);
+}
+
 bool UIPopup_Store::IsEmptyShown() const { return m_emptyMessageObj && m_emptyMessageObj->IsActiveSelf(); }
 
 void UIPopup_Store::BlankCheck() {
