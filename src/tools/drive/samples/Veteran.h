@@ -13,3 +13,6 @@ void GiveVeteranEquipment(Server::Player& player);
 
 /// What the screens of genes, skills and the token archive need to show each of their states.
 void GiveCharInfoBelongings(Server::Player& player);
+
+/// Summon mileage a ten-draw short of its reward.
+void GiveStoreBelongings(Server::Player& player);

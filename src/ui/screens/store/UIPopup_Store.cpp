@@ -65,6 +65,11 @@ void UIPopup_Store::OnOpenComplete() {
   _first = false;
 }
 
+void UIPopup_Store::OnTextSetting() {
+  Base::OnTextSetting();
+  if (PopupState() == ePopupState::eOpen && _menuData) Refresh(_categoryType, _menuType);
+}
+
 void UIPopup_Store::OnCloseComplete() {
   Base::OnCloseComplete();
   LobbyBGMManager::Instance()->StopBGM();

@@ -45,6 +45,8 @@ class UIPopup_Store : public Qv::UIPopup {
   void OnOpen() override;
   void OnOpenComplete() override;
   void OnCloseComplete() override;
+  /// A change of language redraws the open store in the new one.
+  void OnTextSetting() override;
 
   virtual void OnClickPurchase(Ptr<StoreTableData_Product> pData, Callback<> pOnResult) = 0;
   virtual void RefreshTab();
