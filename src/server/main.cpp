@@ -8,7 +8,6 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "game/definitions/GameTable.h"
-#include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
 
@@ -34,7 +33,7 @@ void Serve(const Options& options) {
   }
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
 
-  Server::MountContent();
+  Resources::MountPackedBundles();
   GameTable::LoadDesignTables();
   Server::Dispatcher dispatcher(options.dataFolder.empty() ? SaveFolder::Path() / "server"
                                                            : std::filesystem::path(options.dataFolder));

@@ -98,8 +98,7 @@ void MakeVeteran(Server::Player& player) {
   AddBelongings(player);
   EquipSquad(state);
   GiveVeteranEquipment(player);
+  GiveVeteranInventory(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
-  GiveCharInfoBelongings(player);
-  GiveStoreBelongings(player);
 }

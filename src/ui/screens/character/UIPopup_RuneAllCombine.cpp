@@ -22,6 +22,8 @@ using Rune = Ptr<ServerData_Item_Rune>;
 namespace {
 
 constexpr int kSockets = 5;
+/// The table's last row holds the runes that fit any socket.
+constexpr int kRows = kSockets + 1;
 constexpr int kLowestGrade = 3;
 constexpr int kGrades = 4;
 
@@ -40,12 +42,13 @@ bool Lists(const UIPopup_RuneAllCombine::Runes& runes, int64_t id) {
 }
 
 /// Counts by socket and grade; what falls outside the table is not counted.
-using Table = std::array<std::array<int, kGrades>, kSockets>;
+using Table = std::array<std::array<int, kGrades>, kRows>;
 Table Count(const UIPopup_RuneAllCombine::Runes& runes) {
   Table counts{};
   for (const Rune& rune : runes) {
     const int socket = SocketOf(*rune), column = GradeOf(*rune) - kLowestGrade;
-    if (socket >= 0 && socket < kSockets && column >= 0 && column < kGrades) ++counts[socket][column];
+    const int row = socket < 0 ? kSockets : socket;
+    if (row < kRows && column >= 0 && column < kGrades) ++counts[row][column];
   }
   return counts;
 }
@@ -148,7 +151,7 @@ void UIPopup_RuneAllCombine::Init(Runes vRunes) {
 
 void UIPopup_RuneAllCombine::Result(const Runes& vResults) {
   const Table used = Count(combineRuneList), made = Count(vResults);
-  for (int s = 0; s < kSockets && s < std::ssize(_resultCntTexts); ++s) {
+  for (int s = 0; s < kRows && s < std::ssize(_resultCntTexts); ++s) {
     const auto& texts = _resultCntTexts[s].cntText;
     for (int g = 0; g < kGrades && g < std::ssize(texts); ++g) {
       std::string cell = used[s][g] < 1 ? "0" : Format("<color=red>{0}</color>", used[s][g]);

@@ -9,7 +9,8 @@ class UIElement_MoneyViewer;
 struct ServerData_CoreData;
 struct ServerData_Item_Rune;
 
-/// The counts of one socket's row of the plan, a column for each grade from 3 to 6.
+/// The counts of one socket's row of the plan, a column for each grade from 3 to 6; the last row is for runes that
+/// fit any socket.
 struct RuneCnt {
   std::vector<Ref<Text>> cntText;
   void Describe(Fields& f);

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "framework/presentation/popup/UIPopup.h"
+#include "ui/screens/character/items/UIPopup_ItemInfo.h"
 
-struct ServerData_Item;
-
-/// An item, without where to get it.
-class UIPopup_ItemInfo_NoDropInfo : public Qv::UIPopup {
-  COMPONENT(UIPopup_ItemInfo_NoDropInfo, Qv::UIPopup)
-
-  void Set(Ptr<ServerData_Item> pItem);
+/// An item, without where to get it: its template has no room for that.
+class UIPopup_ItemInfo_NoDropInfo : public UIPopup_ItemInfo {
+  COMPONENT(UIPopup_ItemInfo_NoDropInfo, UIPopup_ItemInfo)
 };
