@@ -16,6 +16,8 @@
 namespace {
 
 constexpr std::string_view kReady = "listening on ";
+/// How the server begins the line that says why it stopped.
+constexpr std::string_view kOwnPrefix = "nightwarden-server: ";
 
 std::string ReadLine(int pipe) {
   std::string line;
@@ -42,28 +44,57 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
   arguments.push_back(nullptr);
 
   int output[2];
-  if (pipe2(output, O_CLOEXEC) != 0)
+  int errors[2];
+  if (pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0)
     throw std::system_error(errno, std::generic_category(), "cannot start the local server");
   _process = fork();
   if (_process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(output[1], STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
     execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     _exit(EXIT_FAILURE);
   }
   close(output[1]);
+  close(errors[1]);
+  _errors = std::thread([this, pipe = errors[0]] { ForwardErrors(pipe); });
   const std::string line = ReadLine(output[0]);
   close(output[0]);
 
   if (!line.starts_with(kReady)) {
     Stop();
-    throw std::runtime_error("the local server did not start: " + program);
+    const std::lock_guard lock(_mutex);
+    const std::string reason = _lastError.starts_with(kOwnPrefix) ? _lastError.substr(kOwnPrefix.size()) : program;
+    throw std::runtime_error("the local server did not start: " + reason);
   }
   _address = line.substr(kReady.size());
 }
 
 void LocalServer::Stop() {
-  if (_process <= 0) return;
-  kill(_process, SIGTERM);
-  waitpid(_process, nullptr, 0);
+  if (_process > 0) {
+    kill(_process, SIGTERM);
+    waitpid(_process, nullptr, 0);
+    _process = -1;
+  }
+  if (_errors.joinable()) _errors.join();
+}
+
+void LocalServer::ForwardErrors(int pipe) {
+  std::string line;
+  char chunk[4096];
+  ssize_t count = 0;
+  while ((count = read(pipe, chunk, sizeof chunk)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, chunk, static_cast<size_t>(count));
+    for (const char c : std::string_view(chunk, static_cast<size_t>(count))) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      const std::lock_guard lock(_mutex);
+      _lastError = std::exchange(line, {});
+    }
+  }
+  close(pipe);
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "game/definitions/GameTable.h"
+#include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
 
@@ -33,7 +34,7 @@ void Serve(const Options& options) {
   }
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
 
-  Resources::MountPackedBundles();
+  Server::MountContent();
   GameTable::LoadDesignTables();
   Server::Dispatcher dispatcher(options.dataFolder.empty() ? SaveFolder::Path() / "server"
                                                            : std::filesystem::path(options.dataFolder));

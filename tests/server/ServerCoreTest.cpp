@@ -12,6 +12,7 @@
 #include "server/core/Handler.h"
 #include "server/storage/Mailbox.h"
 #include "startup/OptionManager.h"
+#include "startup/platform/PlatformManager.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -166,6 +167,31 @@ TEST_F(ServerCoreTest, ARepeatedTransactionGetsTheFirstReplyEvenAfterARestart) {
   EXPECT_EQ(SendRaw(first)->SerializePacket(), reply);
   LogInAgain();
   EXPECT_EQ(Me()->UserNickName(), "Second");
+}
+
+TEST_F(ServerCoreTest, ARepeatedTransactionIsAnsweredOnlyToItsCaller) {
+  const Ref<PlatformManager> platform = PlatformManager::Instance();
+  const auto login = New<ServerRequest_Login>();
+  login->socialType = platform->GetSocialType();
+  login->accessId = platform->GetAccessID();
+  login->accessToken = platform->GetAccessToken();
+  const auto first = SendRaw(login);
+  ASSERT_EQ(first->Code(), R::OK_Success);
+
+  const auto stranger = New<ServerRequest_Login>(*login);
+  stranger->accessToken = "another guest";
+  const auto refused = SendRaw(stranger);
+  EXPECT_EQ(refused->Code(), R::Unauth_Unauthorized);
+  EXPECT_TRUE(refused->loginToken.empty() && !refused->userData) << "nothing of the account is handed over";
+  EXPECT_EQ(SendRaw(login)->SerializePacket(), first->SerializePacket()) << "its own caller still gets the reply";
+
+  const auto rename = New<ServerRequest_SetNickname>();
+  rename->nickName = "Mine";
+  ASSERT_EQ(SendRaw(rename)->Code(), R::OK_Success);
+  ASSERT_EQ(LogIn("other guest"), R::OK_Success);
+  const auto copy = New<ServerRequest_SetNickname>(*rename);
+  copy->loginToken.clear();
+  EXPECT_EQ(SendRaw(copy)->Code(), R::Unauth_Unauthorized);
 }
 
 // The server keeps the players' states between calls. One that a call wrote and then undid is never served again.

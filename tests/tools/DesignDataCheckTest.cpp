@@ -83,7 +83,8 @@ TEST_F(DesignDataCheck, NamesTheFileAndLineOfABadScript) {
       damage("modes/Hunt", "DELAY 1", "DELAY time=1") +
           ": DELAY: 'time=1' fits no parameter; it takes seconds, realTime",
       damage("modes/Preview", "LOGIC_LOOP_INF", "LOGIC_LOOP_END") + ": LOGIC_LOOP_END: it closes nothing",
-      damage("modes/Idle", "Stage_1_1", "Idle") + ": extends: the level extends itself",
+      damage("chapter2/Stage_2_1", "\"extends\": \"Stage_1_1\"", "\"extends\": \"Stage_2_1\"") +
+          ": extends: the level extends itself",
       damage("groups/FireVent", "ACTOR_SET_DAMAGE Player 6 percent=true", "LOGIC_IF_RANDOM 5") + ": .*do not nest",
   };
   const std::set<std::string> found = Faults();

@@ -59,7 +59,7 @@ class Packing : public testing::Test {
 
 TEST_F(Packing, WhatIsPublishedLoadsInTheGame) {
   Put("tables/items/Item.more.csv", "Tid\nSword\n");
-  Put("tables/Item.csv", "\xEF\xBB\xBFTid,Note,Level\r\n# a comment\r\n\r\nGold,\"a, \"\"b\"\"\nc\"\r\n");
+  Put("tables/Item.csv", "\xEF\xBB\xBFTid,Note,Level\r\n# a comment\r\n\r\nGold,\"a, \"\"b\"\"\nc\",\r\n");
   Put("locale/shop.csv", "key,ko,en\nShop_Buy,구매,Buy\\nnow\n");
   Put("locale/system/start.csv", "key,ko,en\nStart_Retry,다시,Again; soon\\nplease\n");
   Build();
@@ -114,11 +114,15 @@ TEST_F(Packing, ReportsEveryFileThatCannotBeBuiltWithItsLine) {
       {"tables/B.csv", "Tid\n\"open\n\n", ":2: a quote is never closed"},
       {"tables/C.csv", "Tid,tid\n", ":1: two columns are headed 'tid'"},
       {"tables/D.csv", "End\n{today+3 days}\n", ":2: '{today+3 days}' is not a date"},
+      {"tables/F.csv", "Tid,Note\na,1\n\nb\n", ":4: 1 cells under 2 headings"},
+      {"tables/G.csv", "Tid,Note\nSword,1\n0,2\n,3\n0,4\nsword,5\n",
+       ":6: 'sword' is the id of the row at line 2 already"},
       {"tables/E.json", "{\n,}", ":2: "},
       {"tables/other/d.csv", "Tid\n", ": Tables/d.bytes already comes from content/tables/D.csv"},
       {"templates/A.xml", "<Template>\n<Object>\n</Template>", ":3: "},
   };
   for (const auto& [file, text, fault] : cases) Put(file, text);
+  Put("tables/boxes/rndBoxElem.csv", "Tid,Type\nBox_A,Gold\nBox_A,Gem\n");
   const auto faults = Faults(Stage::Build);
   EXPECT_EQ(faults.size(), std::size(cases));
   for (const auto& [file, text, fault] : cases) {

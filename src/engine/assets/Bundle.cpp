@@ -11,7 +11,9 @@ constexpr zip_uint64_t kLargestEntry = 256u << 20;
 
 class ZipBundle final : public Bundle {
  public:
-  explicit ZipBundle(zip_t* archive) : _archive(archive, zip_discard) {}
+  ZipBundle(zip_t* archive, std::filesystem::path file) : _archive(archive, zip_discard), _file(std::move(file)) {}
+
+  std::filesystem::path File() const override { return _file; }
 
   std::vector<std::string> Names() const override {
     const std::scoped_lock lock(_mutex);
@@ -40,14 +42,27 @@ class ZipBundle final : public Bundle {
 
  private:
   std::unique_ptr<zip_t, void (*)(zip_t*)> _archive;
+  std::filesystem::path _file;
   mutable std::mutex _mutex;
 };
 
 }  // namespace
 
+Ptr<Bundle> Bundle::Read(const std::filesystem::path& file) {
+  int code = 0;
+  if (zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code)) return New<ZipBundle>(archive, file);
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  const std::string cause = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  throw DataError(file.string() + " is not a readable bundle: " + cause);
+}
+
 Ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
-  int error = 0;
-  if (zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error)) return New<ZipBundle>(archive);
-  Log::Error(file.string() + " is not a readable bundle");
-  return nullptr;
+  try {
+    return Read(file);
+  } catch (const DataError& error) {
+    Log::Error(error.what());
+    return nullptr;
+  }
 }

@@ -88,7 +88,7 @@ void UnmountBundle(const Ptr<Bundle>& bundle) {
 
 void MountPackedBundles() {
   for (const std::filesystem::path& file : Files::List(DataFolder() / "bundles")) {
-    if (const Ptr<Bundle> bundle = IsArchive(file) ? Bundle::Open(file) : nullptr) MountBundle(bundle);
+    if (IsArchive(file)) MountBundle(Bundle::Read(file));
   }
 }
 
@@ -130,6 +130,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 std::string Origin(std::string_view address, std::string_view extension) {
   const std::optional<Entry> entry = Find(address, extension);
   if (!entry) return std::string(address);
+  if (entry->bundle) return (entry->bundle->File() / entry->fileName).string();
   return entry->file.empty() ? entry->fileName : entry->file.string();
 }
 

@@ -14,12 +14,16 @@ class Bundle {
  public:
   /// Null, with an error line, when the file is missing or no archive.
   static Ptr<Bundle> Open(const std::filesystem::path& file);
+  /// The same, but throws a `DataError` that names the file and the cause.
+  static Ptr<Bundle> Read(const std::filesystem::path& file);
   virtual ~Bundle() = default;
 
   /// The entries' names as they were written, with their extensions.
   virtual std::vector<std::string> Names() const = 0;
   /// Empty when the entry is absent, damaged or too large.
   virtual std::optional<Bytes> ReadEntry(const std::string& name) const = 0;
+  /// Where it was opened from.
+  virtual std::filesystem::path File() const = 0;
 };
 
 /// The packed content. An address is a path without extension, in any letter case: "Theme/Dialog". Where one address
@@ -34,6 +38,7 @@ void MountFolder(const std::filesystem::path& folder, std::string_view addressPr
 void MountBundle(const Ptr<Bundle>& bundle);
 void UnmountBundle(const Ptr<Bundle>& bundle);
 /// Mounts the packed bundles where they lie, for programs that do not download them: the server, the checks, tests.
+/// Throws a `DataError` that names the first one that cannot be read.
 void MountPackedBundles();
 /// Forgets every mount, the built-in one too.
 void UnmountAll();

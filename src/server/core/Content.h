@@ -7,6 +7,10 @@
 
 namespace Server {
 
+/// Mounts the packed bundles and makes sure that every sheet of the design tables can be read, so that the server
+/// never answers from damaged tables. Throws, naming the file and the cause, when one cannot.
+void MountContent();
+
 /// content/server/NAME.json. Throws when it was not packed.
 Json ReadDocument(std::string_view name);
 

@@ -17,11 +17,15 @@ constexpr size_t kMaxTransactionIdLength = 64;
 constexpr int kDaysRepliesAreKept = 7;
 
 // A reply is kept as it was sent, under a digest of its transaction id. Its key derives from the id itself, which is
-// not stored, so the session token in a login's reply cannot be read from the file.
+// not stored, so the session token in a login's reply cannot be read from the file. It is given again only to the
+// caller that it answered, whom a digest of the id and the caller's credentials stands for.
 const Database::Schema schema(R"(
-  CREATE TABLE IF NOT EXISTS reply (tr BLOB PRIMARY KEY, body BLOB NOT NULL, sent INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS reply (tr BLOB PRIMARY KEY, body BLOB NOT NULL, sent INTEGER NOT NULL, caller BLOB);
   CREATE INDEX IF NOT EXISTS reply_by_age ON reply (sent);
 )");
+
+/// The members by which a packet says who sends it: the session's token, or a login's credentials.
+constexpr const char* kCallerMembers[] = {"loginToken", "socialType", "accessId", "accessToken"};
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
@@ -91,11 +95,27 @@ std::string Process(Database& database, StateCache& states, std::string_view pat
   }
 }
 
+/// Stands for whoever sent the packet, so that the reply to a transaction goes to nobody else.
+Bytes CallerOf(std::string_view tr, const Json& packet) {
+  std::string credentials(tr);
+  for (const char* member : kCallerMembers) credentials += "\n" + packet[member].Dump();
+  return Crypto::Sha256(AsBytes(credentials));
+}
+
+/// Data folders from before replies were kept for their caller have none. Their replies are given to nobody.
+void AddCallerColumn(Database& database) {
+  for (const Row& column : database.Query("PRAGMA table_info(reply)")) {
+    if (column.Text(1) == "caller") return;
+  }
+  database.Execute("ALTER TABLE reply ADD COLUMN caller BLOB");
+}
+
 }  // namespace
 
 Dispatcher::Dispatcher(const std::filesystem::path& dataFolder)
     : _database(DatabaseFile(dataFolder)), _states(Player::LastRevision(_database)) {
   Transact([](Call& call) {
+    AddCallerColumn(call.db);
     call.db.Execute("DELETE FROM reply WHERE sent < ?",
                     Clock::UtcNow().AddDays(-kDaysRepliesAreKept).ToUnixMilliseconds());
     OnServerStart::Run(call);
@@ -126,12 +146,16 @@ Dispatcher::Answer Dispatcher::Respond(std::string_view pathWord, std::string_vi
   const PacketCodec codec(tr);
   try {
     const Bytes key = Crypto::Sha256(AsBytes(tr));
-    if (const auto earlier = _database.QueryOne("SELECT body FROM reply WHERE tr = ?", key))
-      return {earlier->Blob(0), true};
+    const Bytes caller = CallerOf(tr, packet);
+    if (const auto earlier = _database.QueryOne("SELECT body, caller FROM reply WHERE tr = ?", key)) {
+      if (earlier->Blob(1) == caller) return {earlier->Blob(0), true};
+      return {codec.Encode(FailureText(eServerResult::Unauth_Unauthorized)), true};
+    }
 
     Transaction transaction(_database);
     Bytes reply = codec.Encode(Process(_database, _states, pathWord, std::move(packet)));
-    _database.Execute("INSERT INTO reply VALUES (?, ?, ?)", key, reply, Clock::UnixMilliseconds());
+    _database.Execute("INSERT INTO reply (tr, body, sent, caller) VALUES (?, ?, ?, ?)", key, reply,
+                      Clock::UnixMilliseconds(), caller);
     transaction.Commit();
     return {std::move(reply), true};
   } catch (const std::exception&) {

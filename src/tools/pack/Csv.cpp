@@ -70,7 +70,12 @@ std::vector<CsvRow> ReadCsv(const Source& source) {
       throw ContentError(source.At(row.line), Format("{0} cells under {1} headings; a cell with a comma needs quotes",
                                                      row.cells.size(), width));
     }
-    row.cells.resize(width);
+    // A row cut short would shift nothing, but reads as empty whatever its cells were meant to hold.
+    if (row.cells.size() < width) {
+      throw ContentError(
+          source.At(row.line),
+          Format("{0} cells under {1} headings; an empty cell still needs its comma", row.cells.size(), width));
+    }
     rows.push_back(std::move(row));
   }
   if (rows.empty()) throw ContentError(source.At(), "the file has no headings");

@@ -5,7 +5,11 @@
 #include "ui/screens/character/UIPopup_ChangeEquipment.h"
 #include "ui/screens/character/UIPopup_CharacterRune.h"
 #include "ui/screens/character/UIPopup_CharacterRuneSet.h"
+#include "ui/screens/character/UIPopup_EquipLimit.h"
+#include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
+#include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
+#include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 
 namespace {
 
@@ -31,7 +35,30 @@ void OpenChange(const Ptr<ServerData_Actor_Client>& character) {
   QvUIManager::OpenPopup<UIPopup_ChangeEquipment>()->Init(character, eActorEquipSlot::WEAPON, nullptr);
 }
 
+/// The first free piece of that kind.
+Ptr<ServerData_Item_Equip> FreePiece(std::string_view tid) {
+  for (const auto& piece : Me()->ItemListEquips()) {
+    if (piece->ownerUniqueID == kNoID && piece->tId == tid) return piece;
+  }
+  return nullptr;
+}
+
+Ptr<ServerData_Item_Equip> BearersWeapon() { return Bearer()->GetEquipItem(eActorEquipSlot::WEAPON); }
+
+void OpenInfo(const Ptr<ServerData_Item_Equip>& piece, bool showOnly) {
+  QvUIManager::OpenPopup<UIPopup_ItemInfoEquip>()->Set(piece, nullptr, showOnly, true);
+}
+
 const ScreenSampleTable kSamples{
+    {"ItemInfoEquip", [] { OpenInfo(BearersWeapon(), false); }},
+    {"ItemInfoEquipFree", [] { OpenInfo(FreePiece("Equip_Weapon_SSR"), false); }},
+    {"ItemInfoEquipIngot", [] { OpenInfo(FreePiece("Equip_Ingot_1"), false); }},
+    {"ItemInfoEquipShown", [] { OpenInfo(BearersWeapon(), true); }},
+    {"ItemInfoRune", [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
+    {"ItemInfoGlyph",
+     [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)), nullptr, false); }},
+    {"EquipReinforce", [] { QvUIManager::OpenPopup<UIPopup_EquipReinforce>()->Init(BearersWeapon(), nullptr); }},
+    {"EquipLimit", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(FreePiece("Equip_Weapon_SSR"), false); }},
     {"CharacterRune", [] { QvUIManager::OpenPopup<UIPopup_CharacterRune>()->Init(Bearer()); }},
     {"CharacterRuneSet", [] { QvUIManager::OpenPopup<UIPopup_CharacterRuneSet>()->Init(Bearer(), 2, nullptr); }},
     {"EquipRuneSet",

@@ -101,4 +101,6 @@ void MakeVeteran(Server::Player& player) {
   GiveVeteranInventory(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
+  GiveCharInfoBelongings(player);
+  GiveStoreBelongings(player);
 }

@@ -11,5 +11,11 @@ void MakeVeteran(Server::Player& player);
 /// Spare copies and material for the equipment screens, and a character out of the squad with glyphs and symbols.
 void GiveVeteranEquipment(Server::Player& player);
 
+/// What the screens of genes, skills and the token archive need to show each of their states.
+void GiveCharInfoBelongings(Server::Player& player);
+
+/// Summon mileage a ten-draw short of its reward.
+void GiveStoreBelongings(Server::Player& player);
+
 /// Runes to combine, select boxes to open, and the pieces of a character that can grow no further.
 void GiveVeteranInventory(Server::Player& player);

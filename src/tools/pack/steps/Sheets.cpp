@@ -1,6 +1,10 @@
 // content/tables/**/KEY.csv and KEY.anything.csv become encrypted sheets registered under KEY, and
 // content/tables/Path.json the encrypted document "Tables/Path".
 
+#include <algorithm>
+#include <map>
+#include <span>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "framework/core/tables/QvTableSettings.h"
@@ -27,10 +31,33 @@ void CheckDates(Packer& packer, const Source& source, const CsvRow& row) {
   }
 }
 
+/// Sheets whose rows are the members of groups, each row under its group's id. In every other sheet an id names one
+/// row, and a table would keep only one of two rows that share it.
+constexpr std::string_view kSheetsOfGroups[] = {"equipGroup",    "eventBingo", "eventDice",  "eventStore",
+                                                "itemGroup",     "limitGroup", "rndBoxElem", "store_Monthly",
+                                                "store_Package", "timeAttack"};
+
+/// Ids are told apart as the tables tell them, whatever their letter case; rows without one are passed over.
+void CheckIds(Packer& packer, const Source& source, const std::vector<CsvRow>& rows) {
+  const std::string name = source.Name();
+  if (std::ranges::find(kSheetsOfGroups, std::string_view(name).substr(0, name.find('.'))) != std::end(kSheetsOfGroups))
+    return;
+  std::map<std::string, int> firstLine;
+  for (const CsvRow& row : std::span(rows).subspan(1)) {
+    const std::string& id = row.cells.front();
+    if (Strings::IsBlank(id) || id == "0") continue;
+    const auto [first, isNew] = firstLine.emplace(Strings::ToLower(id), row.line);
+    if (!isNew)
+      packer.Error(source.At(row.line), Format("'{0}' is the id of the row at line {1} already", id, first->second));
+  }
+}
+
 void PackSheet(Packer& packer, const Source& source) {
+  std::vector<CsvRow> rows = ReadCsv(source);
+  CheckHeadings(packer, source, rows.front());
+  CheckIds(packer, source, rows);
   std::vector<std::vector<std::string>> cells;
-  for (CsvRow& row : ReadCsv(source)) {
-    if (cells.empty()) CheckHeadings(packer, source, row);
+  for (CsvRow& row : rows) {
     CheckDates(packer, source, row);
     cells.push_back(std::move(row.cells));
   }

@@ -11,6 +11,8 @@
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/lobby/home/Headline.h"
 #include "ui/screens/character/UIPopup_CharacterRuneSet.h"
+#include "ui/screens/character/UIPopup_RuneCombine.h"
+#include "ui/screens/character/UIPopup_RuneCreate.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIElement_RuneSlotActor.h"
 #include "ui/widgets/character/UIFeature_ActorInfo.h"
@@ -141,14 +143,19 @@ void UIPopup_CharacterRune::OnReleased(eServerResult::e eResult) {
   if (eResult == eServerResult::OK_Success) Refresh();
 }
 
-void UIPopup_CharacterRune::OnClickCreate() { Qv::Utils::OpenScreen("UIPopup_RuneCreate"); }
+void UIPopup_CharacterRune::OnClickCreate() {
+  if (const auto screen = Qv::Utils::OpenScreen<UIPopup_RuneCreate>()) screen->Init(true, nullptr);
+}
 
 void UIPopup_CharacterRune::OnClickCreatedLocked() {
   if (const auto notice = QvUIManager::OpenPopup<UIPopup_Notice>()) notice->Set("UI_Text_Unlock_Contents");
 }
 
 void UIPopup_CharacterRune::OnClickCombine() {
-  Qv::Utils::OpenScreen("UIPopup_RuneCombine_Symbol");
+  const Ptr<ServerData_Item_Rune> focused = _curActor->GetRuneItem(_currentRuneIndex);
+  if (const auto screen = Qv::Utils::OpenScreen<UIPopup_RuneCombine_Symbol>()) {
+    screen->Init(focused, {this, &UIPopup_CharacterRune::Refresh});
+  }
   ReportToTutorial({eTutorialCondition::Enter_Rune_Combine});
 }
 

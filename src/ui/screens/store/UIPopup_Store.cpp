@@ -65,6 +65,11 @@ void UIPopup_Store::OnOpenComplete() {
   _first = false;
 }
 
+void UIPopup_Store::OnTextSetting() {
+  Base::OnTextSetting();
+  if (PopupState() == ePopupState::eOpen && _menuData) Refresh(_categoryType, _menuType);
+}
+
 void UIPopup_Store::OnCloseComplete() {
   Base::OnCloseComplete();
   LobbyBGMManager::Instance()->StopBGM();
@@ -271,6 +276,10 @@ void UIPopup_Store::RequestPurchase(const std::string& szTid, bool bIsFreeGatcha
 void UIPopup_Store::ShowEmpty() {
   SafeActive(m_emptyMessageObj, true);
   SafeSetText(m_emptyMessageText, Localised("Unauth_Store_Fail_GooglePlayStore"));
+}
+
+std::string UIPopup_Store::SlotName(const StoreTableData_Product& product, int place) {
+  return GameTable_Store::Instance()->FindStaticProduct(product.TId()) ? product.TId() : Format("Rotating{0}", place);
 }
 
 bool UIPopup_Store::IsEmptyShown() const { return m_emptyMessageObj && m_emptyMessageObj->IsActiveSelf(); }

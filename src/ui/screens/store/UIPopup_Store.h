@@ -45,6 +45,8 @@ class UIPopup_Store : public Qv::UIPopup {
   void OnOpen() override;
   void OnOpenComplete() override;
   void OnCloseComplete() override;
+  /// A change of language redraws the open store in the new one.
+  void OnTextSetting() override;
 
   virtual void OnClickPurchase(Ptr<StoreTableData_Product> pData, Callback<> pOnResult) = 0;
   virtual void RefreshTab();
@@ -58,6 +60,8 @@ class UIPopup_Store : public Qv::UIPopup {
   void TickCountdowns();
   void OnResponseGetStoreHistory(Ptr<ServerResponse_Game> pResponse);
   bool IsEmptyShown() const;
+  /// A fixed product's slot is named after it, a rotating one after its place, so that a lesson can point at them.
+  static std::string SlotName(const StoreTableData_Product& product, int place);
   /// Sends the renewal of a rotating list at most once until its reply.
   void RequestStoreHistory(bool bUseMoney);
   /// Sends a purchase unless one is on its way, whose reply goes to `OnResponsePurchase`.

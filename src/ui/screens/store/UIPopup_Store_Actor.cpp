@@ -173,6 +173,7 @@ int UIPopup_Store_Actor::SetStoreListData(Qv::LocalObjectPool<UIList_StoreSlot_A
       return i;
     }
     const Ref<UIList_StoreSlot_Actor> slot = vPool.Item(place);
+    slot->Object()->SetName(SlotName(*vProduct[i], place));
     slot->SetData(vProduct[i], _menuData);
     slot->onClicked = {this, &UIPopup_Store_Actor::OnClickSlot};
 

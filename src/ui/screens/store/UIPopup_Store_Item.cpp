@@ -179,6 +179,7 @@ int UIPopup_Store_Item::SetStoreListData(Qv::LocalObjectPool<UIList_StoreSlot_It
       return i;
     }
     const Ref<UIList_StoreSlot_Item> slot = vPool.Item(place);
+    slot->Object()->SetName(SlotName(*vProduct[i], place));
     slot->SetData(vProduct[i], _menuData);
     slot->onClicked = {this, &UIPopup_Store_Item::OnClickSlot};
     SafeActive(slot->ButtonElements(), true);

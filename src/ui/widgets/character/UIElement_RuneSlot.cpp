@@ -7,6 +7,7 @@
 #include "game/content/items/GameTable_Item.h"
 #include "player/records/ItemRecords.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/character/UIPopup_RuneCombine.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/slots/UIList_Slot_ItemRune.h"
 
@@ -16,8 +17,9 @@ using Qv::UIUtils::SafeAddClickEvent;
 namespace {
 
 /// A glyph combines on its own screen, a symbol on another.
-void OpenCombine(const Ptr<ServerData_Item_Rune>& rune, bool isSymbol, Callback<> onRefresh) {
-  Qv::Utils::OpenScreen(isSymbol ? "UIPopup_RuneCombine_Symbol" : "UIPopup_RuneCombine_Glyph");
+template <class Screen>
+void OpenCombine(const Ptr<ServerData_Item_Rune>& rune, Callback<> onRefresh) {
+  if (const auto screen = Qv::Utils::OpenScreen<Screen>()) screen->Init(rune, std::move(onRefresh));
 }
 
 }  // namespace
@@ -84,7 +86,9 @@ void UIElement_RuneSlot::OnClickSlot(Ref<UIList_Slot_ItemRune> pSlot) {
 void UIElement_RuneSlot::OnClickReinforce() {
   const auto row = RuneRow();
   if (!row || row->upgradeTargetTid.empty()) return;
-  OpenCombine(_curItem, row->IsActorRune(), {this, &UIElement_RuneSlot::Refresh});
+  const Callback<> redraw = {this, &UIElement_RuneSlot::Refresh};
+  if (row->IsActorRune()) return OpenCombine<UIPopup_RuneCombine_Symbol>(_curItem, redraw);
+  OpenCombine<UIPopup_RuneCombine_Glyph>(_curItem, redraw);
 }
 
 void UIElement_RuneSlot::OnClickRelease() {

@@ -15,6 +15,8 @@ void UIList_StoreTab::Describe(Fields& f) {
 
 void UIList_StoreTab::SetData(eStoreMenu::e eMenuType, const std::string& szDesc) {
   _menuType = eMenuType;
+  // Named after its menu, so that a lesson or a script can point at it.
+  Object()->SetName(std::string(Enums::Name(eMenuType)));
   SafeSetText(_desc, Localised(szDesc));
   SafeSetText(_selectDesc, Localised(szDesc));
   if (_storeRedDot) _storeRedDot->Set(eMenuType);
