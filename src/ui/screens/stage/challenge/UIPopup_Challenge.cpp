@@ -4,6 +4,7 @@
 #include "battle/modes/LobbyBGMManager.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
 #include "game/content/events/EventTableData.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/seasons/GameTable_Rank.h"
@@ -47,7 +48,7 @@ void UIPopup_Challenge::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _text_PvP_Rank, _text_PvP_Count, _text_Arena_Rank, _text_Arena_Count, _text_Arena_NextTicketTime,
                   _text_Arena_Remain, _text_PVP_Remain, m_leagueSettlement, _text_Daily_Ticket, _text_Daily_TicketCount,
                   _btn_Event, _text_Event_Count);
-  METHODS(f, OnClickTab, OnClickPreparing, OnClickEvent);
+  METHODS(f, OnClickTab, OnClickEvent);
 }
 
 void UIPopup_Challenge::OnAwake() {
@@ -79,10 +80,13 @@ void UIPopup_Challenge::OnCloseComplete() {
   LobbyBGMManager::Instance()->StopBGM();
 }
 
-void UIPopup_Challenge::OnClickTab(const std::string& address) { QvUIManager::OpenPopup(address); }
-
-void UIPopup_Challenge::OnClickPreparing() {
-  QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised("Challenge_Tab_Preparing"));
+void UIPopup_Challenge::OnClickTab(const std::string& address) {
+  // A content whose screen comes with a later season says so.
+  if (!Utils::IsScreenAvailable(address)) {
+    QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised("Challenge_Tab_Preparing"));
+    return;
+  }
+  QvUIManager::OpenPopup(address);
 }
 
 void UIPopup_Challenge::Refresh() {

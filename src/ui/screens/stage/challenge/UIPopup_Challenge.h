@@ -14,8 +14,6 @@ class UIPopup_Challenge : public Qv::UIPopup {
 
   /// Opens the popup of that template.
   void OnClickTab(const std::string& address);
-  /// For a tab whose content opens in a later season.
-  void OnClickPreparing();
   void OnClickEvent() {}
   /// The event dungeons that run now.
   static std::vector<Ptr<EventData>> GetCurEventData();
