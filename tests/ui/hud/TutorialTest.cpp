@@ -1,5 +1,8 @@
 #include "base/Format.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
 #include "battle/world/GameManager.h"
+#include "battle/world/control/GameController.h"
+#include "battle/world/control/GameControllerSets.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -83,6 +86,28 @@ TEST_F(Tutorial, LessonsWithOneStartTakeTurnsAndTheLastOfTheBattleClosesItsSet) 
   EXPECT_EQ(Running(), Sequence::None);
   Report(Condition::InGame_Tag, Category::Lobby);
   EXPECT_EQ(Running(), Sequence::Nuclear);
+}
+
+// A lesson that stops the clock to ask for a tag would wait for good on a character that may not leave the field.
+TEST_F(Tutorial, ALessonThatStopsTheClockForATagWaitsUntilTheTagWouldBeTaken) {
+  ArrangeSquad({"PC_001_Ivan", "PC_002_Seora", "PC_003_Bram"});
+  StartOnOpenGround();
+  Play(3);
+  Teach(R"(<_datas sequence="InGame_Tag" startCondition="InGame_Tag" endCondition="InGame_Tag_Done" startPause="true"
+             complete="true"/>)");
+  GameControllerSets& sets = GameController::Sets();
+  Player()->GetUltimateSkill()->leastTime = 0;
+  TouchAt(
+      Scene::FindObject("Hud", true)->FindDescendant("Ultimate")->GetComponent<RectTransform>()->ScreenRect().Center());
+  Play(0.3f);
+  ASSERT_FALSE(sets.CanTag()) << "an ultimate is never left halfway";
+
+  Report(Condition::InGame_Tag, Category::InGame);
+  EXPECT_EQ(Running(), Sequence::InGame_Tag);
+  ASSERT_TRUE(PlayUntil([&sets] { return sets.CanTag(); }, 10)) << "the ultimate plays to its end";
+  Play(0.2f);
+  EXPECT_TRUE(Qv::TimeUtils::IsGamePaused());
+  EXPECT_TRUE(sets.SwapSquadActor(1, false)) << "the tag that the lesson asks for is taken";
 }
 
 TEST_F(Tutorial, ATouchDuringTheDelayCountsForNothing) {

@@ -158,6 +158,13 @@ bool GameControllerSets::SwapSquadActor(int nIndex, bool bForce) {
   return true;
 }
 
+bool GameControllerSets::CanTag() const {
+  if (_squadTagCooltime > 0 || ExitOfControlTarget() == Exit::Refused) return false;
+  return std::ranges::any_of(_squadList, [this](const Ptr<ControlSqaudActorState>& member) {
+    return member->pcActor && member->pcActor != _controlTarget && !member->pcActor->IsDead();
+  });
+}
+
 GameControllerSets::Exit GameControllerSets::ExitOfControlTarget() const {
   if (!_controlTarget || _controlTarget->SubActionInfo().IsHostile()) return Exit::Refused;
   const Ptr<GameActorSkillCastInfo>& cast = _controlTarget->SkillCastInfo();

@@ -73,6 +73,8 @@ class GameControllerSets : public Tracked {
   /// The tag. `bForce` ignores the cooldown, but no other reason to refuse.
   bool SwapSquadActor(Ref<GameActor_PC> pPCActor, bool bForce);
   bool SwapSquadActor(int nIndex, bool bForce);
+  /// Whether the player's tag would be taken now: no cooldown runs, and the steered character may leave the field.
+  bool CanTag() const;
 
   /// The striker: a friend's character, present only to perform its skills.
   Ref<GameActor_PC> FriendActor() const { return _friendActor; }

@@ -4,6 +4,8 @@
 
 #include "base/Log.h"
 #include "battle/world/GameManager.h"
+#include "battle/world/control/GameController.h"
+#include "battle/world/control/GameControllerSets.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -108,6 +110,12 @@ bool TutorialManager::StartStepOn(eTutorialCondition::e condition, eTutorialSequ
 Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
   // Without the overlay nobody could end the step.
   if (!TutorialLayout()) co_return Abandon();
+  // With the clock stopped, a control that the game refuses now would be refused for good: the fight goes on until
+  // whatever the player set going has ended.
+  while (!IsTakenNow(data->_endCondition)) {
+    SetPaused(false);
+    co_await NextFrame();
+  }
   if (data->_startPause) SetPaused(true);
   TutorialLayout()->Object()->SetActive(true);
   if (data->_startDelay > 0) {
@@ -135,6 +143,12 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
     ++_curStepIndex;
   }
   _bProcessingStep = false;
+}
+
+bool TutorialManager::IsTakenNow(eTutorialCondition::e endCondition) {
+  if (endCondition != eTutorialCondition::InGame_Tag_Done) return true;
+  const GameControllerSets& sets = GameController::Sets();
+  return sets.SquadList().size() < 2 || sets.CanTag();
 }
 
 bool TutorialManager::TakeCondition(eTutorialCondition::e condition) {

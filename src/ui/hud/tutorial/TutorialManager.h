@@ -93,6 +93,8 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   void ProcessChangeCondition(eTutorialCondition::e condition);
   bool StartStepOn(eTutorialCondition::e condition, eTutorialSequence::e sequence);
   Routine ProcessSequenceStep(Ptr<TutorialData> data);
+  /// Whether the game would take the control that ends a step, were it used now.
+  static bool IsTakenNow(eTutorialCondition::e endCondition);
   bool TakeCondition(eTutorialCondition::e condition);
   bool CheckEndSequence() const;
   void EndSequence();
