@@ -21,10 +21,12 @@ class LocalProvider : public SignInProvider {
   LocalProvider(std::string name, bool remembersLogin) : _name(std::move(name)), _remembersLogin(remembersLogin) {}
 
   void SignIn(const Request&, Callback<bool> onDone) override {
+    _cancelled = false;
     if (!StandIn::Works(StandIn::Service::SignIn)) return StandIn::AnswerLater([onDone] { onDone(false); });
 
     const auto signInAs = [this, onDone](const std::string& person) {
-      if (person == StandIn::kCancel.name) return onDone(false);
+      _cancelled = person == StandIn::kCancel.name;
+      if (_cancelled) return onDone(false);
       _person = person;
       if (_remembersLogin) Remember(Key(), person);
       onDone(true);
@@ -44,6 +46,7 @@ class LocalProvider : public SignInProvider {
   }
 
   std::string Token() const override { return _person.empty() ? "" : StandIn::Signed(Digest(_name + "/" + _person)); }
+  bool WasCancelled() const override { return _cancelled; }
 
  private:
   std::string Key() const { return "StandIn.SignIn." + _name; }
@@ -51,6 +54,7 @@ class LocalProvider : public SignInProvider {
   std::string _name;
   bool _remembersLogin;
   std::string _person;
+  bool _cancelled = false;
 };
 
 class LocalAuthService : public AuthService {

@@ -28,6 +28,8 @@ class SignInProvider {
   virtual std::string Token() const = 0;
 
   bool IsSignedIn() const { return !Token().empty(); }
+  /// Whether the last sign-in failed because the person chose not to sign in.
+  virtual bool WasCancelled() const = 0;
 };
 
 /// The federated service in which every provider's sign-in ends. It issues the ID token for the game server.

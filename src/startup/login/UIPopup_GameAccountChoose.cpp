@@ -5,6 +5,7 @@
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "player/UserDataManager.h"
+#include "services/signin/SignIn.h"
 #include "startup/OptionManager.h"
 #include "startup/StartupDialogs.h"
 #include "startup/login/GameLoginManager.h"
@@ -15,6 +16,17 @@ using Startup::Print;
 DEFINE_COMPONENT(UIPopup_GameAccountChoose)
 
 static constexpr float kReplyTimeLimit = 10;
+
+namespace {
+
+/// Whether the person turned the provider's sign-in down, rather than the provider failing.
+bool WasCancelled(eSocialType::e type) {
+  if (type == eSocialType::fb) return SignInProvider::Facebook().WasCancelled();
+  if (type == eSocialType::ai) return SignInProvider::Apple().WasCancelled();
+  return type == eSocialType::gg && SignInProvider::GameService().WasCancelled();
+}
+
+}  // namespace
 
 void UIPopup_GameAccountChoose::Describe(Fields& f) {
   Base::Describe(f);
@@ -72,13 +84,15 @@ void UIPopup_GameAccountChoose::AccountLogin_Social(eSocialType::e type) {
 
 void UIPopup_GameAccountChoose::OnSocialLoginFailed(eSocialType::e type) {
   _tryLogin = false;
+  // A person who turned the provider down is told so, and not that a sign-in was refused.
+  const bool cancelled = WasCancelled(type);
   PlatformManager::Instance()->ActivatedPlatform()->AllLogOut();
   OptionManager::State()->SetLastLoggedInPlatform(eSocialType::unknown);
   const auto report = [this, type] {
     _onClose(type, false);
     ClosePopup();
   };
-  Startup::Tell("Cmn_Pop_Test_Login_Error", {this, report});
+  Startup::Tell(cancelled ? "Cmn_Pop_Login_Cancelled" : "Cmn_Pop_Test_Login_Error", {this, report});
 }
 
 void UIPopup_GameAccountChoose::Load_Internal(eSocialType::e type) {
