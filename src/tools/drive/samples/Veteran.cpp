@@ -99,6 +99,7 @@ void MakeVeteran(Server::Player& player) {
   EquipSquad(state);
   GiveVeteranEquipment(player);
   GiveVeteranInventory(player);
+  GiveVeteranChallenges(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
   GiveCharInfoBelongings(player);

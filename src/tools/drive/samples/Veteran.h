@@ -19,3 +19,6 @@ void GiveStoreBelongings(Server::Player& player);
 
 /// Runes to combine, select boxes to open, and the pieces of a character that can grow no further.
 void GiveVeteranInventory(Server::Player& player);
+
+/// What such an account has done in the challenges: some patrols, not yet enough for stamina.
+void GiveVeteranChallenges(Server::Player& player);
