@@ -84,6 +84,10 @@ void UIPopup_Store_Item::OnFixedStep() {
 
 void UIPopup_Store_Item::Refresh(eStoreCategory::e eCategory, eStoreMenu::e eMenu) {
   Base::Refresh(eCategory, eMenu);
+  // A purchase that the app store took but the server never saw, as when the game died in between, is delivered
+  // where the player looks for it.
+  if (_categoryType == eStoreCategory::Charge && !InAppManager::Instance()->IsPurchasingNow)
+    InAppManager::Instance()->ConsumeProduct();
   CheckBonusProduct(_categoryType, _menuType);
   _objectPool_Large.ChangeObjectCount(0);
   _objectPool_Small.ChangeObjectCount(0);

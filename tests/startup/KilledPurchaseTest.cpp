@@ -1,0 +1,158 @@
+// A summon and a real-money purchase, each with its game killed at random moments and started again on the same
+// device: whatever the moment, the player is charged once or not at all, and gets what was paid for exactly once.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Random.h"
+#include "support/base/TemporaryFolder.h"
+#include "support/framework/FrameworkTest.h"
+
+extern char** environ;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using testing::AnyOf;
+using testing::Eq;
+
+#ifdef NDEBUG
+constexpr int kKills = 12;
+#else
+constexpr int kKills = 8;
+#endif
+/// The part of a run before this share of it is the start and the way to the screen, which other tests kill.
+constexpr float kPurchaseBegins = 0.8f;
+
+// What the veteran holds, and what the ten-draw and the handful of gems change.
+const std::string kGemsBefore = "9,300";
+const std::string kGemsAfterTenDraw = "7,950";
+const std::string kGemsAfterTopUp = "9,420";
+const std::string kMileageBefore = "45 / 50";
+const std::string kMileageAfterTenDraw = "55 / 50";
+
+class KilledPurchaseTest : public FrameworkTest {
+ protected:
+  /// Starts the driver on the save folder, with the game's own server; its output goes to a file beside the saves.
+  static pid_t Start(const std::string& script, const std::filesystem::path& saves) {
+    std::filesystem::create_directories(saves);
+    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
+    const std::string output = saves.string() + ".log";
+    std::vector<std::string> words = {driver, "tests/play/startup/" + script + ".play", "--data-dir", saves.string()};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t process = -1;
+    const int failure = posix_spawn(&process, driver.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("the driver cannot be started");
+    return process;
+  }
+
+  static int Wait(pid_t process) {
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+
+  /// Plays the script to its end and gives what it printed, or fails.
+  static std::string Play(const std::string& script, const std::filesystem::path& saves) {
+    const int status = Wait(Start(script, saves));
+    const std::string printed = Files::ReadText(saves.string() + ".log").value_or("");
+    EXPECT_EQ(status, 0) << script << ":\n" << printed;
+    return printed;
+  }
+
+  /// The text of the first object of that name that a dump printed after `after`.
+  static std::string Shown(const std::string& printed, const std::string& after, const std::string& name) {
+    const size_t from = printed.find(after);
+    const size_t at = printed.find(name + " \"", from == std::string::npos ? 0 : from);
+    if (at == std::string::npos) return "";
+    const size_t start = at + name.size() + 2;
+    return printed.substr(start, printed.find('"', start) - start);
+  }
+
+  /// How long a whole run of the script takes here, so that the kills fall within it.
+  SteadyClock::duration Measure(const std::string& script) {
+    const auto start = SteadyClock::now();
+    Play(script, folder.path / ("whole_" + script));
+    return SteadyClock::now() - start;
+  }
+
+  /// Kills the script at a random moment of the round's share of the purchase, in a run as long as `whole`.
+  std::filesystem::path KillDuring(const std::string& script, SteadyClock::duration whole, int round) {
+    const std::filesystem::path saves = folder.path / Format("{0}_{1}", script, round);
+    const float share = (static_cast<float>(round) + Random::Range(0.0f, 1.0f)) / kKills;
+    const auto moment =
+        std::chrono::duration_cast<SteadyClock::duration>(whole * (kPurchaseBegins + (1 - kPurchaseBegins) * share));
+    const pid_t process = Start(script, saves);
+    std::this_thread::sleep_for(moment);
+    kill(process, SIGKILL);
+    Wait(process);
+    std::cout << Format("{0}: round {1}, killed after {2:F2} s\n", script, round,
+                        std::chrono::duration<float>(moment).count());
+    return saves;
+  }
+
+  /// Whether the app store holds a purchase of that device that the game has not yet handed in.
+  static bool HoldsUndelivered(const std::filesystem::path& saves) {
+    const std::string preferences = Files::ReadText(saves / "preferences.json").value_or("{}");
+    const Json values = Json::Parse(preferences);
+    return values.Contains(kOwnedKey) && Json::Parse(values[kOwnedKey].AsString()).Count() > 0;
+  }
+
+  static constexpr const char* kOwnedKey = "StandIn.Billing.Owned";
+  TemporaryFolder folder;
+};
+
+TEST_F(KilledPurchaseTest, ASummonIsPaidOnceWithOneSetOfDraws) {
+  const auto whole = Measure("summon_to_kill");
+  if (HasFailure()) return;
+  for (int round = 0; round < kKills; ++round) {
+    const std::filesystem::path saves = KillDuring("summon_to_kill", whole, round);
+    const std::string printed = Play("summon_after_kill", saves);
+    const std::string gems = Shown(printed, "CashCounter", "Label");
+    const std::string mileage = Shown(printed, "Mileage", "text_Gacha_Mileage");
+    std::cout << "  then " << gems << " gems, mileage " << mileage << "\n";
+    // The mileage counts the characters drawn, so it moves exactly when the gems do.
+    EXPECT_THAT(gems + " " + mileage,
+                AnyOf(Eq(kGemsBefore + " " + kMileageBefore), Eq(kGemsAfterTenDraw + " " + kMileageAfterTenDraw)))
+        << "round " << round;
+  }
+}
+
+TEST_F(KilledPurchaseTest, ARealMoneyPurchaseIsDeliveredOnce) {
+  const auto whole = Measure("top_up_to_kill");
+  if (HasFailure()) return;
+  for (int round = 0; round < kKills; ++round) {
+    const std::filesystem::path saves = KillDuring("top_up_to_kill", whole, round);
+    const bool paid = HoldsUndelivered(saves);
+    const std::string first = Shown(Play("top_up_after_kill", saves), "CashCounter", "Label");
+    std::cout << "  then " << first << " gems" << (paid ? ", paid for before the kill" : "") << "\n";
+    EXPECT_THAT(first, AnyOf(Eq(kGemsBefore), Eq(kGemsAfterTopUp))) << "round " << round;
+    // Paid for and not yet handed in, as when the game died between the app store and the server.
+    if (paid) EXPECT_EQ(first, kGemsAfterTopUp) << "round " << round;
+    // A further start finds nothing more to deliver.
+    const std::string second = Shown(Play("top_up_after_kill", saves), "CashCounter", "Label");
+    EXPECT_EQ(second, first) << "round " << round;
+    EXPECT_FALSE(HoldsUndelivered(saves)) << "round " << round;
+  }
+}
+
+}  // namespace
