@@ -1,4 +1,5 @@
 #include "player/records/ActorRecords.h"
+#include "player/records/ItemRecords.h"
 #include "player/records/ServerData_UserFull.h"
 #include "server/player/Player.h"
 #include "tools/drive/samples/Veteran.h"
@@ -7,6 +8,8 @@ namespace {
 
 /// A gene that no cost row goes beyond.
 constexpr uint8_t kTopGeneLevel = 61;
+constexpr int kFirstGradeCopies = 6;
+constexpr int kCombinedSymbols = 3;
 
 Ptr<ServerData_Actor> Find(ServerData_UserFull& state, std::string_view tid) {
   for (const Ptr<ServerData_Actor>& character : state.charData) {
@@ -45,6 +48,15 @@ void GiveCharInfoBelongings(Server::Player& player) {
     SetGene(*spare, 0, "Gene_Critical", 5);
     SetGene(*spare, 1, "Gene_Health", 1);
     player.AddCharacter(spare);
+  }
+  // Copies at the first grade, to awaken with and to break down.
+  for (int copy = 0; copy < kFirstGradeCopies; ++copy)
+    player.AddCharacter(ServerData_Actor::Create("PC_009_Noa", 1, 1));
+  // Three symbols of the first grade that can be combined into one of the next.
+  for (int copy = 0; copy < kCombinedSymbols; ++copy) {
+    const auto symbol = New<ServerData_Item_Rune>();
+    symbol->tId = "Rune_Might_1";
+    player.AddRune(symbol);
   }
   if (const auto corvin = Find(state, "PC_005_Corvin")) {
     SetGene(*corvin, 0, "", 0);
