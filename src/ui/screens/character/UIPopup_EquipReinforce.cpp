@@ -279,8 +279,10 @@ int UIPopup_EquipReinforce::SortOverride(const Ptr<ServerData_Item_Equip>& x, co
   if (!a || !b) return 0;
   if (a->exclusiveOnlyExpProvide != b->exclusiveOnlyExpProvide) return a->exclusiveOnlyExpProvide ? -1 : 1;
   if (a->grade != b->grade) return a->grade - b->grade;
+  // A piece for any element counts as one without an element.
   const auto element = [](const GameItemData_Equipment& row) {
-    return row.exclusive.empty() ? static_cast<int>(row.typeRestraint) : kExclusiveElement;
+    if (!row.exclusive.empty()) return kExclusiveElement;
+    return static_cast<int>(row.typeRestraint == eActorElementType::Max ? eActorElementType::None : row.typeRestraint);
   };
   if (element(*a) != element(*b)) return element(*a) - element(*b);
   if (x->limit != y->limit) return x->limit - y->limit;

@@ -1,0 +1,321 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/widgets/UIUtils.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "server/player/Player.h"
+#include "support/game/WealthyPlayerTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/character/UIPopup_EquipLimit.h"
+#include "ui/screens/character/UIPopup_EquipLimitSelect.h"
+#include "ui/screens/character/UIPopup_EquipReinforce.h"
+#include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
+#include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
+#include "ui/widgets/character/UIList_RuneSet.h"
+#include "ui/widgets/lists/ItemLists.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+/// The equipment and rune screens from their templates, against the real server and tables.
+class EquipmentScreens : public WealthyPlayerTest {
+ protected:
+  EquipmentScreens() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class Screen>
+  Ref<Screen> Open() {
+    QvUIManager::CloseAllPopup();
+    Step(2);
+    return QvUIManager::OpenPopup<Screen>();
+  }
+  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view name) {
+    return screen->Object()->FindDescendant(name);
+  }
+  static bool Shows(Ref<Component> screen, std::string_view name) {
+    const Ref<SceneObject> part = Part(screen, name);
+    return part && part->IsActiveInHierarchy();
+  }
+  static bool Usable(Ref<Component> screen, std::string_view name) {
+    return Shows(screen, name) && Part(screen, name)->GetComponent<Button>()->IsInteractable();
+  }
+
+  /// Gives a character and mounts the rune on it, or in the socket of a piece of its own.
+  void MountOnCharacter(int64_t rune, int64_t character) {
+    Arrange([&](Server::Player& player) {
+      player.state.FindActorState(character)->rune.at(0) = rune;
+      player.state.FindRuneItemState(rune)->ownerUniqueID = character;
+    });
+  }
+  void MountInPiece(int64_t rune, int64_t piece) {
+    Arrange([&](Server::Player& player) {
+      player.state.FindEquipmentItemState(piece)->rune.at(0) = rune;
+      player.state.FindRuneItemState(rune)->ownerUniqueID = piece;
+    });
+  }
+  void Wear(int64_t piece, int64_t character, eActorEquipSlot::e slot) {
+    Arrange([&](Server::Player& player) {
+      player.state.FindActorState(character)->equipment.at(slot) = piece;
+      player.state.FindEquipmentItemState(piece)->ownerUniqueID = character;
+    });
+  }
+  int64_t FirstCharacter() const { return Me()->CharacterList().at(0)->uniqueID; }
+};
+
+TEST_F(EquipmentScreens, TheRuneButtonsFollowWhatTheRuneIsAndWhereItIs) {
+  const int64_t freeSymbol = GiveRune("Rune_Might_1");
+  const int64_t wornSymbol = GiveRune("Rune_Might_1");
+  const int64_t topSymbol = GiveRune("Rune_Might_8");
+  const int64_t wornGlyph = GiveRune("Rune_Edge_2");
+  const int64_t blade = GiveEquipment("Equip_Weapon_SR");
+  MountOnCharacter(wornSymbol, FirstCharacter());
+  MountInPiece(wornGlyph, blade);
+
+  struct Case {
+    const char* what;
+    Ptr<ServerData_Item_Rune> rune;
+    bool showOnly;
+    bool compose, decompose, decomposeUsable, unequip, sell, sellUsable;
+  };
+  const auto designOnly = New<ServerData_Item_Rune>();
+  designOnly->tId = "Rune_Might_1";
+  const Case cases[] = {
+      {"a free symbol", Rune(freeSymbol), false, true, true, true, false, true, true},
+      {"a worn symbol", Rune(wornSymbol), false, false, true, false, true, true, false},
+      {"a symbol at the top grade", Rune(topSymbol), false, false, true, true, false, true, true},
+      {"a worn glyph", Rune(wornGlyph), false, true, false, false, true, true, false},
+      {"another player's symbol", Rune(freeSymbol), true, false, false, false, false, false, false},
+      {"a symbol of the tables", designOnly, true, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const auto popup = Open<UIPopup_ItemInfoRune>();
+    popup->Set(c.rune, nullptr, c.showOnly);
+    Step(1);
+    EXPECT_EQ(Shows(popup, "btn_Compose"), c.compose) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Decompose"), c.decompose) << c.what;
+    EXPECT_EQ(Usable(popup, "btn_Decompose"), c.decomposeUsable) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_UnEquip"), c.unequip) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Sell"), c.sell) << c.what;
+    EXPECT_EQ(Usable(popup, "btn_Sell"), c.sellUsable) << c.what;
+    EXPECT_EQ(Shows(popup, "Default"), c.showOnly) << c.what;
+  }
+}
+
+TEST_F(EquipmentScreens, ARuneSellsForItsPricePlusItsGradeTimesTheGradeValue) {
+  const int64_t rune = GiveRune("Rune_Edge_4");
+  const auto popup = Open<UIPopup_ItemInfoRune>();
+  popup->Set(Rune(rune), nullptr, false);
+  Part(popup, "btn_Sell")->GetComponent<Button>()->Press();
+  Step(2);
+  const auto notice = QvUIManager::GetUIPopup<UIPopup_Notice>();
+  ASSERT_TRUE(notice);
+  const int64_t expected = 800 + 4 * GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_SYMBOL_GRADE_SELL_VALUE);
+  EXPECT_EQ(Part(notice, "Cost")->FindDescendant("Amount")->GetComponent<Text>()->GetText(),
+            Format("{0:N0}", expected));
+}
+
+TEST_F(EquipmentScreens, TheEquipmentButtonsFollowThePieceAndItsWearer) {
+  const int64_t ingot = GiveEquipment("Equip_Ingot_1");
+  const int64_t free = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t worn = GiveEquipment("Equip_Armor_SSR");
+  const int64_t topped = GiveEquipment("Equip_Boots_SSR");
+  Wear(worn, FirstCharacter(), eActorEquipSlot::ARMOR);
+  Arrange([&](Server::Player& player) { player.state.FindEquipmentItemState(topped)->limit = 6; });
+
+  struct Case {
+    const char* what;
+    int64_t piece;
+    bool sockets, reinforce, change, unequip, sell, limitBreakUsable;
+  };
+  const Case cases[] = {
+      {"experience material", ingot, false, false, false, false, true, false},
+      // A free piece has nobody to take it off.
+      {"a free piece", free, true, true, false, false, true, true},
+      {"a worn piece", worn, true, true, true, true, false, true},
+      {"a piece at its last step", topped, true, true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    const auto popup = Open<UIPopup_ItemInfoEquip>();
+    popup->Set(Equipment(c.piece), nullptr, false, true);
+    Step(1);
+    EXPECT_EQ(Shows(popup, "RuneSockets"), c.sockets) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Reinforce"), c.reinforce) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Change"), c.change) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Unequip"), c.unequip) << c.what;
+    EXPECT_EQ(Shows(popup, "btn_Sell"), c.sell) << c.what;
+    EXPECT_EQ(Usable(popup, "btn_LimitBreak"), c.limitBreakUsable) << c.what;
+  }
+  const auto shown = Open<UIPopup_ItemInfoEquip>();
+  shown->Set(Equipment(worn), nullptr, true, true);
+  Step(1);
+  for (const char* button : {"btn_Reinforce", "btn_Change", "btn_Unequip", "btn_Sell", "btn_LimitBreak"}) {
+    EXPECT_FALSE(Shows(shown, button)) << button;
+  }
+}
+
+TEST_F(EquipmentScreens, MaterialsCloseUpWhenOneLeavesAndCarryTheirBonus) {
+  const int64_t target = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t first = GiveEquipment("Equip_Ingot_1");
+  const int64_t second = GiveEquipment("Equip_Ingot_2");
+  const int64_t third = GiveEquipment("Equip_Weapon_R");
+  // Grade 2 is no rare piece, but one broken past its first step is.
+  Arrange([&](Server::Player& player) { player.state.FindEquipmentItemState(third)->limit = 2; });
+  const auto screen = Open<UIPopup_EquipReinforce>();
+  screen->Init(Equipment(target), nullptr);
+  for (const int64_t piece : {first, second, third}) screen->PushToMaterialList(Equipment(piece), true);
+  EXPECT_EQ(screen->GetMaterialList(), (std::vector{first, second, third}));
+  EXPECT_TRUE(Usable(screen, "levelUpButton"));
+
+  screen->PopFromMaterialList(Equipment(first));
+  EXPECT_EQ(screen->GetMaterialList(), (std::vector{second, third}));
+  EXPECT_EQ(screen->GetRegistedMaterialCount(), 2);
+  EXPECT_EQ(screen->CalculateMaterialTotalExp(), Equipment(second)->GetProvideExp(Equipment(target)->tId) +
+                                                     Equipment(third)->GetProvideExp(Equipment(target)->tId));
+  EXPECT_TRUE(screen->CheckRareEquip());
+  screen->PopFromMaterialList(Equipment(third));
+  EXPECT_FALSE(screen->CheckRareEquip());
+  EXPECT_EQ(screen->GetMaterialList(), (std::vector{second}));
+
+  // A piece made for one character gives half as much again, which its slot reads as X 1.5.
+  const int64_t exclusive = GiveEquipment("Equip_Weapon_Ivan");
+  screen->PushToMaterialList(Equipment(exclusive), true);
+  EXPECT_EQ(Part(screen, "Material1")->FindDescendant("Bonus")->GetComponent<Text>()->GetText(), "X 1.5");
+  EXPECT_TRUE(Part(screen, "Material1")->FindDescendant("Bonus")->IsActiveSelf());
+  EXPECT_FALSE(Part(screen, "Material0")->FindDescendant("Bonus")->IsActiveSelf());
+}
+
+TEST_F(EquipmentScreens, NearTheTopLevelTapsStopAddingAndTheBarSaysMax) {
+  const int max = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_EQUIPMENT_MAX_LEVEL);
+  const int64_t target = GiveEquipment("Equip_Weapon_SSR");
+  Arrange([&](Server::Player& player) {
+    player.state.FindEquipmentItemState(target)->exp = GameTable_EnvVars::GetEquipReqExpByLevel(max - 1);
+  });
+  for (int i = 0; i < 6; ++i) GiveEquipment("Equip_Ingot_2");
+  const auto screen = Open<UIPopup_EquipReinforce>();
+  screen->Init(Equipment(target), nullptr);
+  Step(2);
+  const auto list = Part(screen, "Pieces")->GetComponent<UIElement_EquipList>();
+  std::vector<Ptr<ServerData_Item_Equip>> ingots;
+  for (const auto& piece : list->SortedList()) {
+    if (piece->tId == "Equip_Ingot_2") ingots.push_back(piece);
+  }
+  ASSERT_EQ(ingots.size(), 6u);
+  for (const auto& ingot : ingots) list->GetSlot(ingot)->SelectSlot();
+
+  // Each tap adds until the prediction reaches the top, and none after that.
+  const uint32_t exp = Equipment(target)->exp;
+  const uint32_t total = screen->CalculateMaterialTotalExp();
+  const uint32_t last = ingots.at(screen->GetRegistedMaterialCount() - 1)->GetProvideExp(Equipment(target)->tId);
+  EXPECT_GE(GameTable_EnvVars::GetEquipLevelByExp(exp + total), max);
+  EXPECT_LT(GameTable_EnvVars::GetEquipLevelByExp(exp + total - last), max);
+  EXPECT_LT(screen->GetRegistedMaterialCount(), 6);
+  StepFor(2);
+  EXPECT_EQ(Part(screen, "Progress")->GetComponent<Text>()->GetText(), "MAX");
+  EXPECT_FLOAT_EQ(screen->GetSliderLerpRatio(), static_cast<float>(max));
+}
+
+TEST_F(EquipmentScreens, TheListOrderPutsMaterialFirstThenGradeElementStepAndSlot) {
+  const auto piece = [&](const std::string& tid, int limit = 1) {
+    const int64_t id = GiveEquipment(tid);
+    Arrange([&](Server::Player& player) { player.state.FindEquipmentItemState(id)->limit = limit; });
+    return Equipment(id);
+  };
+  const auto ingot = piece("Equip_Ingot_2"), common = piece("Equip_Armor_N"), rare = piece("Equip_Weapon_R");
+  const auto broken = piece("Equip_Weapon_R", 3), ownWeapon = piece("Equip_Weapon_Ivan"),
+             plain = piece("Equip_Weapon_SSR");
+  const auto armour = piece("Equip_Armor_SSR");
+  const std::pair<Ptr<ServerData_Item_Equip>, Ptr<ServerData_Item_Equip>> ordered[] = {
+      {ingot, common}, {common, rare}, {rare, broken}, {plain, ownWeapon}, {plain, armour},
+  };
+  for (const auto& [first, second] : ordered) {
+    EXPECT_LT(UIPopup_EquipReinforce::SortOverride(first, second), 0) << first->tId << " " << second->tId;
+    EXPECT_GT(UIPopup_EquipReinforce::SortOverride(second, first), 0) << first->tId << " " << second->tId;
+  }
+}
+
+TEST_F(EquipmentScreens, ALimitMaterialWarnsFromAThousandExperienceASecondStepOrARune) {
+  const int64_t target = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t copy = GiveEquipment("Equip_Weapon_SSR");
+  const auto screen = Open<UIPopup_EquipLimit>();
+  screen->Init(Equipment(target), false);
+  screen->SetSelectEquip({copy});
+  EXPECT_TRUE(Usable(screen, "LimitBreak"));
+
+  const auto setCopy = [&](uint32_t exp, int limit, int64_t rune) {
+    Arrange([&](Server::Player& player) {
+      const auto piece = player.state.FindEquipmentItemState(copy);
+      piece->exp = exp;
+      piece->limit = limit;
+      piece->rune.at(0) = rune;
+    });
+    screen->Init(Equipment(target), false);
+    screen->SetSelectEquip({copy});
+    return screen->CheckMaterialEquipState();
+  };
+  EXPECT_FALSE(setCopy(UIPopup_EquipLimit::CHECK_EQUIPEXP - 1, 1, kNoID));
+  EXPECT_TRUE(setCopy(UIPopup_EquipLimit::CHECK_EQUIPEXP, 1, kNoID));
+  EXPECT_TRUE(setCopy(0, 2, kNoID));
+  EXPECT_TRUE(setCopy(0, 1, GiveRune("Rune_Edge_1")));
+}
+
+TEST_F(EquipmentScreens, ThePickerOffersOnlyFreeCopiesOfThePieceAndKeepsOne) {
+  const int64_t target = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t copyA = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t copyB = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t worn = GiveEquipment("Equip_Weapon_SSR");
+  GiveEquipment("Equip_Armor_SSR");
+  GiveEquipment("Equip_Ingot_1");
+  Wear(worn, FirstCharacter(), eActorEquipSlot::WEAPON);
+
+  std::vector<int64_t> picked;
+  const auto picker = Open<UIPopup_EquipLimitSelect>();
+  picker->Init(Equipment(target), nullptr, [&picked](std::vector<int64_t> ids) { picked = ids; });
+  const auto list = Part(picker, "Copies")->GetComponent<UIElement_EquipList>();
+  std::vector<int64_t> listed;
+  for (const auto& piece : list->SortedList()) listed.push_back(piece->uniqueID);
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed, (std::vector{copyA, copyB}));
+
+  const auto tap = [&](int64_t id) {
+    const auto record = Equipment(id);
+    // What a tap on its card does.
+    const auto slot = list->GetSlot(record);
+    if (slot) slot->SelectSlot();
+  };
+  Step(2);
+  tap(copyA);
+  Step(2);
+  tap(copyB);
+  Step(2);
+  Part(picker, "Accept")->GetComponent<Button>()->Press();
+  EXPECT_EQ(picked, (std::vector{copyB}));
+}
+
+TEST_F(EquipmentScreens, ASetRowIsNamedAfterTheFirstRuneWithASetAndPaintedByItsSize) {
+  const auto row = [](std::vector<std::string> tids) {
+    const Ref<SceneObject> object = Qv::Utils::Instantiate("Rows/RuneSet", false);
+    object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+    std::vector<Ptr<ServerData_Item_Rune>> runes;
+    for (const auto& tid : tids) {
+      runes.push_back(New<ServerData_Item_Rune>());
+      runes.back()->tId = tid;
+    }
+    const auto set = object->GetComponent<UIList_RuneSet>();
+    set->SetData(runes, nullptr);
+    return object->FindDescendant("Name")->GetComponent<Text>();
+  };
+  const auto threes = row({"Rune_Might_1", "Rune_Blaze_2", "Rune_Dawn_3"});
+  EXPECT_EQ(threes->GetText(), Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Item_Symbol_Text_Set_Rune_List"),
+                                                   Qv::QvLocaleTable::GetLocalstring("RuneSet_Blaze_Name"), 3));
+  EXPECT_EQ(threes->GetColor(), Color(0, 1, 0));
+  EXPECT_EQ(row({"Rune_Dawn_1"})->GetColor(), Color(0, 190 / 255.f, 1));
+  EXPECT_EQ(row({"Rune_Might_1"})->GetText(), "");
+}
+
+}  // namespace
