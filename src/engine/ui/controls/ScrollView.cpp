@@ -158,7 +158,7 @@ void ScrollView::FinishDrawing(Painter& painter) {
 }
 
 bool ScrollView::WantsDrag(Vector2 direction) const {
-  return std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
+  return _scrollable && std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -178,5 +178,6 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnWheel(const PointerEvent& event) {
   StopMovement();
+  if (!_scrollable) return;
   SetOffset(Math::Clamp(Offset() + (event.delta.x - event.delta.y) * kWheelStep, 0, Range()));
 }

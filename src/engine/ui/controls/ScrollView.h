@@ -30,6 +30,8 @@ class ScrollView : public UIComponent, public PointerHandler {
   void Reveal(Ref<RectTransform> item);
   void StopMovement() { _velocity = {}; }
   bool IsDragging() const { return _dragging; }
+  /// While false, a finger or the wheel leaves the content where it is.
+  void SetScrollable(bool bScrollable) { _scrollable = bScrollable; }
 
   void Describe(Fields& f) override;
   void OnWake() override;
@@ -67,6 +69,7 @@ class ScrollView : public UIComponent, public PointerHandler {
   bool _inertia = true;
   /// Draws a thin mark of the position where there is no bar.
   bool _indicator = true;
+  bool _scrollable = true;
 
   bool _contentReady = false;
   bool _dragging = false;

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "framework/presentation/popup/UIPopup.h"
+#include <string>
 
-struct ServerData_Actor_Client;
+#include "ui/screens/character/UIPopup_CharacterInfo.h"
 
-/// A character as it would enter a time attack.
-class UIPopup_CharacterInfo_TimeAttack : public Qv::UIPopup {
-  COMPONENT(UIPopup_CharacterInfo_TimeAttack, Qv::UIPopup)
+/// A character's detail screen opened from a time attack, whose card marks the gear that another stage has used up.
+class UIPopup_CharacterInfo_TimeAttack : public UIPopup_CharacterInfo {
+  COMPONENT(UIPopup_CharacterInfo_TimeAttack, UIPopup_CharacterInfo)
 
+  using UIPopup_CharacterInfo::Init;
   void Init(Ptr<ServerData_Actor_Client> pActor, const std::string& szTimeAttackTid);
+
+ private:
+  std::string m_timeAttackTid;
 };

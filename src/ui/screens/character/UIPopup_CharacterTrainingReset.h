@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ui/screens/character/UIPopup_CharacterTraining.h"
