@@ -100,6 +100,7 @@ void MakeVeteran(Server::Player& player) {
   GiveVeteranEquipment(player);
   GiveVeteranInventory(player);
   GiveVeteranChallenges(player);
+  GiveVeteranGrowth(player);
   FinishTutorial(Ensure(state.property));
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
   GiveCharInfoBelongings(player);

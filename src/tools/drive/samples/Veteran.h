@@ -22,3 +22,6 @@ void GiveVeteranInventory(Server::Player& player);
 
 /// What such an account has done in the challenges: some patrols, not yet enough for stamina.
 void GiveVeteranChallenges(Server::Player& player);
+
+/// A copy of a character that may transcend, and spares of another at its grade, for the growth screens.
+void GiveVeteranGrowth(Server::Player& player);

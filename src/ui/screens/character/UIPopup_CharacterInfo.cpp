@@ -45,9 +45,9 @@ bool Steppable(const Ptr<ServerData_Actor_Client>& actor) {
 
 void UIPopup_CharacterInfo::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _actorInfo, _actorCard);
-  OPTIONAL_FIELDS(f, _btn_DNA, _btn_DNA_Disable, _btn_ShowStatus, _btn_Left, _btn_Right, _btn_Limit, _btn_Limit_Disable,
-                  m_rarityImgRoot, m_backgroundRarity, m_characterFront);
+  // The book's page builds on this screen without a card or an illustration of its own.
+  OPTIONAL_FIELDS(f, _actorInfo, _actorCard, _btn_DNA, _btn_DNA_Disable, _btn_ShowStatus, _btn_Left, _btn_Right,
+                  _btn_Limit, _btn_Limit_Disable, m_rarityImgRoot, m_backgroundRarity, m_characterFront);
   METHODS(f, OnClickShowStatus, OnClickLimit);
 }
 
@@ -110,7 +110,7 @@ void UIPopup_CharacterInfo::Init(Ptr<ServerData_Actor_Client> pActor, bool bOthe
   _actorData = std::move(pActor);
   if (!_actorData) return;
   _actorData->RefreshAllData();
-  _actorInfo->Set(_actorData, {}, {}, {1, 1});
+  if (_actorInfo) _actorInfo->Set(_actorData, {}, {}, {1, 1});
 
   const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_actorData->charTid);
   SetActorTableData(definition);
@@ -127,7 +127,7 @@ void UIPopup_CharacterInfo::Init(Ptr<ServerData_Actor_Client> pActor, bool bOthe
 }
 
 void UIPopup_CharacterInfo::SetActorTableData(const Ptr<ActorTableData_PC>& pTableData) {
-  if (!pTableData) return;
+  if (!pTableData || !_actorInfo) return;
   _actorInfo->Refresh_Illust(pTableData, {}, pTableData->lobbySoloSpineAniOffset.at(kIllustrationEntry),
                              pTableData->lobbySoloSpineAniOffsetScale.at(kIllustrationEntry));
 }

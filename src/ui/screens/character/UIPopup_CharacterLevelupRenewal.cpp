@@ -63,7 +63,8 @@ void UIPopup_CharacterLevelupRenewal::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, m_charCard, m_materialCards, m_levelUpButton, m_expSlider_LerpTime);
   OPTIONAL_FIELDS(f, m_levelDesc_Curr, m_levelDesc_Next, m_expSlider_Curr, m_expSlider_Next, m_expImage_Curr,
-                  m_expImage_Next, m_expDest, m_expGain, m_expDest_Max, m_statChanges, m_autoSelectBtn, m_levelUpCostViewer);
+                  m_expImage_Next, m_expDest, m_expGain, m_expDest_Max, m_statChanges, m_autoSelectBtn,
+                  m_levelUpCostViewer);
   METHODS(f, OnClick_AutoSelect, OnClickRequestLevelUp);
 }
 
@@ -110,11 +111,19 @@ uint32_t UIPopup_CharacterLevelupRenewal::SelectedExp() const {
 
 std::vector<Ptr<ServerData_Item>> UIPopup_CharacterLevelupRenewal::GetSeletedMaterialList() const {
   std::vector<Ptr<ServerData_Item>> used;
+  // The server refuses a stack of nothing, so the cards with nothing picked stay out.
   for (const Ref<UIList_Slot_Item_CharLevelup> card : m_materialCards) {
-    if (!card->CurItemData()) continue;
+    if (!card->CurItemData() || card->ItemInfo().nowSelectedCount <= 0) continue;
     used.push_back(New<ServerData_Item>(card->CurItemData()->TId(), card->ItemInfo().nowSelectedCount));
   }
   return used;
+}
+
+uint32_t UIPopup_CharacterLevelupRenewal::KeptExp(uint32_t nGained) const {
+  // Experience past the top of the last level is not stored.
+  const uint32_t cap = Env::GetReqExpByLevel(_currentActorData->GetMaxLevel());
+  const uint32_t exp = _currentActorData->exp;
+  return exp >= cap ? 0 : std::min(nGained, cap - exp);
 }
 
 float UIPopup_CharacterLevelupRenewal::GlideValue() const {
@@ -142,7 +151,7 @@ void UIPopup_CharacterLevelupRenewal::Refresh() {
   _sliderValue_LerpTime = m_expSlider_LerpTime;
 
   ShowStatPreview(exp, gained);
-  ShowText(m_expGain, Format("+{0:N0} EXP", gained), gained > 0);
+  ShowText(m_expGain, Format("+{0:N0} EXP", KeptExp(gained)), gained > 0);
 
   if (m_levelUpCostViewer) m_levelUpCostViewer->SetMoney(CostMoney(), cost, false);
 
@@ -258,6 +267,7 @@ void UIPopup_CharacterLevelupRenewal::OnClick_AutoSelect() {
 void UIPopup_CharacterLevelupRenewal::OnClickRequestLevelUp() {
   if (m_waitResponse || !_currentActorData) return;
   m_waitResponse = true;
+  _expSent = KeptExp(SelectedExp());
   ReportToTutorial(eTutorialSequence::Character_LevelUp, {eTutorialCondition::Select_Character_LevelUp_Button});
   UserDataManager::MyUserData()->RequestCharUpgrade(_currentActorData, GetSeletedMaterialList(),
                                                     {this, &UIPopup_CharacterLevelupRenewal::OnResponseLevelUp});
@@ -270,6 +280,8 @@ void UIPopup_CharacterLevelupRenewal::OnResponseLevelUp(eServerResult::e eResult
   if (_currentActorData->GetCurLevel() < _currentActorData->GetMaxLevel()) {
     RefreshMaterial();
     Refresh();
+    // Until the next pick, the line tells what the character has just gained.
+    ShowText(m_expGain, Format("+{0:N0} EXP", _expSent), _expSent > 0);
   } else {
     ClosePopup();
   }

@@ -24,7 +24,7 @@ class UIPopup_CharacterLevelupRenewal : public Qv::UIPopup {
   void OnClick_AutoSelect();
   void OnClickRequestLevelUp();
 
-  /// Every card in order, those with nothing picked too.
+  /// The picked units of each card, in card order.
   std::vector<Ptr<ServerData_Item>> GetSeletedMaterialList() const;
   /// The silver that the picked units cost.
   int64_t SelectedCost() const;
@@ -45,6 +45,8 @@ class UIPopup_CharacterLevelupRenewal : public Qv::UIPopup {
   void OnResponseLevelUp(eServerResult::e eResult);
   void ShowStatPreview(uint32_t nExp, uint32_t nGained);
   float GlideValue() const;
+  /// What of that experience the character keeps below its cap.
+  uint32_t KeptExp(uint32_t nGained) const;
 
   Ref<UIList_Slot_Actor> m_charCard;
   Ref<Text> m_levelDesc_Curr, m_levelDesc_Next;
@@ -66,4 +68,5 @@ class UIPopup_CharacterLevelupRenewal : public Qv::UIPopup {
   float _sliderValue_Current = 0, _sliderValue_Target = 0, _sliderValue_LerpTime = 0;
   float _sliderValue_Shown = 0;
   bool m_waitResponse = false;
+  uint32_t _expSent = 0;
 };

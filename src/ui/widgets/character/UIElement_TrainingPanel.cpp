@@ -8,6 +8,7 @@
 #include "player/UserDataManager.h"
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/screens/character/UIPopup_CharacterTrainingReset.h"
+#include "ui/screens/character/UIPopup_LevelupEffect.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
 
@@ -93,7 +94,7 @@ void UIElement_TrainingPanel::OnClickUpgrade() {
 void UIElement_TrainingPanel::OnTrainingResult(eServerResult::e eResult) {
   _requestInProgress = false;
   if (eResult == eServerResult::OK_Success) {
-    // The effect of the new level belongs to the result popups, which show `_levelBeforeRequest + 1`.
+    if (const auto banner = Qv::QvUIManager::OpenPopup<UIPopup_LevelupEffect>()) banner->Init(_levelBeforeRequest + 1);
   }
   Refresh();
   _onRequireRefresh();

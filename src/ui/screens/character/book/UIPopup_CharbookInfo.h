@@ -13,7 +13,7 @@ class UIPopup_CharbookInfo : public UIPopup_CharacterInfo {
   COMPONENT(UIPopup_CharbookInfo, UIPopup_CharacterInfo)
 
   void Init(Ptr<ServerData_Actor_Client> pActorData, bool otherOpen) override;
-  void SetActorTableData(const Ptr<ActorTableData_PC>& pTableData);
+  void SetActorTableData(const Ptr<ActorTableData_PC>& pTableData) override;
   bool GetIsUseSpineAnimation() const;
 
   /// The tid that a step of `nStep` from `szCharTid` reaches; empty when the book lists nobody.
