@@ -155,6 +155,9 @@ void UIPopup_CharacterAwake::Refresh() {
 
   _reqSameGradeCharCount = materials ? materials->reqSameGradeCharCount : 0;
   const int selected = static_cast<int>(_selectedActors.size());
+  // Without characters to take, there is nothing to pick.
+  SafeActive(_btn_SelectCharacters, _reqSameGradeCharCount > 0);
+  SafeActive(_selectedCount, _reqSameGradeCharCount > 0);
   if (_selectedCount) {
     _selectedCount->SetText(Format("{0} / {1}", selected, _reqSameGradeCharCount));
     _selectedCount->SetColor(selected >= _reqSameGradeCharCount ? Color::White() : kShortColor);

@@ -64,13 +64,24 @@ void UIPopup_CharacterInfo::OnAwake() {
 
 void UIPopup_CharacterInfo::OnOpen() {
   UIFeature_GlobalHeadline::PushOverlappedMoneyViewer(eMoneyType::GOLDDUST);
+  // Reinforcing, training and breaking limits call nobody back, so the card follows the state itself.
+  FullUserData::onActorListUpdated.Add(this, &UIPopup_CharacterInfo::RefreshCard);
+  FullUserData::onInvenStateUpdated.Add(this, &UIPopup_CharacterInfo::RefreshCard);
   if (IsTutorialPending(eTutorialSequence::Character_LevelUp) &&
       IsTutorialPending(eTutorialSequence::Character_Equipment)) {
     ReportToTutorial({eTutorialCondition::Enter_Character_Detail_Done});
   }
 }
 
-void UIPopup_CharacterInfo::OnClose() { UIFeature_GlobalHeadline::PopOverlappedMoneyViewer(); }
+void UIPopup_CharacterInfo::OnClose() {
+  FullUserData::onActorListUpdated.Remove(this, &UIPopup_CharacterInfo::RefreshCard);
+  FullUserData::onInvenStateUpdated.Remove(this, &UIPopup_CharacterInfo::RefreshCard);
+  UIFeature_GlobalHeadline::PopOverlappedMoneyViewer();
+}
+
+void UIPopup_CharacterInfo::RefreshCard() {
+  if (_actorCard && _actorData) _actorCard->Refresh();
+}
 
 void UIPopup_CharacterInfo::OnEnable() {
   Base::OnEnable();

@@ -49,6 +49,7 @@ class UIPopup_CharacterInfo : public Qv::UIPopup {
   void OnClickDNADisabled();
   void OnClickLimit();
   void ReportTutorialOnReturn();
+  void RefreshCard();
 
   Ref<Button> _btn_DNA, _btn_DNA_Disable, _btn_ShowStatus, _btn_Left, _btn_Right, _btn_Limit, _btn_Limit_Disable;
   Ref<SceneObject> m_rarityImgRoot;

@@ -52,7 +52,9 @@ void UIPopup_CharacterReinforce::Refresh() {
   SafeSetText(_reinforce_NextLevel, Format("+{0}", step + 1));
 
   const auto cost = GameTable_ActorReinforce::Instance()->FindCostByLevel(*_userState, step, true);
-  if (_costViewer) _costViewer->SetMoney(cost ? cost->costType : eMoneyType::Max, cost ? cost->costValue : 0, true);
+  const bool paid = cost && cost->costType != eMoneyType::Max && cost->costValue > 0;
+  SafeActive(_costViewer, paid);
+  if (_costViewer && paid) _costViewer->SetMoney(cost->costType, cost->costValue, true);
   const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_userState->charTid);
   const auto& needed = cost ? cost->reqMaterials : IGameTableData_UpgradeMaterial::List{};
   for (size_t i = 0; i < _materials.size(); ++i) {

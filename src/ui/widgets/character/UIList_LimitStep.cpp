@@ -39,7 +39,7 @@ void UIList_LimitStep::Init(Ptr<ServerData_Actor> pActor, Ptr<LimitListData> pDa
   _pActor = std::move(pActor);
   _step = nStep;
   Refresh();
-  SafeSetImage(m_levelImg, GameDefine::GetNumberImage(nStep - 1));
+  SafeSetImage(m_levelImg, GameDefine::GetNumberImage(nStep));
   if (pData) {
     SafeSetText(m_limitName, Localised(pData->localName));
     SafeSetText(m_limitDesc, Localised(pData->localDesc));
