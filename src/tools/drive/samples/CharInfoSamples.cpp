@@ -1,3 +1,4 @@
+#include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameItemData_Rune.h"
 #include "game/content/items/GameTable_Item.h"
@@ -8,9 +9,14 @@
 #include "player/UserDataManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/records/ServerData_Actor_Client.h"
+#include "player/records/ServerData_CoreData.h"
 #include "tools/drive/samples/ScreenSample.h"
 #include "ui/screens/character/UIPopup_DNA.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_DNA.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Equip.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Rune.h"
 #include "ui/screens/character/UIPopup_SkillLevelup.h"
+#include "ui/screens/character/UIPopup_Tooltip.h"
 
 namespace {
 
@@ -105,6 +111,37 @@ void CombineRunes() {
   }
 }
 
+/// The first squad member's first worn piece.
+Ptr<ServerData_Item_Equip> WornPiece() {
+  const auto me = UserDataManager::MyUserData();
+  for (const auto& piece : me->ItemListEquips()) {
+    if (piece->ownerUniqueID != kNoID && piece->GetRuneSlotCount() > 0) return piece;
+  }
+  return me->ItemListEquips().front();
+}
+
+/// The character who holds the most runes.
+Ptr<ServerData_Actor_Client> RuneHolder() {
+  Ptr<ServerData_Actor_Client> holder;
+  int most = -1;
+  for (const auto& character : UserDataManager::MyUserData()->CharacterList()) {
+    const int held = static_cast<int>(std::ranges::count_if(character->rune, [](int64_t id) { return id != kNoID; }));
+    if (held > most) most = held, holder = character;
+  }
+  return holder;
+}
+
+void OpenTooltip() {
+  const auto me = UserDataManager::MyUserData();
+  const auto reward = New<ServerData_CoreData>();
+  reward->moneyData->moneyDefault = 5'000;
+  reward->moneyData->goldDust = 30;
+  reward->foodData->stack = 10;
+  reward->itemData = {me->ItemListMaterial().at(0)};
+  reward->itemDataEquip = {me->ItemListEquips().back()};
+  QvUIManager::OpenPopup<UIPopup_Tooltip>()->OnOpen(reward, {}, "");
+}
+
 const ScreenSampleTable kSamples{
     {"Genes", [] { OpenGenes("PC_002_Seora"); }},
     {"GenesFirstEmpty", [] { OpenGenes("PC_005_Corvin"); }},
@@ -117,6 +154,18 @@ const ScreenSampleTable kSamples{
     {"AwakenCharacter", AwakenCharacter},
     {"BreakDownCharacters", BreakDownCharacters},
     {"CombineRunes", CombineRunes},
+    {"CharacterCard", [] { GameManager::OnShowSimpleInfo(Owned("PC_002_Seora")); }},
+    {"GenesCard", [] { QvUIManager::OpenPopup<UIPopup_SimpleInfo_DNA>()->Init(Owned("PC_002_Seora")); }},
+    {"EquipmentCard",
+     [] {
+       QvUIManager::OpenPopup<UIPopup_SimpleInfo_Equip>()->Init(UserDataManager::MyUserData().Get(), WornPiece());
+     }},
+    {"EquipmentCardAlone", [] { QvUIManager::OpenPopup<UIPopup_SimpleInfo_Equip>()->Init({}, WornPiece()); }},
+    {"RunesCard",
+     [] {
+       QvUIManager::OpenPopup<UIPopup_SimpleInfo_Rune>()->Init(UserDataManager::MyUserData().Get(), RuneHolder());
+     }},
+    {"Tooltip", OpenTooltip},
 };
 
 }  // namespace

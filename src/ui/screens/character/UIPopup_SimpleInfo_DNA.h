@@ -1,13 +1,20 @@
 #pragma once
 
-#include "base/NotYetBuilt.h"
+#include <vector>
+
 #include "framework/presentation/popup/UIPopup.h"
-#include "game/definitions/enums/EconomyEnums.h"
 
-struct ServerData_Actor_Client;
+class UIList_DNAListView;
+struct ServerData_Actor;
 
-/// Another player's genes.
+/// Another player's genes, one row for each slot.
 class UIPopup_SimpleInfo_DNA : public Qv::UIPopup {
   COMPONENT(UIPopup_SimpleInfo_DNA, Qv::UIPopup)
-  void Init(Ptr<ServerData_Actor_Client> pActor) { NOT_YET_BUILT(); }
+
+  void Init(Ptr<ServerData_Actor> pActor);
+
+  void Describe(Fields& f) override;
+
+ private:
+  std::vector<Ref<UIList_DNAListView>> _dnaViews;
 };

@@ -1,0 +1,58 @@
+#include "game/definitions/actors/GameTable_Actor.h"
+#include "game/definitions/skills/SkillTableData.h"
+#include "player/records/MoneyRecords.h"
+#include "player/records/ServerData_CoreData.h"
+#include "support/game/WidgetTest.h"
+#include "ui/screens/character/UIPopup_DNATransitionView.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
+#include "ui/screens/character/UIPopup_Tooltip.h"
+#include "ui/widgets/Drawing.h"
+
+namespace {
+
+/// The read-only cards and the reward tooltip, made from their templates.
+class CharInfoCardsTest : public WidgetTest {};
+
+TEST_F(CharInfoCardsTest, AChainSkillWithoutANameIsCalledOneOnTheCardAlone) {
+  const auto actor = GameTable_Actor::Instance()->TableData_PC().Values().at(1);
+  ASSERT_FALSE(actor->skillList.empty());
+  const auto skill = New<SkillTableData>(*actor->skillList.front());
+  skill->nameTid.clear();
+
+  const auto card = Make<UIPopup_SimpleInfo_Skill>("UI/UIPopup_SimpleInfo_Skill");
+  card->Init(nullptr, skill, true);
+  EXPECT_EQ(Shown(card, "Skill/Name"), Drawing::Localised("UI_Chain_Skill"));
+  EXPECT_EQ(skill->nameTid, "");
+  // Shown again, as a skill of its own, it has no name to show.
+  card->Init(nullptr, skill, false);
+  EXPECT_EQ(Shown(card, "Skill/Name"), "");
+}
+
+TEST_F(CharInfoCardsTest, TheTooltipGrowsByFourSlotsARowAndLeavesTheArenaTokensOut) {
+  const std::tuple<int, float, float> sizes[] = {
+      {1, 300, 300}, {2, 480, 300}, {4, 840, 300}, {5, 840, 535}, {9, 840, 770}};
+  for (const auto& [entries, width, height] : sizes) {
+    const Vector2 size = UIPopup_Tooltip::GridSize(entries);
+    EXPECT_EQ(size.x, width) << entries;
+    EXPECT_EQ(size.y, height) << entries;
+  }
+
+  ServerData_CoreData reward;
+  reward.moneyData->tokenPVP = 500;
+  EXPECT_EQ(UIPopup_Tooltip::EntryCount(reward), 0);
+  reward.moneyData->moneyDefault = 100;
+  reward.moneyData->cashState->data[eCashType::FREE] = 20;
+  reward.moneyData->cashState->data[eCashType::EVENT] = 5;
+  reward.foodData->stack = 3;
+  reward.itemData = {New<ServerData_Item>("Mat_Exp_1", 2)};
+  EXPECT_EQ(UIPopup_Tooltip::EntryCount(reward), 5);
+}
+
+TEST_F(CharInfoCardsTest, APassedOnGeneKeepsItsShareOfTheLevelRoundedDown) {
+  // Four fifths by the tables.
+  const std::pair<int, int> levels[] = {{2, 1}, {5, 4}, {10, 8}, {61, 48}};
+  for (const auto& [given, kept] : levels)
+    EXPECT_EQ(UIPopup_DNATransitionView::TransitionedLevel(given), kept) << given;
+}
+
+}  // namespace
