@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
@@ -63,6 +64,28 @@ void ExpectTextsFit(Driver&, const PlayLine&) {
   if (!paths.empty()) throw std::runtime_error("the text does not fit in " + Strings::Join(", ", paths));
 }
 
+/// The rectangle on the screen of the one active object that the query finds.
+Rect OnScreen(const std::string& query) {
+  const std::vector<Ref<SceneObject>> objects = FindObjects(query);
+  if (objects.empty()) throw std::runtime_error(query + " is not there");
+  const Ref<RectTransform> rect = objects.front()->GetComponent<RectTransform>();
+  if (!rect) throw std::runtime_error(query + " has no place on the screen");
+  return rect->ScreenRect();
+}
+
+void ExpectApart(Driver&, const PlayLine& line) {
+  if (OnScreen(line.arguments[0]).Overlaps(OnScreen(line.arguments[1])))
+    throw std::runtime_error(line.arguments[0] + " overlaps " + line.arguments[1]);
+}
+
+void ExpectInside(Driver&, const PlayLine& line) {
+  const Rect inner = OnScreen(line.arguments[0]);
+  const Rect outer = OnScreen(line.arguments[1]);
+  const bool inside =
+      inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  if (!inside) throw std::runtime_error(line.arguments[0] + " reaches out of " + line.arguments[1]);
+}
+
 void ExpectAtMost(Driver& driver, const PlayLine& line) {
   if (driver.MeasuredFrames().empty()) throw std::runtime_error("no frame has been measured");
   const Json report = Summarize(driver.MeasuredFrames());
@@ -104,6 +127,8 @@ const PlayCommandTable kCommands{
     {"expect-opened ADDRESS", ExpectOpened},
     {"expect-blocked OBJECT", ExpectBlocked},
     {"expect-texts-fit", ExpectTextsFit},
+    {"expect-apart OBJECT OTHER", ExpectApart},
+    {"expect-inside OBJECT OTHER", ExpectInside},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
     {"expect-error TEXT...", [](Driver& driver, Line line) { driver.Errors().Announce(line.Rest(0), line.place); },
      false},
