@@ -3,6 +3,7 @@
 #include "engine/ui/UI.h"
 #include "framework/core/data/Extension_String.h"
 #include "framework/core/debug/QvDebug.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "game/content/events/GameTable_Attendance.h"
@@ -44,8 +45,19 @@ void UIPopupCallRegister_AccountLevel::Describe(Fields& f) {
 
 void UIPopupCallRegister_AccountLevel::OnEnable() {
   _requiredLevel = GameTable_EnvVars::GetVarInt(Qv::Extension_String::ToEnum<eGameEnvVar::e>(_conditionEnvVar));
-  SafeSetText(_descriptionDest, Localised("Account_Text_Content_Open_User_Level", _requiredLevel));
+  ShowRequiredLevel();
+  // A text made here, which a change of language does not reach by itself.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIPopupCallRegister_AccountLevel::ShowRequiredLevel);
   CheckCondition();
+}
+
+void UIPopupCallRegister_AccountLevel::OnDisable() {
+  Base::OnDisable();
+  Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this);
+}
+
+void UIPopupCallRegister_AccountLevel::ShowRequiredLevel() {
+  SafeSetText(_descriptionDest, Localised("Account_Text_Content_Open_User_Level", _requiredLevel));
 }
 
 bool UIPopupCallRegister_AccountLevel::CheckCondition() {

@@ -19,11 +19,14 @@ class UIPopupCallRegister_AccountLevel : public UIPopupCallRegister_MainMenu {
 
   void Describe(Fields& f) override;
   void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   bool CheckCondition() override;
 
  private:
+  void ShowRequiredLevel();
+
   std::string _conditionEnvVar;
   Ref<Text> _descriptionDest;
   int _requiredLevel = 0;

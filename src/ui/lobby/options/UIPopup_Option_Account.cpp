@@ -114,8 +114,12 @@ void UIPopup_Option::OnResponseAddAccount(Ptr<ServerResponse_AddAccount> reply, 
 }
 
 void UIPopup_Option::OnClick_UserUID() {
+  // Low on the screen, below the sections, so that it covers none of the account's buttons.
+  constexpr Vector2 kBelowTheSections{0, -720};
   Platform::Get().SetClipboardText(m_userUIDText->GetText());
-  QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Qv::QvLocaleTable::GetLocalstring("UI_UserID_Copy"));
+  const auto bar = QvUIManager::OpenPopup<UIPopup_BarNotice>();
+  bar->AutoCloseSet(Qv::QvLocaleTable::GetLocalstring("UI_UserID_Copy"));
+  bar->MoveBar(kBelowTheSections);
 }
 
 void UIPopup_Option::OnClickButtonServerChange() {
