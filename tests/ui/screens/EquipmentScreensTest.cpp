@@ -4,6 +4,7 @@
 #include "framework/presentation/widgets/UIUtils.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/growth/GameTable_Limit.h"
 #include "server/player/Player.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
@@ -12,6 +13,7 @@
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
+#include "ui/widgets/character/UIElement_DescEquipLimit.h"
 #include "ui/widgets/character/UIList_RuneSet.h"
 #include "ui/widgets/lists/ItemLists.h"
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
@@ -316,6 +318,48 @@ TEST_F(EquipmentScreens, ASetRowIsNamedAfterTheFirstRuneWithASetAndPaintedByItsS
   EXPECT_EQ(threes->GetColor(), Color(0, 1, 0));
   EXPECT_EQ(row({"Rune_Dawn_1"})->GetColor(), Color(0, 190 / 255.f, 1));
   EXPECT_EQ(row({"Rune_Might_1"})->GetText(), "");
+}
+
+TEST_F(EquipmentScreens, ALimitDescriptionFillsThePlaceholdersWhoseValuesTheStepHas) {
+  const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/EquipLimitDesc", false);
+  object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+  const auto panel = object->GetComponent<UIElement_DescEquipLimit>();
+  const auto step = New<EquipLimitListData>("Test");
+  step->condition = New<LimitCondition>("Condition");
+  step->condition->IntValue = 10;
+  step->conditionValueIncrement = 2.5f;
+  const auto ability = [](float value, float buffTime) {
+    const auto made = New<LimitAbility>("Ability");
+    made->value = value;
+    made->buffTime = buffTime;
+    return made;
+  };
+  step->abilityList = {ability(0.2f, 0), ability(-0.1f, 4)};
+  step->equipAbilityIncrementList = {{0, 0}, {0.02f, 0}};
+  panel->SetShownStep(3);
+
+  struct Case {
+    const char* text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // 10 and 2.5 a step, at step 3, truncated.
+      {"[CV] hits", "15 hits"},
+      // A value that grows is highlighted and shown positive even where it lowers something.
+      {"[AV:2] and [AV:1]", "<color=#F1B700>6%</color> and 20%"},
+      // No buff time for the first ability: every such placeholder stays as written.
+      {"[AB:1] then [AB:2] and [AB:1]", "[AB:1] then [AB:2] and [AB:1]"},
+      {"[AB:2] s", "4 s"},
+      {"[AV:9] is no ability", "[AV:9] is no ability"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(panel->ParseEquipLimitDesc(c.text, step), c.expected) << c.text;
+
+  // Without growth the negative value keeps its sign and plain colour.
+  step->equipAbilityIncrementList = {{0, 0}, {0, 0}};
+  EXPECT_EQ(panel->ParseEquipLimitDesc("[AV:2]", step), "-10%");
+  EXPECT_EQ(UIElement_DescEquipLimit::GetLocalstringParameter("a [CT] b [CT]", "[CT"), "[CT]");
+  EXPECT_EQ(UIElement_DescEquipLimit::GetLocalstringParameter("no closing [CT", "[CT"), std::nullopt);
 }
 
 }  // namespace

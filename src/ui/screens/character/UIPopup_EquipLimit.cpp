@@ -9,6 +9,7 @@
 #include "ui/screens/character/UIPopup_EquipLimitSelect.h"
 #include "ui/screens/character/UIPopup_LevelupEffect.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/character/UIElement_DescEquipLimit.h"
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
 
 using namespace Drawing;
@@ -30,7 +31,8 @@ DEFINE_COMPONENT(UIPopup_EquipLimit)
 
 void UIPopup_EquipLimit::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _itemSlot, _SelectEquipBtn, _selectedMatEquipSlot, _limitBreakBtn);
+  FIELDS(f, _itemSlot, _SelectEquipBtn, _currentEquipLimitDesc, _nextEquipLimitDesc, _selectedMatEquipSlot,
+         _limitBreakBtn);
   OPTIONAL_FIELDS(f, _equipmentRefining_Object, _equipmentRefining_Image, _equipmentRefining_Desc,
                   _equipmentRefining_CheckButton, _equipmentRefining_CheckImage, _itemBlock);
 }
@@ -58,6 +60,8 @@ void UIPopup_EquipLimit::Init(Ptr<ServerData_Item_Equip> pTargetEquip, bool chec
   Refresh(checkRefining);
   _itemSlot->Init(_limitTargetEquip);
   _itemSlot->SetEquipGrade(_limitTargetEquip);
+  _currentEquipLimitDesc->Init(_limitTargetEquip, false);
+  _nextEquipLimitDesc->Init(_limitTargetEquip, true);
   _isCheckRefining = false;
   SafeSetInteractable(_SelectEquipBtn, true);
   SafeActive(_itemBlock, false);

@@ -3,6 +3,7 @@
 #include "framework/presentation/popup/UIPopup.h"
 #include "net/eServerResult.h"
 
+class UIElement_DescEquipLimit;
 class UIList_Slot_ItemEquip;
 struct ServerData_Item_Equip;
 
@@ -39,6 +40,7 @@ class UIPopup_EquipLimit : public Qv::UIPopup {
 
   Ref<UIList_Slot_ItemEquip> _itemSlot;
   Ref<Button> _SelectEquipBtn;
+  Ref<UIElement_DescEquipLimit> _currentEquipLimitDesc, _nextEquipLimitDesc;
   std::vector<Ref<UIList_Slot_ItemEquip>> _selectedMatEquipSlot;
   Ref<SceneObject> _equipmentRefining_Object;
   Ref<Image> _equipmentRefining_Image;

@@ -16,6 +16,7 @@
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/character/UIElement_DescEquipLimit.h"
 #include "ui/widgets/character/UIElement_RuneSlotEquip.h"
 #include "ui/widgets/slots/TutorialReports.h"
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
@@ -39,8 +40,8 @@ DEFINE_COMPONENT(UIPopup_ItemInfoEquip)
 
 void UIPopup_ItemInfoEquip::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _itemSlot, _runeSlot, _root_RuneSlots, _root_ManageButtons, _root_DefaultButtons, _btn_Reinforce,
-         _btn_Change, _btn_Unequip, _btn_Sell, _btn_LimitBreak);
+  FIELDS(f, _itemSlot, _runeSlot, _root_RuneSlots, _equipLimitDesc, _root_ManageButtons, _root_DefaultButtons,
+         _btn_Reinforce, _btn_Change, _btn_Unequip, _btn_Sell, _btn_LimitBreak);
   METHODS(f, OnRefresh, XButton);
 }
 
@@ -92,6 +93,7 @@ void UIPopup_ItemInfoEquip::Redraw() {
   const auto row = RowOf(_curItem);
   const bool onlyExp = row && row->exclusiveOnlyExpProvide;
   SafeActive(_root_RuneSlots, !onlyExp && !_showOnly);
+  SafeActive(_equipLimitDesc->Object(), !onlyExp && _limitShow);
 
   if (onlyExp) {
     SafeActive(_btn_Reinforce, false);
@@ -107,6 +109,7 @@ void UIPopup_ItemInfoEquip::Redraw() {
         _runeSlot[i]->SetLocked();
       }
     }
+    _equipLimitDesc->Init(_curItem, false);
     SafeActive(_btn_Reinforce, true);
     SafeSetInteractable(_btn_Reinforce, _curItem->CanUpgrade() == eServerResult::OK_Success);
     SafeActive(_btn_Change, _curItem->ownerUniqueID != kNoID);

@@ -3,6 +3,7 @@
 #include "framework/presentation/popup/UIPopup.h"
 #include "net/eServerResult.h"
 
+class UIElement_DescEquipLimit;
 class UIElement_RuneSlotEquip;
 class UIList_Slot_ItemEquip;
 struct ServerData_Item_Equip;
@@ -41,6 +42,7 @@ class UIPopup_ItemInfoEquip : public Qv::UIPopup {
   Ref<UIList_Slot_ItemEquip> _itemSlot;
   std::vector<Ref<UIElement_RuneSlotEquip>> _runeSlot;
   Ref<SceneObject> _root_RuneSlots;
+  Ref<UIElement_DescEquipLimit> _equipLimitDesc;
   Ref<SceneObject> _root_ManageButtons, _root_DefaultButtons;
   Ref<Button> _btn_Reinforce, _btn_Change, _btn_Unequip, _btn_Sell, _btn_LimitBreak;
 
