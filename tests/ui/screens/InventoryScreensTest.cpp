@@ -1,0 +1,222 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "server/player/Player.h"
+#include "startup/OptionManager.h"
+#include "startup/OptionState.h"
+#include "support/game/WealthyPlayerTest.h"
+#include "ui/screens/character/UIPopup_AutoSelect.h"
+#include "ui/screens/character/UIPopup_RuneAllCombine.h"
+#include "ui/screens/character/UIPopup_Sell.h"
+#include "ui/screens/character/UIPopup_SellDecomp.h"
+#include "ui/screens/character/UIPopup_SortFilter.h"
+#include "ui/widgets/lists/ItemLists.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+std::string WithoutTags(std::string text) {
+  for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<')) {
+    text.erase(open, text.find('>', open) - open + 1);
+  }
+  return text;
+}
+
+int announced = 0;
+void CountAnnouncement() { ++announced; }
+
+/// The bag's screens from their templates, against the real server and tables.
+class InventoryScreens : public WealthyPlayerTest {
+ protected:
+  InventoryScreens() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class Screen>
+  Ref<Screen> Open(std::string_view address = Screen::StaticType().Name()) {
+    const auto screen = QvUIManager::OpenPopup<Screen>(address);
+    Step(30);
+    return screen;
+  }
+  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view name) {
+    return screen->Object()->FindDescendant(name);
+  }
+  static std::string TextOf(Ref<Component> screen, std::string_view name) {
+    return Part(screen, name)->GetComponentInChildren<Text>()->GetText();
+  }
+  static void Press(Ref<Component> screen, std::string_view name) {
+    Part(screen, name)->GetComponent<Button>()->Press();
+    Step(2);
+  }
+  static std::vector<Ptr<ServerData_Item_Rune>> Runes(const std::vector<int64_t>& ids) {
+    std::vector<Ptr<ServerData_Item_Rune>> runes;
+    for (const int64_t id : ids) runes.push_back(Rune(id));
+    return runes;
+  }
+  std::vector<int64_t> GiveRunes(const std::string& tid, int count) {
+    std::vector<int64_t> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(GiveRune(tid));
+    return ids;
+  }
+  void SetSilver(int64_t amount) {
+    Arrange([&](Server::Player& player) { player.state.moneyData->moneyDefault = amount; });
+  }
+  /// The combine-all table's cell of runes that fit any socket, at that grade, without its colours.
+  static std::string AnySocketCell(Ref<UIPopup_RuneAllCombine> popup, int grade) {
+    return WithoutTags(TextOf(popup, Format("Cell5_{0}", grade - 3)));
+  }
+};
+
+// Combining all
+
+TEST_F(InventoryScreens, CombiningAllTakesThreeOfAGradeAndLeavesTheRest) {
+  const auto five = GiveRunes("Rune_Might_3", 5);
+  const auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(five));
+  EXPECT_EQ(popup->CombineRuneList().size(), 3u);
+  EXPECT_EQ(AnySocketCell(popup, 3), "3");
+  EXPECT_EQ(AnySocketCell(popup, 4), "1");
+  EXPECT_TRUE(Part(popup, "Start")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(InventoryScreens, CombiningAllClimbsAsFarAsTheRunesGoAndShowsOnlyTheLastResult) {
+  const auto nine = GiveRunes("Rune_Vigor_3", 9);
+  const auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(nine));
+  // Every rune is used, the three of grade 4 were made by the plan and appear only as its last result.
+  EXPECT_EQ(popup->CombineRuneList().size(), 9u);
+  EXPECT_EQ(AnySocketCell(popup, 3), "9");
+  EXPECT_EQ(AnySocketCell(popup, 4), "0");
+  EXPECT_EQ(AnySocketCell(popup, 5), "1");
+  const int64_t stepsCost = 3 * 3 * 3 * 200 + 4 * 3 * 200;
+  EXPECT_EQ(TextOf(popup, "Cost"), Format("{0:N0}", stepsCost));
+}
+
+TEST_F(InventoryScreens, CombiningAllPlansOnlyTheStepsThatTheMoneyCoversAndEqualIsEnough) {
+  const auto six = GiveRunes("Rune_Might_3", 6);
+  const int64_t step = 3 * 3 * GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_SYMBOL_MIX_VALUE);
+  SetSilver(step);
+  auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(six));
+  EXPECT_EQ(popup->CombineRuneList().size(), 3u);
+  EXPECT_EQ(TextOf(popup, "Cost"), Format("{0:N0}", step));
+
+  SetSilver(step - 1);
+  QvUIManager::CloseAllPopup();
+  popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(six));
+  EXPECT_TRUE(popup->CombineRuneList().empty());
+  EXPECT_EQ(TextOf(popup, "Cost"), Qv::QvLocaleTable::GetLocalstring("UI_NotEnoughMoney"));
+  EXPECT_FALSE(Part(popup, "Start")->GetComponent<Button>()->IsInteractable());
+  EXPECT_FALSE(Part(popup, "UsedRunes")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(InventoryScreens, CombiningAllNeedsThreeOfOneGrade) {
+  const int64_t a = GiveRune("Rune_Might_3"), b = GiveRune("Rune_Might_4"), c = GiveRune("Rune_Might_5");
+  const auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes({a, b, c}));
+  EXPECT_TRUE(popup->CombineRuneList().empty());
+}
+
+// Selling
+
+TEST_F(InventoryScreens, AProposalTakesOnlyWhatTheListShowsUpToTheLimit) {
+  const int limit = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_ITEM_SELECT_MAX_COUNT);
+  std::vector<int64_t> free;
+  for (int i = 0; i < limit + 3; ++i) free.push_back(GiveRune("Rune_Edge_1"));
+  const int64_t worn = GiveRune("Rune_Edge_1");
+  const int64_t blade = GiveEquipment("Equip_Weapon_SR");
+  Arrange([&](Server::Player& player) {
+    player.state.FindEquipmentItemState(blade)->rune.at(0) = worn;
+    player.state.FindRuneItemState(worn)->ownerUniqueID = blade;
+  });
+  const auto sale = Open<UIPopup_Sell_ItemRune>("UIPopup_Sell_ItemRune_Emblem");
+  sale->Init(true);
+  Press(sale, "AutoSelect");
+  const auto dialog = QvUIManager::GetUIPopup<UIPopup_AutoSelect_Rune>();
+  ASSERT_TRUE(dialog);
+  Part(dialog, "Grade1")->GetComponent<Toggle>()->SetOn(true);
+  // The dialog proposes the worn emblem as well; the sale leaves it out and stops at the limit.
+  std::vector<int64_t> proposed = dialog->GetAutoSelectResult();
+  EXPECT_NE(std::ranges::find(proposed, worn), proposed.end());
+  Press(dialog, "Ok");
+  ASSERT_EQ(std::ssize(sale->SelectedList()), limit);
+  for (const auto& picked : sale->SelectedList()) EXPECT_NE(picked->uniqueID, worn);
+  EXPECT_EQ(TextOf(sale, "Count"), Format("{0} / {0}", limit));
+
+  // At the limit a tap on another emblem changes nothing; a tap on a chosen one lets it go.
+  const auto& shown = sale->Object()->GetComponentInChildren<UIElement_RuneList>()->SortedList();
+  const auto outside = std::ranges::find_if(shown, [&](const auto& rune) {
+    return std::ranges::none_of(sale->SelectedList(), [&](const auto& picked) { return picked->Equals(rune); });
+  });
+  ASSERT_NE(outside, shown.end());
+  sale->OnClickElement(*outside, false);
+  EXPECT_EQ(std::ssize(sale->SelectedList()), limit);
+  sale->OnClickElement(sale->SelectedList().front(), true);
+  EXPECT_EQ(std::ssize(sale->SelectedList()), limit - 1);
+}
+
+TEST_F(InventoryScreens, TheConfirmationListsEachCurrencyWithATotalAndClosesOnNothing) {
+  const int64_t edge = GiveRune("Rune_Edge_2");
+  const int64_t might = GiveRune("Rune_Might_3");
+  auto confirmation = Open<UIPopup_SellDecomp>();
+  confirmation->Init(UIPopup_SellDecomp::eWorkType::Decomp, {}, {}, {}, Runes({edge, might}), {});
+  Step(2);
+  const auto lines = Part(confirmation, "Totals");
+  int shown = 0;
+  for (int i = 0; i < lines->ChildCount(); ++i) shown += lines->Child(i)->IsActiveSelf() ? 1 : 0;
+  // Both break down into rune dust: one line, the sum.
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(TextOf(confirmation, "Question"), Qv::QvLocaleTable::GetLocalstring("GameText_Decom_Rune"));
+
+  confirmation->Init(UIPopup_SellDecomp::eWorkType::Sell, {}, {}, {}, {}, {});
+  Step(2);
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_SellDecomp>());
+}
+
+TEST_F(InventoryScreens, ASaleConfirmedTwiceSellsOnce) {
+  const int64_t a = GiveRune("Rune_Edge_2"), b = GiveRune("Rune_Edge_2");
+  const int64_t before = Silver();
+  const auto confirmation = Open<UIPopup_SellDecomp>();
+  confirmation->Init(UIPopup_SellDecomp::eWorkType::Sell, {}, {}, {}, Runes({a}), {});
+  confirmation->ClickSellOkBtn();
+  confirmation->ClickSellOkBtn();
+  Settle();
+  const int64_t price = 200 + 2 * GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_SYMBOL_GRADE_SELL_VALUE);
+  EXPECT_EQ(Silver() - before, price);
+  EXPECT_FALSE(Rune(a));
+  EXPECT_TRUE(Rune(b));
+}
+
+// Sorting and filtering
+
+TEST_F(InventoryScreens, ClosingTheFilterStoresItsTogglesAndAnnouncesItOnce) {
+  OptionState& saved = *OptionManager::State();
+  saved.sortSymbol.showBySlot.assign(2, Flag(false));
+  saved.sortSymbol.SetSort(SortStateSymbol::Set);
+  saved.sortSymbol.SetUpSort(false);
+  announced = 0;
+  OptionState::onRuneSortChanged.Add(&CountAnnouncement);
+
+  const auto popup = Open<UIPopup_SortFilter_ItemSymbol>();
+  EXPECT_EQ(popup->GetSortIndex(), SortStateSymbol::Set);
+  EXPECT_FALSE(popup->GetIsUpSort());
+  Press(popup, "Reset");
+  popup->ClosePopup();
+  Step(30);
+  OptionState::onRuneSortChanged.Remove(&CountAnnouncement);
+
+  EXPECT_EQ(announced, 1);
+  // The flags take the toggles' count, all on after the reset; the key and the direction stay.
+  EXPECT_EQ(std::ssize(saved.sortSymbol.showBySlot), popup->GetFilterLength(0));
+  EXPECT_TRUE(std::ranges::all_of(saved.sortSymbol.showBySlot, [](Flag on) { return bool(on); }));
+  EXPECT_EQ(saved.sortSymbol.Sort(), SortStateSymbol::Set);
+  EXPECT_FALSE(saved.sortSymbol.UpSort());
+}
+
+}  // namespace
