@@ -230,8 +230,16 @@ void FullUserData::RequestRankRegist_TimeAttack(Ref<GameRule> pCurRule, const st
   request->difficulty = eDiff;
   request->timeMilisecond = Math::ToInt(pCompleteTime * 1000);
   request->questProg = MissionCounts(pCurRule);
-  SendFinish(
-      *this, request, [](const auto&) {}, callback);
+  // The server settles the run's best score here, in a reply that carries no state, so the record is brought up to
+  // date by hand, as the league's standing is.
+  const auto settle = [this, timeattackTid, resultScore](const auto& reply) {
+    if (reply.myNewRecord) _challenge_TimeAttack->myRecord = CopyOf(reply.myNewRecord);
+    if (!_timeAttackInfo) return;
+    for (const auto& run : _timeAttackInfo->timeAttackState) {
+      if (run && run->timeAttackTid == timeattackTid) run->bestScore = std::max<int64_t>(run->bestScore, resultScore);
+    }
+  };
+  SendFinish(*this, request, settle, callback);
 }
 
 void FullUserData::Request_TimeAttackTopPlayer(eTierType::e eRankType, int nSeason, ResultCallback callback) {

@@ -115,7 +115,7 @@ void UIPopup_CharacterSelect::SetStageData(Ptr<SubStageTableData> pStageData, eG
 
   SafeSetText(_stage, Title());
   SafeActive(_icon_Nuclear, stage.isNuclearMode);
-  ShowSprite(_scenery, SpriteOf(stage.scenarioImage));
+  ShowScenery();
   if (m_activeBuffItem) m_activeBuffItem->Init(_curRuleType);
   SafeActive(m_buffItemObj, TakesBuffItems(stage));
   ShowRewards();
@@ -153,6 +153,10 @@ std::string UIPopup_CharacterSelect::Title() const {
     case eGameRuleType::ClanBattle: return Localised(stage.stageName);
     default: return Format("STAGE {0} - {1}", stage.parentMainStage + 1, stage.roundIndex);
   }
+}
+
+void UIPopup_CharacterSelect::ShowScenery() {
+  ShowSprite(_scenery, SpriteOf(_curStageData ? _curStageData->scenarioImage : nullptr));
 }
 
 void UIPopup_CharacterSelect::ShowBoss() {

@@ -65,11 +65,17 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
   eGameRuleType::e _curRuleType = eGameRuleType::Max;
   Ref<UIElement_SquadView> _squadViewer;
 
- private:
-  std::string Title() const;
+  // Steps of the set-up that the forms of other modes share.
   void ShowBoss();
   void ShowEnemyElements();
   void SetTeamOverall();
+  void ShowScenery();
+  Ref<Text> StageText() const { return _stage; }
+  Ref<Text> BossName() const { return _bossName; }
+  Ref<Text> RecommendedPower() const { return _text_Recommend_Overall; }
+
+ private:
+  std::string Title() const;
   void RefreshEnterCost();
   void RefreshStriker();
   bool CanSweep() const;
