@@ -64,6 +64,31 @@ TEST_F(BattleOverlay, ATeamSkillIsAnnouncedAtMostOnceInThreeSecondsOfTheServersC
   EXPECT_FALSE(sparks->Object()->IsActiveSelf());
 }
 
+TEST_F(BattleOverlay, BannersShareOnePlaceWhereTheNewestTakesOverFromTheOneShowing) {
+  const auto placeOf = [](const char* banner) { return Hud(banner)->GetComponent<RectTransform>()->ScreenRect(); };
+  for (const char* banner : {"Counter2", "Chain", "MultiKill", "TeamSkill"})
+    EXPECT_EQ(placeOf(banner), placeOf("Counter1")) << banner;
+
+  EventManager::CombatTrigger.onMultiKillEvent();
+  Step(2);
+  // Past the pause that a team skill's banner keeps after an earlier one.
+  Clock::Advance(TimeSpan::FromSeconds(10));
+  EventManager::CombatTrigger.onTriggerActionSkillEvent();
+  Step(2);
+  EXPECT_TRUE(IsPlaying("TeamSkill"));
+  EXPECT_FALSE(IsPlaying("MultiKill")) << "the multi-kill gave its place to the team skill";
+
+  EventManager::CombatTrigger.onCounterLv1Event();
+  Play(0.3f);
+  EXPECT_TRUE(IsPlaying("Counter1"));
+  EXPECT_FALSE(IsPlaying("TeamSkill"));
+  EventManager::CombatTrigger.onChainSkillEvent();
+  Step(2);
+  EXPECT_TRUE(IsPlaying("Chain"));
+  EXPECT_FALSE(IsPlaying("Counter1"));
+  for (const Ref<Image> image : Hud("Counter1")->GetComponentsInChildren<Image>()) EXPECT_FALSE(image->IsEnabled());
+}
+
 TEST_F(BattleOverlay, TheBossWarningHoldsBetweenItsFadesAndGivesWayToTheBossHimself) {
   const auto warning = Scene::FindObject("Hud", true)->GetComponentInChildren<UIFeature_Warning>(true);
   const auto alpha = [warning] { return warning->Object()->GetComponent<CanvasGroup>()->Alpha(); };

@@ -33,12 +33,21 @@ constexpr float kTriggerShakeSeconds = 2;
 
 void CombatBanner::Describe(Fields& f) { FIELDS(f, _tweenAnimation); }
 
+void CombatBanner::PlayInTurn() {
+  if (showing && showing != Ref<CombatBanner>(this) && showing->_tweenAnimation->Enabled()) {
+    showing->_tweenAnimation->Stop(true);
+    showing->OnReplaced();
+  }
+  showing = Ref<CombatBanner>(this);
+  _tweenAnimation->ForcePlay();
+}
+
 Routine CounterBanner::Show(float delay) {
   co_await Seconds(delay);
   EnableImages(true);
   co_await NextFrame();
   _tweenAnimation->OnEndCallback.AddUnique(this, &CounterBanner::OnEnd);
-  _tweenAnimation->Play();
+  PlayInTurn();
 }
 
 void CounterBanner::EnableImages(bool enabled) {
@@ -62,7 +71,7 @@ void UIFeature_CounterLv3::OnWake() {
 }
 
 void UIFeature_ChainSkill::OnWake() {
-  EventManager::CombatTrigger.onChainSkillEvent.Add(this, [this] { _tweenAnimation->Play(); });
+  EventManager::CombatTrigger.onChainSkillEvent.Add(this, [this] { PlayInTurn(); });
 }
 
 void UIFeature_MultiKill::Describe(Fields& f) {
@@ -75,7 +84,7 @@ void UIFeature_MultiKill::OnWake() {
 }
 
 void UIFeature_MultiKill::OnMultiKill() {
-  _tweenAnimation->Play();
+  PlayInTurn();
   for (const auto animation : _spriteAnims) animation->StartAnimation();
 }
 
@@ -96,7 +105,7 @@ void UIFeature_TriggerAction::OnTriggerAction() {
   const Ref<GameController> controller = GameController::Instanced();
   if (const Ref<GameCamera> rig = controller ? controller->GameCameraRoot() : nullptr)
     Qv::Extension_Camera::Amplify(rig->CurCamera(), kTriggerShakeSeconds, kTriggerShakeGain);
-  _tweenAnimation->Play();
+  PlayInTurn();
   StartRoutine(PlayParticles());
 }
 

@@ -8,14 +8,23 @@ class SpriteAnimator;
 class TweenBase;
 }  // namespace Qv
 
-/// Base of the banners that answer one combat event with a tween. Their handlers vanish with them.
+/// Base of the banners that answer one combat event with a tween. Their handlers vanish with them. They share one place
+/// above the fight, where the newest takes over from the one showing, so that they never stack.
 class CombatBanner : public Component {
   COMPONENT(CombatBanner, Component)
 
   void Describe(Fields& f) override;
 
  protected:
+  /// Plays the tween in the shared place, ending the run of any other banner there.
+  void PlayInTurn();
+  /// Called on the banner whose run another has cut short.
+  virtual void OnReplaced() {}
+
   Ref<Qv::TweenBase> _tweenAnimation;
+
+ private:
+  static inline Ref<CombatBanner> showing;
 };
 
 /// Base of the counter-attack banners, whose images are on only while the tween runs.
@@ -29,6 +38,7 @@ class CounterBanner : public CombatBanner {
   Routine Show(float delay);
   void EnableImages(bool enabled);
   void OnEnd() { EnableImages(false); }
+  void OnReplaced() override { OnEnd(); }
 };
 
 class UIFeature_CounterLv1 : public CounterBanner {
