@@ -22,8 +22,12 @@ Ptr<ServerData_Actor_Client> Leader() { return Me()->CharacterList().at(0); }
 
 /// A character out of the squad with a socketed weapon and two symbols.
 Ptr<ServerData_Actor_Client> Bearer() {
+  const auto squad = Me()->GetSquad();
   for (const auto& character : Me()->CharacterList()) {
-    if (character->rune.at(0) != kNoID) return character;
+    const bool inSquad =
+        std::ranges::any_of(squad, [&](const auto& member) { return member && member->Equals(character); });
+    const auto weapon = character->GetEquipItem(eActorEquipSlot::WEAPON);
+    if (!inSquad && weapon && weapon->GetRuneSlotCount() >= 2) return character;
   }
   return nullptr;
 }
@@ -54,9 +58,13 @@ const ScreenSampleTable kSamples{
     {"ItemInfoEquipFree", [] { OpenInfo(FreePiece("Equip_Weapon_SSR"), false); }},
     {"ItemInfoEquipIngot", [] { OpenInfo(FreePiece("Equip_Ingot_1"), false); }},
     {"ItemInfoEquipShown", [] { OpenInfo(BearersWeapon(), true); }},
-    {"ItemInfoRune", [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
+    {"ItemInfoRune",
+     [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
     {"ItemInfoGlyph",
-     [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)), nullptr, false); }},
+     [] {
+       QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)),
+                                                           nullptr, false);
+     }},
     {"EquipReinforce", [] { QvUIManager::OpenPopup<UIPopup_EquipReinforce>()->Init(BearersWeapon(), nullptr); }},
     {"EquipLimit", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(FreePiece("Equip_Weapon_SSR"), false); }},
     {"CharacterRune", [] { QvUIManager::OpenPopup<UIPopup_CharacterRune>()->Init(Bearer()); }},
