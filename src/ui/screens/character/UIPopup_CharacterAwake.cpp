@@ -73,8 +73,19 @@ void UIPopup_CharacterAwake::OnOpen() { UIFeature_GlobalHeadline::PushOverlapped
 
 void UIPopup_CharacterAwake::OnClose() { UIFeature_GlobalHeadline::PopOverlappedMoneyViewer(); }
 
+void UIPopup_CharacterAwake::OnOpenComplete() {
+  if (std::exchange(_closeWhenOpen, false)) ClosePopup();
+}
+
+void UIPopup_CharacterAwake::CloseWhenOpen() {
+  // The opener fills the screen while it is still opening, when a close would go unheard.
+  if (PopupState() == ePopupState::eOpen) return ClosePopup();
+  _closeWhenOpen = true;
+}
+
 void UIPopup_CharacterAwake::Init(Ptr<ServerData_Actor_Client> pActor, bool bAwake, Callback<> pOnRefresh) {
   m_isRequestProc = false;
+  _closeWhenOpen = false;
   _isAwake = bAwake;
   _onCallback = std::move(pOnRefresh);
   _currentActorData = std::move(pActor);
@@ -124,7 +135,7 @@ void UIPopup_CharacterAwake::Refresh() {
 
   const bool atCap = _isAwake ? actor.grade >= actor.GetMaxGrade()
                               : Env::GetVarInt(eGameEnvVar::CHAR_MAX_TRANS_VALUE) < actor.trans + 1;
-  if (atCap) return ClosePopup();
+  if (atCap) return CloseWhenOpen();
 
   const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(actor.charTid);
   const auto gains = !definition ? nullptr

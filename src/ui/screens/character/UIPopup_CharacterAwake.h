@@ -36,9 +36,11 @@ class UIPopup_CharacterAwake : public Qv::UIPopup {
  protected:
   void OnAwake() override;
   void OnOpen() override;
+  void OnOpenComplete() override;
   void OnClose() override;
 
  private:
+  void CloseWhenOpen();
   void SetTransLevelText();
   void OnSelected(std::vector<int64_t> vSelected);
   void SendRequest();
@@ -65,6 +67,7 @@ class UIPopup_CharacterAwake : public Qv::UIPopup {
   int _reqSameGradeCharCount = 0;
   bool _isAwake = true;
   bool m_isRequestProc = false;
+  bool _closeWhenOpen = false;
   Callback<> _onCallback;
 };
 

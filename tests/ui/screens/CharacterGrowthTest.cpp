@@ -1,0 +1,223 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/items/GameItemData.h"
+#include "game/content/items/GameTable_Item.h"
+#include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/GameTable_PCActorList.h"
+#include "game/definitions/growth/GameTable_Limit.h"
+#include "player/records/ServerData_Actor_Client.h"
+#include "server/player/Player.h"
+#include "startup/OptionManager.h"
+#include "support/game/WealthyPlayerTest.h"
+#include "ui/screens/character/BackgroundRarity.h"
+#include "ui/screens/character/UIPopup_CharacterAwake.h"
+#include "ui/screens/character/UIPopup_CharacterInfo.h"
+#include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
+#include "ui/screens/character/UIPopup_Limit.h"
+
+namespace {
+
+using Env = GameTable_EnvVars;
+using Qv::QvUIManager;
+
+/// The collection, detail and growth screens from their templates, against the real server and tables.
+class CharacterGrowth : public WealthyPlayerTest {
+ protected:
+  CharacterGrowth() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class Screen>
+  Ref<Screen> Open() {
+    QvUIManager::CloseAllPopup();
+    Step(2);
+    return QvUIManager::OpenPopup<Screen>();
+  }
+  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view name) {
+    return screen->Object()->FindDescendant(name);
+  }
+  static bool Shows(Ref<Component> screen, std::string_view name) {
+    const Ref<SceneObject> part = Part(screen, name);
+    return part && part->IsActiveInHierarchy();
+  }
+  static bool Usable(Ref<Component> screen, std::string_view name) {
+    return Shows(screen, name) && Part(screen, name)->GetComponent<Button>()->IsInteractable();
+  }
+  static std::string TextOf(Ref<Component> screen, std::string_view name) {
+    return Part(screen, name)->GetComponent<Text>()->GetText();
+  }
+  static std::vector<CharLevelupItemInfo> Picks(Ref<UIPopup_CharacterLevelupRenewal> screen) {
+    std::vector<CharLevelupItemInfo> picks;
+    for (int i = 0; i < 4; ++i) {
+      picks.push_back(Part(screen, Format("Material{0}", i))->GetComponent<UIList_Slot_Item_CharLevelup>()->ItemInfo());
+    }
+    return picks;
+  }
+};
+
+TEST_F(CharacterGrowth, AutomaticSelectionStopsOnTheUnitThatReachesTheCapAndTheFeedIsStored) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 50, 4);
+  const auto screen = Open<UIPopup_CharacterLevelupRenewal>();
+  screen->Init(Character(id), {});
+  Step(30);
+  // Nothing picked costs nothing, and the button stays shut whatever the server would say.
+  EXPECT_EQ(screen->SelectedCost(), 0);
+  EXPECT_FALSE(Usable(screen, "LevelUp"));
+
+  screen->OnClick_AutoSelect();
+  const std::vector<CharLevelupItemInfo> picked = Picks(screen);
+  const int max = Character(id)->GetMaxLevel();
+  const uint32_t exp = Character(id)->exp;
+  EXPECT_EQ(Env::GetLevelByExp(exp + screen->SelectedExp(), max), max);
+  EXPECT_TRUE(screen->CheckAutoSelect());
+  // The cheapest first, and nothing of a card past the one whose last unit reached the cap.
+  const auto last =
+      std::ranges::find_if(picked.rbegin(), picked.rend(), [](const auto& card) { return card.nowSelectedCount > 0; });
+  ASSERT_NE(last, picked.rend());
+  const auto list = screen->GetSeletedMaterialList();
+  ASSERT_FALSE(list.empty());
+  for (const auto& stack : list) EXPECT_GT(stack->stackCount, 0) << stack->itemTid;
+  const auto lastCard =
+      Part(screen, Format("Material{0}", picked.rend() - last - 1))->GetComponent<UIList_Slot_Item_CharLevelup>();
+  const auto value = lastCard->CurItemData().As<GameItemData_Material>()->value;
+  EXPECT_LT(Env::GetLevelByExp(exp + screen->SelectedExp() - value, max), max);
+
+  // Asked again without a change, it keeps what it picked.
+  screen->OnClick_AutoSelect();
+  EXPECT_EQ(Picks(screen)[0].nowSelectedCount, picked[0].nowSelectedCount);
+  EXPECT_TRUE(Usable(screen, "LevelUp"));
+
+  const int64_t silver = Silver();
+  const int64_t cost = screen->SelectedCost();
+  screen->OnClickRequestLevelUp();
+  screen->OnClickRequestLevelUp();
+  Settle();
+  EXPECT_EQ(Character(id)->GetCurLevel(), max);
+  EXPECT_EQ(Silver(), silver - cost);
+  // At the cap the screen has nothing left to do.
+  Step(30);
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_CharacterLevelupRenewal>());
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(CharacterGrowth, AutomaticSelectionWithoutTheSilverForOneUnitPicksNothing) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 10);
+  Arrange([](Server::Player& player) { player.state.moneyData->SetState(eMoneyType::DEFAULT, 1); });
+  const auto screen = Open<UIPopup_CharacterLevelupRenewal>();
+  screen->Init(Character(id), {});
+  screen->OnClick_AutoSelect();
+  for (const auto& card : Picks(screen)) EXPECT_EQ(card.nowSelectedCount, 0);
+  EXPECT_EQ(screen->SelectedExp(), 0u);
+  EXPECT_FALSE(Usable(screen, "LevelUp"));
+}
+
+TEST_F(CharacterGrowth, TheArrowsWrapAtBothEndsAndPassExperienceOnlyCharacters) {
+  for (const char* tid : {"PC_001_Ivan", "PC_002_Seora", "PC_003_Bram"}) GiveCharacter(tid, 5);
+  std::vector<Ptr<ServerData_Actor_Client>> ordered = Me()->CharacterList();
+  OptionManager::State()->SortItemByOption(ordered);
+  ASSERT_GE(ordered.size(), 3u);
+  const auto screen = Open<UIPopup_CharacterInfo>();
+  screen->Init(ordered.back(), false);
+  EXPECT_TRUE(screen->StepTarget(+1)->Equals(ordered.front()));
+  screen->Init(ordered.front(), false);
+  EXPECT_TRUE(screen->StepTarget(-1)->Equals(ordered.back()));
+
+  // One that only gives experience is passed by whichever way the player steps.
+  const auto single = [&](size_t i) {
+    return std::ranges::count(ordered, ordered[i]->charTid, &ServerData_Actor::charTid) == 1;
+  };
+  size_t middle = 1;
+  while (middle + 1 < ordered.size() && !single(middle)) ++middle;
+  ASSERT_LT(middle + 1, ordered.size());
+  const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(ordered[middle]->charTid);
+  row->exclusiveOnlyExpProvide = true;
+  screen->Init(ordered[middle - 1], false);
+  EXPECT_TRUE(screen->StepTarget(+1)->Equals(ordered[middle + 1]));
+  screen->Init(ordered[middle + 1], false);
+  EXPECT_TRUE(screen->StepTarget(-1)->Equals(ordered[middle - 1]));
+  row->exclusiveOnlyExpProvide = false;
+}
+
+TEST_F(CharacterGrowth, TheLimitScreenMarksReachedStepsAndOpensOnlyWithThePiecesOfTheNext) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 30, 4);
+  const auto pieceTid = GameTable_Item::Instance()->FindCharacterPiece("PC_001_Ivan")->TId();
+  const int needed = GameTable_Limit::Instance()->GetLimitBreakReqPieceCount(4);
+  Arrange([&](Server::Player& player) {
+    player.state.FindActorState(id)->limit = 3;
+    player.state.GetItemState(pieceTid, true)->stackCount = needed - 1;
+  });
+  const auto screen = Open<UIPopup_Limit>();
+  screen->Init(Character(id));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Shows(screen, Format("Marker{0}", i)), i <= 3) << i;
+  const Color done = Part(screen, "Marker0")->GetComponent<Image>()->GetColor();
+  EXPECT_NE(done, Color::White());
+  EXPECT_EQ(Part(screen, "Marker2")->GetComponent<Image>()->GetColor(), done);
+  EXPECT_EQ(Part(screen, "Marker3")->GetComponent<Image>()->GetColor(), Color::White());
+  EXPECT_EQ(TextOf(screen, "Requirement/Count"), Format("{0} / {1}", needed - 1, needed));
+  EXPECT_FALSE(Usable(screen, "LimitBreak"));
+
+  Arrange([&](Server::Player& player) { player.state.GetItemState(pieceTid, true)->stackCount = needed; });
+  screen->Init(Character(id));
+  ASSERT_TRUE(Usable(screen, "LimitBreak"));
+  screen->OnClick_LimitBreak();
+  screen->OnClick_LimitBreak();
+  Settle();
+  EXPECT_EQ(Character(id)->limit, 4);
+  EXPECT_EQ(CountOf(pieceTid), 0);
+  EXPECT_TRUE(Shows(screen, "Marker4"));
+}
+
+TEST_F(CharacterGrowth, TranscendingNeedsTheLimitStepOfItsLevelAndATopGradeCannotAwaken) {
+  const int level = Env::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LEVEL);
+  const int64_t id = GiveCharacter("PC_002_Seora", level, 0);
+  const int top = Character(id)->GetMaxGrade();
+  Arrange([&](Server::Player& player) {
+    auto& actor = *player.state.FindActorState(id);
+    actor.grade = top;
+    actor.trans = 2;
+    actor.limit = Env::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LIMIT2) - 1;
+  });
+  const auto screen = Open<UIPopup_CharacterAwake>();
+  screen->Init(Character(id), false, {});
+  EXPECT_FALSE(Usable(screen, "Request"));
+  EXPECT_EQ(TextOf(screen, "Requirement"),
+            Format("Needs limit break step {0}", Env::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LIMIT2)));
+  Arrange([&](Server::Player& player) { ++player.state.FindActorState(id)->limit; });
+  screen->Init(Character(id), false, {});
+  EXPECT_TRUE(Usable(screen, "Request"));
+
+  // Awakening a character already at its top grade closes the screen at once.
+  screen->Init(Character(id), true, {});
+  Step(30);
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_CharacterAwake>());
+}
+
+TEST_F(CharacterGrowth, SparklesKeepOnlyTheStrongestFlag) {
+  const auto holder = Qv::Utils::Instantiate("Widgets/RarityBackdrop", false);
+  const auto sparkles = holder->AddComponent<IconParticlePlayer>();
+  sparkles->SetFlags(true, true, true);
+  sparkles->CheckPlayState();
+  EXPECT_EQ(sparkles->CurPlayState(), IconParticlePlayer::eIconParticleState::ALL_STOP);
+  EXPECT_FALSE(sparkles->AllPlayFlag());
+  EXPECT_FALSE(sparkles->InOrderPlayFlag());
+  sparkles->SetFlags(false, true, true);
+  sparkles->CheckPlayState();
+  EXPECT_EQ(sparkles->CurPlayState(), IconParticlePlayer::eIconParticleState::ALL_PLAY);
+  EXPECT_FALSE(sparkles->InOrderPlayFlag());
+
+  // A backdrop shows exactly the one of its rarity, and none once switched off.
+  const auto backdrop = holder->GetComponent<BackgroundRarity>();
+  backdrop->SetBG(2);
+  EXPECT_TRUE(holder->FindDescendant("BackdropSR")->IsActiveSelf());
+  EXPECT_FALSE(holder->FindDescendant("BackdropN")->IsActiveSelf());
+  EXPECT_TRUE(backdrop->GetBG(3));
+  EXPECT_FALSE(backdrop->GetBG(7));
+  backdrop->BackgroundOFF();
+  EXPECT_FALSE(holder->FindDescendant("BackdropSR")->IsActiveSelf());
+}
+
+}  // namespace
