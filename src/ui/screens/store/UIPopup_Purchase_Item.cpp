@@ -5,12 +5,22 @@
 
 #include "base/Format.h"
 #include "framework/presentation/pointer/PressEventers.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/boxes/RandomBoxProcessResult.h"
+#include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/events/EventTableData.h"
+#include "game/content/items/GameItemData.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
+#include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "player/records/EventRecords.h"
+#include "player/records/ServerData_CoreData.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
 
 DEFINE_COMPONENT(UIPopup_Purchase_Item)
 
@@ -39,8 +49,7 @@ void UIPopup_Purchase_Item::OnAwake() {
                           {this, &UIPopup_Purchase_Item::OnHold});
 }
 
-void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
-  _product = pProduct;
+void UIPopup_Purchase_Item::Begin() {
   onClicked = nullptr;
   calculationType = CalculationType::NONE;
   interval = 0;
@@ -48,6 +57,23 @@ void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
   SafeActive(object_ad, false);
   cnt = 1;
   maxCnt = 0;
+  _product = nullptr;
+  _slotProduct = nullptr;
+}
+
+void UIPopup_Purchase_Item::ShowUnitPrice(eCostType::e eType, int64_t nUnit) {
+  _unitType = eType;
+  _unitPrice = nUnit;
+  const bool special = eType == eCostType::SPECIAL;
+  SafeActive(rubyDiaPanel, special);
+  SafeActive(nonRubyDiaPanel, !special);
+  moneyViewer_OnePrice->SetMoney(eType, nUnit, true);
+  moneyViewer_OnePrice_ruby->SetMoney(eType, nUnit, true);
+}
+
+void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
+  Begin();
+  _product = pProduct;
   if (!_product) return;
   const StoreTableData_Product& product = *_product;
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
@@ -67,10 +93,7 @@ void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
 
   SafeActive(object_nonAd, true);
   const bool special = product.purchaseType == eCostType::SPECIAL;
-  SafeActive(rubyDiaPanel, special);
-  SafeActive(nonRubyDiaPanel, !special);
-  moneyViewer_OnePrice->SetMoney(product.purchaseType, int64_t{product.purchaseValue}, true);
-  moneyViewer_OnePrice_ruby->SetMoney(product.purchaseType, int64_t{product.purchaseValue}, true);
+  ShowUnitPrice(product.purchaseType, product.purchaseValue);
 
   // The wallet in full: a player may hold more than a 32-bit count of a currency.
   int64_t wallet = me ? me->GetMoney(product.purchaseType) : 0;
@@ -94,9 +117,68 @@ void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
   CheckCount();
 }
 
+void UIPopup_Purchase_Item::OnOpen(const std::string& szEventStoreTid, Ref<UIList_EntitySlot> pSlot) {
+  Begin();
+  _slotProduct = pSlot;
+  SafeActive(object_nonAd, true);
+  const Ptr<EventStoreListData> row = pSlot ? pSlot->EventStoreListData() : nullptr;
+  const Ptr<RandomBoxTableData> box =
+      row ? GameTable_RandomBox::Instance()->FindRandomBoxData(row->itemValue) : nullptr;
+  if (!row || !box) return CheckCount();
+
+  SafeSetImage(icon, InnerIcon(*box));
+  const std::string name = Localised(box->nameLocale);
+  SafeSetText(productName, name);
+  SafeSetText(localDesc, box->descLocale.empty() ? name : name + "\n" + Localised(box->descLocale));
+  const int perBox = box->elements.empty() || !box->elements.front() ? 0 : box->elements.front()->maxCount;
+  SafeSetText(getCount, Format("{0}", row->getCount * perBox));
+  ShowUnitPrice(row->purchaseType, row->purchaseValue);
+
+  // Whatever the price type, an event's store is paid with the event's token.
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  const auto goods = me ? me->GetEventGoods(row->eventTokenName) : nullptr;
+  const int64_t wallet = goods ? goods->value : 0;
+  maxCnt = row->purchaseValue > 0
+               ? static_cast<int>(std::min<int64_t>(wallet / row->purchaseValue, std::numeric_limits<int>::max()))
+               : 0;
+  if (row->conditionValue > 0 && !eMissionType::CheckPopupPackage(row->condition)) {
+    const auto record = me ? me->GetEventUseRecord(szEventStoreTid) : nullptr;
+    int used = 0;
+    if (record) {
+      const auto entry = record->FindRecordData(row->itemValue);
+      used = entry ? static_cast<int>(std::strtol(entry->value.c_str(), nullptr, 10)) : 0;
+    }
+    maxCnt = std::min(row->conditionValue - used, maxCnt);
+  }
+  CheckCount();
+}
+
+Ptr<Sprite> UIPopup_Purchase_Item::InnerIcon(RandomBoxTableData& box) {
+  Ptr<Sprite> sprite = SpriteOf(box.iconData);
+  if (!box.showIconInnerBox) return sprite;
+  // The box is rolled once, and shows the last of what that roll gives.
+  RandomBoxProcessResult roll;
+  GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(box, roll);
+  ServerData_CoreData gains;
+  roll.ToInsertData(gains);
+  for (const auto& item : gains.itemData) {
+    const auto row = item ? GameTable_Item::Instance()->FindItemData(item->itemTid, false) : nullptr;
+    if (row) sprite = SpriteOf(row->iconData);
+  }
+  for (const eMoneyType::e type : {eMoneyType::DEFAULT, eMoneyType::SPECIAL, eMoneyType::TOKEN_PVP,
+                                   eMoneyType::RUNEDUST, eMoneyType::GOLDDUST, eMoneyType::RAIDPOINT}) {
+    if (roll.money.at(type) > 0) sprite = GameDefine::GetMoneyIcon(type);
+  }
+  if (roll.food > 0) sprite = GameDefine::GetMoneyIcon(eCostType::FOOD);
+  for (const auto& piece : gains.itemDataEquip) {
+    const auto row = piece ? GameTable_Item::Instance()->FindItemData(piece->tId, false) : nullptr;
+    if (!row) break;
+    sprite = SpriteOf(row->iconData);
+  }
+  return sprite;
+}
+
 void UIPopup_Purchase_Item::CheckCount() {
-  if (!_product) return;
-  const StoreTableData_Product& product = *_product;
   if (maxCnt > 0) {
     cnt = std::clamp(cnt, 1, maxCnt);
   } else {
@@ -109,9 +191,9 @@ void UIPopup_Purchase_Item::CheckCount() {
   SafeSetInteractable(minusButton, maxCnt > 0 && cnt > 1);
   SafeSetInteractable(minButton, maxCnt > 0 && cnt > 1);
 
-  const int64_t total = int64_t{product.purchaseValue} * cnt;
-  if (product.purchaseType != eCostType::SPECIAL) {
-    moneyViewer_Price->SetMoney(product.purchaseType, total);
+  const int64_t total = _unitPrice * cnt;
+  if (_unitType != eCostType::SPECIAL) {
+    moneyViewer_Price->SetMoney(_unitType, total);
     return;
   }
   const Ptr<FullUserData> me = UserDataManager::MyUserData();

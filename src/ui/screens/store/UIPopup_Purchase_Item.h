@@ -4,7 +4,9 @@
 #include "framework/presentation/popup/UIPopup.h"
 #include "game/content/store/StoreTableData.h"
 
+class EventStoreListData;
 class UIElement_MoneyViewer;
+class UIList_EntitySlot;
 namespace Qv {
 class UIEventer_ClickHandler;
 }
@@ -20,10 +22,13 @@ class UIPopup_Purchase_Item : public Qv::UIPopup {
   Callback<Ref<UIPopup_Purchase_Item>> onClicked;
 
   void OnOpen(Ptr<StoreTableData_Product> pProduct);
+  /// A product of an event's store, paid with that event's token. `szEventStoreTid` is the store's id.
+  void OnOpen(const std::string& szEventStoreTid, Ref<UIList_EntitySlot> pSlot);
 
   int cnt = 0;
   int maxCnt = 0;
   const Ptr<StoreTableData_Product>& product() const { return _product; }
+  Ref<UIList_EntitySlot> slotProduct() const { return _slotProduct; }
 
   void Describe(Fields& f) override;
 
@@ -42,6 +47,10 @@ class UIPopup_Purchase_Item : public Qv::UIPopup {
   void OnRelease(float seconds);
   /// Keeps the quantity within what may be bought, and shows it with its price.
   void CheckCount();
+  void Begin();
+  /// The price panels, with the unit price of the type.
+  void ShowUnitPrice(eCostType::e eType, int64_t nUnit);
+  static Ptr<Sprite> InnerIcon(class RandomBoxTableData& box);
 
   Ref<Image> icon;
   Ref<Text> productName, localDesc, getCount;
@@ -55,6 +64,10 @@ class UIPopup_Purchase_Item : public Qv::UIPopup {
   Ref<Button> okButton, cancelButton, adButton, adCancelButton;
 
   Ptr<StoreTableData_Product> _product;
+  Ref<UIList_EntitySlot> _slotProduct;
+  /// The price of one unit, of the store's product or of the event's.
+  eCostType::e _unitType = eCostType::Max;
+  int64_t _unitPrice = 0;
   CalculationType calculationType = CalculationType::NONE;
   int64_t interval = 0;
   int64_t prevTick = -1;

@@ -1,0 +1,181 @@
+#include <limits>
+
+#include "engine/ui/UI.h"
+#include "framework/presentation/pointer/PressEventers.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/items/GameItemData.h"
+#include "game/content/items/GameTable_Item.h"
+#include "game/content/store/GameTable_Store.h"
+#include "player/records/StoreRecords.h"
+#include "server/player/Player.h"
+#include "startup/platform/InAppManager.h"
+#include "support/game/WidgetTest.h"
+#include "ui/screens/store/UIPopup_Purchase.h"
+#include "ui/screens/store/UIPopup_Purchase_Item.h"
+#include "ui/screens/store/UIPopup_Store.h"
+#include "ui/widgets/store/UIList_StoreSlot.h"
+
+namespace {
+
+using Qv::QvUIManager;
+
+struct Wallet {
+  int64_t special = 0;
+  int64_t cash = 0;
+  int64_t silver = 0;
+};
+
+class StoreScreens : public WidgetTest {
+ protected:
+  void Hold(const Wallet& wallet) {
+    Arrange([&](Server::Player& player) {
+      player.state.moneyData->SetState(eMoneyType::SPECIAL, wallet.special);
+      player.state.moneyData->SetState(eMoneyType::DEFAULT, wallet.silver);
+      for (int kind = 0; kind < eCashType::Max; ++kind) player.state.moneyData->SetState(eCashType::e(kind), 0);
+      player.state.moneyData->SetState(eCashType::FREE, wallet.cash);
+    });
+  }
+
+  static Ptr<StoreTableData_Product> Product(std::string_view tid) {
+    const auto product = GameTable_Store::Instance()->FindProduct(tid);
+    EXPECT_TRUE(product) << tid;
+    return product;
+  }
+
+  static Ref<UIPopup_Purchase_Item> QuantityDialog(std::string_view tid) {
+    QvUIManager::CloseAllPopup();
+    StepFor(1);
+    const auto dialog = QvUIManager::OpenPopup<UIPopup_Purchase_Item>();
+    dialog->OnOpen(Product(tid));
+    StepFor(0.5f);
+    return dialog;
+  }
+
+  static std::string TextOf(const Ref<Qv::UIPopup>& popup, std::string_view path) {
+    return PartOf(popup, path)->GetComponent<Text>()->GetText();
+  }
+};
+
+// SPECIAL and CASH are one purse; the week's limit and a rotating product's one purchase cap what the wallet allows.
+TEST_F(StoreScreens, TheQuantityStopsAtTheWalletAndTheLimit) {
+  struct Case {
+    std::string_view product;
+    Wallet wallet;
+    int most;
+  };
+  const Case cases[] = {
+      {"Market_SummonTicket", {.special = 500}, 3},  // weekly limit of 3
+      {"Market_SummonTicket", {.special = 150}, 1},  // the wallet
+      {"Market_SummonTicket", {.special = 50, .cash = 180}, 2},
+      {"Market_SummonTicket", {}, 0},
+      {"Rotating_Exp_1", {.silver = 1'000'000}, 1},  // a rotating product sells one at a time
+      {"Common_Silver", {.cash = 600}, 10},
+  };
+  for (const Case& c : cases) {
+    Hold(c.wallet);
+    const auto dialog = QuantityDialog(c.product);
+    EXPECT_EQ(dialog->maxCnt, c.most) << c.product << " with " << c.wallet.special << "/" << c.wallet.cash;
+    EXPECT_EQ(dialog->cnt, c.most > 0 ? 1 : 0) << c.product;
+    EXPECT_EQ(PartOf(dialog, "Buy")->GetComponent<Button>()->IsInteractable(), c.most > 0) << c.product;
+  }
+}
+
+// A wallet beyond a 32-bit count still buys, rather than wrapping round to nothing or less.
+TEST_F(StoreScreens, AWalletBeyondThirtyTwoBitsStillBuys) {
+  Hold({.cash = 200'000'000'000});
+  const auto dialog = QuantityDialog("Common_Silver");
+  EXPECT_EQ(dialog->maxCnt, std::numeric_limits<int>::max());
+  EXPECT_EQ(dialog->cnt, 1);
+}
+
+// A SPECIAL total is paid from SPECIAL first and the rest from CASH.
+TEST_F(StoreScreens, ASpecialTotalSplitsIntoSpecialAndCash) {
+  Hold({.special = 120, .cash = 500});
+  const auto dialog = QuantityDialog("Market_SummonTicket");
+  PartOf(dialog, "Max")->GetComponent<Button>()->Press();
+  EXPECT_EQ(dialog->cnt, 3);
+  EXPECT_EQ(TextOf(dialog, "FromSpecial/Amount"), "120");
+  EXPECT_EQ(TextOf(dialog, "FromCash/Amount"), "180");
+}
+
+// Held, plus steps once at once and then faster, and never passes the most that may be bought.
+TEST_F(StoreScreens, HoldingPlusClimbsToTheMostAndNoFurther) {
+  Hold({.cash = 600});
+  const auto dialog = QuantityDialog("Common_Silver");
+  const auto plus = Part<Qv::UIEventer_ClickHandler>(dialog, "Plus");
+  plus->OnPointerDown({});
+  StepFor(1.0f / 60);
+  EXPECT_EQ(dialog->cnt, 2);
+  StepFor(0.5f);
+  const int afterHalfASecond = dialog->cnt;
+  EXPECT_GT(afterHalfASecond, 2);
+  StepFor(4);
+  EXPECT_EQ(dialog->cnt, 10);
+  plus->OnPointerUp({});
+  EXPECT_FALSE(PartOf(dialog, "Plus")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(StoreScreens, SpecialPricesMayBeMadeUpWithCash) {
+  Hold({.special = 40, .cash = 60});
+  StoreTableData_Product product("Priced");
+  product.purchaseType = eCostType::SPECIAL;
+  product.purchaseValue = 100;
+  EXPECT_TRUE(UIPopup_Store::CheckEnoughMoney(*Me()->LastUserData(), product));
+  Hold({.special = 40, .cash = 59});
+  EXPECT_FALSE(UIPopup_Store::CheckEnoughMoney(*Me()->LastUserData(), product));
+}
+
+// A coupon takes its share off the price, truncated; a whole one makes it free.
+TEST_F(StoreScreens, ACouponTakesItsDiscountOffThePrice) {
+  const auto product = New<StoreTableData_Product>("Priced");
+  product->purchaseType = eCostType::CASH;
+  product->purchaseValue = 300;
+  const auto row = GameTable_Item::Instance()->FindCouponData("DynamicCharacter_Pre_Free");
+  ASSERT_TRUE(row);
+  for (const auto& [discount, price] : {std::pair{0.15f, 255}, {1.0f, 0}, {0.0f, 300}}) {
+    const auto coupon = New<GameItemData_Coupon>(*row);
+    coupon->discount = discount;
+    const auto dialog = QvUIManager::OpenPopup<UIPopup_Purchase>();
+    dialog->OnOpen(product, {coupon}, nullptr, nullptr);
+    EXPECT_EQ(dialog->Price(), price) << discount;
+    QvUIManager::CloseAllPopup();
+    StepFor(1);
+  }
+}
+
+// A recycled slot that shows a rotating product no list holds starts uncovered, whatever it showed before.
+TEST_F(StoreScreens, ARecycledSlotDropsTheCoverOfTheProductBefore) {
+  Arrange([](Server::Player& player) {
+    const auto list = New<ServerData_StoreDynamicItem>();
+    list->storeId = "Store_Common";
+    const auto item = New<ServerData_StoreDynamicItemData>();
+    item->tid = "Rotating_Exp_1";
+    item->purchased = true;
+    list->items.push_back(item);
+    player.state.storeDynamicItem = {list};
+  });
+  const auto slot = Make<UIList_StoreSlot_Item>("Store/ItemSlot");
+  const auto menu = GameTable_Store::Instance()->FindMenu("Store_Common");
+  slot->SetData(Product("Rotating_Exp_1"), menu);
+  EXPECT_TRUE(PartOf(slot, "SoldOut")->IsActiveSelf());
+  slot->SetData(Product("Rotating_Exp_2"), menu);
+  EXPECT_FALSE(PartOf(slot, "SoldOut")->IsActiveSelf());
+}
+
+// A real-money product that the app store does not sell is not offered at a price of nothing.
+TEST_F(StoreScreens, AnUnlistedRealMoneyProductIsHidden) {
+  const auto product = New<StoreTableData_Product>("Charge_Unlisted");
+  product->purchaseType = eCostType::ENCASH;
+  product->purchaseValue = 1200;
+  product->category = eStoreMenu::Charge_Charge;
+  // The app store answers with its products a frame after it is asked.
+  InAppManager::Instance();
+  StepFor(1);
+  const auto slot = Make<UIList_StoreSlot_Item>("Store/PackageSlot");
+  slot->SetData(Product("Charge_Gems_1"), nullptr);
+  EXPECT_TRUE(slot->Object()->IsActiveSelf());
+  slot->SetData(product, nullptr);
+  EXPECT_FALSE(slot->Object()->IsActiveSelf());
+}
+
+}  // namespace
