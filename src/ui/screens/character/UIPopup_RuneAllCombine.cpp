@@ -157,7 +157,7 @@ void UIPopup_RuneAllCombine::Result(const Runes& vResults) {
       std::string cell = used[s][g] < 1 ? "0" : Format("<color=red>{0}</color>", used[s][g]);
       if (made[s][g] > 0) {
         const std::string gain = Format("<color=green>{0}</color>", made[s][g]);
-        cell = cell == "0" ? gain : cell + "<color=yellow>  \u27a4  </color>" + gain;
+        cell = cell == "0" ? gain : cell + "<color=yellow>  ➤  </color>" + gain;
       }
       SafeSetText(texts[g], cell);
     }

@@ -10,6 +10,7 @@
 #include "player/UserDataManager.h"
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/screens/character/SaleAmounts.h"
+#include "ui/screens/character/UIPopup_Character.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
@@ -166,6 +167,7 @@ void UIPopup_SellDecomp::OnResponseWork(Ptr<ServerResponse_RandomBox> pReply) {
   m_isRequestProc = false;
   // A refusal was shown by the queue. The hidden confirmation would only stand in the way.
   if (!pReply || pReply->Code() != eServerResult::OK_Success) return DoCloseInstant();
+  UIPopup_Character::onRefreshCallback(true);
   ClosePopup();
   const bool sold = _workType == eWorkType::Sell;
   if (const auto result = Qv::QvUIManager::OpenPopup<UIPopup_RandomBoxResult>()) {
