@@ -13,6 +13,7 @@
 #include "ui/screens/character/UIPopup_CharacterRuneSet.h"
 #include "ui/screens/character/UIPopup_RuneCombine.h"
 #include "ui/screens/character/UIPopup_RuneCreate.h"
+#include "ui/screens/character/UIPopup_RuneSet.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIElement_RuneSlotActor.h"
 #include "ui/widgets/character/UIFeature_ActorInfo.h"
@@ -159,4 +160,6 @@ void UIPopup_CharacterRune::OnClickCombine() {
   ReportToTutorial({eTutorialCondition::Enter_Rune_Combine});
 }
 
-void UIPopup_CharacterRune::OnClickSetInfo() { Qv::Utils::OpenScreen("UIPopup_RuneSet"); }
+void UIPopup_CharacterRune::OnClickSetInfo() {
+  if (const auto screen = Qv::Utils::OpenScreen<UIPopup_RuneSet>()) screen->Init();
+}
