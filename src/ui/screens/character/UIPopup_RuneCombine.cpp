@@ -74,12 +74,12 @@ void UIPopup_RuneCombine_Glyph::Refresh() {
   const auto row = _curRune ? SaleAmounts::RuneRow(*_curRune) : nullptr;
   if (!row) return CloseNow(*this);
   _currentRune->Init(_curRune, {}, true, -1);
-  SafeSetText(_currentGrade, Format("{0}{1}", row->grade, Localised("UI_Grade")));
+  SafeSetText(_currentGrade, Format("{0} {1}", row->grade, Localised("UI_Grade")));
 
   const auto next = UpgradeOf(*row);
   // A rune of the top grade has nothing to become.
   if (!next) return CloseNow(*this);
-  SafeSetText(_nextGrade, Format("{0}{1}", next->grade, Localised("UI_Grade")));
+  SafeSetText(_nextGrade, Format("{0} {1}", next->grade, Localised("UI_Grade")));
   for (int k = 0; k < std::ssize(_nextStats); ++k) {
     const EquipmentStat lowest = next->GetStatByIndex(k, 0);
     const EquipmentStat highest = next->GetStatByIndex(k, 100);
