@@ -15,6 +15,7 @@
 #include "ui/screens/character/UIPopup_CharacterAwake.h"
 #include "ui/screens/character/UIPopup_CharacterInfo.h"
 #include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
+#include "ui/screens/character/UIPopup_CharacterReinforce.h"
 #include "ui/screens/character/UIPopup_Limit.h"
 
 namespace {
@@ -194,6 +195,22 @@ TEST_F(CharacterGrowth, TranscendingNeedsTheLimitStepOfItsLevelAndATopGradeCanno
   screen->Init(Character(id), true, {});
   Step(30);
   EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_CharacterAwake>());
+}
+
+TEST_F(CharacterGrowth, ReinforcingTwiceInARowSpendsForOneStepAndTheScreenShowsTheNext) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 30, 4);
+  const auto screen = Open<UIPopup_CharacterReinforce>();
+  screen->Init(Character(id));
+  EXPECT_EQ(TextOf(screen, "Now"), "0");
+  EXPECT_EQ(TextOf(screen, "Next"), "+1");
+  ASSERT_TRUE(Usable(screen, "reinforceButton"));
+  screen->OnClickReinforce();
+  screen->OnClickReinforce();
+  Settle();
+  EXPECT_EQ(Character(id)->reinforce, 1);
+  EXPECT_EQ(TextOf(screen, "Now"), "+1");
+  EXPECT_EQ(TextOf(screen, "Next"), "+2");
+  ExpectSameAsFreshLogin();
 }
 
 TEST_F(CharacterGrowth, SparklesKeepOnlyTheStrongestFlag) {
