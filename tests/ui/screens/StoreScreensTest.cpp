@@ -1,18 +1,25 @@
 #include <limits>
 
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/pointer/PressEventers.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/widgets/UIUtils.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
+#include "net/ServerClock.h"
+#include "player/records/ServerData_CoreData.h"
 #include "player/records/StoreRecords.h"
 #include "server/player/Player.h"
 #include "startup/platform/InAppManager.h"
 #include "support/game/WidgetTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/store/UIPopup_Purchase.h"
 #include "ui/screens/store/UIPopup_Purchase_Item.h"
+#include "ui/screens/store/UIPopup_PurchasedResult.h"
 #include "ui/screens/store/UIPopup_Store.h"
+#include "ui/screens/store/UIPopup_Store_Actor.h"
 #include "ui/widgets/store/UIList_StoreSlot.h"
 
 namespace {
@@ -176,6 +183,66 @@ TEST_F(StoreScreens, AnUnlistedRealMoneyProductIsHidden) {
   EXPECT_TRUE(slot->Object()->IsActiveSelf());
   slot->SetData(product, nullptr);
   EXPECT_FALSE(slot->Object()->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class OnceMore : public StoreScreens {
+ protected:
+  /// The result of a purchase of the product, with once more offered, and the notice that its button then opens.
+  static std::string Refusal(std::string_view tid) {
+    QvUIManager::CloseAllPopup();
+    StepFor(1);
+    const auto result = QvUIManager::OpenPopup<UIPopup_PurchasedResult>();
+    const auto rewards = New<ServerData_CoreData>();
+    rewards->moneyData->SetState(eMoneyType::DEFAULT, 1);
+    result->OnOpen(std::string(tid), rewards, true, {}, nullptr, nullptr);
+    StepFor(0.5f);
+    PartOf(result, "OnceMore")->GetComponent<Button>()->Press();
+    StepFor(0.5f);
+    const auto notice = QvUIManager::GetUIPopup<UIPopup_Notice>();
+    return notice ? PartOf(notice, "description")->GetComponent<Text>()->GetText() : "";
+  }
+};
+
+// Refused, once more says what stands in the way: the currency that is short, or the limit that is reached.
+TEST_F(OnceMore, ARefusalNamesItsRealCause) {
+  Hold({.silver = 0});
+  EXPECT_EQ(Refusal("Common_Tonic"), Qv::UIUtils::Format(Qv::QvLocaleTable::GetLocalstring("Store_Buy_Gold_LackGods"),
+                                                         eCostType::GetLocalstring(eCostType::DEFAULT)));
+
+  Hold({.silver = 100'000});
+  Arrange([](Server::Player& player) {
+    const auto history = New<ServerData_Purchase>();
+    const auto entry = New<ServerData_PurchaseData>();
+    entry->id = "Common_Tonic";
+    for (int i = 0; i < 3; ++i) entry->lastTimeStamp.push_back(ServerClock::Current().NowUtcMillis());
+    history->list.push_back(entry);
+    player.state.limitedItemPurchaseHistory = history;
+  });
+  EXPECT_EQ(Refusal("Common_Tonic"), Qv::QvLocaleTable::GetLocalstring("GameErr_PurchasedLimited"));
+}
+
+}  // namespace
+
+namespace {
+
+// A second tap on the free draw before its answer asks for nothing more, so it is neither drawn nor paid twice.
+TEST_F(StoreScreens, ASecondTapOnAFreeDrawInFlightIsIgnored) {
+  Hold({.cash = 1'000});
+  const auto store = QvUIManager::OpenPopup<UIPopup_Store_Actor>();
+  StepFor(1);
+  const auto buy = PartOf(store, "Static_PremiumSummon/Buy")->GetComponent<Button>();
+  buy->Press();
+  buy->Press();
+  Settle();
+  EXPECT_EQ(Me()->GetMoney(eCostType::CASH), 1'000);
+  ASSERT_TRUE(Me()->TodayFreeGachaHistory());
+  EXPECT_EQ(std::ranges::count(Me()->TodayFreeGachaHistory()->list, std::string("Static_PremiumSummon"),
+                               &ServerData_PurchaseDataGacha::id),
+            1);
 }
 
 }  // namespace

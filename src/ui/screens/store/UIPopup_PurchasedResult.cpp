@@ -1,12 +1,14 @@
 #include "ui/screens/store/UIPopup_PurchasedResult.h"
 
 #include "battle/modes/LobbyBGMManager.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
 
@@ -51,6 +53,8 @@ void UIPopup_PurchasedResult::OnOpen(const std::string& szProductID, Ptr<ServerD
   showOnceMore = bShowOnceMore;
   onClickOnceMore = std::move(pOnClickOnceMore);
   isBuyableOnceMore = true;
+  _limitReached = false;
+  _shortOf = eCostType::Max;
   if (rewards && !rewards->charData.empty()) {
     OnOpen_ChangeCharPiece(rewards, "UI_Text_Summon_Result", prevChars, true);
   } else {
@@ -78,13 +82,13 @@ void UIPopup_PurchasedResult::OnOpen(const std::string& szProductID, Ptr<ServerD
         diaCost->SetMoney(eCostType::CASH, price - special);
         if (costDestRect) costDestRect->SetHeight(TWO_COSTVIEWER_HEIGHT);
       }
-      if (special + cash < price) isBuyableOnceMore = false;
+      if (special + cash < price) _shortOf = eCostType::SPECIAL;
     } else if (me->GetMoney(product->purchaseType) < price) {
-      isBuyableOnceMore = false;
+      _shortOf = product->purchaseType;
     }
-    if (isBuyableOnceMore && IsCheckedLimit(product->condition) &&
-        me->GetLimitedStoreItemPurchasedCount(*product) >= product->conditionValue)
-      isBuyableOnceMore = false;
+    _limitReached = _shortOf == eCostType::Max && IsCheckedLimit(product->condition) &&
+                    me->GetLimitedStoreItemPurchasedCount(*product) >= product->conditionValue;
+    isBuyableOnceMore = _shortOf == eCostType::Max && !_limitReached;
   } else if (pCouponUsed) {
     const std::string_view coupon = product->getCount > 1 ? kTenCoupon : kSingleCoupon;
     // The coupon's own picture stands for the price.
@@ -98,7 +102,12 @@ void UIPopup_PurchasedResult::OnOpen(const std::string& szProductID, Ptr<ServerD
 }
 
 void UIPopup_PurchasedResult::OnClickOnceMore() {
-  if (!isBuyableOnceMore) return FullUserData::Popup_LackGood(eCostType::SPECIAL);
+  // The refusal names its real cause, rather than always the special currency.
+  if (_limitReached) {
+    if (const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>()) notice->Set("GameErr_PurchasedLimited");
+    return;
+  }
+  if (!isBuyableOnceMore) return FullUserData::Popup_LackGood(_shortOf);
   const auto action = onClickOnceMore;
   ClosePopup();
   action(Callback<>(this, [this] { ClosePopup(); }));

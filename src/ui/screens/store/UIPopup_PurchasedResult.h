@@ -38,4 +38,7 @@ class UIPopup_PurchasedResult : public UIPopup_RandomBoxResult {
   bool showOnceMore = false;
   Callback<Callback<>> onClickOnceMore;
   bool isBuyableOnceMore = true;
+  /// Why once more cannot be bought: a limit that is reached, or else the currency that is short.
+  bool _limitReached = false;
+  eCostType::e _shortOf = eCostType::Max;
 };
