@@ -12,6 +12,7 @@
 #include "startup/OptionManager.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/screens/character/BackgroundRarity.h"
+#include "ui/screens/character/UIPopup_Character.h"
 #include "ui/screens/character/UIPopup_CharacterAwake.h"
 #include "ui/screens/character/UIPopup_CharacterInfo.h"
 #include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
@@ -211,6 +212,22 @@ TEST_F(CharacterGrowth, ReinforcingTwiceInARowSpendsForOneStepAndTheScreenShowsT
   EXPECT_EQ(TextOf(screen, "Now"), "+1");
   EXPECT_EQ(TextOf(screen, "Next"), "+2");
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(CharacterGrowth, DecomposingOpensAtItsAccountLevelAndNotOneBefore) {
+  const int opens = Env::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DECOM_CHAR);
+  ReachAccountLevel(opens - 1);
+  auto screen = Open<UIPopup_Character>();
+  Step(2);
+  EXPECT_FALSE(Usable(screen, "Decompose"));
+  EXPECT_TRUE(Shows(screen, "DecomposeLocked"));
+  EXPECT_TRUE(Usable(screen, "Sell"));
+
+  ReachAccountLevel(opens);
+  screen = Open<UIPopup_Character>();
+  Step(2);
+  EXPECT_TRUE(Usable(screen, "Decompose"));
+  EXPECT_FALSE(Shows(screen, "DecomposeLocked"));
 }
 
 TEST_F(CharacterGrowth, SparklesKeepOnlyTheStrongestFlag) {

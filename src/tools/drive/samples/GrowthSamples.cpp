@@ -1,3 +1,4 @@
+#include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -24,9 +25,15 @@ void OpenGradePicker() {
   QvUIManager::OpenPopup<UIPopup_CharacterAwakeSelect>()->Init(characters.at(kWithSpares), kPicks, true, false, {}, {});
 }
 
+/// A squad member's detail screen as a time attack's squad screen opens it.
+void OpenTimeAttackInfo() {
+  GameManager::OnShowCommonInfo_TimeAttack(UserDataManager::MyUserData()->CharacterList().at(0), "TimeAttack_Week1_1");
+}
+
 const ScreenSampleTable kSamples{
     {"AwakeSelectSpares", OpenSparePicker},
     {"AwakeSelectGrade", OpenGradePicker},
+    {"TimeAttackCharacterInfo", OpenTimeAttackInfo},
 };
 
 }  // namespace
