@@ -4,6 +4,10 @@
 #include <ranges>
 
 #include "base/Format.h"
+#include "base/Math.h"
+#include "battle/actors/GameActor_PC.h"
+#include "battle/world/control/GameController.h"
+#include "battle/world/control/GameControllerSets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
@@ -135,11 +139,16 @@ void MonkeyMove(Driver& driver, const std::vector<Ref<SceneObject>>& controls) {
   driver.Wait(dice.Range(0.0f, kLongestPause));
 }
 
-/// The scene and the controls in reach: while neither changes, the monkey has got nowhere.
+/// The scene, the controls in reach and the metre on which the steered character stands: while none changes, the
+/// monkey has got nowhere. A lesson that asks for a walk to a mark has nothing else to show for the finger's drags.
 std::string Whereabouts(const std::vector<Ref<SceneObject>>& controls) {
   const Ref<Scene> scene = Scene::Active();
   std::string place = scene ? scene->Name() : "no scene";
   for (const Ref<SceneObject> control : controls) place += ", " + control->Path();
+  if (const Ref<GameActor_PC> steered = GameController::Sets().ControlTarget()) {
+    const Vector3 at = steered->Position();
+    place += Format(", a character at {0} {1}", Math::ToInt(Math::Round(at.x)), Math::ToInt(Math::Round(at.z)));
+  }
   return place;
 }
 
