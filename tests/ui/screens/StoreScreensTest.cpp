@@ -1,4 +1,5 @@
 #include <limits>
+#include "base/Clock.h"
 
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
@@ -243,6 +244,31 @@ TEST_F(StoreScreens, ASecondTapOnAFreeDrawInFlightIsIgnored) {
   EXPECT_EQ(std::ranges::count(Me()->TodayFreeGachaHistory()->list, std::string("Static_PremiumSummon"),
                                &ServerData_PurchaseDataGacha::id),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+// A menu outside its dates leaves this screen's tabs, not the store's table, and a redraw asked for it falls back to
+// the category's first menu.
+TEST_F(StoreScreens, AMenuOutOfItsDatesGivesWayToTheFirst) {
+  const auto store = QvUIManager::OpenPopup<UIPopup_Store_Actor>();
+  StepFor(1);
+  store->RefreshByTab(eStoreCategory::Summons, eStoreMenu::Summons_Event);
+  EXPECT_EQ(store->MenuType(), eStoreMenu::Summons_Event);
+  EXPECT_EQ(store->Menus().size(), 2u);
+
+  const TimeSpan pastItsEnd(120, 0, 0, 0);
+  Clock::Advance(pastItsEnd);
+  store->RefreshByTab(eStoreCategory::Summons, eStoreMenu::Summons_Event);
+  EXPECT_EQ(store->MenuType(), eStoreMenu::Summons_Premium);
+  EXPECT_EQ(store->Menus().size(), 1u);
+  EXPECT_EQ(GameTable_Store::Instance()->FindCategory("Summons")->menu.size(), 2u);
+
+  Clock::Advance(TimeSpan(-pastItsEnd.Ticks()));
+  store->RefreshByTab(eStoreCategory::Summons, eStoreMenu::Summons_Event);
+  EXPECT_EQ(store->MenuType(), eStoreMenu::Summons_Event);
 }
 
 }  // namespace
