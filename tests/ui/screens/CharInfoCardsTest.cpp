@@ -6,6 +6,7 @@
 #include "ui/screens/character/UIPopup_DNATransitionView.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
 #include "ui/screens/character/UIPopup_Tooltip.h"
+#include "ui/screens/character/archive/UIPopup_Record.h"
 #include "ui/widgets/Drawing.h"
 
 namespace {
@@ -53,6 +54,22 @@ TEST_F(CharInfoCardsTest, APassedOnGeneKeepsItsShareOfTheLevelRoundedDown) {
   const std::pair<int, int> levels[] = {{2, 1}, {5, 4}, {10, 8}, {61, 48}};
   for (const auto& [given, kept] : levels)
     EXPECT_EQ(UIPopup_DNATransitionView::TransitionedLevel(given), kept) << given;
+}
+
+TEST_F(CharInfoCardsTest, AWalletAddressIsLongerThanFortyOneCharactersAndHasNoBlanks) {
+  const std::string address = "0x9400f1b21cb527d7fa3d3eabba93557a18ebe7a2";
+  ASSERT_EQ(address.size(), 42u);
+  const std::pair<std::string, bool> cases[] = {
+      {address, true},
+      {address.substr(0, 41), false},
+      {address + "ff", true},
+      {"", false},
+      {address.substr(0, 20) + " " + address.substr(20), false},
+      {address.substr(0, 20) + "\t" + address.substr(20), false},
+      {address + "\n", false},
+      {std::string(1, '\x7f') + address, false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(UIPopup_Record::IsValidAddress(text), valid) << text;
 }
 
 }  // namespace

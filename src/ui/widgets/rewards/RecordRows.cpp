@@ -4,7 +4,7 @@
 #include "framework/presentation/tween/TweenBase.h"
 #include "game/Shortcuts.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
-#include "ui/screens/character/items/UIPopup_RecordItemInfo.h"
+#include "ui/screens/character/archive/UIPopup_RecordItemInfo.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/slots/UIList_Slot_Actor.h"
@@ -77,7 +77,7 @@ std::string UIElement_History::ConvertToUTC(int64_t nUtcMillis) {
 void UIElement_History::OnClick_History() {
   const auto details = Qv::Utils::OpenScreen<UIPopup_RecordItemInfo>();
   if (!details) return;
-  details->SetPanel(eArchivePanel::RECORDHISTORY);
+  details->SetPanelState(eArchivePanel::RECORDHISTORY);
   if (m_nowEquip) {
     details->EquipInit(m_nowEquip, m_historyTime->GetText(), {});
   } else if (m_nowActor) {
