@@ -1,4 +1,6 @@
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/items/GameItemData_Rune.h"
+#include "game/content/items/GameTable_Item.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "tools/drive/samples/ScreenSample.h"
@@ -47,6 +49,15 @@ Ptr<ServerData_Item_Equip> FreePiece(std::string_view tid) {
   return nullptr;
 }
 
+/// The first symbol that nobody wears.
+Ptr<ServerData_Item_Rune> FreeSymbol() {
+  for (const auto& rune : Me()->ItemListRune()) {
+    const auto row = GameTable_Item::Instance()->TableData_Rune().Retrieve(rune->tId);
+    if (rune->ownerUniqueID == kNoID && row && row->IsActorRune()) return rune;
+  }
+  return nullptr;
+}
+
 Ptr<ServerData_Item_Equip> BearersWeapon() { return Bearer()->GetEquipItem(eActorEquipSlot::WEAPON); }
 
 void OpenInfo(const Ptr<ServerData_Item_Equip>& piece, bool showOnly) {
@@ -60,6 +71,7 @@ const ScreenSampleTable kSamples{
     {"ItemInfoEquipShown", [] { OpenInfo(BearersWeapon(), true); }},
     {"ItemInfoRune",
      [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
+    {"ItemInfoFreeSymbol", [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(FreeSymbol(), nullptr, false); }},
     {"ItemInfoGlyph",
      [] {
        QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)),
