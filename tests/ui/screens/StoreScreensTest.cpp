@@ -1,6 +1,6 @@
 #include <limits>
-#include "base/Clock.h"
 
+#include "base/Clock.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/pointer/PressEventers.h"

@@ -98,7 +98,8 @@ void UIPopup_Purchase_Item::OnOpen(Ptr<StoreTableData_Product> pProduct) {
   // The wallet in full: a player may hold more than a 32-bit count of a currency.
   int64_t wallet = me ? me->GetMoney(product.purchaseType) : 0;
   if (special && me) wallet += me->GetMoney(eCostType::CASH);
-  const int64_t most = product.purchaseValue > 0 ? wallet / product.purchaseValue : 0;
+  // A product for nothing, such as the daily gift, is taken one at a time rather than never.
+  const int64_t most = product.purchaseValue > 0 ? wallet / product.purchaseValue : 1;
   maxCnt = static_cast<int>(std::min<int64_t>(most, std::numeric_limits<int>::max()));
 
   if (GameTable_Store::Instance()->FindDynamicProduct(product.TId()) && maxCnt >= 1) {
