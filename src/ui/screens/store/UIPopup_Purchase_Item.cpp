@@ -141,7 +141,7 @@ void UIPopup_Purchase_Item::OnOpen(const std::string& szEventStoreTid, Ref<UILis
   const int64_t wallet = goods ? goods->value : 0;
   maxCnt = row->purchaseValue > 0
                ? static_cast<int>(std::min<int64_t>(wallet / row->purchaseValue, std::numeric_limits<int>::max()))
-               : 0;
+               : 1;
   if (row->conditionValue > 0 && !eMissionType::CheckPopupPackage(row->condition)) {
     const auto record = me ? me->GetEventUseRecord(szEventStoreTid) : nullptr;
     int used = 0;
