@@ -95,11 +95,15 @@ void UIElement_RuneSlot::OnClickRelease() {
   if (!_curItem) return;
   const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>();
   if (!notice) return;
-  const auto release = [this] { Request_UnEquip({this, &UIElement_RuneSlot::OnReleased}); };
+  const auto release = [this] {
+    if (_isWaitResponse) return;
+    _isWaitResponse = Request_UnEquip({this, &UIElement_RuneSlot::OnReleased});
+  };
   notice->Set(IsSymbol() ? "Item_Symbol_Text_Lift" : "Item_Emblem_Text_Lift", "Cmn_Yes_Btn", "Cmn_No_Btn",
               {this, release}, nullptr);
 }
 
 void UIElement_RuneSlot::OnReleased(eServerResult::e eResult) {
+  _isWaitResponse = false;
   if (eResult == eServerResult::OK_Success) Refresh();
 }

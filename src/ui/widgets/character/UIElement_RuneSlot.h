@@ -34,7 +34,8 @@ class UIElement_RuneSlot : public Component {
   virtual void Refresh();
   virtual void OnClickSet() = 0;
   virtual void OnClickChange() = 0;
-  virtual void Request_UnEquip(Callback<eServerResult::e> pOnResult) = 0;
+  /// False when there was nothing to send.
+  virtual bool Request_UnEquip(Callback<eServerResult::e> pOnResult) = 0;
 
   void OnClickSlot(Ref<UIList_Slot_ItemRune> pSlot);
   void OnClickReinforce();
@@ -53,4 +54,6 @@ class UIElement_RuneSlot : public Component {
 
  private:
   void OnReleased(eServerResult::e eResult);
+
+  bool _isWaitResponse = false;
 };

@@ -85,11 +85,12 @@ void UIElement_RuneSlotActor::OnClickSet() {
 
 void UIElement_RuneSlotActor::OnClickChange() { OnClickSet(); }
 
-void UIElement_RuneSlotActor::Request_UnEquip(Callback<eServerResult::e> pOnResult) {
-  if (!_curOwner || !_curItem) return;
+bool UIElement_RuneSlotActor::Request_UnEquip(Callback<eServerResult::e> pOnResult) {
+  if (!_curOwner || !_curItem) return false;
   const auto& sockets = _curOwner->rune;
   const auto found = std::ranges::find(sockets, _curItem->uniqueID);
-  if (found == sockets.end()) return;
+  if (found == sockets.end()) return false;
   UserDataManager::MyUserData()->RequestRuneEquip(nullptr, _curOwner, static_cast<int>(found - sockets.begin()),
                                                   std::move(pOnResult));
+  return true;
 }

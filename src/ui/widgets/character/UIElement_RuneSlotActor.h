@@ -22,7 +22,7 @@ class UIElement_RuneSlotActor : public UIElement_RuneSlot {
   void Refresh() override;
   void OnClickSet() override;
   void OnClickChange() override;
-  void Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
+  bool Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
 
  private:
   void ShowSetProgress(Ref<IUserDataConstruct> user, int setCount);

@@ -16,7 +16,7 @@ class UIElement_RuneSlotEquip : public UIElement_RuneSlot {
   void Refresh() override;
   void OnClickSet() override;
   void OnClickChange() override;
-  void Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
+  bool Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
 
  private:
   void OnSocketChanged();
