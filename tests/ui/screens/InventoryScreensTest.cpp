@@ -1,6 +1,10 @@
 #include "engine/ui/UI.h"
+#include "engine/ui/events/PointerHandler.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "framework/presentation/pointer/PressEventers.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/boxes/RandomBoxProcessResult.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "server/player/Player.h"
@@ -8,10 +12,13 @@
 #include "startup/OptionState.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/screens/character/UIPopup_AutoSelect.h"
+#include "ui/screens/character/UIPopup_Inventory.h"
 #include "ui/screens/character/UIPopup_RuneAllCombine.h"
 #include "ui/screens/character/UIPopup_Sell.h"
 #include "ui/screens/character/UIPopup_SellDecomp.h"
 #include "ui/screens/character/UIPopup_SortFilter.h"
+#include "ui/screens/character/items/UIPopup_ItemInfo_Select.h"
+#include "ui/widgets/character/UIElement_FilterBtn.h"
 #include "ui/widgets/lists/ItemLists.h"
 
 namespace {
@@ -217,6 +224,57 @@ TEST_F(InventoryScreens, ClosingTheFilterStoresItsTogglesAndAnnouncesItOnce) {
   EXPECT_TRUE(std::ranges::all_of(saved.sortSymbol.showBySlot, [](Flag on) { return bool(on); }));
   EXPECT_EQ(saved.sortSymbol.Sort(), SortStateSymbol::Set);
   EXPECT_FALSE(saved.sortSymbol.UpSort());
+}
+
+// The sort control and the select box
+
+TEST_F(InventoryScreens, TheSortControlAnnouncesToListsThatCameAfterIt) {
+  OptionState& saved = *OptionManager::State();
+  saved.sortEquip.SetSort(SortStateEquip::Grade);
+  const bool ascending = saved.sortEquip.UpSort();
+  const auto bag = Open<UIPopup_Inventory>();
+  const auto control = Part(bag, "EquipmentPage")->GetComponentInChildren<UIElement_FilterBtn_Equip>();
+  ASSERT_TRUE(control);
+  // Subscribed only now, long after the control woke.
+  announced = 0;
+  OptionState::onEquipSortChanged.Add(&CountAnnouncement);
+  control->ChangeValue(SortStateEquip::Level);
+  control->ListUpper();
+  control->ListUpper();
+  OptionState::onEquipSortChanged.Remove(&CountAnnouncement);
+  EXPECT_EQ(announced, 3);
+  EXPECT_EQ(saved.sortEquip.Sort(), SortStateEquip::Level);
+  EXPECT_EQ(saved.sortEquip.UpSort(), ascending);
+}
+
+TEST_F(InventoryScreens, HoldingPlusCountsOneAtATapAndFasterLaterButNeverPastTheBoxes) {
+  const auto box = GameTable_Item::Instance()->FindItemData(eItemType::SELECTBOX, "Select_Core");
+  ASSERT_TRUE(box);
+  Arrange([&](Server::Player& player) {
+    RandomBoxProcessResult gains;
+    gains.AddItem(*box, 40);
+    player.Grant(gains);
+  });
+  const auto popup = Open<UIPopup_ItemInfo_Select>();
+  popup->Set(Me()->GetSelectBox("Select_Core"), true);
+  Step(1);
+  const auto plus = Part(popup, "Plus")->GetComponent<Qv::UIEventer_ClickHandler>();
+  ASSERT_TRUE(plus);
+  EXPECT_EQ(popup->Count(), 1);
+  plus->OnPointerDown({});
+  Step(1);
+  plus->OnPointerUp({});
+  EXPECT_EQ(popup->Count(), 2);
+
+  plus->OnPointerDown({});
+  Step(60);
+  const int afterASecond = popup->Count();
+  Step(600);
+  plus->OnPointerUp({});
+  EXPECT_GT(afterASecond, 3);
+  EXPECT_EQ(popup->Count(), 40);
+  EXPECT_FALSE(Part(popup, "Plus")->GetComponent<Button>()->IsInteractable());
+  EXPECT_TRUE(Part(popup, "Minus")->GetComponent<Button>()->IsInteractable());
 }
 
 }  // namespace

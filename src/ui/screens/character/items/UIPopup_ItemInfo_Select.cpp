@@ -4,10 +4,9 @@
 
 #include "battle/world/GameManager.h"
 #include "engine/scene/Time.h"
-#include "framework/core/time/TimeUtils.h"
+#include "engine/ui/UI.h"
 #include "framework/presentation/pointer/PressEventers.h"
 #include "framework/presentation/popup/QvUIManager.h"
-#include "engine/ui/UI.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
@@ -30,7 +29,7 @@ Ptr<GameItemData_SelcetBox> BoxRow(std::string_view szTid) {
 }
 
 /// Whole tenths of a second between two real times.
-int64_t TenthsBetween(float earlier, float later) { return static_cast<int64_t>(std::floor((later - earlier) * 10)); }
+int64_t TenthsBetween(double earlier, double later) { return static_cast<int64_t>(std::floor((later - earlier) * 10)); }
 
 }  // namespace
 
@@ -46,7 +45,8 @@ void UIPopup_ItemInfo_Select::OnAwake() {
   Base::OnAwake();
   _elementItems.Init(_elementItemsRootInstance, _elementItemsRoot);
   using Me = UIPopup_ItemInfo_Select;
-  if (_plusClickHandler) _plusClickHandler->Init({this, &Me::PlusPushStart}, {this, &Me::PushEnd}, {this, &Me::PushButton});
+  if (_plusClickHandler)
+    _plusClickHandler->Init({this, &Me::PlusPushStart}, {this, &Me::PushEnd}, {this, &Me::PushButton});
   if (_minusClickHandler) {
     _minusClickHandler->Init({this, &Me::MinusPushStart}, {this, &Me::PushEnd}, {this, &Me::PushButton});
   }
@@ -137,7 +137,8 @@ void UIPopup_ItemInfo_Select::ViewSetting() {
 void UIPopup_ItemInfo_Select::SetEffecRect() {
   if (!_selectSlot || !_selectEffect) return;
   const Vector3 target = _selectSlot->Object()->Position();
-  if ((_selectEffect->Object()->Position() - target).SqrMagnitude() >= 1e-10f) _selectEffect->Object()->SetPosition(target);
+  if ((_selectEffect->Object()->Position() - target).SqrMagnitude() >= 1e-10f)
+    _selectEffect->Object()->SetPosition(target);
 }
 
 void UIPopup_ItemInfo_Select::PossibleClickCheck() {
@@ -165,14 +166,14 @@ void UIPopup_ItemInfo_Select::MinButton() {
 
 void UIPopup_ItemInfo_Select::PushStart(CalculationType eType) {
   _prevTick = -1;
-  _beforeTick = Qv::TimeUtils::RealTime();
+  _beforeTick = Time::UnscaledNow();
   calculationType = eType;
 }
 
 void UIPopup_ItemInfo_Select::PushButton(float) {
   const Ref<Button> held = calculationType == CalculationType::MINUS ? _minusButton : _plusButton;
   if (calculationType != CalculationType::NONE && !held->IsInteractable()) return;
-  _afterTick = Qv::TimeUtils::RealTime();
+  _afterTick = Time::UnscaledNow();
   _interval += TenthsBetween(_beforeTick, _afterTick);
   const int64_t step = _interval / 5;
   const float delta = Time::Delta();

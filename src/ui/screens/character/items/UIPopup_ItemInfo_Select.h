@@ -63,6 +63,7 @@ class UIPopup_ItemInfo_Select : public UIPopup_ItemInfo {
   /// Tenths of a second held, summed over the frames of one press.
   int64_t _interval = 0;
   int64_t _prevTick = -1;
-  float _beforeTick = 0, _afterTick = 0;
+  /// Real seconds: the press and the last frame held.
+  double _beforeTick = 0, _afterTick = 0;
   bool m_isRequestProc = false;
 };
