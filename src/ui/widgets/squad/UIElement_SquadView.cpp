@@ -8,11 +8,11 @@
 #include "player/UserDataManager.h"
 #include "player/records/RankingRecords.h"
 #include "startup/OptionManager.h"
-#include "ui/screens/character/UIPopup_DeckBuff.h"
 #include "ui/screens/character/UIPopup_FriendActorInfo.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
-#include "ui/screens/character/UIPopup_TriggerActionV2.h"
+#include "ui/screens/stage/ready/UIPopup_DeckBuff.h"
 #include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
+#include "ui/screens/stage/ready/UIPopup_TriggerActionV2.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIList_CharCard.h"
 #include "ui/widgets/slots/UIList_Slot_Skill.h"
@@ -219,13 +219,14 @@ void UIElement_SquadView::OnClickLeaderSkill(Ref<UIList_Slot_Skill> pSlot) {
 }
 
 void UIElement_SquadView::OnClickTriggerAction() {
-  if (const auto list = OpenScreen<UIPopup_TriggerActionV2>()) list->Init(GetAcquiredCharTids(), GetEquipedCharTids());
+  if (const auto list = OpenScreen<UIPopup_TriggerActionV2>())
+    list->SetData(GetAcquiredCharTids(), GetEquipedCharTids());
 }
 
 void UIElement_SquadView::OnClickDeckBuff() {
   const bool isInEditor = static_cast<bool>(GetComponentInParent<UIPopup_SquadSelect>());
   if (const auto list = OpenScreen<UIPopup_DeckBuff>())
-    list->Init(GetAcquiredCharTids(), GetEquipedCharTids(), isInEditor);
+    list->SetData(GetAcquiredCharTids(), GetEquipedCharTids(), isInEditor);
 }
 
 DEFINE_COMPONENT(UIElement_SquadView_ClanBattle)

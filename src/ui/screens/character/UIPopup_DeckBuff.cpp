@@ -1,3 +1,0 @@
-#include "ui/screens/character/UIPopup_DeckBuff.h"
-
-DEFINE_COMPONENT(UIPopup_DeckBuff)
