@@ -17,6 +17,7 @@
 #include "ui/screens/character/UIPopup_SimpleInfo_Rune.h"
 #include "ui/screens/character/UIPopup_SkillLevelup.h"
 #include "ui/screens/character/UIPopup_Tooltip.h"
+#include "ui/screens/character/UIPopup_WakeupEffect.h"
 
 namespace {
 
@@ -166,6 +167,9 @@ const ScreenSampleTable kSamples{
        QvUIManager::OpenPopup<UIPopup_SimpleInfo_Rune>()->Init(UserDataManager::MyUserData().Get(), RuneHolder());
      }},
     {"Tooltip", OpenTooltip},
+    {"WakeupStars", [] { QvUIManager::OpenPopup<UIPopup_WakeupEffect>()->Init(5); }},
+    {"WakeupStarsCharacter",
+     [] { QvUIManager::OpenPopup<UIPopup_WakeupEffect_Char>()->Init(std::string("PC_002_Seora"), 6); }},
 };
 
 }  // namespace
