@@ -2,15 +2,20 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "game/content/items/GameItemData_Rune.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/growth/GameTable_Limit.h"
 #include "server/player/Player.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/character/UIPopup_ChangeEquipment.h"
+#include "ui/screens/character/UIPopup_CharacterRuneSet.h"
 #include "ui/screens/character/UIPopup_EquipLimit.h"
 #include "ui/screens/character/UIPopup_EquipLimitSelect.h"
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
+#include "ui/screens/character/UIPopup_EquipRuneSet.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 #include "ui/widgets/character/UIElement_DescEquipLimit.h"
@@ -360,6 +365,77 @@ TEST_F(EquipmentScreens, ALimitDescriptionFillsThePlaceholdersWhoseValuesTheStep
   EXPECT_EQ(panel->ParseEquipLimitDesc("[AV:2]", step), "-10%");
   EXPECT_EQ(UIElement_DescEquipLimit::GetLocalstringParameter("a [CT] b [CT]", "[CT"), "[CT]");
   EXPECT_EQ(UIElement_DescEquipLimit::GetLocalstringParameter("no closing [CT", "[CT"), std::nullopt);
+}
+
+std::vector<int64_t> Listed(const Ref<UIElement_RuneList>& list) {
+  std::vector<int64_t> ids;
+  for (const auto& rune : list->SortedList()) ids.push_back(rune->uniqueID);
+  std::ranges::sort(ids);
+  return ids;
+}
+
+TEST_F(EquipmentScreens, TheSymbolPickerOffersFreeSymbolsThatFitTheSocketAndTheCharacter) {
+  const auto rows = GameTable_Item::Instance();
+  const auto row = [&](const char* tid) { return rows->TableData_Rune().Retrieve(tid); };
+  const int64_t anySocket = GiveRune("Rune_Might_2");
+  const int64_t thirdSocket = GiveRune("Rune_Vigor_2");
+  const int64_t firstSocket = GiveRune("Rune_Vigor_3");
+  const int64_t someoneElses = GiveRune("Rune_Might_3");
+  const int64_t worn = GiveRune("Rune_Might_4");
+  const int64_t glyph = GiveRune("Rune_Edge_2");
+  MountOnCharacter(worn, FirstCharacter());
+  row("Rune_Vigor_2")->exclusiveSlot = 2;
+  row("Rune_Vigor_3")->exclusiveSlot = 0;
+  row("Rune_Might_3")->exclusive = "PC_999_Nobody";
+
+  const auto picker = Open<UIPopup_CharacterRuneSet>();
+  picker->Init(Character(FirstCharacter()), 2, nullptr);
+  const auto listed = Listed(Part(picker, "Runes")->GetComponent<UIElement_RuneList>());
+  row("Rune_Vigor_2")->exclusiveSlot = -1;
+  row("Rune_Vigor_3")->exclusiveSlot = -1;
+  row("Rune_Might_3")->exclusive.clear();
+  EXPECT_EQ(std::ranges::count(listed, anySocket), 1);
+  EXPECT_EQ(std::ranges::count(listed, thirdSocket), 1);
+  for (const int64_t left : {firstSocket, someoneElses, worn, glyph})
+    EXPECT_EQ(std::ranges::count(listed, left), 0) << left;
+}
+
+TEST_F(EquipmentScreens, AWeaponListsWeaponGlyphsAndOtherPiecesArmourGlyphs) {
+  const int64_t weaponGlyph = GiveRune("Rune_Edge_2");
+  const int64_t armourGlyph = GiveRune("Rune_Ward_2");
+  const int64_t anyGlyph = GiveRune("Rune_Focus_2");
+  const int64_t symbol = GiveRune("Rune_Might_2");
+  const int64_t weapon = GiveEquipment("Equip_Weapon_SR");
+  const int64_t boots = GiveEquipment("Equip_Boots_SR");
+  const auto listedFor = [&](int64_t piece) {
+    const auto sockets = Open<UIPopup_EquipRuneSet>();
+    sockets->Set(Equipment(piece), 0, nullptr);
+    const auto listed = Listed(Part(sockets, "Runes")->GetComponent<UIElement_RuneList>());
+    return std::tuple{std::ranges::count(listed, weaponGlyph), std::ranges::count(listed, armourGlyph),
+                      std::ranges::count(listed, anyGlyph), std::ranges::count(listed, symbol)};
+  };
+  EXPECT_EQ(listedFor(weapon), std::tuple(1, 0, 1, 0));
+  EXPECT_EQ(listedFor(boots), std::tuple(0, 1, 1, 0));
+
+  // Grade 3 has two sockets: the third is locked.
+  const auto sockets = Open<UIPopup_EquipRuneSet>();
+  sockets->Set(Equipment(weapon), 0, nullptr);
+  EXPECT_TRUE(Shows(sockets, "Socket1/Info"));
+  EXPECT_FALSE(Shows(sockets, "Socket2/Info"));
+  EXPECT_TRUE(Shows(sockets, "Socket2/Locked"));
+}
+
+TEST_F(EquipmentScreens, ASlotIsBlockedUntilTheAccountReachesItsLevel) {
+  const int gloves = GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_SUB_WEAPON);
+  const auto blocked = [&] {
+    const auto screen = Open<UIPopup_ChangeEquipment>();
+    screen->Init(Character(FirstCharacter()), eActorEquipSlot::WEAPON, nullptr);
+    return Shows(screen, "Slot3/Locked");
+  };
+  ASSERT_LT(Me()->UserLevel(), gloves);
+  EXPECT_TRUE(blocked());
+  ReachAccountLevel(gloves);
+  EXPECT_FALSE(blocked());
 }
 
 }  // namespace
