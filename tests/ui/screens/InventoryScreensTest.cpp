@@ -18,6 +18,7 @@
 #include "ui/screens/character/UIPopup_SellDecomp.h"
 #include "ui/screens/character/UIPopup_SortFilter.h"
 #include "ui/screens/character/items/UIPopup_ItemInfo_Select.h"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/character/UIElement_FilterBtn.h"
 #include "ui/widgets/lists/ItemLists.h"
 
@@ -275,6 +276,29 @@ TEST_F(InventoryScreens, HoldingPlusCountsOneAtATapAndFasterLaterButNeverPastThe
   EXPECT_EQ(popup->Count(), 40);
   EXPECT_FALSE(Part(popup, "Plus")->GetComponent<Button>()->IsInteractable());
   EXPECT_TRUE(Part(popup, "Minus")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(InventoryScreens, ARefusedSaleClosesTheConfirmationAndKeepsTheChoice) {
+  const int64_t rune = GiveRune("Rune_Edge_2");
+  const auto sale = Open<UIPopup_Sell_ItemRune>("UIPopup_Sell_ItemRune_Emblem");
+  sale->Init(true);
+  sale->OnClickElement(Rune(rune), false);
+  ASSERT_EQ(sale->SelectedList().size(), 1u);
+  Press(sale, "Sell");
+  const auto confirmation = QvUIManager::GetUIPopup<UIPopup_SellDecomp>();
+  ASSERT_TRUE(confirmation);
+  // Another device sells it first.
+  OnServer([&](Server::Call& call) {
+    call.LoadPlayer(std::stoll(Me()->UniqueID())).RemoveRune(rune, eServerActorRemoveReason::sell);
+  });
+  const int64_t before = Silver();
+  confirmation->ClickSellOkBtn();
+  Settle();
+  Step(30);
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_SellDecomp>());
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+  EXPECT_EQ(Silver(), before);
+  EXPECT_EQ(sale->SelectedList().size(), 1u);
 }
 
 }  // namespace
