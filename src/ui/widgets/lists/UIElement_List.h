@@ -28,6 +28,8 @@ class UIElement_List : public UIElement_ListBase {
     Refresh();
   }
 
+  /// For a tap on a greyed card.
+  void SetOnClickCardWhenFocused(Callback<Ptr<Data>> callback) { _onClickCardWhenFocused = std::move(callback); }
   const RecordList& SortedList() const { return _sortedList; }
   const RecordList& FocusedActorList() const { return _focusedList; }
   /// When set, the concrete list sorts with it instead of the saved order.
