@@ -15,6 +15,7 @@
 #include "ui/screens/character/UIPopup_SimpleInfo_DNA.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Equip.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Rune.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Training.h"
 #include "ui/screens/character/UIPopup_SkillLevelup.h"
 #include "ui/screens/character/UIPopup_Tooltip.h"
 #include "ui/screens/character/UIPopup_WakeupEffect.h"
@@ -167,6 +168,11 @@ const ScreenSampleTable kSamples{
        QvUIManager::OpenPopup<UIPopup_SimpleInfo_Rune>()->Init(UserDataManager::MyUserData().Get(), RuneHolder());
      }},
     {"Tooltip", OpenTooltip},
+    {"TrainingCard",
+     [] {
+       QvUIManager::OpenPopup<UIPopup_SimpleInfo_Training>()->Init(UserDataManager::MyUserData().Get(),
+                                                                   Owned("PC_002_Seora"));
+     }},
     {"WakeupStars", [] { QvUIManager::OpenPopup<UIPopup_WakeupEffect>()->Init(5); }},
     {"WakeupStarsCharacter",
      [] { QvUIManager::OpenPopup<UIPopup_WakeupEffect_Char>()->Init(std::string("PC_002_Seora"), 6); }},

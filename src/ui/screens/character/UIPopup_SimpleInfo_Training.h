@@ -1,14 +1,21 @@
 #pragma once
 
-#include "base/NotYetBuilt.h"
+#include <vector>
+
 #include "framework/presentation/popup/UIPopup.h"
-#include "game/definitions/enums/EconomyEnums.h"
 
 class IUserDataConstruct;
-struct ServerData_Actor_Client;
+class UIElement_TrainingPanel;
+struct ServerData_Actor;
 
-/// Another player's training.
+/// Another player's character's trained stats, without the buttons that train them.
 class UIPopup_SimpleInfo_Training : public Qv::UIPopup {
   COMPONENT(UIPopup_SimpleInfo_Training, Qv::UIPopup)
-  void Init(Ref<IUserDataConstruct> pOwner, Ptr<ServerData_Actor_Client> pActor) { NOT_YET_BUILT(); }
+
+  void Init(Ref<IUserDataConstruct> pUserData, Ptr<ServerData_Actor> pActor);
+
+  void Describe(Fields& f) override;
+
+ private:
+  std::vector<Ref<UIElement_TrainingPanel>> _trainings;
 };

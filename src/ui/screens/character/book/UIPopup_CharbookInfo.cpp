@@ -29,7 +29,7 @@ constexpr int kAnimationOffsetEntry = 5;
 
 void UIPopup_CharbookInfo::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _skillInfo, _bookIllust, _btn_Preview, _btn_Left_char, _btn_Right_char, _btn_Field_Guide_Buff);
+  FIELDS(f, _skillInfo, _btn_Preview, _btn_Left_char, _btn_Right_char, _btn_Field_Guide_Buff);
   OPTIONAL_FIELDS(f, _redDot, _emblemImg, _elementImg, _rankImg);
   METHODS(f, OnClickPreview, OnClickBonus);
 }
@@ -47,11 +47,9 @@ void UIPopup_CharbookInfo::Init(Ptr<ServerData_Actor_Client> pActorData, bool) {
   if (!_actor) return;
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
   const bool hasMissions = me && !me->GetMissionAndQuest_Total().empty();
-  _bookIllust->SetOnlyShowIllust(!hasMissions || !UIPopup_CharBook::IsCollected(_actor->charTid));
+  if (_actorInfo) _actorInfo->SetOnlyShowIllust(!hasMissions || !UIPopup_CharBook::IsCollected(_actor->charTid));
+  // The base shows the character and its picture, which this page places with its own offsets.
   Base::Init(_actor, false);
-
-  const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_actor->charTid);
-  if (definition) SetActorTableData(definition);
   if (_redDot) _redDot->SetCharTid(_actor->charTid);
   _skillInfo->Init(_actor);
 
@@ -62,14 +60,14 @@ void UIPopup_CharbookInfo::Init(Ptr<ServerData_Actor_Client> pActorData, bool) {
 }
 
 void UIPopup_CharbookInfo::SetActorTableData(const Ptr<ActorTableData_PC>& pTableData) {
-  if (!pTableData || !_actor) return;
-  _bookIllust->Set(_actor, pTableData->lobbySoloSpineAniOffset.at(kPlainOffsetEntry),
-                   pTableData->lobbySoloSpineAniOffset.at(kAnimationOffsetEntry),
-                   pTableData->lobbySoloSpineAniOffsetScale.at(kAnimationOffsetEntry));
+  if (!pTableData || !_actor || !_actorInfo) return;
+  _actorInfo->Set(_actor, pTableData->lobbySoloSpineAniOffset.at(kPlainOffsetEntry),
+                  pTableData->lobbySoloSpineAniOffset.at(kAnimationOffsetEntry),
+                  pTableData->lobbySoloSpineAniOffsetScale.at(kAnimationOffsetEntry));
 }
 
 bool UIPopup_CharbookInfo::GetIsUseSpineAnimation() const {
-  return _bookIllust->CharSpineAni() && !_bookIllust->OnlyShowIllust();
+  return _actorInfo && _actorInfo->CharSpineAni() && !_actorInfo->OnlyShowIllust();
 }
 
 std::string UIPopup_CharbookInfo::StepTid(const std::string& szCharTid, int nStep) {

@@ -4,7 +4,6 @@
 
 class ActorTableData_PC;
 class UIElement_RedDot_FieldGuide;
-class UIFeature_ActorInfo;
 class UIPopup_SkillInfo;
 
 /// The book's page of one character, owned or not: its skills, faction, element and rarity, the way to try it out and
@@ -30,7 +29,6 @@ class UIPopup_CharbookInfo : public UIPopup_CharacterInfo {
   void OnClickBonus();
 
   Ref<UIPopup_SkillInfo> _skillInfo;
-  Ref<UIFeature_ActorInfo> _bookIllust;
   Ref<Button> _btn_Preview, _btn_Left_char, _btn_Right_char, _btn_Field_Guide_Buff;
   Ref<UIElement_RedDot_FieldGuide> _redDot;
   Ref<Image> _emblemImg, _elementImg, _rankImg;
