@@ -156,3 +156,17 @@ TEST_F(KilledPurchaseTest, ARealMoneyPurchaseIsDeliveredOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game ends in the moment between the app store's charge and the server's receipt: the next start delivers it.
+TEST_F(KilledPurchaseTest, APurchaseThatTheServerNeverSawIsDeliveredOnTheNextStart) {
+  const std::filesystem::path saves = folder.path / "cut_short";
+  Play("top_up_cut_short", saves);
+  ASSERT_TRUE(HoldsUndelivered(saves));
+  EXPECT_EQ(Shown(Play("top_up_after_kill", saves), "CashCounter", "Label"), kGemsAfterTopUp);
+  EXPECT_FALSE(HoldsUndelivered(saves));
+  EXPECT_EQ(Shown(Play("top_up_after_kill", saves), "CashCounter", "Label"), kGemsAfterTopUp);
+}
+
+}  // namespace
