@@ -10,6 +10,7 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/lobby/home/Headline.h"
+#include "ui/screens/character/BackgroundRarity.h"
 #include "ui/screens/character/MaterialSlots.h"
 #include "ui/screens/character/UIPopup_DNAInvestExtra.h"
 #include "ui/screens/character/UIPopup_DNAList.h"
@@ -31,6 +32,7 @@ namespace {
 /// The entry of the definition's offset arrays that this screen uses.
 constexpr int kIllustrationEntry = 3;
 constexpr float kFrontShade = 0.33f;
+constexpr float kBackdropAlpha = 0.35f;
 
 }  // namespace
 
@@ -82,7 +84,17 @@ void UIPopup_DNA::Init(Ptr<ServerData_Actor_Client> pActorState) {
     SetActorTableData(definition);
   }
   Refresh();
-  SafeActive(m_backgroundRarity, false);
+  // The rarity's backdrop is drawn on the picture's own panel, faint.
+  const int rarity = _actorState->GetCharacterRarity();
+  if (m_backgroundRarity) {
+    if (m_panel_Illust) {
+      m_panel_Illust->SetSprite(m_backgroundRarity->GetBG(rarity));
+      Color tint = GameDefine::GetGradeColor(rarity);
+      tint.a = kBackdropAlpha;
+      m_panel_Illust->SetColor(tint);
+    }
+    m_backgroundRarity->BackgroundOFF();
+  }
   TutorialManager::AddCondition(eTutorialCondition::Enter_DNA_Done, TutorialManager::eTutorialConditionCategory::Lobby);
 }
 

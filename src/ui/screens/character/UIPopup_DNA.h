@@ -7,6 +7,7 @@
 #include "net/eServerResult.h"
 
 class ActorTableData_PC;
+class BackgroundRarity;
 class UIElement_MoneyViewer;
 class UIFeature_ActorInfo;
 class UIList_EntitySlot;
@@ -58,8 +59,8 @@ class UIPopup_DNA : public Qv::UIPopup {
   Ref<UIList_EntitySlot> _matInstance;
   Qv::LocalObjectPool<UIList_EntitySlot> _matObjectPool;
   Ref<UIElement_MoneyViewer> _moneyViewer;
-  Ref<Image> m_backgroundRarity, m_characterFront;
-  Ref<SceneObject> m_panel_Illust;
+  Ref<BackgroundRarity> m_backgroundRarity;
+  Ref<Image> m_panel_Illust, m_characterFront;
 
   Ptr<ServerData_Actor_Client> _actorState;
   int _slotIndex = 0;
