@@ -105,4 +105,5 @@ void MakeVeteran(Server::Player& player) {
   std::ranges::fill(state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
   GiveCharInfoBelongings(player);
   GiveStoreBelongings(player);
+  GivePassProgress(player);
 }

@@ -25,3 +25,6 @@ void GiveVeteranChallenges(Server::Player& player);
 
 /// A copy of a character that may transcend, and spares of another at its grade, for the growth screens.
 void GiveVeteranGrowth(Server::Player& player);
+
+/// Part of the way through the season's pass, ten summons short of one of its missions.
+void GivePassProgress(Server::Player& player);

@@ -6,6 +6,7 @@
 #include "player/records/MissionRecords.h"
 #include "ui/screens/stage/UIPopup_Quest_OutGame.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/rewards/BoxContent.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 
 using namespace Drawing;
@@ -25,26 +26,6 @@ int LevelsOf(const IMissionTableData& achievement) {
   return static_cast<int>(std::count_if(levels.begin(), levels.end(), [&](const auto& level) {
     return !level->isFieldBuff && level->missionID == achievement.missionID;
   }));
-}
-
-/// Shows the most telling thing inside the box, or the box itself when it holds none of these.
-void ShowContent(UIList_EntitySlot& slot, const Ptr<RandomBoxTableData>& box) {
-  const auto boxes = GameTable_RandomBox::Instance();
-  const std::string tid{box->TId()};
-  if (const auto actors = boxes->RandomBoxDataActorList(tid); !actors.empty()) {
-    return actors.front()->ShowToEntitySlot(slot, true);
-  }
-  if (const auto items = boxes->RandomBoxDataItemList(tid); !items.empty()) {
-    return items.front()->ShowToEntitySlot(slot, true);
-  }
-  if (const int64_t cash = boxes->RandomBoxDataCash(tid); cash >= 1) return slot.SetData(eCashType::FREE, cash);
-  if (const int64_t money = boxes->RandomBoxDataMoney(tid); money >= 1) {
-    // The box's own currency: rune dust or raid points must not pass for gold.
-    const eMoneyType::e type = boxes->GetMoneyTypeOnReward(tid);
-    return slot.SetData(type == eMoneyType::Max ? eMoneyType::DEFAULT : type, money);
-  }
-  if (const int64_t food = boxes->RandomBoxDataFood(tid); food >= 1) return slot.SetDataFood(food);
-  slot.SetData(box, 1);
 }
 
 }  // namespace
@@ -165,7 +146,7 @@ void UIList_Quest::SetSlot(const std::string& szBoxTid) {
   if (!box->showIconInnerBox) {
     _slot->SetData(box, box->elements.empty() ? 1 : box->elements.front()->maxCount);
   } else {
-    ShowContent(*_slot, box);
+    ShowBoxContent(*_slot, box);
   }
   _slot->onClicked = [](Ref<UIList_EntitySlot> slot) { GameManager::OnShowCommonInfo(slot); };
 }

@@ -1,0 +1,28 @@
+#include "player/records/MissionRecords.h"
+#include "server/player/Player.h"
+#include "tools/drive/samples/Veteran.h"
+
+namespace {
+
+constexpr const char* kSeasonPass = "BattlePass_Season1";
+/// Enough for the first three steps of the season's pass.
+constexpr int kSeasonPoints = 350;
+
+}  // namespace
+
+void GivePassProgress(Server::Player& player) {
+  ServerData_UserFull& state = player.state;
+  FindOrAddRecord(state.battlePassData, &ServerData_BattlePassData::tid, kSeasonPass)->passPoint = kSeasonPoints;
+
+  // Ten summons short of a season mission, and a daily one on its way.
+  const auto missions = FindOrAddRecord(Ensure(state.missionAndQuest).battlePassMission,
+                                        &ServerData_BattlePassMission::battlePassTid, kSeasonPass);
+  const auto summons = New<ServerData_MissionData_RewardTypeBOOL>();
+  summons->aid = "MISSION_ACCOUNT_CACHA_COUNT";
+  summons->progress = 20;
+  missions->season.push_back(summons);
+  const auto started = New<ServerData_MissionData_RewardTypeBOOL>();
+  started->aid = "MISSION_CLEAR_EPISORD_COUNT";
+  started->progress = 1;
+  missions->daily.push_back(started);
+}
