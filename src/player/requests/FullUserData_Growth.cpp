@@ -144,7 +144,8 @@ void FullUserData::RequestCharacterPieceTrade(const std::string& szCharTid,
   const auto request = New<ServerRequest_CharPieceTrade>(LastUserData());
   request->charTid = szCharTid;
   const auto present = [](const Ptr<ServerResponse_CharPieceTrade>& reply) {
-    if (const auto popup = QvUIManager::OpenPopup<UIPopup_CharGatchaResult>()) popup->Set(reply->rewards->charData, std::nullopt);
+    if (const auto popup = QvUIManager::OpenPopup<UIPopup_CharGatchaResult>())
+      popup->Set(reply->rewards->charData, std::nullopt);
   };
   ServerCall(request).MergeInto(this).OnSuccess(this, present).Send(callback);
 }

@@ -40,6 +40,7 @@ void CreateVeteran(const std::string& guestToken) {
     if (Server::Accounts::FindBySignIn(call.db, eSocialType::ge, guestToken)) return;
     Server::Player& player = Server::CreateStarter(call);
     Server::Accounts::AddSignIn(call.db, player.id, eSocialType::ge, guestToken);
+    if (guestToken == "rookie") return MakeRookie(player);
     MakeVeteran(player);
     if (guestToken == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
   });
@@ -68,8 +69,8 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
-  if (kind != "new" && kind != "veteran" && kind != "hungry")
-    throw std::runtime_error("the players are new, veteran and hungry");
+  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie")
+    throw std::runtime_error("the players are new, veteran, hungry and rookie");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
   if (kind != "new") CreateVeteran(kind);
   driver.StartFrom("Workbench");
@@ -105,7 +106,7 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran|hungry", Player, false},
+    {"player new|veteran|hungry|rookie", Player, false},
     {"open SCREEN", Open},
     {"enter-stage CHAPTER ROUND [DIFFICULTY]", EnterStage},
     {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},

@@ -37,7 +37,7 @@ void OpenRareInSixth() {
 void OpenOffer() { Qv::Utils::StoreOpen_PopupStore(GameTable_Store::Instance()->FindPopupProduct("Package_Level10")); }
 
 const ScreenSampleTable kSamples{
-    {"SummonOne", OpenSummonOne},         {"SummonTen", OpenSummonTen}, {"EquipmentSummonTen", OpenEquipmentTen},
+    {"SummonOne", OpenSummonOne},           {"SummonTen", OpenSummonTen}, {"EquipmentSummonTen", OpenEquipmentTen},
     {"RevealRareInSixth", OpenRareInSixth}, {"PopupOffer", OpenOffer},
 };
 

@@ -81,6 +81,8 @@ void EquipSquad(ServerData_UserFull& state) {
   }
 }
 
+}  // namespace
+
 void FinishTutorial(ServerData_Property& properties) {
   for (int sequence = 0; sequence < eTutorialSequence::Max; ++sequence) {
     properties.SetValue("tutorial_progress_" + Enums::ToString(eTutorialSequence::e(sequence)), "true");
@@ -88,8 +90,6 @@ void FinishTutorial(ServerData_Property& properties) {
   properties.SetValue("lobby_tutorial_complete", "true");
   properties.SetValue("all_tutorial_complete", "true");
 }
-
-}  // namespace
 
 void MakeVeteran(Server::Player& player) {
   ServerData_UserFull& state = player.state;

@@ -3,6 +3,7 @@
 namespace Server {
 class Player;
 }
+struct ServerData_Property;
 
 /// Turns a new account into one that has been played for some weeks: past the tutorial and the story on Normal, rich in
 /// every currency and item, with a squad in full gear, characters at each stage of growth and one still to unlock.
@@ -28,3 +29,8 @@ void GiveVeteranGrowth(Server::Player& player);
 
 /// Part of the way through the season's pass, ten summons short of one of its missions.
 void GivePassProgress(Server::Player& player);
+
+/// Past the tutorial and the story on Normal, one clear short of account level 10.
+void MakeRookie(Server::Player& player);
+/// Marks every lesson as learnt.
+void FinishTutorial(ServerData_Property& properties);

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/MissionRecords.h"
+
 #include "server/player/Player.h"
 #include "tools/drive/samples/Veteran.h"
 
@@ -7,6 +10,8 @@ namespace {
 constexpr const char* kSeasonPass = "BattlePass_Season1";
 /// Enough for the first three steps of the season's pass.
 constexpr int kSeasonPoints = 350;
+/// The account level at which the first pop-up package is offered.
+constexpr int kOfferLevel = 10;
 
 }  // namespace
 
@@ -25,4 +30,10 @@ void GivePassProgress(Server::Player& player) {
   started->aid = "MISSION_CLEAR_EPISORD_COUNT";
   started->progress = 1;
   missions->daily.push_back(started);
+}
+
+void MakeRookie(Server::Player& player) {
+  player.AddAccountExp(GameTable_EnvVars::GetUserExpByUserLv(kOfferLevel - 1) - 1);
+  FinishTutorial(Ensure(player.state.property));
+  std::ranges::fill(player.state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
 }

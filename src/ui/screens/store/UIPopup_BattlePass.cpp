@@ -280,7 +280,8 @@ void UIPopup_BattlePass::Buy(eCostType::e costType, int cost, const std::string&
     return;
   }
   const Ref<InAppManager> store = InAppManager::Instance();
-  if (store->IsPurchasingNow) return Qv::QvDebug::PrintLog(Qv::eMessageType::Warning, "#로그 [UIPopup_Store] Purchase Processing Now");
+  if (store->IsPurchasingNow)
+    return Qv::QvDebug::PrintLog(Qv::eMessageType::Warning, "#로그 [UIPopup_Store] Purchase Processing Now");
   const auto product = New<StoreTableData_Product>(Strings::ToLower(firstBattlePassData->TId()) + productSuffix);
   product->purchaseType = eCostType::ENCASH;
   product->purchaseValue = cost;

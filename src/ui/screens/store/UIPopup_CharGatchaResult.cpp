@@ -98,7 +98,8 @@ void UIPopup_CharGatchaResult::SetLightLine(const std::vector<Ptr<ServerData_Act
                                             const std::optional<std::vector<Ptr<ServerData_Item_Equip>>>& vEquips) {
   int highest = 0;
   for (const auto& actor : vActors) {
-    if (actor && actor->GetCharacterRarity() >= NONE_SKIP_RARITY) highest = std::max(highest, actor->GetCharacterRarity());
+    if (actor && actor->GetCharacterRarity() >= NONE_SKIP_RARITY)
+      highest = std::max(highest, actor->GetCharacterRarity());
   }
   if (vEquips) {
     for (const auto& equip : *vEquips) {
@@ -162,8 +163,7 @@ void UIPopup_CharGatchaResult::Set(Ptr<ServerData_Actor> pActor, bool bShowFirst
     _charInfo->Set(pActor->CreateClientData(UserDataManager::MyUserData().Get()), offset, offset,
                    row->lobbySoloSpineAniOffsetScale.at(kRevealPlacement));
   }
-  const eActorElementType::e element =
-      listRow ? listRow->GetElementType(pActor->uniqueID) : eActorElementType::None;
+  const eActorElementType::e element = listRow ? listRow->GetElementType(pActor->uniqueID) : eActorElementType::None;
   ShowSprite(_propertyIcon, GameDefine::GetActorElementIcon(element));
   SafeSetText(_charName, row ? Localised(row->nameLocale) : std::string(pActor->charTid));
   const int rarity = pActor->GetCharacterRarity();
@@ -189,7 +189,8 @@ void UIPopup_CharGatchaResult::Set(Ptr<ServerData_Item_Equip> pEquip, bool bShow
 void UIPopup_CharGatchaResult::SetActorTableData(const Ptr<ActorTableData_PC>& pTableDataPC) {
   if (!pTableDataPC) return;
   const Vector2 offset = pTableDataPC->lobbySoloSpineAniOffset.at(kRevealPlacement);
-  _charInfo->Refresh_Illust(pTableDataPC, offset, offset, pTableDataPC->lobbySoloSpineAniOffsetScale.at(kRevealPlacement));
+  _charInfo->Refresh_Illust(pTableDataPC, offset, offset,
+                            pTableDataPC->lobbySoloSpineAniOffsetScale.at(kRevealPlacement));
 }
 
 void UIPopup_CharGatchaResult::SetActor(int rarity, int nGrade, bool bShowFirstSeq) {

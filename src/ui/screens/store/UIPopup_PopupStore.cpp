@@ -89,10 +89,9 @@ void UIPopup_PopupStore::StartPurchase() {
     return Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set("GameErr_NotEnoughMoney");
   }
   store->IsPurchasingNow = true;
-  me->RequestPurchaseProduct(std::string(product->TId()), false, nullptr, false,
-                             {this, [this](const Ptr<ServerResponse_Purchase>& reply, bool, Ptr<ServerData_Item>) {
-                                OnPurchased(reply);
-                              }});
+  me->RequestPurchaseProduct(
+      std::string(product->TId()), false, nullptr, false,
+      {this, [this](const Ptr<ServerResponse_Purchase>& reply, bool, Ptr<ServerData_Item>) { OnPurchased(reply); }});
 }
 
 void UIPopup_PopupStore::OnPurchased(const Ptr<ServerResponse_Purchase>& reply) {
@@ -111,5 +110,5 @@ void UIPopup_PopupStore::OnPurchased(const Ptr<ServerResponse_Purchase>& reply) 
 
 void UIPopup_PopupStore::AskToClose() {
   Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set("Store_Popup_Package_Warning_Text", "Cmn_Yes_Btn", "Cmn_No_Btn",
-                                                   {this, [this] { ClosePopup(); }}, {});
+                                                    {this, [this] { ClosePopup(); }}, {});
 }

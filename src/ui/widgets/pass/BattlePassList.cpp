@@ -30,7 +30,9 @@ void UIElement_BattlePassSlot::Describe(Fields& f) {
   METHODS(f, Click);
 }
 
-void UIElement_BattlePassSlot::OnWake() { Qv::UIUtils::SafeAddClickEvent(_btn, {this, &UIElement_BattlePassSlot::Click}); }
+void UIElement_BattlePassSlot::OnWake() {
+  Qv::UIUtils::SafeAddClickEvent(_btn, {this, &UIElement_BattlePassSlot::Click});
+}
 
 void UIElement_BattlePassSlot::Init(Ptr<BattlePassData> pPass) {
   const Vector3 place = Object()->LocalPosition();
@@ -82,9 +84,7 @@ const std::vector<Ptr<BattlePassData>>& BattlePassList::firstPassData() {
   return GameTable_BattlePass::Instance()->FirstBattlePassData();
 }
 
-void BattlePassList::Describe(Fields& f) {
-  FIELDS(f, _content, _Element_BattlePassSlot, _updateCnt);
-}
+void BattlePassList::Describe(Fields& f) { FIELDS(f, _content, _Element_BattlePassSlot, _updateCnt); }
 
 void BattlePassList::OnWake() {
   FullUserData::onMissionUpdated();
