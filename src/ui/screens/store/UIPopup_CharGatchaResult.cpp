@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/UI.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
@@ -12,6 +13,7 @@
 #include "player/UserDataManager.h"
 #include "player/records/ItemRecords.h"
 #include "ui/lobby/behaviours/UIFeature_SFX.h"
+#include "ui/screens/store/UIPopup_PurchasedResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIFeature_ActorInfo.h"
 #include "ui/widgets/status/GradeLooks.h"
@@ -89,6 +91,8 @@ void UIPopup_CharGatchaResult::Begin(const std::vector<Ptr<ServerData_Actor>>& v
   SafeActive(_skip_FirstSeq, true);
   SetLightLine(vActors, vEquips);
   SetPlayNext(false);
+  // Off first, so that a second summon sounds again.
+  SafeActive(_summonSfx, false);
   SafeActive(_summonSfx, true);
   SafeActive(_crashedSfx, false);
   SafeActive(m_rarityRoot, false);
@@ -263,4 +267,8 @@ void UIPopup_CharGatchaResult::OnClose() {
   Base::OnClose();
   _purchasedList.clear();
   _autoOpen.Stop();
+  // The summon's result waits underneath for the reveal to end.
+  for (const Ref<Qv::UIPopup>& popup : Qv::QvUIManager::OpenedPopupList()) {
+    if (const auto result = popup.As<UIPopup_PurchasedResult>()) return result->PlayPurchaseEffect();
+  }
 }

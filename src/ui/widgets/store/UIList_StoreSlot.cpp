@@ -13,6 +13,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/platform/InAppManager.h"
+#include "ui/screens/store/UIPopup_RandomboxProbabilityView.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
 #include "ui/widgets/store/StoreTexts.h"
@@ -81,7 +82,9 @@ void UIList_StoreSlot::OnClickButton() { onClicked(Ref(this)); }
 
 void UIList_StoreSlot::OnClickShowProbability() {
   if (!_product || _product->itemType != eStoreItemType::RANDOMBOX) return;
-  Qv::Utils::OpenScreen("UIPopup_RandomboxProbabilityView");
+  if (const auto odds =
+          Qv::Utils::OpenScreen("UIPopup_RandomboxProbabilityView").As<UIPopup_RandomboxProbabilityView>())
+    odds->Init(_product);
 }
 
 // Drawing
