@@ -224,8 +224,13 @@ void QvUIManager::HandleBackKey() const {
   if (!EnableHardwareButton || !_allUIShowState || !_closeButton || !_closeButton->IsDown()) return;
   if (GameHooks::Get().IsTutorialRunning()) return;
   if (_openedPopupList.empty()) return _onCloseBtnPressed();
-  for (const Ref<UIPopup> popup : _openedPopupList | std::views::reverse) {
-    if (popup->CloseByHardwareButton()) return popup->ClosePopupByHardwareButton();
+  // The overlay's popups are drawn above all the others, so the key reaches them first.
+  const Ref<SceneObject> overlay = QvGlobalUI::Instance()->MainCanvas()->Object();
+  for (const bool onOverlay : {true, false}) {
+    for (const Ref<UIPopup> popup : _openedPopupList | std::views::reverse) {
+      if ((popup->Object()->Parent() == overlay) != onOverlay) continue;
+      if (popup->CloseByHardwareButton()) return popup->ClosePopupByHardwareButton();
+    }
   }
 }
 

@@ -63,6 +63,24 @@ void Tap(Driver& driver, const PlayLine& line) {
   Gestures::Press(driver, point, line.Number(1, 0), [&] { driver.WaitOut(kAimSeconds, uncovered); });
 }
 
+/// Taps for as long as the object is there, as a player taps through a sequence of unknown length.
+void TapWhile(Driver& driver, const PlayLine& line) {
+  constexpr int kMostTaps = 50;
+  const std::string& query = line.arguments[0];
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    bool gone = false;
+    driver.WaitOut(kAimSeconds, [&]() -> std::string {
+      const std::vector<Ref<SceneObject>> objects = FindObjects(query);
+      gone = objects.empty();
+      if (gone || std::ranges::any_of(objects, [](const auto& o) { return UiProbe::Obstacle(o).empty(); })) return "";
+      return query + " " + UiProbe::Obstacle(objects.front());
+    });
+    if (gone) return;
+    Tap(driver, line);
+  }
+  throw std::runtime_error(Format("{0} was still there after {1} taps", query, kMostTaps));
+}
+
 void Press(Driver& driver, const PlayLine& line) {
   Gestures::PutDown(driver, UiProbe::Center(Aim(driver, line.arguments[0])));
 }
@@ -204,9 +222,16 @@ void Monkey(Driver& driver, const PlayLine& line) {
 }
 
 const PlayCommandTable kCommands{
-    {"tap OBJECT [SECONDS]", Tap}, {"tap-at X Y", TapAt},       {"drag OBJECT DX DY [SECONDS]", Drag},
-    {"type TEXT...", Type},        {"key NAME [SECONDS]", Key}, {"back", Back},
-    {"press OBJECT", Press},       {"release", Release},        {"monkey MOVES", Monkey},
+    {"tap OBJECT [SECONDS]", Tap},
+    {"tap-at X Y", TapAt},
+    {"drag OBJECT DX DY [SECONDS]", Drag},
+    {"tap-while OBJECT", TapWhile},
+    {"type TEXT...", Type},
+    {"key NAME [SECONDS]", Key},
+    {"back", Back},
+    {"press OBJECT", Press},
+    {"release", Release},
+    {"monkey MOVES", Monkey},
 };
 
 }  // namespace

@@ -41,6 +41,9 @@ class UIPopup_CharGatchaResult : public Qv::UIPopup {
   int CurrentGrade() const { return _currentGrade; }
   int LightLineIndex() const { return _lightLineIndex; }
 
+  /// The back key skips, as the skip buttons do.
+  void ClosePopupByHardwareButton() override { OnClickSkip(); }
+
   void Describe(Fields& f) override;
   void OnWake() override;
 
