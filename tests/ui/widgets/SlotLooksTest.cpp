@@ -11,6 +11,7 @@
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/records/EventRecords.h"
 #include "support/game/WidgetTest.h"
+#include "ui/screens/store/UIPopup_CharGatchaResult.h"
 #include "ui/widgets/CanvasObjectPool.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/lists/UIElement_List.h"
@@ -326,7 +327,8 @@ TEST_F(SlotLooksTest, TwoQuickTapsUnlockACharacterOnce) {
   Settle();
   EXPECT_EQ(GameTable_Item::Instance()->GetPieceCount("PC_003_Bram", Me()->ItemListCharacterPiece()), 2 * cost);
   EXPECT_TRUE(GameTable_Actor::CheckOwnedCharacter("PC_003_Bram", Me()->CharacterList()));
-  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 0) << "a second request would have been refused";
+  EXPECT_TRUE(QvUIManager::IsOpened<UIPopup_CharGatchaResult>()) << "the new character is revealed";
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), 1) << "a second request would have been refused";
 }
 
 TEST_F(SlotLooksTest, ASkillSlotShowsTheLevelItWouldHaveAfterTheOffset) {

@@ -45,7 +45,7 @@ void UIPopup_BattlePass::Describe(Fields& f) {
          cashRewardContent);
   OPTIONAL_FIELDS(f, particle, scrollBar_Compensation, passTitleImg, saleImageList, progressRoot, progressTxt,
                   nextProgressCnt, progressBar, passPurchaseBtn, passPurchaseBack, passPurchaseGuide, passLevelUpBtn,
-                  m_button_ReceiveAll, compensationBtn, missionBtn, remainTime, remainTimeRow, purchaseCashViewer,
+                  m_button_ReceiveAll, compensationBtn, missionBtn, tabs, remainTime, remainTimeRow, purchaseCashViewer,
                   levelUpViewer, dailyRedDot, weeklyRedDot, seasonRedDot, missionRedDot, compensationRedDot,
                   battlePassHelp);
   METHODS(f, OnClickCompensation, OnClickMission, PurchasePass, PurchaseLevelUP, OnClickReceiveAll);
@@ -80,6 +80,10 @@ void UIPopup_BattlePass::OnDisable() {
 }
 
 void UIPopup_BattlePass::OnOpenComplete() { SetScrollPosition(); }
+
+void UIPopup_BattlePass::OnTextSetting() {
+  if (firstBattlePassData) SafeSetText(battlePassName, Localised(firstBattlePassData->eventNameTid));
+}
 
 Ptr<BattlePassData> UIPopup_BattlePass::ProgressLevel() const { return firstBattlePassData->ProgressLevelPass(); }
 
@@ -128,6 +132,9 @@ void UIPopup_BattlePass::SetUI() {
     SafeActive(compensationBtn, false);
     SafeActive(remainTimeRow, false);
   }
+  const bool anyTab = (compensationBtn && compensationBtn->Object()->IsActiveSelf()) ||
+                      (missionBtn && missionBtn->Object()->IsActiveSelf());
+  SafeActive(tabs, anyTab);
 }
 
 void UIPopup_BattlePass::OnClickCompensation() {

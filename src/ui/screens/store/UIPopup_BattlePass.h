@@ -36,6 +36,7 @@ class UIPopup_BattlePass : public Qv::UIPopup {
   void OnOpen() override;
   void OnClose() override;
   void OnOpenComplete() override;
+  void OnTextSetting() override;
 
  private:
   Ptr<BattlePassData> ProgressLevel() const;
@@ -71,6 +72,8 @@ class UIPopup_BattlePass : public Qv::UIPopup {
   Ref<Button> passPurchaseBtn;
   Ref<SceneObject> passPurchaseBack, passPurchaseGuide;
   Ref<Button> passLevelUpBtn, m_button_ReceiveAll, compensationBtn, missionBtn;
+  /// The strip of the two tabs, hidden when neither is.
+  Ref<SceneObject> tabs;
   Ref<Text> remainTime;
   Ref<SceneObject> remainTimeRow;
   Ref<UiElement_BattlePassItem> freeRewardSlot, cashRewardSlot;
