@@ -1,11 +1,14 @@
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/skills/SkillTableData.h"
+#include "player/records/ActorRecords.h"
 #include "player/records/MoneyRecords.h"
 #include "player/records/ServerData_CoreData.h"
+#include "player/records/ServiceRecords.h"
 #include "support/game/WidgetTest.h"
 #include "ui/screens/character/UIPopup_DNATransitionView.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
 #include "ui/screens/character/UIPopup_Tooltip.h"
+#include "ui/screens/character/archive/UIPopup_Archives.h"
 #include "ui/screens/character/archive/UIPopup_Record.h"
 #include "ui/widgets/Drawing.h"
 
@@ -70,6 +73,23 @@ TEST_F(CharInfoCardsTest, AWalletAddressIsLongerThanFortyOneCharactersAndHasNoBl
       {std::string(1, '\x7f') + address, false},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(UIPopup_Record::IsValidAddress(text), valid) << text;
+}
+
+TEST_F(CharInfoCardsTest, TheLogShowsTheLastTwentyEntriesNewestFirstAndPassesEmptyOnes) {
+  std::vector<Ptr<ServerData_NftLogItemData>> logs;
+  for (int i = 0; i < 25; ++i) {
+    const auto entry = New<ServerData_NftLogItemData>();
+    entry->timemillis = i;
+    if (i != 22) entry->character = New<ServerData_Actor>();
+    logs.push_back(i == 23 ? nullptr : entry);
+  }
+  const auto shown = UIPopup_Archives::ShownLog(logs);
+  // Entries 5 to 24, less the one without a thing and the missing one, the reply's last at the top.
+  ASSERT_EQ(shown.size(), 18u);
+  EXPECT_EQ(shown.front()->timemillis, 24);
+  EXPECT_EQ(shown[1]->timemillis, 21);
+  EXPECT_EQ(shown.back()->timemillis, 5);
+  EXPECT_TRUE(UIPopup_Archives::ShownLog({}).empty());
 }
 
 }  // namespace

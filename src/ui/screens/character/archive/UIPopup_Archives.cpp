@@ -1,5 +1,7 @@
 #include "ui/screens/character/archive/UIPopup_Archives.h"
 
+#include <stack>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/Platform.h"
@@ -218,22 +220,26 @@ void UIPopup_Archives::RecordHistorySetting() {
   UserDataManager::MyUserData()->GetNftLog("", {this, &UIPopup_Archives::OnResponse_GetNFTLog});
 }
 
-void UIPopup_Archives::OnResponse_GetNFTLog(Ptr<ServerResponse_GetNftLog> pReply) {
-  if (!pReply || !pReply->IsSuccess() || pReply->logs.empty()) return;
-  const auto& logs = pReply->logs;
+std::vector<Ptr<ServerData_NftLogItemData>> UIPopup_Archives::ShownLog(
+    const std::vector<Ptr<ServerData_NftLogItemData>>& logs) {
+  std::stack<Ptr<ServerData_NftLogItemData>> waiting;
   const size_t first = logs.size() > kLogEntries ? logs.size() - kLogEntries : 0;
   for (size_t i = first; i < logs.size(); ++i) {
-    if (logs[i]) m_nftLogStack.push(logs[i]);
+    if (logs[i]) waiting.push(logs[i]);
   }
-  SetHistoryObjectPool();
+  std::vector<Ptr<ServerData_NftLogItemData>> shown;
+  for (; !waiting.empty(); waiting.pop()) {
+    if (waiting.top()->character || waiting.top()->equipment) shown.push_back(waiting.top());
+  }
+  return shown;
 }
 
-void UIPopup_Archives::SetHistoryObjectPool() {
-  std::vector<Ptr<ServerData_NftLogItemData>> shown;
-  while (!m_nftLogStack.empty()) {
-    if (m_nftLogStack.top()->character || m_nftLogStack.top()->equipment) shown.push_back(m_nftLogStack.top());
-    m_nftLogStack.pop();
-  }
+void UIPopup_Archives::OnResponse_GetNFTLog(Ptr<ServerResponse_GetNftLog> pReply) {
+  if (!pReply || !pReply->IsSuccess() || pReply->logs.empty()) return;
+  SetHistoryObjectPool(ShownLog({pReply->logs.begin(), pReply->logs.end()}));
+}
+
+void UIPopup_Archives::SetHistoryObjectPool(const std::vector<Ptr<ServerData_NftLogItemData>>& shown) {
   m_poolHistory.ChangeObjectCount(static_cast<int>(shown.size()));
   for (int i = 0; i < std::ssize(shown); ++i) {
     const ServerData_NftLogItemData& entry = *shown[i];

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stack>
 #include <string>
 #include <vector>
 
@@ -42,6 +41,10 @@ class UIPopup_Archives : public Qv::UIPopup {
 
   eArchivePanel NowPanel() const { return m_nowPanel; }
 
+  /// The rows that a log reply gives, top first: its last entries, newest at the top, without those that name
+  /// neither a character nor a piece.
+  static std::vector<Ptr<ServerData_NftLogItemData>> ShownLog(const std::vector<Ptr<ServerData_NftLogItemData>>& logs);
+
   void Describe(Fields& f) override;
   void OnFrame() override;
 
@@ -62,7 +65,7 @@ class UIPopup_Archives : public Qv::UIPopup {
   void SetRecordObjectPool();
   void RecordHistorySetting();
   void OnResponse_GetNFTLog(Ptr<ServerResponse_GetNftLog> pReply);
-  void SetHistoryObjectPool();
+  void SetHistoryObjectPool(const std::vector<Ptr<ServerData_NftLogItemData>>& shown);
   void OnClick_RecordEquip(Ref<UIList_Slot_ItemEquip> pSlot);
   void OnClick_RecordActor(Ref<UIList_Slot_Actor> pSlot);
   void ShowPanel(eArchivePanel ePanel);
@@ -89,7 +92,6 @@ class UIPopup_Archives : public Qv::UIPopup {
   std::vector<MyArchives> m_myArchivesList;
   std::vector<Ptr<ServerData_Item_Equip>> m_equipList;
   std::vector<Ptr<ServerData_Actor>> m_actorList;
-  std::stack<Ptr<ServerData_NftLogItemData>> m_nftLogStack;
   eArchivePanel m_nowPanel = eArchivePanel::GETRECORD;
   std::string m_myWalletAddr;
 };
