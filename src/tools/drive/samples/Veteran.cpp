@@ -106,4 +106,5 @@ void MakeVeteran(Server::Player& player) {
   GiveCharInfoBelongings(player);
   GiveStoreBelongings(player);
   GivePassProgress(player);
+  GiveVeteranQuests(player);
 }

@@ -34,3 +34,6 @@ void GivePassProgress(Server::Player& player);
 void MakeRookie(Server::Player& player);
 /// Marks every lesson as learnt.
 void FinishTutorial(ServerData_Property& properties);
+
+/// Main quest, daily, weekly and achievement progress with something to claim in each.
+void GiveVeteranQuests(Server::Player& player);
