@@ -52,6 +52,9 @@ Routine UntilClosed(Ref<Qv::UIPopup> popup) {
 
 Routine ShowAttendance(Ptr<FullUserData> me) {
   if (!me->GetAttendanceState()) co_return;
+  // A lesson that starts with the lobby takes its first frame; the check-in waits for a lobby without one.
+  co_await NextFrame();
+  if (TutorialManager::IsProgressingSequence()) co_return;
   me->SetAttendanceState(false);
   if (me->AttendanceIndexTid(0, true, false).empty()) co_return;
   const auto boards = OpenNotice<UIPopup_Attendance>();

@@ -1,13 +1,66 @@
 #pragma once
 
-#include "base/NotYetBuilt.h"
+#include <string>
+#include <vector>
+
 #include "framework/presentation/popup/UIPopup.h"
 
+class EventData;
 class EventListData;
 
-/// One event and its games.
+/// The hub of one event: its picture, the time to its end, its rules, the tickets owned, and the buttons that lead to
+/// the games under it.
 class UIPopup_GameEvent : public Qv::UIPopup {
   COMPONENT(UIPopup_GameEvent, Qv::UIPopup)
 
-  void Init(Ptr<EventListData> pEvent, bool prevEvent) { NOT_YET_BUILT(); }
+ public:
+  /// One of the hub's two action buttons, bound to the event it leads to.
+  struct ButtonComponent {
+    Ref<Button> _button;
+    Ref<Text> _text;
+    Ptr<EventData> _eventData;
+    Callback<Ptr<EventData>> _callback;
+
+    const Ptr<EventData>& EventData() const { return _eventData; }
+    void Init(Ptr<::EventData> eventData, Callback<Ptr<::EventData>> callback);
+    void OnClick();
+    void Close();
+    static std::string GetButtonLocalString(const Ptr<::EventData>& eventData);
+    void Describe(Fields& f);
+  };
+
+  void Init(Ptr<EventListData> pEventList, bool prevEvent);
+  void Refresh();
+  void OnClickButton(Ptr<::EventData> pEvent);
+  void OnClickEventRuleButton();
+  void OnClickEventBuffButton();
+
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnAwake() override;
+  void OnEnable() override;
+  void OnClose() override;
+  void OnLateFrame() override;
+
+ private:
+  void OnClickUseTicket();
+  void OnClickGetTicket();
+  void RefreshTicket();
+
+  Ref<Image> _eventImage;
+  Ref<Text> _remainTime;
+  Ref<SceneObject> _ticketRoot;
+  Ref<Image> _ticketIcon;
+  Ref<Text> _ticketCount;
+  Ref<Button> _eventBuffButton;
+  Ref<Button> _ruleDescButton;
+  ButtonComponent _useTicketButton;
+  ButtonComponent _getTicketButton;
+  Ref<Text> _curMissionName;
+
+  Ptr<EventListData> _pEventList;
+  std::vector<Ptr<::EventData>> _eventDatas;
+  int64_t _validEndTime = 0;
+  bool _prevEvent = false;
 };

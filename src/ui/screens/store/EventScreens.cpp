@@ -1,0 +1,30 @@
+#include "ui/screens/store/EventScreens.h"
+
+#include "game/Shortcuts.h"
+#include "game/content/events/EventTableData.h"
+#include "ui/screens/store/UIPopup_Attendance.h"
+
+namespace EventScreens {
+
+namespace {
+
+template <class T>
+void OpenOn(const EventData& event) {
+  if (const auto screen = Qv::Utils::OpenScreen<T>()) screen->Init(event.TId());
+}
+
+}  // namespace
+
+bool Open(const EventData& event) {
+  switch (event.eventType) {
+    case eGameEventType::ATTENDANCE: OpenOn<UIPopup_Attendance>(event); return true;
+    case eGameEventType::ROULETTE: Qv::Utils::OpenScreen("UIPopup_Roulette"); return true;
+    case eGameEventType::DUNGEON: Qv::Utils::OpenScreen("UIPopup_EventDungeon"); return true;
+    case eGameEventType::DICE: Qv::Utils::OpenScreen("UIPopup_Dice"); return true;
+    case eGameEventType::BINGO: Qv::Utils::OpenScreen("UIPopup_Bingo"); return true;
+    case eGameEventType::EVENTSTORE: Qv::Utils::OpenScreen("UIPopup_EventStore"); return true;
+    default: return false;
+  }
+}
+
+}  // namespace EventScreens
