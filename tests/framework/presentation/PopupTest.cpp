@@ -153,6 +153,15 @@ TEST_F(Popups, TheBackKeyClosesTheTopOneThatAllowsIt) {
   EXPECT_EQ(unanswered, 1);
 }
 
+// A popup of the overlay is drawn above every other, also above one opened after it.
+TEST_F(Popups, TheBackKeyReachesThePopupsOfTheOverlayFirst) {
+  Define("UIPopup_PopupStore", "_isFullscreenPopup='false'");
+  OpenNow("UIPopup_PopupStore");
+  const Ref<UIPopup> below = OpenNow("Box");
+  PressBack();
+  EXPECT_THAT(QvUIManager::OpenedPopupList(), ElementsAre(below));
+}
+
 TEST_F(Popups, RefusedOpensGiveNothing) {
   const CapturedLog log;
   Resources::Provide("UI/Plain.xml", "<Template/>");
