@@ -107,4 +107,5 @@ void MakeVeteran(Server::Player& player) {
   GiveStoreBelongings(player);
   GivePassProgress(player);
   GiveVeteranQuests(player);
+  GiveEventTickets(player);
 }

@@ -35,5 +35,8 @@ void MakeRookie(Server::Player& player);
 /// Marks every lesson as learnt.
 void FinishTutorial(ServerData_Property& properties);
 
+/// Tickets for each event game and lanterns for the festival's store.
+void GiveEventTickets(Server::Player& player);
+
 /// Main quest, daily, weekly and achievement progress with something to claim in each.
 void GiveVeteranQuests(Server::Player& player);

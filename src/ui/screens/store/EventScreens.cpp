@@ -2,6 +2,7 @@
 
 #include "game/Shortcuts.h"
 #include "game/content/events/EventTableData.h"
+#include "ui/screens/events/UIPopup_Roulette.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 
 namespace EventScreens {
@@ -18,7 +19,7 @@ void OpenOn(const EventData& event) {
 bool Open(const EventData& event) {
   switch (event.eventType) {
     case eGameEventType::ATTENDANCE: OpenOn<UIPopup_Attendance>(event); return true;
-    case eGameEventType::ROULETTE: Qv::Utils::OpenScreen("UIPopup_Roulette"); return true;
+    case eGameEventType::ROULETTE: OpenOn<UIPopup_Roulette>(event); return true;
     case eGameEventType::DUNGEON: Qv::Utils::OpenScreen("UIPopup_EventDungeon"); return true;
     case eGameEventType::DICE: Qv::Utils::OpenScreen("UIPopup_Dice"); return true;
     case eGameEventType::BINGO: Qv::Utils::OpenScreen("UIPopup_Bingo"); return true;
