@@ -32,6 +32,7 @@ constexpr int kKills = 12;
 #else
 constexpr int kKills = 8;
 #endif
+constexpr std::chrono::milliseconds kServerStops{800};
 /// The part of a run before this share of it is the start and the way to the screen, which other tests kill.
 constexpr float kPurchaseBegins = 0.8f;
 
@@ -88,16 +89,25 @@ class KilledPurchaseTest : public FrameworkTest {
     return printed.substr(start, printed.find('"', start) - start);
   }
 
+  /// The veteran's device after the day's first lobby, which opens the check-in board by itself; the starts that
+  /// follow on that day go straight to the lobby.
+  std::filesystem::path Device(const std::string& name) {
+    const std::filesystem::path saves = folder.path / name;
+    Play("lobby_once", saves);
+    return saves;
+  }
+
   /// How long a whole run of the script takes here, so that the kills fall within it.
   SteadyClock::duration Measure(const std::string& script) {
+    const std::filesystem::path saves = Device("whole_" + script);
     const auto start = SteadyClock::now();
-    Play(script, folder.path / ("whole_" + script));
+    Play(script, saves);
     return SteadyClock::now() - start;
   }
 
   /// Kills the script at a random moment of the round's share of the purchase, in a run as long as `whole`.
   std::filesystem::path KillDuring(const std::string& script, SteadyClock::duration whole, int round) {
-    const std::filesystem::path saves = folder.path / Format("{0}_{1}", script, round);
+    const std::filesystem::path saves = Device(Format("{0}_{1}", script, round));
     const float share = (static_cast<float>(round) + Random::Range(0.0f, 1.0f)) / kKills;
     const auto moment =
         std::chrono::duration_cast<SteadyClock::duration>(whole * (kPurchaseBegins + (1 - kPurchaseBegins) * share));
@@ -105,6 +115,8 @@ class KilledPurchaseTest : public FrameworkTest {
     std::this_thread::sleep_for(moment);
     kill(process, SIGKILL);
     Wait(process);
+    // The game's own server is told to stop when the game dies, and takes a moment to let go of its data.
+    std::this_thread::sleep_for(kServerStops);
     std::cout << Format("{0}: round {1}, killed after {2:F2} s\n", script, round,
                         std::chrono::duration<float>(moment).count());
     return saves;
@@ -161,7 +173,7 @@ namespace {
 
 // The game ends in the moment between the app store's charge and the server's receipt: the next start delivers it.
 TEST_F(KilledPurchaseTest, APurchaseThatTheServerNeverSawIsDeliveredOnTheNextStart) {
-  const std::filesystem::path saves = folder.path / "cut_short";
+  const std::filesystem::path saves = Device("cut_short");
   Play("top_up_cut_short", saves);
   ASSERT_TRUE(HoldsUndelivered(saves));
   EXPECT_EQ(Shown(Play("top_up_after_kill", saves), "CashCounter", "Label"), kGemsAfterTopUp);
