@@ -220,3 +220,7 @@ void UIPopup_Roulette::BlockTopBar(bool bBlock) {
   _blocksTopBar = bBlock;
   Qv::QvUIManager::PreventGlobalTopClickManually = bBlock;
 }
+
+void UIPopup_Roulette::OnTextSetting() {
+  if (_rouletteData && !_run && PopupState() == ePopupState::eOpen) Init(_rouletteData->TId());
+}

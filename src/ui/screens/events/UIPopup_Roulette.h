@@ -31,6 +31,7 @@ class UIPopup_Roulette : public UIPopup_EventGame {
  protected:
   void OnAwake() override;
   void OnFixedStep() override;
+  void OnTextSetting() override;
   void OnClose() override;
   void OnCloseComplete() override;
   bool HoldsEnd() const override { return _run; }

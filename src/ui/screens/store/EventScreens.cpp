@@ -2,6 +2,7 @@
 
 #include "game/Shortcuts.h"
 #include "game/content/events/EventTableData.h"
+#include "ui/screens/events/UIPopup_EventDungeon.h"
 #include "ui/screens/events/UIPopup_Roulette.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 
@@ -20,7 +21,7 @@ bool Open(const EventData& event) {
   switch (event.eventType) {
     case eGameEventType::ATTENDANCE: OpenOn<UIPopup_Attendance>(event); return true;
     case eGameEventType::ROULETTE: OpenOn<UIPopup_Roulette>(event); return true;
-    case eGameEventType::DUNGEON: Qv::Utils::OpenScreen("UIPopup_EventDungeon"); return true;
+    case eGameEventType::DUNGEON: OpenOn<UIPopup_EventDungeon>(event); return true;
     case eGameEventType::DICE: Qv::Utils::OpenScreen("UIPopup_Dice"); return true;
     case eGameEventType::BINGO: Qv::Utils::OpenScreen("UIPopup_Bingo"); return true;
     case eGameEventType::EVENTSTORE: Qv::Utils::OpenScreen("UIPopup_EventStore"); return true;

@@ -196,3 +196,7 @@ void UIPopup_GameEvent::OnLateFrame() {
   if (left <= kClosingMillis) return ClosePopup();
   SafeSetText(_remainTime, Strings::Trim(Qv::TimeUtils::FormatRemainTime(left / 1000, false, true, true)));
 }
+
+void UIPopup_GameEvent::OnTextSetting() {
+  if (_pEventList) Refresh();
+}

@@ -42,6 +42,7 @@ class UIPopup_GameEvent : public Qv::UIPopup {
   void OnEnable() override;
   void OnClose() override;
   void OnLateFrame() override;
+  void OnTextSetting() override;
 
  private:
   void OnClickUseTicket();
