@@ -131,7 +131,11 @@ void FullUserData::RequestPvPTokenCharge(ResultCallback callback) {
 }
 
 void FullUserData::Request_PvPTopPlayer(ResultCallback callback) {
-  if (OptionManager::State()->currentChannelID.empty()) return;
+  // Without a channel there is no leader board; the caller still hears back, so that nothing waits for ever.
+  if (OptionManager::State()->currentChannelID.empty()) {
+    if (callback) callback(eServerResult::NetErr_Unknown);
+    return;
+  }
   const auto keep = [this](const auto& reply) {
     _challange_Arena->leaderBoard = reply->leadersboard;
     _challange_Arena->leaderBoardMy = reply->mySquard;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/DateTime.h"
+#include "base/Routine.h"
+#include "framework/presentation/popup/UIPopup.h"
+#include "net/eServerResult.h"
+
+class Button;
+class Image;
+class Text;
+class UIElement_MoneyViewer;
+class UIElement_PvPOpponentSlot;
+class UIElement_SquadView;
+
+/// The entry of the arena and of the league: the squad, the plays left, the season's end, the own standing and the
+/// suggested opponents, with the search, the start and the ways to the store, the rankings and the history.
+/// Instances are pooled, so the first-search flags and the times of the last fetches carry over to the next opening.
+class UIPopup_PvPLobby : public Qv::UIPopup {
+  COMPONENT(UIPopup_PvPLobby, Qv::UIPopup)
+
+  void Describe(Fields& f) override;
+
+  void Init(bool bIsAIPvP);
+  /// The search button: the first search of this screen is free.
+  void FindOpponents();
+  /// Searches, asking first when the search costs.
+  void FindOpponents(Callback<> pOnRefresh);
+  void FindOpponents(bool bIsPaid, Callback<> pOnRefresh);
+  void OnClickStart();
+  void RequestChargeTicket(Callback<> pOnResult);
+  void OnClickPvPUser(Ref<UIElement_PvPOpponentSlot> pSlot);
+  void OnStartModeResult(eServerResult::e eResult);
+  int GetPlayableCount() const;
+  int GetMaxPlayableCount() const;
+  void Refresh();
+  void ShowTopRank() { ShowRankReward(true); }
+  void ShowRankReward() { ShowRankReward(false); }
+  void ShowRankReward(bool bShowRank);
+  void ShowHistory();
+
+ protected:
+  void OnAwake() override;
+  void OnOpen() override;
+  void OnOpenComplete() override;
+  void OnCloseComplete() override;
+  void OnFixedStep() override;
+
+  bool _isAIpvp = false;
+
+ private:
+  void UpdateStatus();
+  Routine UpdateUI_Internal();
+  int FreeSearchWait() const;
+  /// The search, with the confirmation of a price; `pOnDecline` runs when the player declines it.
+  void AskAndFind(Callback<> pOnRefresh, Callback<> pOnDecline);
+
+  Ref<Text> _popupSubject;
+  Ref<UIElement_SquadView> _squadView;
+  Ref<Text> _ticketCount, _ticketTime;
+  Ref<Button> _btn_Shop, _btn_Start;
+  Ref<SceneObject> m_startText, m_selectOpponentText;
+  Ref<SceneObject> _aiPVPContent;
+  Ref<Text> _currentSeason, _currentTier;
+  Ref<Image> _currentTierIcon;
+  Ref<Text> _currentRank;
+  Ref<Button> _showTopRank, _showRankReward, m_showHistory, _findOppenents;
+  Ref<Text> _refreshTime;
+  Ref<UIElement_MoneyViewer> _refreshCost;
+  std::vector<Ref<UIElement_PvPOpponentSlot>> _opponents;
+  Ref<Text> _leastSeasonTime;
+  Ref<SceneObject> m_refreshImg;
+
+  bool _bIsAIpvpinit = true;
+  bool _bIspvpinit = true;
+  bool _isWaitReponse = false;
+  DateTime _lastUpdatedTimeAIPvP = DateTime::MinValue();
+  DateTime _lastUpdatedTimeUserPvP = DateTime::MinValue();
+  Ref<UIElement_PvPOpponentSlot> _selectedSlot;
+  RoutineHandle _lobbyRoutine;
+};
+
+class UIPopup_PvPLobby_Arena : public UIPopup_PvPLobby {
+  COMPONENT(UIPopup_PvPLobby_Arena, UIPopup_PvPLobby)
+
+ protected:
+  void OnEnable() override;
+};
+
+class UIPopup_PvPLobby_League : public UIPopup_PvPLobby {
+  COMPONENT(UIPopup_PvPLobby_League, UIPopup_PvPLobby)
+
+  void Describe(Fields& f) override;
+  void OnClickTierSheet();
+
+ protected:
+  void OnAwake() override;
+  void OnEnable() override;
+
+ private:
+  Ref<Button> _btn_tierSheet;
+};

@@ -1,0 +1,51 @@
+#include "ui/widgets/pvp/UIElement_PvPOpponentSlot.h"
+
+#include "base/Format.h"
+#include "engine/ui/UI.h"
+#include "player/records/RankingRecords.h"
+#include "ui/widgets/Drawing.h"
+
+using namespace Drawing;
+
+DEFINE_COMPONENT(UIElement_PvPOpponentSlot)
+
+void UIElement_PvPOpponentSlot::Describe(Fields& f) {
+  Base::Describe(f);
+  FIELDS(f, _button, _nickname, _standing);
+  OPTIONAL_FIELDS(f, _stakes, _focus);
+}
+
+void UIElement_PvPOpponentSlot::OnWake() { _button->onClick.Add(this, &UIElement_PvPOpponentSlot::OnClick); }
+
+void UIElement_PvPOpponentSlot::Set(Ptr<ServerData_PvPUserState> pUserState,
+                                    Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick) {
+  _arenaOpponent = pUserState;
+  _leagueOpponent = nullptr;
+  _userState = pUserState;
+  const int rank = pUserState ? pUserState->rank : -1;
+  Show(std::move(pOnClick), rank < 1 ? Localised("PVP_Text_No_Ranking") : Localised("UI_Rank", rank), "");
+}
+
+void UIElement_PvPOpponentSlot::Set(Ptr<ServerData_AIPvPUserState> pUserState,
+                                    Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick) {
+  _arenaOpponent = nullptr;
+  _leagueOpponent = pUserState;
+  _userState = pUserState;
+  if (!pUserState) return Show(std::move(pOnClick), "", "");
+  Show(std::move(pOnClick), Localised("AIPVP_Text_League_Point_ELO", pUserState->score),
+       Localised("AIPVP_Text_Opponent_Stakes", pUserState->winScore, pUserState->looseScore));
+}
+
+void UIElement_PvPOpponentSlot::Show(Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick, const std::string& standing,
+                                     const std::string& stakes) {
+  _onClick = std::move(pOnClick);
+  SafeSetText(_nickname, _userState ? std::string(_userState->nickname) : std::string());
+  SafeSetText(_standing, standing);
+  ShowText(_stakes, stakes, !stakes.empty());
+}
+
+void UIElement_PvPOpponentSlot::SetFocused(bool bFocused) { SafeActive(_focus, bFocused); }
+
+void UIElement_PvPOpponentSlot::OnClick() {
+  if (_onClick) _onClick(this);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class Text;
+struct ServerData_AIPvPUserState;
+struct ServerData_PvPTeamState;
+struct ServerData_PvPUserState;
+
+/// One suggested opponent of the arena or the league: the name, the standing and what a fight is worth.
+class UIElement_PvPOpponentSlot : public Component {
+  COMPONENT(UIElement_PvPOpponentSlot, Component)
+
+  void Describe(Fields& f) override;
+
+  void Set(Ptr<ServerData_PvPUserState> pUserState, Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick);
+  void Set(Ptr<ServerData_AIPvPUserState> pUserState, Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick);
+  void SetFocused(bool bFocused);
+  const Ptr<ServerData_PvPTeamState>& CurUserState() const { return _userState; }
+  /// Null unless the slot shows an opponent of that content.
+  const Ptr<ServerData_PvPUserState>& ArenaOpponent() const { return _arenaOpponent; }
+  const Ptr<ServerData_AIPvPUserState>& LeagueOpponent() const { return _leagueOpponent; }
+
+ protected:
+  void OnWake() override;
+
+ private:
+  void OnClick();
+  void Show(Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick, const std::string& standing, const std::string& stakes);
+
+  Ref<Button> _button;
+  Ref<Text> _nickname, _standing, _stakes;
+  Ref<SceneObject> _focus;
+  Ptr<ServerData_PvPTeamState> _userState;
+  Ptr<ServerData_PvPUserState> _arenaOpponent;
+  Ptr<ServerData_AIPvPUserState> _leagueOpponent;
+  Callback<Ref<UIElement_PvPOpponentSlot>> _onClick;
+};
