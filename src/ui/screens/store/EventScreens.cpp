@@ -3,6 +3,7 @@
 #include "game/Shortcuts.h"
 #include "game/content/events/EventTableData.h"
 #include "ui/screens/events/UIPopup_EventDungeon.h"
+#include "ui/screens/events/UIPopup_EventStore.h"
 #include "ui/screens/events/UIPopup_Roulette.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 
@@ -24,7 +25,7 @@ bool Open(const EventData& event) {
     case eGameEventType::DUNGEON: OpenOn<UIPopup_EventDungeon>(event); return true;
     case eGameEventType::DICE: Qv::Utils::OpenScreen("UIPopup_Dice"); return true;
     case eGameEventType::BINGO: Qv::Utils::OpenScreen("UIPopup_Bingo"); return true;
-    case eGameEventType::EVENTSTORE: Qv::Utils::OpenScreen("UIPopup_EventStore"); return true;
+    case eGameEventType::EVENTSTORE: OpenOn<UIPopup_EventStore>(event); return true;
     default: return false;
   }
 }
