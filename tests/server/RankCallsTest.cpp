@@ -104,6 +104,42 @@ TEST_F(RankCalls, ALeagueSeasonIsScoredAndSettledOnce) {
             1);
 }
 
+TEST_F(RankCalls, OnlyAPaidSearchWithinTheCoolDownCosts) {
+  using Search = void (FullUserData::*)(bool, FullUserData::ResultCallback);
+  const int64_t price = RankPrices::OpponentSearch().amount;
+  const auto coolDownOf = [](Search search) {
+    return GameTable_EnvVars::GetVarInt(search == &FullUserData::RequestPvpSuggestOpponents
+                                            ? eGameEnvVar::GAME_PVP_ARENA_SEARCH_TIME_VALUE
+                                            : eGameEnvVar::AIPVP_FINDOPPNENT_COOLTIME);
+  };
+  for (const Search search :
+       {Search(&FullUserData::RequestPvpSuggestOpponents), Search(&FullUserData::RequestAIPvpSuggestOpponents)}) {
+    const int64_t gems = Me()->GetCash();
+    EXPECT_EQ(Call(search, true), R::OK_Success) << "the first search";
+    EXPECT_EQ(Me()->GetCash(), gems);
+    EXPECT_EQ(Call(search, false), R::OK_Success);
+    EXPECT_EQ(Me()->GetCash(), gems);
+    EXPECT_EQ(Call(search, true), R::OK_Success) << "within the cool-down";
+    EXPECT_EQ(Me()->GetCash(), gems - price);
+    Clock::Advance(TimeSpan::FromSeconds(coolDownOf(search) + 1));
+    EXPECT_EQ(Call(search, true), R::OK_Success) << "after the cool-down";
+    EXPECT_EQ(Me()->GetCash(), gems - price);
+  }
+}
+
+TEST_F(RankCalls, AFightUsesUpItsOffer) {
+  const int64_t gems = Me()->GetCash();
+  FightInArena(eInGameResult::win);
+  EXPECT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, true), R::OK_Success);
+  EXPECT_EQ(Me()->GetCash(), gems - RankPrices::OpponentSearch().amount) << "a fight does not end the cool-down";
+
+  FightInLeague(eInGameResult::lose);
+  const int64_t before = Me()->GetCash();
+  EXPECT_EQ(Call(&FullUserData::RequestAIPvpSuggestOpponents, false), R::OK_Success);
+  EXPECT_FALSE(Me()->Challange_AIArena()->suggestedOpponents.empty()) << "new opponents for free";
+  EXPECT_EQ(Me()->GetCash(), before);
+}
+
 TEST_F(RankCalls, TheLeagueTakesOnlyOfferedOpponents) {
   const auto start = New<ServerRequest_RankPlayStart>();
   start->opponentUniqueID = "1";

@@ -43,11 +43,13 @@ struct Offer {
   UtcMillis made = 0;
   void Describe(Fields& f) { FIELDS(f, opponents, made); }
 
-  /// Keeps the opponents who are still in the pool, or draws new ones.
+  /// Keeps the opponents who are still in the pool, or draws new ones. Only a paid search within the cool-down
+  /// costs: once the cool-down is over, or before any offer was made, new opponents are free.
   void Refresh(Call& call, Player& player, bool isPaid, int freeAfterSeconds, std::vector<int64_t> pool) {
-    if (isPaid) player.Pay(RankPrices::OpponentSearch());
+    const bool coolingDown = made > 0 && call.now < made + freeAfterSeconds * int64_t{1000};
+    if (isPaid && coolingDown) player.Pay(RankPrices::OpponentSearch());
     std::erase_if(opponents, [&](int64_t account) { return std::ranges::count(pool, account) == 0; });
-    if (!isPaid && !opponents.empty() && call.now < made + freeAfterSeconds * int64_t{1000}) return;
+    if (!isPaid && !opponents.empty() && coolingDown) return;
 
     Random::Global().Shuffle(pool);
     pool.resize(std::min<size_t>(pool.size(), kOpponentsOffered));
@@ -168,7 +170,8 @@ HANDLE_CALL(ServerRequest_PvPPlayStart) {
   Require(Ladder::RankOf(call.db, opponent) != Ladder::kUnranked, eServerResult::NetErr_NoMatchUser);
   BeginDuel(player, ArenaID(), opponent, request.squard);
   Ladder::Join(call.db, player.id);
-  player.Private<Offers>().arena = {};
+  // The chosen opponents are used up; the cool-down of the search goes on.
+  player.Private<Offers>().arena.opponents.clear();
   player.CountMission(eMissionType::MISSION_CLEAR_ALENA_PLAY);
   reply.ticketCount = ++player.state.arenaDungeonPlayCount->playCount;
 }
@@ -257,7 +260,7 @@ HANDLE_CALL(ServerRequest_RankPlayStart) {
   Require(CurrentSeason(call, player, LeagueID()).Rules().GetLeastSeasonTime() > 0,
           eServerResult::GameErr_NoPvPSeasonRunning);
   const int64_t opponent = Profiles::RequireAccount(call, request.opponentUniqueID);
-  Require(std::ranges::count(std::exchange(player.Private<Offers>().league, {}).opponents, opponent) > 0,
+  Require(std::ranges::count(std::exchange(player.Private<Offers>().league.opponents, {}), opponent) > 0,
           eServerResult::GameErr_NotSelectItem);
   BeginDuel(player, LeagueID(), opponent, request.squard);
 
