@@ -38,5 +38,5 @@ void FinishTutorial(ServerData_Property& properties);
 /// Tickets for each event game and lanterns for the festival's store.
 void GiveEventTickets(Server::Player& player);
 
-/// Main quest, daily, weekly and achievement progress with something to claim in each.
+/// Three of the main quest's first four quests done, and achievements to claim, half way up and at the top.
 void GiveVeteranQuests(Server::Player& player);

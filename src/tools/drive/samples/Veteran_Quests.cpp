@@ -27,16 +27,4 @@ void GiveVeteranQuests(Server::Player& player) {
   Progress(missions.total, "MISSION_KILL_ENPC", 150);
   Progress(missions.total, "MISSION_CLEAR_EPISORD_COUNT", 60).rewarded = 2;
   Progress(missions.total, "MISSION_KILL_BOSS", 250).rewarded = 4;
-
-  // Today: three missions ready to claim, one claimed, one under way.
-  ServerData_MissionAndQuest_Daily& daily = Ensure(missions.daily);
-  Progress(daily.missions, "MISSION_CLEAR_EPISORD_COUNT", 3);
-  Progress(daily.missions, "MISSION_KILL_ENPC", 60);
-  Progress(daily.missions, "MISSION_CHAR_LEVELUP_TODAY", 1);
-  Progress(daily.missions, "MISSION_ACCOUNT_CACHA_COUNT", 1).rewarded = true;
-  Progress(daily.missions, "MISSION_ITEM_FOOD_SPEND_CUMULATIVE", 25);
-
-  // This week: one ready.
-  ServerData_MissionAndQuest_Weekly& weekly = Ensure(missions.weekly);
-  Progress(weekly.missions, "MISSION_KILL_BOSS", 5);
 }
