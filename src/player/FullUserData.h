@@ -204,6 +204,7 @@ class FullUserData : public UserData {
                                         int nReqItem = 0);
 
   // Friends.
+  /// Whether that many friends fit into the slots of the account level.
   bool CanAddFriend(int iFriendCount) const;
   int GetCurrentFriendshipPoint() const;
   /// What borrowing that player's character earns now.

@@ -87,7 +87,7 @@ int FullUserData::GetItemCountByType(eItemType::e eType) const {
 }
 
 bool FullUserData::CanAddFriend(int iFriendCount) const {
-  return iFriendCount < GameTable_EnvVars::GetTotalProvideFriendCountByLv(UserLevel());
+  return iFriendCount <= GameTable_EnvVars::GetTotalProvideFriendCountByLv(UserLevel());
 }
 
 int FullUserData::GetCurrentFriendshipPoint() const {

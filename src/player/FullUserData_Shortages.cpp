@@ -27,14 +27,14 @@ std::string ShortageText(eCostType::e eCost, const std::string& goodsName) {
 
 }  // namespace
 
-eServerResult::e FullUserData::CheckInventoryAffort(bool bCheckChar, bool bCheckItem, bool /*bShowError*/, int nReqChar,
+eServerResult::e FullUserData::CheckInventoryAffort(bool bCheckChar, bool bCheckItem, bool bShowError, int nReqChar,
                                                     int nReqItem) {
   eServerResult::e result = eServerResult::OK_Success;
   if (bCheckChar && !LastUserData()->CheckInventoryAffort(true, nReqChar))
     result = eServerResult::GameErr_FullStackCharacter;
   if (bCheckItem && !LastUserData()->CheckInventoryAffort(false, nReqItem))
     result = eServerResult::GameErr_FullStackInventory;
-  if (result == eServerResult::OK_Success) return result;
+  if (result == eServerResult::OK_Success || !bShowError) return result;
 
   Qv::QvDebug::PrintLog(Qv::eMessageType::None, "Show shutdown popup4...");
   ServerErrorDialogs::OfferToMakeRoom(result);

@@ -1,6 +1,7 @@
 #include "net/calls/GrowthCalls.h"
 
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/growth/GameTable_DNA.h"
 #include "game/definitions/growth/GameTable_Limit.h"
 #include "support/game/WealthyPlayerTest.h"
@@ -38,6 +39,21 @@ TEST_F(GrowthCalls, FeedingItemsGivesTheirExperienceUpToTheTopLevel) {
   EXPECT_EQ(Call(kFeedItems, Character(ivan), Stack("Mat_Exp_4", 500)), R::OK_Success);
   EXPECT_EQ(Character(ivan)->exp, GameTable_EnvVars::GetReqExpByLevel(Character(ivan)->GetMaxLevel()));
   EXPECT_EQ(Call(kFeedItems, Character(ivan), Stack("Mat_Exp_1", 1)), R::GameErr_MaxLevel);
+}
+
+TEST_F(GrowthCalls, ACharacterThatOnlyServesAsExperienceNeverHeadsTheAccount) {
+  const int64_t bram = GiveCharacter("PC_003_Bram");
+  const Ptr<PCActorListData> row = GameTable_PCActorList::Instance()->FindDataByActorTid("PC_003_Bram");
+  ASSERT_NE(row, nullptr);
+  row->exclusiveOnlyExpProvide = true;
+  const auto request = New<ServerRequest_ChangeHeadChar>(Me()->LastUserData());
+  request->actorUniqueID = bram;
+  const bool refused = !SendRaw(request)->IsSuccess();
+  row->exclusiveOnlyExpProvide = false;
+  EXPECT_TRUE(refused) << "the server, not only the screen, refuses it";
+  EXPECT_EQ(Call(&FullUserData::RequestHeadCharacter, Character(bram)), R::OK_Success);
+  LogInAgain();
+  EXPECT_EQ(Me()->HeadCharacter()->uniqueID, bram);
 }
 
 TEST_F(GrowthCalls, TheServerRefusesMaterialsThatCannotBe) {

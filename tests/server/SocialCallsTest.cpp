@@ -7,6 +7,9 @@
 #include "net/calls/ClanCalls.h"
 #include "net/calls/SweepCalls.h"
 #include "player/UserDataFriendAndRequest.h"
+#include "server/core/Call.h"
+#include "server/player/Player.h"
+#include "server/storage/Mailbox.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -59,6 +62,79 @@ TEST_F(SocialCalls, MailIsTakenOnce) {
   EXPECT_EQ(Call(&FullUserData::RequestAcceptPostbox, all)->notexists.size(), all.size());
   EXPECT_EQ(Me()->GetCash(), gems + taken->rewards->moneyData->GetCashState());
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(SocialCalls, MailThatDoesNotFitStaysInTheBox) {
+  // Room for one more thing in the bag, then two ingots and some gems.
+  Arrange([](Server::Player& player) {
+    while (player.state.GetUsingInventoryCount(false) + 1 < player.state.GetMaxInventoryCount(false)) {
+      const auto piece = New<ServerData_Item_Equip>();
+      piece->tId = "Equip_Weapon_N";
+      player.AddEquipment(piece);
+    }
+  });
+  const int64_t me = MyID();
+  const auto before = Call(&FullUserData::RequestGetPostbox);
+  const int64_t last = before->messages.empty() ? 0 : before->messages.back()->postID;
+  OnServer([me](Server::Call& call) {
+    for (const char* box : {"Reward_Equip_Ingot_1_x1", "Reward_Equip_Ingot_1_x1", "Reward_Cash_x30"})
+      Server::Mailbox::Send(call.db, me, box);
+  });
+  std::vector<Ptr<ServerData_MessageData>> mine;
+  const auto postbox = Call(&FullUserData::RequestGetPostbox);
+  for (const auto& piece : postbox->messages) {
+    if (piece->postID <= last) continue;
+    mine.emplace_back(New<ServerData_MessageData>())->postID = piece->postID;
+    mine.back()->rboxid = piece->rboxid;
+  }
+  ASSERT_EQ(mine.size(), 3u);
+
+  // Sent as it is, past the client's own check, the server still refuses what does not fit.
+  const auto request = New<ServerRequest_AcceptPost>();
+  request->messages = mine;
+  const auto taken = SendRaw(request);
+  ASSERT_TRUE(taken->IsSuccess());
+  EXPECT_EQ(Uids(taken->received.begin(), taken->received.end()), (Uids{mine[0]->postID, mine[2]->postID}));
+  EXPECT_EQ(Uids(taken->failed.begin(), taken->failed.end()), Uids{mine[1]->postID});
+  LogInAgain();
+  const auto left = Call(&FullUserData::RequestGetPostbox)->messages;
+  EXPECT_EQ(std::ranges::count_if(left, [&](const auto& piece) { return piece->postID == mine[1]->postID; }), 1);
+  EXPECT_EQ(std::ranges::count_if(left, [&](const auto& piece) { return piece->postID == mine[0]->postID; }), 0);
+}
+
+TEST_F(SocialCalls, ComputerPlayersAskANewcomerAndTheLastSlotCanBeFilled) {
+  RefreshFriends();
+  const auto& asking = Friends()->FriendRequestDic();
+  ASSERT_EQ(asking.size(), 3u);
+  Ids askers;
+  for (const auto& [id, request] : asking) askers.push_back(id);
+
+  // Strangers up to one short of the friend slots, so that the first computer player takes the last one.
+  const int slots = GameTable_EnvVars::GetTotalProvideFriendCountByLv(Me()->UserLevel());
+  const int64_t me = MyID();
+  OnServer([me, slots](Server::Call& call) {
+    for (int i = 0; i + 1 < slots; ++i) {
+      const int64_t other = call.CreatePlayer().id;
+      for (const auto& [a, b] : {std::pair{me, other}, std::pair{other, me}})
+        call.db.Execute("INSERT INTO friend (account, other, since) VALUES (?, ?, 0)", a, b);
+    }
+  });
+  RefreshFriends();
+  ASSERT_EQ(static_cast<int>(Friends()->FriendDic().size()), slots - 1);
+  EXPECT_TRUE(Me()->CanAddFriend(slots));
+  EXPECT_FALSE(Me()->CanAddFriend(slots + 1));
+
+  // The server takes as many as fit and keeps the rest waiting.
+  const auto both = New<ServerRequest_FriendReply>();
+  both->acceptIds = Ids{askers[0], askers[1]};
+  const auto reply = SendRaw(both);
+  EXPECT_EQ(Ids(reply->acceptedIds.begin(), reply->acceptedIds.end()), Ids{askers[0]});
+  EXPECT_EQ(Ids(reply->failedMySlotIsFull.begin(), reply->failedMySlotIsFull.end()), Ids{askers[1]});
+  RefreshFriends();
+  EXPECT_EQ(static_cast<int>(Friends()->FriendDic().size()), slots);
+  EXPECT_TRUE(Friends()->FriendRequestDic().contains(askers[1]));
+  // And the client asks for nothing beyond the slots.
+  EXPECT_EQ(Call(&FullUserData::RequestFriendReply, Ids{askers[1]}, Ids()), nullptr);
 }
 
 TEST_F(SocialCalls, TwoPlayersBecomeFriendsAndPart) {

@@ -3,6 +3,7 @@
 #include "framework/core/debug/QvDebug.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/growth/GameTable_ActorTraining.h"
 #include "net/SnapshotBuilder.h"
 #include "player/records/RankingRecords.h"
@@ -123,7 +124,10 @@ struct ServerOperation_ActorLimitBreak : OperationOnActor<ServerRequest_ActorLim
 
 struct ServerOperation_ChangeHeadChar : OperationOnActor<ServerRequest_ChangeHeadChar> {
   eServerResult::e Check(const ServerData_UserFull& player, const ServerData_Actor& character) const override {
-    return player.headCharID == character.uniqueID ? GameErr_SelectSameHeadChar : OK_Success;
+    if (player.headCharID == character.uniqueID) return GameErr_SelectSameHeadChar;
+    // A character that only serves as experience never heads the account.
+    const Ptr<PCActorListData> listed = GameTable_PCActorList::Instance()->FindDataByActorTid(character.charTid);
+    return listed && listed->exclusiveOnlyExpProvide ? GameErr_CantUseThatChar : OK_Success;
   }
 };
 

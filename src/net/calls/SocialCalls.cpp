@@ -34,7 +34,7 @@ eServerResult::e CheckFriendRoom(size_t added) {
 
 struct ServerOperation_FriendRequest
     : OperationNeeding<ServerRequest_FriendRequest, &ServerRequest_FriendRequest::friendid> {
-  eServerResult::e CheckClientState() const override { return CheckFriendRoom(0); }
+  eServerResult::e CheckClientState() const override { return CheckFriendRoom(1); }
 };
 
 struct ServerOperation_FriendReply : ServerOperation<ServerRequest_FriendReply> {

@@ -10,7 +10,7 @@ namespace BattleRequests {
 uint8_t ChosenSquad() { return static_cast<uint8_t>(OptionManager::State()->currentSquardIndex); }
 
 bool HasRoom(FullUserData& player, const Callback<eServerResult::e>& onFull) {
-  const eServerResult::e room = player.CheckInventoryAffort(true, true, false);
+  const eServerResult::e room = player.CheckInventoryAffort(true, true);
   if (room != eServerResult::OK_Success) onFull(room);
   return room == eServerResult::OK_Success;
 }

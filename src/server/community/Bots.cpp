@@ -13,6 +13,10 @@
 namespace Server::Bots {
 namespace {
 
+constexpr size_t kAskers = 3;
+/// Between two of their requests, so that the newest one is plain to see.
+constexpr UtcMillis kAskingGap = 60'000;
+
 struct Bot {
   std::string nickname;
   int accountLevel = 1;
@@ -83,5 +87,17 @@ const OnServerStart createBots([](Call& call) {
 }  // namespace
 
 bool IsBot(Database& db, int64_t account) { return Accounts::SignInTypes(db, account).empty(); }
+
+// The weakest ask, being the nearest to a newcomer's level; the last of them asked most recently.
+void AskNewcomer(Call& call, const Player& newcomer) {
+  const std::vector<Bot>& players = Document<Roster>("Bots").players;
+  const size_t count = std::min(kAskers, players.size());
+  for (size_t i = 0; i < count; ++i) {
+    const auto bot = Accounts::FindByNickname(call.db, players[players.size() - 1 - i].nickname);
+    if (!bot || *bot == newcomer.id) continue;
+    call.db.Execute("INSERT OR IGNORE INTO friend_request VALUES (?, ?, ?)", newcomer.id, *bot,
+                    call.now - static_cast<UtcMillis>(count - 1 - i) * kAskingGap);
+  }
+}
 
 }  // namespace Server::Bots

@@ -1,6 +1,7 @@
 #include "server/player/Starter.h"
 
 #include "base/Format.h"
+#include "server/community/Bots.h"
 #include "server/core/Call.h"
 #include "server/core/Content.h"
 #include "server/core/Refusal.h"
@@ -63,6 +64,7 @@ Player& CreateStarter(Call& call) {
   state.headCharID = squad.at(0);
   SkipLessons(starter, state, call.now);
   for (const std::string& box : starter.mail) Mailbox::Send(call.db, player.id, box);
+  Bots::AskNewcomer(call, player);
   return player;
 }
 

@@ -49,6 +49,12 @@ bool HasMail(Database& db, int64_t account) {
   return db.QueryOne("SELECT 1 FROM mail WHERE account = ? AND expires > ? LIMIT 1", account, Now()).has_value();
 }
 
+std::optional<std::string> Peek(Database& db, int64_t account, int64_t postID) {
+  const auto row =
+      db.QueryOne("SELECT box FROM mail WHERE id = ? AND account = ? AND expires > ?", postID, account, Now());
+  return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
 std::optional<std::string> Take(Database& db, int64_t account, int64_t postID) {
   const auto row = db.QueryOne("DELETE FROM mail WHERE id = ? AND account = ? AND expires > ? RETURNING box", postID,
                                account, Now());

@@ -14,6 +14,8 @@ void Send(Database& db, int64_t account, const std::string& boxTid, const std::s
 /// Oldest first.
 Records<ServerData_MessageFullData> List(Database& db, int64_t account);
 bool HasMail(Database& db, int64_t account);
+/// The box of that piece of the account's mail, which stays; none when there is no such piece.
+std::optional<std::string> Peek(Database& db, int64_t account, int64_t postID);
 /// Removes that piece of the account's mail and gives its box; none when there is no such piece.
 std::optional<std::string> Take(Database& db, int64_t account, int64_t postID);
 

@@ -43,6 +43,7 @@ void CreateVeteran(const std::string& guestToken) {
     if (guestToken == "rookie") return MakeRookie(player);
     MakeVeteran(player);
     if (guestToken == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
+    if (guestToken == "crowded") CrowdVeteran(call, player);
   });
 }
 
@@ -69,8 +70,8 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
-  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie")
-    throw std::runtime_error("the players are new, veteran, hungry and rookie");
+  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie" && kind != "crowded")
+    throw std::runtime_error("the players are new, veteran, hungry, rookie and crowded");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
   if (kind != "new") CreateVeteran(kind);
   driver.StartFrom("Workbench");

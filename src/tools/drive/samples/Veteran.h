@@ -40,3 +40,11 @@ void GiveEventTickets(Server::Player& player);
 
 /// Three of the main quest's first four quests done, and achievements to claim, half way up and at the top.
 void GiveVeteranQuests(Server::Player& player);
+
+namespace Server {
+class Call;
+}
+
+/// A veteran whose bag has room for one more thing, with mail waiting: currencies, two items, a box that draws, and a
+/// note that expires in two hours.
+void CrowdVeteran(Server::Call& call, Server::Player& player);
