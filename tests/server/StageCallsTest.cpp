@@ -220,7 +220,8 @@ TEST_F(StageCalls, TopRanksEarnRewardsAndSweeps) {
   EXPECT_EQ(sweep->sweepResult.size(), 4u);
   EXPECT_EQ(Me()->GetFood(), food - 4 * StageChecks::ScenarioStage(0, 1, 0, false)->requireCost);
   EXPECT_EQ(SweepTicketsLeft(*Me()->StageSweep()), tickets - 4);
-  EXPECT_FALSE(Call(&FullUserData::RequestStageSweep_Scenario, 1, 0, 3, 0, Tids())) << "it was never cleared";
+  EXPECT_EQ(Call(&FullUserData::RequestStageSweep_Scenario, 1, 0, 3, 0, Tids())->Code(), R::GameErr_DataConflicted)
+      << "it was never cleared";
   EXPECT_EQ(Call(&FullUserData::RequestStageSweep_Recharge), R::OK_Success);
   EXPECT_EQ(SweepTicketsLeft(*Me()->StageSweep()), tickets);
   ExpectSameAsFreshLogin();

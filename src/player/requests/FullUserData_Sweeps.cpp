@@ -28,7 +28,8 @@ void RequestStageSweep(FullUserData& player, int count, const FullUserData::Tids
     request->sweepCount = count;
     request->useBuffItems = buffItems;
     nameStage(*request);
-    ServerCall(request).MergeInto(&player).Send(callback);
+    // The dialog offers a refill for the shortage that refused it, so it needs the code of a refusal too.
+    ServerCall(request).MergeInto(&player).SendNeverNull(callback);
   });
   if (SweepTicketsLeft(*player.StageSweep()) >= count) return send();
   rubyDiaLogic::RechageSweep(Qv::QvLocaleTable::GetLocalstring("GameContents_Sweep_Count_Reset"), nullptr, send);

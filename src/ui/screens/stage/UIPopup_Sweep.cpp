@@ -156,6 +156,8 @@ void UIPopup_Sweep::OnSweepResult(Ptr<ServerResponse_SweepResult> pResponse) {
                               nullptr);
     return;
   }
+  // A call that got no answer has been dealt with by the connection's own dialogs.
+  if (result == eServerResult::NetErr_Unknown || result == eServerResult::NetErr_RequestTimeout) return;
   if (!pResponse->IsSuccess()) {
     // Sweeps fail quietly in the request layer, so their refusals are told here.
     if (const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_Notice>()) {
