@@ -117,6 +117,11 @@ void UIPopup_PvPLobby::OnFixedStep() {
   UpdateStatus();
 }
 
+void UIPopup_PvPLobby::OnTextSetting() {
+  Base::OnTextSetting();
+  SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
+}
+
 void UIPopup_PvPLobby::Init(bool bIsAIPvP) {
   _isAIpvp = bIsAIPvP;
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));

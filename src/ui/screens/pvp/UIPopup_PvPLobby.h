@@ -47,6 +47,7 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   void OnOpenComplete() override;
   void OnCloseComplete() override;
   void OnFixedStep() override;
+  void OnTextSetting() override;
 
   bool _isAIpvp = false;
 

@@ -1,7 +1,9 @@
 #include "ui/screens/pvp/UIPopup_PvPReadyEvent.h"
 
 #include "battle/world/control/GameController.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/tween/TweenBase.h"
+#include "ui/lobby/loading/UIPopup_LoadingScreen.h"
 #include "ui/widgets/Drawing.h"
 
 using namespace Qv;
@@ -34,6 +36,8 @@ Routine UIPopup_PvPReadyEvent::PlaySequence() {
   // Real time: a paused or slowed battle does not hold the count-in.
   GameController::Sets().SetAIEnabled(false);
   HideEvents();
+  // The count-in is opened while the battle loads; it starts once the player can see it.
+  while (QvUIManager::IsOpened<UIPopup_LoadingScreen>()) co_await NextFrame();
   for (const Ref<SceneObject> banner : _events) {
     SafeActive(banner, true);
     co_await RealSeconds(kSecondsPerBanner);
