@@ -9,6 +9,7 @@ namespace {
 constexpr int64_t kGameTickets = 12;
 /// The festival's store to the limit of its cheapest product, and a little over.
 constexpr int64_t kFestivalLanterns = 1000;
+constexpr int kBingoSide = 5;
 
 }  // namespace
 
@@ -18,4 +19,11 @@ void GiveEventTickets(Server::Player& player) {
     GameTable_Event::ToInsertData_Goods(goods, ticket, kGameTickets);
   }
   GameTable_Event::ToInsertData_Goods(goods, "Token_Festival", kFestivalLanterns);
+
+  // The bingo's top row is drawn and its line waits to be claimed.
+  Ptr<ServerData_EventUseRecord>& record = player.state.eventUseRecord;
+  for (int square = 0; square < kBingoSide; ++square) {
+    GameTable_Event::ToInsertData_Record(record, "Event_Bingo", eGameEventType::BINGO, "PLAYCOUNT", square, false);
+  }
+  GameTable_Event::ToInsertData_Record(record, "Event_Bingo", eGameEventType::BINGO, "COMPLETECOUNT", 0, false);
 }

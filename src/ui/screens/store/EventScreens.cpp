@@ -2,6 +2,7 @@
 
 #include "game/Shortcuts.h"
 #include "game/content/events/EventTableData.h"
+#include "ui/screens/events/UIPopup_Bingo.h"
 #include "ui/screens/events/UIPopup_Dice.h"
 #include "ui/screens/events/UIPopup_EventDungeon.h"
 #include "ui/screens/events/UIPopup_EventStore.h"
@@ -25,7 +26,7 @@ bool Open(const EventData& event) {
     case eGameEventType::ROULETTE: OpenOn<UIPopup_Roulette>(event); return true;
     case eGameEventType::DUNGEON: OpenOn<UIPopup_EventDungeon>(event); return true;
     case eGameEventType::DICE: OpenOn<UIPopup_Dice>(event); return true;
-    case eGameEventType::BINGO: Qv::Utils::OpenScreen("UIPopup_Bingo"); return true;
+    case eGameEventType::BINGO: OpenOn<UIPopup_Bingo>(event); return true;
     case eGameEventType::EVENTSTORE: OpenOn<UIPopup_EventStore>(event); return true;
     default: return false;
   }
