@@ -16,6 +16,7 @@
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/store/UIPopup_Attendance.h"
 
 using namespace Qv;
 
@@ -246,7 +247,13 @@ TEST_F(ScenarioTest, ALevelThatCannotBeBuiltReturnsToTheLobbyOnce) {
     damage();
     lobbies = 0;
     GameManager::Instance()->GameModeChange_Scenario(0, 0, eDifficulty::Normal, false, {}, nullptr);
-    Play(6);
+    // The first lobby of a day holds its arrival until the player puts the check-in board away.
+    PlayUntil(
+        [] {
+          if (const auto board = QvUIManager::GetUIPopup<UIPopup_Attendance>()) board->ClosePopup();
+          return false;
+        },
+        6);
     EXPECT_TRUE(log.Contains(complaint)) << complaint;
     EXPECT_EQ(lobbies, 1) << complaint;
     EXPECT_FALSE(QvUIManager::IsOpened("UIPopup_LoadingScreen")) << complaint;
