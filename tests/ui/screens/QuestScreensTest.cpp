@@ -6,12 +6,18 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/missions/GameTable_Mission.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "net/calls/SweepCalls.h"
+#include "player/records/ClientRecords.h"
 #include "player/records/MissionRecords.h"
+#include "player/records/ServerData_Actor_Client.h"
+#include "player/records/ServerData_CoreData.h"
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/stage/UIPopup_Quest_OutGame.h"
 #include "ui/screens/stage/UIPopup_Quest_Scenario.h"
 #include "ui/screens/stage/UIPopup_Sweep.h"
+#include "ui/screens/stage/UIPopup_SweepResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 
@@ -93,6 +99,56 @@ TEST_F(QuestScreens, SweepDialogWithNoSweepLeftClosesAtOnce) {
   Open<UIPopup_Sweep>()->Init(stage, 0, 0, eDifficulty::Normal, nullptr);
   StepFor(30);
   EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_Sweep>());
+}
+
+// The totals come at once; the squad is shown with whoever rose a level, and then one row for each clear.
+TEST_F(QuestScreens, SweepResultShowsTheLevelUpBeforeTheClearsOneAfterAnother) {
+  const auto stage = GameTable_Stage::Instance()->FindSubStageTableData(0, 0, eDifficulty::Normal, false);
+  const auto result = Open<UIPopup_SweepResult>();
+  std::vector<Ptr<ServerData_Actor_Client>> squad;
+  for (const auto& actor : Me()->CurrentSquardState()->actors) {
+    if (actor) squad.push_back(actor);
+  }
+  ASSERT_FALSE(squad.empty());
+  const auto members = [&] {
+    int shown = 0;
+    for (const auto& child : Part(result, "Squad")->FindDescendant("statistics_PlayChar_ContentRoot")->Children()) {
+      shown += child->IsActiveSelf() && child->Name() == "Member" ? 1 : 0;
+    }
+    return shown;
+  };
+  const auto clears = [&] {
+    int shown = 0;
+    for (const auto& child : Part(result, "Clears")->FindDescendant("rewardRoot")->Children()) {
+      shown += child->IsActiveSelf() && child->Name() == "Clear" ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_EQ(members(), std::ssize(squad)) << "an empty place adds no slot";
+
+  const auto reply = New<ServerResponse_SweepResult>();
+  for (const int64_t silver : {1200, 34}) {
+    const auto clear = New<ServerData_CoreData>();
+    clear->moneyData->moneyDefault = silver;
+    reply->sweepResult.push_back(clear);
+  }
+  result->OnCharCardLevelUp(squad.front());
+  result->Set(reply, stage);
+  EXPECT_EQ(TextOf(result, "Silver/Value"), "+ 1,234");
+  EXPECT_EQ(TextOf(result, "AccountExp/Value"), Format("+ {0}", stage->accountExpReward * 2));
+  EXPECT_EQ(TextOf(result, "CharExp/Value"), Format("+ {0}", stage->clearExp * 2));
+
+  StepFor(0.4f);
+  EXPECT_TRUE(Part(result, "LevelUp")->IsActiveSelf());
+  EXPECT_EQ(TextOf(result, "LevelUp/Level"), Format("{0}", static_cast<int>(squad.front()->GetCurLevel())));
+  EXPECT_EQ(clears(), 0);
+  StepFor(1.5f);
+  EXPECT_FALSE(Part(result, "LevelUp")->IsActiveSelf());
+  // Each slot waits half a second, then the clears come a quarter of a second apart.
+  StepFor(0.5f * static_cast<float>(squad.size()) - 0.05f);
+  EXPECT_EQ(clears(), 1);
+  StepFor(0.25f);
+  EXPECT_EQ(clears(), 2);
 }
 
 TEST_F(QuestScreens, EpisodeRewardOpensOnlyWithEveryQuestDone) {
