@@ -13,11 +13,13 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "player/records/ServerData_CoreData.h"
 #include "server/player/Player.h"
+#include "services/attribution/Attribution.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/stage/UIPopup_Quest_OutGame.h"
 #include "ui/screens/stage/UIPopup_Quest_Scenario.h"
 #include "ui/screens/stage/UIPopup_Sweep.h"
 #include "ui/screens/stage/UIPopup_SweepResult.h"
+#include "ui/screens/store/UIPopup_Attendance.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 
@@ -165,6 +167,24 @@ TEST_F(QuestScreens, EpisodeRewardOpensOnlyWithEveryQuestDone) {
   EXPECT_EQ(TextOf(quest, "Progress/Label"), "4 / 4");
   EXPECT_TRUE(Interactable(quest, "Receive"));
   EXPECT_EQ(TextOf(quest, "ReceiveDesc"), Localised("Mission_Text_Reward_Receive"));
+}
+
+// While the quest guide runs, the first quest's shortcut finishes it: the map opens, and over it the check-in board.
+TEST_F(QuestScreens, QuestShortcutFinishesTheQuestGuideOnce) {
+  FirstEpisode(0);
+  Arrange([](Server::Player& player) { player.state.property->SetValue("tutorial_progress_QuestGuide", "false"); });
+  const auto quest = Open<UIPopup_Quest_Scenario>();
+  quest->OnClickListItem("MISSION_CLEAR_EPISORD_COUNT");
+  StepFor(2);
+  EXPECT_TRUE(QvUIManager::IsOpened("UIPopup_StageSelect"));
+  EXPECT_TRUE(QvUIManager::IsOpened<UIPopup_Attendance>());
+  EXPECT_NE(Attribution::SentEvents().find("tutorial_finish"), std::string::npos);
+
+  Arrange([](Server::Player& player) { player.state.property->SetValue("tutorial_progress_QuestGuide", "true"); });
+  Open<UIPopup_Quest_Scenario>()->OnClickListItem("MISSION_CLEAR_EPISORD_COUNT");
+  StepFor(2);
+  EXPECT_TRUE(QvUIManager::IsOpened("UIPopup_StageSelect"));
+  EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_Attendance>());
 }
 
 TEST_F(QuestScreens, LaterEpisodeIsScheduledWithNothingCounted) {
