@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "services/rooms/RoomClient.h"
+
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/LaunchOptions.h"
@@ -33,6 +35,7 @@ void GameSession::StartServer() {
   std::string& address = LaunchOptions::Get().serverUrl;
   if (address.empty()) address = _server.emplace(SaveFolder::Path() / "server").Address();
   if (!address.ends_with('/')) address += '/';
+  RoomClient::UseServer(address);
 }
 
 void GameSession::Start() {

@@ -11,6 +11,7 @@
 #include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
+#include "server/core/RoomHost.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ void Serve(const Options& options) {
   Server::Dispatcher dispatcher(options.dataFolder.empty() ? SaveFolder::Path() / "server"
                                                            : std::filesystem::path(options.dataFolder));
   Server::HttpHost host(dispatcher, options.port);
+  // The live rooms share the port number, over UDP.
+  const std::string address = host.Address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  const Server::RoomHost rooms(port);
   std::cout << "listening on " << host.Address() << std::endl;
   while (!stopRequested) host.Poll(kSignalLatency);
 }

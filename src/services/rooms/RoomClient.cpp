@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/FrameLoop.h"
+#include "services/rooms/EnetRoomTransport.h"
 #include "services/rooms/NetworkView.h"
 #include "services/rooms/RoomHub.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kViewIdsPerActor = 100000;
 
 std::unique_ptr<RoomClient> current;
+std::string serverHost;
+int serverPort = 0;
 
 const FrameSystem rooms(FramePhase::Begin, [] {
   if (current) current->Service();
@@ -32,8 +35,26 @@ void Merge(RoomProperties& properties, const RoomProperties& changes) {
 }  // namespace
 
 RoomClient& RoomClient::Current() {
-  if (!current) current = std::make_unique<RoomClient>(New<InProcessRoomTransport>(New<RoomHub>()));
+  if (current) return *current;
+  if (serverPort > 0) {
+    current = std::make_unique<RoomClient>(New<EnetRoomTransport>(serverHost, serverPort));
+  } else {
+    current = std::make_unique<RoomClient>(New<InProcessRoomTransport>(New<RoomHub>()));
+  }
   return *current;
+}
+
+void RoomClient::UseServer(std::string_view address) {
+  serverHost.clear();
+  serverPort = 0;
+  std::string_view rest = address.substr(address.find("://") == std::string_view::npos ? 0 : address.find("://") + 3);
+  rest = rest.substr(0, rest.find('/'));
+  const size_t colon = rest.rfind(':');
+  if (colon == std::string_view::npos) return;
+  const std::optional<int> port = Strings::ParseInt(rest.substr(colon + 1));
+  if (!port || *port <= 0 || *port > 65535) return;
+  serverHost = rest.substr(0, colon);
+  serverPort = *port;
 }
 
 RoomClient::RoomClient(Ptr<RoomTransport> transport)
@@ -143,7 +164,7 @@ void RoomClient::Service() {
     if (!message) break;
     Guarded("a room message", [&] { Receive(*message); });
   }
-  if (IsConnected() && !_transport->IsOpen()) EndConnection(RoomDisconnectCause::ClientTimeout);
+  if (IsConnected() && !_transport->IsOpen()) EndConnection(_transport->LossCause());
   if (const auto cause = std::exchange(_unreportedDisconnect, std::nullopt)) onDisconnected(*cause);
   if (InRoom()) StreamViews();
 }

@@ -3,14 +3,10 @@
 #include <map>
 #include <set>
 
-#include "base/Enum.h"
 #include "base/Event.h"
 #include "services/rooms/RoomTransport.h"
 
 class NetworkView;
-
-ENUM(RoomDisconnectCause, None = 0, ServerUnreachable = 1, Exception = 4, ServerTimeout = 5, ClientTimeout = 6,
-     ByServerLogic = 7, ByServerReasonUnknown = 8, ByClient = 9, ByDisconnectMessage = 10);
 
 struct RoomPlayer {
   /// -1 outside a room.
@@ -43,8 +39,12 @@ class RoomClient : public Tracked {
  public:
   enum class State { Disconnected, Connecting, Connected, Joining, Joined, Leaving };
 
-  /// The game's client, serviced every frame. It talks to a hub in this process.
+  /// The game's client, serviced every frame. It talks to the room host of the game server given to `UseServer`,
+  /// or else to a hub in this process.
   static RoomClient& Current();
+  /// The game server's web address, "http://HOST:PORT/": its room host listens on the same port, over UDP. The next
+  /// `Current` client uses it.
+  static void UseServer(std::string_view address);
 
   explicit RoomClient(Ptr<RoomTransport> transport);
   /// Delivers what has arrived and streams the views that are due.

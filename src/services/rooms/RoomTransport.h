@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "base/Enum.h"
 #include "services/rooms/RoomValue.h"
+
+ENUM(RoomDisconnectCause, None = 0, ServerUnreachable = 1, Exception = 4, ServerTimeout = 5, ClientTimeout = 6,
+     ByServerLogic = 7, ByServerReasonUnknown = 8, ByClient = 9, ByDisconnectMessage = 10);
 
 struct RoomOptions {
   /// 0 for no limit.
@@ -36,9 +40,9 @@ struct RoomMessage {
     ViewState,      ///< number: view id; values
     ViewOwner,      ///< number: view id; values: the new owner
     // To the client
-    Welcome,
-    Roster,  ///< actor; number: 1 when inactive; values: nickname, user id; properties. One a player, before Joined
-    Joined,  ///< actor: the client's own number; number: the master; text: room name; options
+    Welcome,  ///< sentTime: the server's clock
+    Roster,   ///< actor; number: 1 when inactive; values: nickname, user id; properties. One a player, before Joined
+    Joined,   ///< actor: the client's own number; number: the master; text: room name; options
     CreateFailed,      ///< number: a `RoomError`; text
     JoinFailed,        ///< as CreateFailed
     JoinRandomFailed,  ///< as CreateFailed
@@ -79,4 +83,6 @@ class RoomTransport {
   virtual void Flush() {}
   virtual std::optional<RoomMessage> Receive() = 0;
   virtual double ServerTime() const = 0;
+  /// Why the line was lost, once `IsOpen` is false without a `Close`.
+  virtual RoomDisconnectCause LossCause() const { return RoomDisconnectCause::ClientTimeout; }
 };
