@@ -5,6 +5,7 @@
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/stages/GameTable_StageBuff.h"
 #include "net/NetworkManager.h"
+#include "ui/screens/events/UIPopup_EventBuff.h"
 #include "ui/screens/store/UIPopup_GameEvent.h"
 #include "ui/screens/store/UIPopup_GameEventList.h"
 
@@ -74,4 +75,4 @@ void UIPopupCallRegister_MainMenu_EventBuff::Refresh() {
   Object()->SetActive(any);
 }
 
-void UIPopupCallRegister_MainMenu_EventBuff::OnClicked() { Qv::Utils::OpenScreen("UIPopup_EventBuff"); }
+void UIPopupCallRegister_MainMenu_EventBuff::OnClicked() { Qv::Utils::OpenScreen<UIPopup_EventBuff>(); }

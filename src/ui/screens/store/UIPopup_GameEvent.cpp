@@ -9,6 +9,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/events/UIPopup_EventBuff.h"
 #include "ui/screens/store/EventScreens.h"
 #include "ui/widgets/Drawing.h"
 
@@ -183,7 +184,7 @@ void UIPopup_GameEvent::OnClickEventRuleButton() {
   notice->ChangeTitle(Localised("Event_Text_Event_Rule"));
 }
 
-void UIPopup_GameEvent::OnClickEventBuffButton() { Qv::Utils::OpenScreen("UIPopup_EventBuff"); }
+void UIPopup_GameEvent::OnClickEventBuffButton() { Qv::Utils::OpenScreen<UIPopup_EventBuff>(); }
 
 void UIPopup_GameEvent::OnClose() {
   _useTicketButton.Close();
