@@ -50,6 +50,11 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   void OnTextSetting() override;
 
   bool _isAIpvp = false;
+  Ref<Text> _popupSubject;
+  Ref<Button> _btn_Start;
+  Ref<Text> _currentSeason, _currentRank;
+  std::vector<Ref<UIElement_PvPOpponentSlot>> _opponents;
+  Ref<UIElement_PvPOpponentSlot> _selectedSlot;
 
  private:
   void UpdateStatus();
@@ -58,19 +63,16 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   /// The search, with the confirmation of a price; `pOnDecline` runs when the player declines it.
   void AskAndFind(Callback<> pOnRefresh, Callback<> pOnDecline);
 
-  Ref<Text> _popupSubject;
   Ref<UIElement_SquadView> _squadView;
   Ref<Text> _ticketCount, _ticketTime;
-  Ref<Button> _btn_Shop, _btn_Start;
+  Ref<Button> _btn_Shop;
   Ref<SceneObject> m_startText, m_selectOpponentText;
   Ref<SceneObject> _aiPVPContent;
-  Ref<Text> _currentSeason, _currentTier;
+  Ref<Text> _currentTier;
   Ref<Image> _currentTierIcon;
-  Ref<Text> _currentRank;
   Ref<Button> _showTopRank, _showRankReward, m_showHistory, _findOppenents;
   Ref<Text> _refreshTime;
   Ref<UIElement_MoneyViewer> _refreshCost;
-  std::vector<Ref<UIElement_PvPOpponentSlot>> _opponents;
   Ref<Text> _leastSeasonTime;
   Ref<SceneObject> m_refreshImg;
 
@@ -79,7 +81,6 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   bool _isWaitReponse = false;
   DateTime _lastUpdatedTimeAIPvP = DateTime::MinValue();
   DateTime _lastUpdatedTimeUserPvP = DateTime::MinValue();
-  Ref<UIElement_PvPOpponentSlot> _selectedSlot;
   RoutineHandle _lobbyRoutine;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/UI.h"
 #include "player/records/RankingRecords.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/pvp/PvPHistoryDetail.h"
 
 using namespace Drawing;
 
@@ -34,6 +35,18 @@ void UIElement_PvPOpponentSlot::Set(Ptr<ServerData_AIPvPUserState> pUserState,
   if (!pUserState) return Show(std::move(pOnClick), "", "");
   Show(std::move(pOnClick), Localised("AIPVP_Text_League_Point_ELO", pUserState->score),
        Localised("AIPVP_Text_Opponent_Stakes", pUserState->winScore, pUserState->looseScore));
+}
+
+void UIElement_PvPOpponentSlot::SetRematch(Ptr<ServerData_PvPUserState> pUserState,
+                                           const PvPHistoryDetail& historyDetail,
+                                           Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick) {
+  _arenaOpponent = pUserState;
+  _leagueOpponent = nullptr;
+  _userState = pUserState;
+  const int rank = historyDetail.m_pvpHistoryData ? historyDetail.m_pvpHistoryData->targetNowRank : -1;
+  Show(std::move(pOnClick), rank < 1 ? Localised("PVP_Text_No_Ranking") : Localised("UI_Rank", rank), "");
+  SafeSetText(_nickname, historyDetail.m_opponentNickname);
+  OnClick();
 }
 
 void UIElement_PvPOpponentSlot::Show(Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick, const std::string& standing,

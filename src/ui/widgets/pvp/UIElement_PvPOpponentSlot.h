@@ -5,6 +5,7 @@
 
 class Button;
 class Text;
+struct PvPHistoryDetail;
 struct ServerData_AIPvPUserState;
 struct ServerData_PvPTeamState;
 struct ServerData_PvPUserState;
@@ -17,6 +18,9 @@ class UIElement_PvPOpponentSlot : public Component {
 
   void Set(Ptr<ServerData_PvPUserState> pUserState, Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick);
   void Set(Ptr<ServerData_AIPvPUserState> pUserState, Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick);
+  /// The attacker of a past fight, for a rematch: the slot chooses itself at once.
+  void SetRematch(Ptr<ServerData_PvPUserState> pUserState, const PvPHistoryDetail& historyDetail,
+                  Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick);
   void SetFocused(bool bFocused);
   const Ptr<ServerData_PvPTeamState>& CurUserState() const { return _userState; }
   /// Null unless the slot shows an opponent of that content.
