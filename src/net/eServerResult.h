@@ -85,6 +85,7 @@ struct eServerResult {
     GameErr_Clan_Name_Not_Suitable = 416007,
     GameErr_Clan_Name_Duplicate = 416008,
     GameErr_Clan_Exile = 416009,
+    GameErr_Clan_SignUp_List_Exist = 416010,
     GameErr_Clan_Not_Neutral = 416101,
     GameErr_Clan_Slot_Is_Full = 416102,
     GameErr_Clan_Not_Yet_Withdraw = 416103,

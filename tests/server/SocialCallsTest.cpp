@@ -248,9 +248,14 @@ TEST_F(SocialCalls, AClanIsRunByItsOfficersAndOutlivesItsMaster) {
             R::GameErr_Clan_Not_Master);
 
   LogIn("first guest");
-  EXPECT_EQ(Call(&FullUserData::RequestClanRequestReceived, clan)->requestList.at(0)->uid, member);
-  const auto replies = Call(&FullUserData::RequestClanRequestReply, Uids{member, 1}, Uids())->replyList;
+  Uids others;
+  const auto received = Call(&FullUserData::RequestClanRequestReceived, clan);
+  for (const auto& asker : received->requestList)
+    if (asker->uid != member) others.push_back(asker->uid);
+  EXPECT_EQ(Call(&FullUserData::RequestClanRequestReceived, clan)->requestList.back()->uid, member);
+  const auto replies = Call(&FullUserData::RequestClanRequestReply, Uids{member, 1}, others)->replyList;
   EXPECT_EQ(replies->acceptIds, Uids{member});
+  EXPECT_EQ(replies->denyIds, others);
   EXPECT_EQ(replies->failedIds, Uids{1}) << "who never asked";
   Call(&FullUserData::RequestClanMemeberPosition, member, ClanMemberTypeEnum::subMaster);
   EXPECT_EQ(Call(&FullUserData::RequestClanSettingUpdate, clan, "Wicks", "Welcome", true)->clanName, "Wicks");
@@ -289,6 +294,10 @@ TEST_F(SocialCalls, AClanBattleAddsToTheClansScoreForATicket) {
   EXPECT_EQ(std::tuple(scores->score, scores->bestScore, scores->totalScore), std::tuple(8'000, 15'000, 23'000));
   EXPECT_FALSE(finish()->IsSuccess());
   EXPECT_EQ(Call(&FullUserData::RequestGetClanList, "", true)->clanScore, clan->battleScore + 23'000);
+  const auto inClan = Call(&FullUserData::RequestGetClanDetail, clan->clanId, true);
+  EXPECT_EQ(std::tuple(inClan->myClanRank, inClan->myClanScore), std::tuple(5, int64_t{23'000}))
+      << "the caller's own place, behind the four computer players";
+  EXPECT_EQ(Call(&FullUserData::RequestGetClanDetail, clan->clanId, false)->myClanScore, clan->battleScore + 23'000);
 
   LogInAgain();
   EXPECT_EQ(Me()->Challange_Clan()->arenaInfo->playCount, 1);

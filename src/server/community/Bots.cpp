@@ -100,4 +100,16 @@ void AskNewcomer(Call& call, const Player& newcomer) {
   }
 }
 
+void AskToJoin(Call& call, int64_t clan) {
+  constexpr size_t kClanAskers = 3;
+  std::vector<int64_t> askers;
+  for (const Row& row : call.db.Query("SELECT id FROM account WHERE id NOT IN (SELECT account FROM clan_member) "
+                                      "ORDER BY id")) {
+    if (askers.size() == kClanAskers) break;
+    if (IsBot(call.db, row.Long(0))) askers.push_back(row.Long(0));
+  }
+  for (const int64_t account : askers)
+    call.db.Execute("INSERT OR IGNORE INTO clan_request VALUES (?, ?)", clan, account);
+}
+
 }  // namespace Server::Bots

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "server/community/Bots.h"
 #include "server/community/Clans.h"
 #include "server/community/Profiles.h"
 #include "server/community/Seasons.h"
@@ -148,7 +149,13 @@ HANDLE_CALL(ServerRequest_GetClanDetail) {
   Records<ServerData_ClanMember> byScore = reply.members;
   std::ranges::stable_sort(byScore, std::greater(), [](const auto& member) { return member->score; });
   for (int i = 0; i < std::ssize(byScore) && byScore[i]->score > 0; ++i) byScore[i]->rank = i + 1;
-  if (request.isClanBattle) reply.members = byScore;
+  if (!request.isClanBattle) return;
+  reply.members = byScore;
+  // The clan battle's tab shows a member's own place in the clan, beside the members' ranking.
+  if (const auto me = FindRecord(byScore, &ServerData_ClanMember::uid, player.id)) {
+    reply.myClanRank = me->rank;
+    reply.myClanScore = me->score;
+  }
 }
 
 HANDLE_CALL(ServerRequest_RegisterClan) {
@@ -156,11 +163,19 @@ HANDLE_CALL(ServerRequest_RegisterClan) {
   RequireUsableTexts(call, request.clanName, request.desc, kNoID);
   player.Pay({eCostType::DEFAULT, GameTable_EnvVars::GetVarInt(eGameEnvVar::CLAN_REGISTRATION_NEEDMONEY)});
   reply.clanId = Clans::Found(call, player, request.clanName, request.desc, request.isAutoAccept);
+  if (!request.isAutoAccept) Bots::AskToJoin(call, reply.clanId);
   reply.moneyData = player.state.moneyData;
 }
 
 HANDLE_CALL(ServerRequest_UpdateClan) {
   RequireMaster(call, player, request.clanId);
+  // Those who asked to join a clan that needs approval are answered before anything changes.
+  const bool awaitsAnswers = call.db
+                                 .QueryOne(R"(
+      SELECT count(*) FROM clan JOIN clan_request ON clan_request.clan = id WHERE id = ? AND NOT takes_everyone)",
+                                           request.clanId)
+                                 ->Int(0) > 0;
+  Require(!awaitsAnswers, eServerResult::GameErr_Clan_SignUp_List_Exist);
   RequireUsableTexts(call, request.clanName, request.desc, request.clanId);
   reply.nameUpdateTimeStamp =
       call.db
