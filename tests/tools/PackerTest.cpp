@@ -29,6 +29,10 @@ const Step costlyStep("test resources", Stage::Build, [](Packer& packer) {
   });
 });
 
+std::atomic<int> checkRuns = 0;
+
+const Step countedCheck("test checks", Stage::Check, [](Packer&) { ++checkRuns; });
+
 /// A small content folder with the real settings.
 class Packing : public testing::Test {
  protected:
@@ -51,6 +55,13 @@ class Packing : public testing::Test {
   std::set<std::string> Faults(Stage last) {
     Packer packer(_root / "content", Out("cache"));
     packer.Run(last);
+    return packer.Faults();
+  }
+
+  /// A build as the content target runs it, with its faults.
+  std::set<std::string> BuildFaults() {
+    Packer packer(_root / "content", Out("cache"));
+    packer.RunWithChecks();
     return packer.Faults();
   }
 
@@ -151,6 +162,40 @@ TEST_F(Packing, TheCheckFindsMissingTextsAndBrokenTemplates) {
                                   HasSubstr("content/scenes/Town.xml:3: "),
                                   "content/templates/UI/Shop.xml:3: the text key 'Typo' is missing",
                                   "src/Shop.cpp:2: the text key 'Unwritten' is missing"));
+}
+
+TEST_F(Packing, ABuildRefusesWhatTheCheckRejects) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"locale/a.csv", "key,ko,en\nFine,예,Yes\nHalf,반,\n", "content/locale/a.csv:3: 'Half' has no English text"},
+      {"scenes/Town.xml", "<Scene>\n<Object noSuchField=\"1\"/>\n</Scene>",
+       "content/scenes/Town.xml:2: nothing on \"Object\" takes the attribute \"noSuchField\""},
+  };
+  for (const auto& [file, text, fault] : cases) {
+    Put("locale/a.csv", "key,ko,en\nFine,예,Yes\n");
+    Put("scenes/Town.xml", "<Scene>\n<Object/>\n</Scene>");
+    Put(file, text);
+    // The game's own checks miss their tables in this small content, so only these two files are of interest.
+    std::vector<std::string> faults;
+    for (const std::string& found : BuildFaults()) {
+      if (found.starts_with("content/locale/a") || found.starts_with("content/scenes/")) faults.push_back(found);
+    }
+    EXPECT_THAT(faults, ElementsAre(fault));
+    EXPECT_FALSE(exists(Out("cache/passed-checks")));
+  }
+}
+
+TEST_F(Packing, ChecksThatPassedAreSkippedUntilTheContentChanges) {
+  Put("costly/a.txt", "a");
+  // The game's own checks never pass in this small content, so this stands for a run in which they did.
+  Files::WriteText(Out("cache/passed-checks"), Packer(_root / "content", Out("cache")).CheckedInputs());
+  const int before = checkRuns;
+  EXPECT_THAT(BuildFaults(), testing::IsEmpty());
+  EXPECT_EQ(checkRuns, before);
+
+  Put("costly/a.txt", "b");
+  EXPECT_THAT(BuildFaults(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(checkRuns, before + 1);
+  EXPECT_FALSE(exists(Out("cache/passed-checks")));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings/Pack.json";
 constexpr unsigned kMostThreads = 8;
+/// In the cache folder: the digest of the inputs of the last run whose checks passed.
+constexpr const char* kPassedChecksFile = "passed-checks";
 
 std::map<std::pair<Stage, std::string_view>, const Step*>& StepsInOrder() {
   static std::map<std::pair<Stage, std::string_view>, const Step*> steps;
@@ -71,6 +73,38 @@ bool Packer::Run(Stage last) {
     MountOutput();
   }
   return _faults.empty();
+}
+
+bool Packer::RunWithChecks() {
+  const std::string inputs = CheckedInputs();
+  const Files::Path passed = _cacheFolder / kPassedChecksFile;
+  if (Files::ReadText(passed) == inputs) return Run(Stage::Derive);
+  std::filesystem::remove(passed);
+  if (!Run(Stage::Check)) return false;
+  Files::WriteText(passed, inputs);
+  return true;
+}
+
+std::string Packer::CheckedInputs() const {
+  std::string listing;
+  const auto add = [&](const Files::Path& file, std::string_view what) {
+    listing += Format("{0} {1}\n", file.string(), what);
+  };
+  for (const Files::Path& root : {_contentFolder, _contentFolder / "../src"}) {
+    for (const Files::Path& file : Files::List(root)) {
+      const auto data = Files::Read(file);
+      add(file, data ? Crypto::ToHex(Crypto::Sha1(*data)) : "unreadable");
+    }
+  }
+  // A changed packer may check differently.
+  std::error_code error;
+  const Files::Path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const auto size = std::filesystem::file_size(program, error);
+    const auto time = std::filesystem::last_write_time(program, error).time_since_epoch().count();
+    add(program, error ? "unknown" : Format("{0} {1}", size, time));
+  }
+  return Crypto::ToHex(Crypto::Sha1(AsBytes(listing)));
 }
 
 void Packer::RunStep(const Step& step) {

@@ -88,6 +88,11 @@ class Packer {
 
   /// Runs every stage up to `last`, or up to the first that finds a fault. True when there was none.
   bool Run(Stage last);
+  /// Runs every stage, checks included, for a build. The checks take seconds, so they are left out when nothing that
+  /// they read has changed since a run in which they passed: the content, the game's sources and this program.
+  bool RunWithChecks();
+  /// A digest of everything that the checks read.
+  std::string CheckedInputs() const;
 
   const Files::Path& ContentFolder() const { return _contentFolder; }
   /// The packer's own settings, content/settings/Pack.json.

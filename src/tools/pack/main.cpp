@@ -23,7 +23,8 @@ int Run(const Files::Path& content, const Files::Path& out, bool onlyCheck) {
   Log::SetConsoleLevel(Log::Level::Exception);
 
   Pack::Packer packer(content, out / "cache");
-  if (!packer.Run(onlyCheck ? Pack::Stage::Check : Pack::Stage::Derive)) {
+  // A build refuses whatever the check would reject.
+  if (!(onlyCheck ? packer.Run(Pack::Stage::Check) : packer.RunWithChecks())) {
     for (const std::string& fault : packer.Faults()) std::cerr << fault << '\n';
     return 1;
   }
