@@ -108,4 +108,5 @@ void MakeVeteran(Server::Player& player) {
   GivePassProgress(player);
   GiveVeteranQuests(player);
   GiveEventTickets(player);
+  GiveVeteranRaids(player);
 }

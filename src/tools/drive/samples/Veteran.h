@@ -48,3 +48,6 @@ class Call;
 /// A veteran whose bag has room for one more thing, with mail waiting: currencies, two items, a box that draws, and a
 /// note that expires in two hours.
 void CrowdVeteran(Server::Call& call, Server::Player& player);
+
+/// A raid with its first level cleared and one of today's rewards used.
+void GiveVeteranRaids(Server::Player& player);

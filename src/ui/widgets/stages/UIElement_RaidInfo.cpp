@@ -1,0 +1,81 @@
+#include "ui/widgets/stages/UIElement_RaidInfo.h"
+
+#include "base/Format.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
+#include "game/content/stages/GameTable_Raid.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "net/eServerResult.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
+#include "ui/lobby/dialogs/UIPopup_BarNotice.h"
+#include "ui/widgets/Drawing.h"
+
+using namespace Qv;
+using namespace Drawing;
+
+DEFINE_COMPONENT(UIElement_RaidInfo)
+
+void UIElement_RaidInfo::Describe(Fields& f) {
+  FIELDS(f, m_raidBossIllust, m_raidName, m_raidOverall, m_raidRewardGold, m_raidRewardExp, m_raidClearImg, m_block,
+         m_OpenLevel, m_joinBtn, m_createRoomBtn);
+  METHODS(f, OnClick_JoinButton, OnClick_CreateRoomButton);
+}
+
+void UIElement_RaidInfo::Init(const std::string& raidTid, Ptr<SubStageTableData> raidInfo, bool isClear) {
+  m_raidTid = raidTid;
+  m_raidStageInfo = std::move(raidInfo);
+  // Added again below, so that each button carries exactly one.
+  m_joinBtn->onClick.RemoveAll(this);
+  m_createRoomBtn->onClick.RemoveAll(this);
+  if (!m_raidStageInfo) return;
+
+  SafeSetText(m_raidName, Localised(m_raidStageInfo->stageName));
+  m_raidOverallKey = Localised(RAID_RECOMMENDOVERALL);
+  SafeSetText(m_raidOverall,
+              Format("<color=#FFFFFF>{0} :</color> {1}", m_raidOverallKey, m_raidStageInfo->recommendOverall));
+  const Ptr<ActorTableData_PC> boss = m_raidStageInfo->GetBossActor();
+  if (const Ptr<Sprite> illustration = boss ? SpriteOf(boss->illustData) : nullptr) {
+    SafeSetImage(m_raidBossIllust, illustration);
+  }
+  SafeSetText(m_raidRewardGold, std::to_string(m_raidStageInfo->rewardMoneyMax));
+  SafeSetText(m_raidRewardExp,
+              Localised("Result_Victory_Reward_EXP") + "\n" + std::to_string(m_raidStageInfo->clearExp));
+  SafeActive(m_raidClearImg, isClear);
+  SetBlock();
+  m_joinBtn->onClick.Add(this, &UIElement_RaidInfo::OnClick_JoinButton);
+  m_createRoomBtn->onClick.Add(this, &UIElement_RaidInfo::OnClick_CreateRoomButton);
+}
+
+void UIElement_RaidInfo::SetBlock() {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  if (!me || !GameTable_Raid::Instanced() || !m_raidStageInfo) {
+    SafeActive(m_block, true);
+    SafeSetText(m_OpenLevel, "");
+    return;
+  }
+  const int required = GameTable_Raid::Instance()->GetRaidLimitLevel(m_raidTid, *m_raidStageInfo);
+  const bool open = me->UserLevel() >= required;
+  SafeActive(m_block, !open);
+  SafeSetText(m_OpenLevel, open ? "" : Localised("Account_Text_Content_Open_User_Level", required));
+}
+
+bool UIElement_RaidInfo::CheckRaidCan() {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  // The check shows its own notice when the bags are full.
+  return me && me->CheckInventoryAffort(true, true, true, 0, 0) == eServerResult::OK_Success;
+}
+
+void UIElement_RaidInfo::OpenWaitingRoom() {
+  if (!CheckRaidCan()) return;
+  if (!Utils::IsScreenAvailable(kWaitingRoom)) {
+    QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised("Challenge_Tab_Preparing"));
+    return;
+  }
+  QvUIManager::OpenPopup(kWaitingRoom);
+}
+
+void UIElement_RaidInfo::OnClick_JoinButton() { OpenWaitingRoom(); }
+
+void UIElement_RaidInfo::OnClick_CreateRoomButton() { OpenWaitingRoom(); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Image;
+class SubStageTableData;
+class Text;
+
+/// One level of a raid in the raid list: its boss, the power it asks for, its rewards, whether the player has cleared
+/// it, the account level that opens it, and the two ways into a room: random matching and a room of one's own.
+class UIElement_RaidInfo : public Component {
+  COMPONENT(UIElement_RaidInfo, Component)
+
+  static constexpr const char* RAID_RECOMMENDOVERALL = "Ready_Recommend_Overall";
+  static constexpr const char* kWaitingRoom = "UIPopup_RaidWaitingRoom";
+
+  void Init(const std::string& raidTid, Ptr<SubStageTableData> raidInfo, bool isClear);
+  void OnClick_JoinButton();
+  void OnClick_CreateRoomButton();
+
+  const std::string& RaidTid() const { return m_raidTid; }
+  const Ptr<SubStageTableData>& Stage() const { return m_raidStageInfo; }
+
+  void Describe(Fields& f) override;
+
+ private:
+  void SetBlock();
+  static bool CheckRaidCan();
+  void OpenWaitingRoom();
+
+  Ref<Image> m_raidBossIllust;
+  Ref<Text> m_raidName, m_raidOverall, m_raidRewardGold, m_raidRewardExp, m_OpenLevel;
+  Ref<SceneObject> m_raidClearImg, m_block;
+  Ref<Button> m_joinBtn, m_createRoomBtn;
+  std::string m_raidOverallKey;
+  std::string m_raidTid;
+  Ptr<SubStageTableData> m_raidStageInfo;
+};
