@@ -2,6 +2,7 @@
 
 #include "engine/ui/UI.h"
 #include "game/Shortcuts.h"
+#include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_DeckBuffList.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "player/records/RankingRecords.h"
@@ -19,6 +20,13 @@
 #include "ui/widgets/status/GradeLooks.h"
 
 DEFINE_COMPONENT(UIPopup_FriendActorInfo)
+
+namespace {
+
+/// This screen's place in each character's per-screen offsets.
+constexpr size_t kScreenEntry = 7;
+
+}  // namespace
 
 void UIPopup_FriendActorInfo::Describe(Fields& f) {
   Base::Describe(f);
@@ -44,7 +52,9 @@ void UIPopup_FriendActorInfo::Init(Ptr<ServerData_PvPSquad> pSquad, Ptr<ServerDa
   _userData = std::move(pSquad);
   _actorData = std::move(pActor);
   if (!_actorData) return;
-  _actorInfo->Set(_actorData, Vector2::Zero(), Vector2::Zero(), Vector2::One());
+  const auto row = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_actorData->charTid, false);
+  _actorInfo->Set(_actorData, Vector2::Zero(), row ? row->lobbySoloSpineAniOffset.at(kScreenEntry) : Vector2::Zero(),
+                  row ? row->lobbySoloSpineAniOffsetScale.at(kScreenEntry) : Vector2::One());
   _actorCard->onClickLeaderSkill = {this, &UIPopup_FriendActorInfo::OnClickLeaderSkill};
   _actorCard->onClickTransSkill = {this, &UIPopup_FriendActorInfo::OnClickTransSkill};
   _actorCard->onClickChainSkill = {this, &UIPopup_FriendActorInfo::OnClickChainSkill};

@@ -28,6 +28,9 @@ DEFINE_COMPONENT(UIPopup_MyProfile)
 
 namespace {
 
+/// The profile's place in each character's per-screen offsets.
+constexpr size_t kProfileEntry = 8;
+
 Ptr<FullUserData> Me() { return UserDataManager::MyUserData(); }
 
 std::string LeagueTierName(int score) {
@@ -60,8 +63,10 @@ void UIPopup_MyProfile::Refresh() {
   const Ptr<FullUserData> me = Me();
   if (const Ptr<ServerData_Actor_Client>& head = me->HeadCharacter()) {
     if (_currentHeadChar) _currentHeadChar->Init(head);
-    _currentHeadCharInfo->Set(head, Vector2::Zero(), Vector2::Zero(), Vector2::One());
     const auto row = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(head->charTid, false);
+    _currentHeadCharInfo->Set(head, Vector2::Zero(),
+                              row ? row->lobbySoloSpineAniOffset.at(kProfileEntry) : Vector2::Zero(),
+                              row ? row->lobbySoloSpineAniOffsetScale.at(kProfileEntry) : Vector2::One());
     ShowSprite(_currHeadCharImage, row ? SpriteOf(row->illustData) : nullptr);
   }
 
