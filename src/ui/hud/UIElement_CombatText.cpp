@@ -27,62 +27,77 @@ std::string DigitsThatFit(int value, int room) {
   return digits;
 }
 
-/// Numbers that pop up close together on the screen in quick succession go down a staggered stair, so a flurry of hits
-/// stays readable: the older ones have already begun to rise, so each new one starts a digit's height below the last
-/// and leans the other way from it. Nearness is what the player sees, so it is measured between the numbers' boxes on
-/// the screen: enemies a few metres apart far down the street stand as close there as two side by side near the camera.
-class CombatTextStair {
+/// Keeps the numbers on the screen from covering one another. A new number always stands at its own target; an older
+/// one that it would cover is lifted out of its way, and lifts in turn those above it, so a flurry of hits on one
+/// target reads as a column with the newest at the bottom. Nearness is what the player sees, so it is measured between
+/// the numbers' boxes on the screen: enemies a few metres apart far down the street stand as close there as two side by
+/// side near the camera. A number lifted far from its target is put away early, since it is the oldest of its column.
+class CombatTextCrowd {
  public:
-  /// `box` is where the number would stand on its first step, in screen pixels, and `pixelsPerUnit` the scale of the
-  /// offset that comes back, in the units of the number's own anchored position.
-  static Vector2 Place(Rect box, float pixelsPerUnit) {
+  static void Add(Ref<UIElement_CombatText> text) {
     const double now = Time::Now();
-    // Room for a crowd's worth of hits, so that a fight does not allocate.
-    if (_recent.capacity() == 0) _recent.reserve(kRoom);
-    std::erase_if(_recent, [now](const Recent& r) { return now - r.time > kStairSeconds || now < r.time; });
+    // Room for a crowd's worth of numbers, so that a fight does not allocate.
+    if (_live.capacity() == 0) _live.reserve(kRoom);
+    std::erase_if(_live, [&](const Live& live) {
+      return !live.text || live.text == text || !live.text->Object()->IsActiveInHierarchy() ||
+             now - live.time > kLifeSeconds || now < live.time;
+    });
 
-    // The first step on which the number covers none that still stand; when every step is covered, the one whose
-    // latest number in the way is the oldest, since that has risen furthest out of it.
-    int step = 0;
-    double bestBlocker = std::numeric_limits<double>::infinity();
-    for (int candidate = 0; candidate < kSteps; ++candidate) {
-      const Rect placed = Moved(box, Offset(candidate) * pixelsPerUnit);
-      std::optional<double> latest;
-      for (const Recent& r : _recent) {
-        if (r.box.Overlaps(placed)) latest = r.time;
+    std::vector<Rect>& settled = Settled();
+    settled.clear();
+    settled.push_back(text->ScreenBox().first);
+    for (auto live = _live.rbegin(); live != _live.rend(); ++live) {
+      auto [box, pixelsPerUnit] = live->text->ScreenBox();
+      const float startY = box.y;
+      // Each lift clears one box, so as many as there are boxes always suffice.
+      for (size_t tries = 0; tries < settled.size(); ++tries) {
+        const auto covered =
+            std::find_if(settled.begin(), settled.end(), [&](const Rect& r) { return r.Overlaps(box); });
+        if (covered == settled.end()) break;
+        box.y = covered->y + covered->height + kGap * pixelsPerUnit;
       }
-      if (!latest) {
-        step = candidate;
-        break;
+      const float lift = (box.y - startY) / pixelsPerUnit;
+      if (lift <= 0) {
+        settled.push_back(box);
+        continue;
       }
-      if (*latest < bestBlocker) {
-        bestBlocker = *latest;
-        step = candidate;
+      live->lift += lift;
+      if (live->lift > kMostLift) {
+        live->text->Object()->SetActive(false);
+        continue;
       }
+      live->text->LiftBy(lift);
+      settled.push_back(box);
     }
-    _recent.push_back({Moved(box, Offset(step) * pixelsPerUnit), now});
-    return Offset(step);
+    std::erase_if(_live, [](const Live& live) { return !live.text->Object()->IsActiveInHierarchy(); });
+    _live.push_back({text, now, 0});
   }
 
  private:
-  struct Recent {
-    Rect box;
+  struct Live {
+    Ref<UIElement_CombatText> text;
     double time;
+    /// How far it has been lifted, in the number's units.
+    float lift;
   };
 
-  static Vector2 Offset(int step) {
-    if (step == 0) return {};
-    return {step % 2 == 1 ? kLean : -kLean, -step * kStepHeight};
+  static std::vector<Rect>& Settled() {
+    static std::vector<Rect> settled = [] {
+      std::vector<Rect> room;
+      room.reserve(kRoom);
+      return room;
+    }();
+    return settled;
   }
-  static Rect Moved(Rect box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
 
-  /// About as long as a number rises; after that it has faded out of the way.
-  static constexpr double kStairSeconds = 0.5;
+  /// As long as a number shows.
+  static constexpr double kLifeSeconds = 0.85;
   static constexpr size_t kRoom = 64;
-  static constexpr int kSteps = 3;
-  static constexpr float kStepHeight = 72;
-  static constexpr float kLean = 40;
-  static inline std::vector<Recent> _recent;
+  /// Between a number and the one lifted above it, in the number's units.
+  static constexpr float kGap = 4;
+  /// About five rows of digits.
+  static constexpr float kMostLift = 320;
+  static inline std::vector<Live> _live;
 };
 
 }  // namespace
@@ -112,16 +127,25 @@ void UIElement_CombatText::Init(Vector3 vWorldPos, int nValue) {
   for (int i = 0; i < length; ++i) ShowInSlot(start + icons + i, _imageFont_Numbers.at(digits[i] - '0'));
   for (int i = 0; i < icons; ++i) ShowInSlot(start + icons - 1 - i, m_goldImage[i]->GetSprite());
 
+  _firstSlot = start;
+  _endSlot = start + icons + length;
+  _root->GetComponent<RectTransform>()->SetAnchoredPosition({});
   _worldPosUI->Init(vWorldPos, _root);
-  const auto [box, pixelsPerUnit] = ScreenBox(start, start + icons + length);
-  _root->GetComponent<RectTransform>()->SetAnchoredPosition(CombatTextStair::Place(box, pixelsPerUnit));
+  CombatTextCrowd::Add(this);
 }
 
-std::pair<Rect, float> UIElement_CombatText::ScreenBox(int firstSlot, int endSlot) const {
+void UIElement_CombatText::LiftBy(float units) {
+  const Ref<RectTransform> rect = _root->GetComponent<RectTransform>();
+  rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, units});
+}
+
+std::pair<Rect, float> UIElement_CombatText::ScreenBox() const {
+  const int firstSlot = _firstSlot, endSlot = _endSlot;
   // The root's own scale pops the number in; what it stands in is the size that it settles at.
   const Ref<SceneObject> holder = _root->Parent();
   const float pixelsPerUnit = holder ? holder->WorldScale().x : 1;
-  const Vector2 anchor = _worldPosUI->Object()->Position().XY();
+  // Where the number stands now: over its target, risen and lifted.
+  const Vector2 anchor = _root->Position().XY();
   float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest(), height = 0;
   for (int slot = firstSlot; slot < endSlot; ++slot) {
     const Ref<RectTransform> rect = _imageDest.at(slot)->Transform();

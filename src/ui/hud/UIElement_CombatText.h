@@ -18,11 +18,13 @@ class UIElement_CombatText : public Component {
 
   void Describe(Fields& f) override;
 
+  /// Where the shown digits stand on the screen now, and the screen pixels in a unit of the number's own offset.
+  std::pair<Rect, float> ScreenBox() const;
+  /// Moves the number up, away from a newer one, in the units of its own offset.
+  void LiftBy(float units);
+
  private:
   void ShowInSlot(int slot, Ptr<Sprite> sprite);
-  /// Where the digit slots from `firstSlot` up to `endSlot` stand on the screen, without the number's own offset, and
-  /// the screen pixels in a unit of that offset.
-  std::pair<Rect, float> ScreenBox(int firstSlot, int endSlot) const;
 
   Ref<SceneObject> _root;
   Ref<Image> m_criticalImg;
@@ -31,6 +33,8 @@ class UIElement_CombatText : public Component {
   std::vector<Ref<Image>> _imageDest;
   Ref<Qv::QvWorldPosUI> _worldPosUI;
   std::vector<Ptr<Sprite>> _imageFont_Numbers;
+  int _firstSlot = 0;
+  int _endSlot = 0;
 };
 
 /// A number in a row of digit pictures, from the left.

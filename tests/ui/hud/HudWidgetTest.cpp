@@ -60,25 +60,30 @@ TEST_F(HudWidgetTest, CoinsStandInFrontOfTheDigits) {
   }
 }
 
-/// Numbers of three digit slots, 42 wide and 30 apart as in the game, seen by a camera 10 units before the origin on a
-/// screen of 1000 pixels: one unit there covers about 87 pixels. Each hit takes the next number, as from a pool.
-class CombatTextStairTest : public HudWidgetTest {
+/// Numbers of three digit slots, 42 wide, 58 high and 30 apart as in the game, seen by a camera 10 units before the
+/// origin on a screen of 1000 pixels: one unit there covers about 87 pixels. Each hit takes the next number, as from a
+/// pool.
+class CombatTextCrowdTest : public HudWidgetTest {
  protected:
-  static constexpr int kNumbers = 6;
+  static constexpr int kNumbers = 8;
 
-  CombatTextStairTest() {
+  CombatTextCrowdTest() {
     Spawn("<Template position='0 0 -10'><Camera/></Template>");
-    Show(std::string(R"(<Repeat count="6"><Panel name="Hit${i}"><QvWorldPosUI/><Panel name="Body"/>
+    Show(std::string(R"(<Repeat count="8"><Panel name="Hit${i}"><QvWorldPosUI/><Panel name="Body"/>
             <UIElement_CombatText _root="Body" _worldPosUI="." _imageFont_Numbers=")") +
          kDigits + R"("/>
             <Repeat count="3" var="slot"><Image bind="_imageDest" size="42 58" pos="${slot*30-30} 0"/></Repeat>
           </Panel></Repeat>)");
   }
 
-  /// The step that a hit of 100 at that point of the world takes.
-  Vector2 Offset(Vector3 where) {
+  /// A hit of 100 at that point of the world.
+  Ref<UIElement_CombatText> Hit(Vector3 where) {
     const auto number = Find<UIElement_CombatText>("Hit" + std::to_string(_next++ % kNumbers));
     number->Init(where, 100);
+    return number;
+  }
+
+  static Vector2 Offset(Ref<UIElement_CombatText> number) {
     return number->Object()->FindDescendant("Body")->GetComponent<RectTransform>()->AnchoredPosition();
   }
 
@@ -86,27 +91,23 @@ class CombatTextStairTest : public HudWidgetTest {
   int _next = 0;
 };
 
-TEST_F(CombatTextStairTest, HitsOnOneSpotStepDownAStairAndStartAgainWhenTheyHaveRisen) {
-  const Vector3 here{0, 0, 0}, beside{0.5f, 0, 0}, far{5, 0, 0};
-  EXPECT_EQ(Offset(here), Vector2(0, 0));
-  EXPECT_EQ(Offset(beside), Vector2(40, -72));
-  EXPECT_EQ(Offset(far), Vector2(0, 0));
-  EXPECT_EQ(Offset(here), Vector2(-40, -144));
-  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "the stair has three steps";
-  Step(40);
-  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "the earlier numbers have risen out of the way";
-
-  // Once the first has gone, the second still stands on its step, so the next takes the free one above it.
-  Step(40);
-  EXPECT_EQ(Offset(here), Vector2(0, 0));
-  Step(18);
-  EXPECT_EQ(Offset(beside), Vector2(40, -72));
-  Step(15);
-  EXPECT_EQ(Offset(here), Vector2(0, 0)) << "not onto the step of the number beside it";
-  EXPECT_EQ(Offset(here), Vector2(-40, -144));
+TEST_F(CombatTextCrowdTest, ANewNumberStandsAtItsTargetAndLiftsTheOlderOnesThatItWouldCover) {
+  const Vector3 here{0, 0, 0}, far{5, 0, 0};
+  std::vector<Ref<UIElement_CombatText>> column;
+  for (int i = 0; i < 4; ++i) column.push_back(Hit(here));
+  const auto away = Hit(far);
+  EXPECT_EQ(Offset(away), Vector2(0, 0));
+  EXPECT_EQ(Offset(column.back()), Vector2(0, 0)) << "a number far off neither lifts nor is lifted";
+  for (size_t i = 0; i + 1 < column.size(); ++i) {
+    const Rect older = column[i]->ScreenBox().first, newer = column[i + 1]->ScreenBox().first;
+    EXPECT_FALSE(older.Overlaps(newer)) << i;
+    EXPECT_GT(older.y, newer.y) << "the older number of a pair stands above it";
+    EXPECT_EQ(Offset(column[i]).x, 0) << "straight up, over its own target";
+  }
+  EXPECT_FALSE(column.front()->ScreenBox().first.Overlaps(away->ScreenBox().first));
 }
 
-TEST_F(CombatTextStairTest, TwoHitsShareAStepWhenTheirNumbersStandApartOnTheScreen) {
+TEST_F(CombatTextCrowdTest, NumbersThatStandApartOnTheScreenStayWhereTheyAre) {
   struct Case {
     const char* where;
     Vector3 first, second;
@@ -121,10 +122,26 @@ TEST_F(CombatTextStairTest, TwoHitsShareAStepWhenTheirNumbersStandApartOnTheScre
       {"side by side with a digit's width between them", {0, 0, 0}, {1.9f, 0, 0}, true},
   };
   for (const Case& c : cases) {
-    Step(40);
-    EXPECT_EQ(Offset(c.first), Vector2(0, 0)) << c.where;
-    EXPECT_EQ(Offset(c.second), c.apart ? Vector2(0, 0) : Vector2(40, -72)) << c.where;
+    Step(60);
+    const auto first = Hit(c.first), second = Hit(c.second);
+    EXPECT_EQ(Offset(second), Vector2(0, 0)) << c.where;
+    EXPECT_EQ(Offset(first) == Vector2(0, 0), c.apart) << c.where;
+    EXPECT_FALSE(first->ScreenBox().first.Overlaps(second->ScreenBox().first)) << c.where;
   }
+}
+
+TEST_F(CombatTextCrowdTest, NumbersThatHaveGoneMakeNoRoomAndTheOldestOfATallColumnGoesEarly) {
+  const Vector3 here{0, 0, 0};
+  const auto gone = Hit(here);
+  Step(60);
+  EXPECT_EQ(Offset(Hit(here)), Vector2(0, 0));
+  EXPECT_EQ(Offset(gone), Vector2(0, 0)) << "a number that has faded out is not lifted";
+
+  Step(60);
+  std::vector<Ref<UIElement_CombatText>> column;
+  for (int i = 0; i < 7; ++i) column.push_back(Hit(here));
+  EXPECT_FALSE(column[0]->Object()->IsActiveInHierarchy()) << "lifted six rows from its target";
+  for (size_t i = 1; i < column.size(); ++i) EXPECT_TRUE(column[i]->Object()->IsActiveInHierarchy()) << i;
 }
 
 TEST_F(HudWidgetTest, AMissionFollowsItsValuesUntilALaterOneTakesOver) {
