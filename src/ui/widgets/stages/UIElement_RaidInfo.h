@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/widgets/rewards/RewardSlotGrid.h"
 
 class Button;
 class Image;
@@ -26,6 +27,7 @@ class UIElement_RaidInfo : public Component {
 
  private:
   void SetBlock();
+  void SetDropSlot();
   static bool CheckRaidCan();
   void OpenWaitingRoom();
 
@@ -36,4 +38,7 @@ class UIElement_RaidInfo : public Component {
   std::string m_raidOverallKey;
   std::string m_raidTid;
   Ptr<SubStageTableData> m_raidStageInfo;
+  /// What the level may drop: characters, boxes, materials, equipment and runes, in that order.
+  RewardSlotGrid _drops;
+  bool _dropsReady = false;
 };
