@@ -1,4 +1,8 @@
+#include "base/Crypto.h"
+#include "base/JsonMapping.h"
+#include "engine/assets/Preferences.h"
 #include "game/content/store/CashProducts.h"
+#include "services/billing/BillingService.h"
 #include "startup/platform/InAppManager.h"
 #include "tools/drive/samples/ScreenSample.h"
 
@@ -14,9 +18,22 @@ void OpenPurchase() {
                                  [](const auto&) { InAppManager::Instance()->IsPurchasingNow = false; });
 }
 
-/// What the character panel does each time it is shown.
-void OpenOwnedPurchases() { InAppManager::Instance()->ConsumeProduct(); }
+/// What the character panel does each time it is shown: whatever the store holds that the game was not given is
+/// delivered, and with nothing there nothing shows.
+void OpenOwnedPurchasesAsTheyAre() { InAppManager::Instance()->ConsumeProduct(); }
 
-const ScreenSampleTable kSamples{{"Purchase", OpenPurchase}, {"OwnedPurchases", OpenOwnedPurchases}};
+/// The same with a purchase in the store that the game was never given, as when the game was closed during a sale.
+void OpenOwnedPurchases() {
+  std::vector<BillingService::Purchase> owned;
+  JsonMapping::FromText(Preferences::GetString("StandIn.Billing.Owned", "[]"), owned);
+  const std::string orderId = "TEST-" + Crypto::NewGuid();
+  owned.push_back({kProduct, orderId, TestPurchaseToken(kProduct, orderId)});
+  Preferences::SetString("StandIn.Billing.Owned", JsonMapping::ToText(owned));
+  OpenOwnedPurchasesAsTheyAre();
+}
+
+const ScreenSampleTable kSamples{{"Purchase", OpenPurchase},
+                                 {"OwnedPurchases", OpenOwnedPurchases},
+                                 {"OwnedPurchasesAsTheyAre", OpenOwnedPurchasesAsTheyAre}};
 
 }  // namespace
