@@ -1,0 +1,74 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/GameTable_Attendance.h"
+#include "game/definitions/GameDefine.h"
+#include "player/FullUserData.h"
+#include "player/records/ContentUpdateRecords.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/ServerTest.h"
+#include "ui/screens/store/UIPopup_Attendance.h"
+
+namespace {
+
+using Qv::QvUIManager;
+using State = Qv::UIPopup::ePopupState;
+
+class AttendanceBoardTest : public ServerTest {
+ protected:
+  AttendanceBoardTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+    EXPECT_EQ(LogIn("attendee"), eServerResult::OK_Success);
+  }
+
+  /// Every sheet stamped to its last day before today.
+  static void FinishEverySheet() {
+    for (const Ptr<ServerData_Attendance>& record : Me()->ContentUpdateByData()->attendances) {
+      const auto board = GameTable_Attendance::Instance()->FindAttendanceData(record->attendId);
+      record->cnt = board ? static_cast<int>(board->FindRewardsData(record->setId).size()) : 0;
+      record->newAttend = false;
+    }
+  }
+};
+
+TEST_F(AttendanceBoardTest, ABoardOfFinishedSheetsClosesOnceItHasOpened) {
+  ASSERT_FALSE(Me()->ContentUpdateByData()->attendances.empty());
+  FinishEverySheet();
+  const auto board = QvUIManager::OpenPopup<UIPopup_Attendance>();
+  board->Init(false);
+  EXPECT_EQ(board->PopupState(), State::eOpening) << "a close cannot cut the show effect short";
+  WorldTest::StepFor(1);
+  EXPECT_EQ(board->PopupState(), State::eClosed);
+}
+
+TEST_F(AttendanceBoardTest, TheLobbysBoardTakesOneCloseForEachNewCheckIn) {
+  int boards = 0;
+  while (!Me()->AttendanceIndexTid(boards, true, false).empty()) ++boards;
+  ASSERT_GT(boards, 1) << "a new account checks in on several boards at once";
+
+  const auto board = QvUIManager::OpenPopup<UIPopup_Attendance>();
+  board->OpenPopupOnGain(0);
+  WorldTest::StepFor(1);
+  for (int closes = 1; closes < boards; ++closes) {
+    board->OnClickClose();
+    WorldTest::StepFor(1);
+    EXPECT_EQ(board->PopupState(), State::eOpen) << "after close " << closes << " of " << boards;
+  }
+  board->OnClickClose();
+  WorldTest::StepFor(1);
+  EXPECT_EQ(board->PopupState(), State::eClosed);
+}
+
+TEST_F(AttendanceBoardTest, TheBackKeyClosesTheBoardWithoutWalkingOn) {
+  const auto board = QvUIManager::OpenPopup<UIPopup_Attendance>();
+  board->OpenPopupOnGain(0);
+  WorldTest::StepFor(1);
+  board->ClosePopupByHardwareButton();
+  WorldTest::StepFor(1);
+  EXPECT_EQ(board->PopupState(), State::eClosed);
+}
+
+}  // namespace
