@@ -1,11 +1,16 @@
 #pragma once
 
-#include "base/NotYetBuilt.h"
-#include "framework/presentation/popup/UIPopup.h"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
 
-/// Tells the rank for which the arena has paid.
-class UIPopup_SettlementArenaReward : public Qv::UIPopup {
-  COMPONENT(UIPopup_SettlementArenaReward, Qv::UIPopup)
+/// Tells the rank for which the arena has paid, over the rewards of that rank. The rewards shown are a roll of the
+/// rank's box; the ones paid come by mail.
+class UIPopup_SettlementArenaReward : public UIPopup_RandomBoxResult {
+  COMPONENT(UIPopup_SettlementArenaReward, UIPopup_RandomBoxResult)
 
-  void Init(int nRank) { NOT_YET_BUILT(); }
+  void Init(int nRank);
+
+  void Describe(Fields& f) override;
+
+ private:
+  Ref<Text> _rankDest;
 };
