@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-constexpr RoomLineTimes kTimes{.connectMillis = 2000, .timeoutMillis = 1200};
+constexpr RoomLineTimes kTimes{.connectMillis = 2000, .timeoutMillis = 3000};
 constexpr RoomOptions kOptions{.maxPlayers = 3, .playerTtlMillis = 30000};
 
 RoomValues EveryKind() {
@@ -107,7 +107,7 @@ TEST_F(RoomHostTest, ThreeGamesMeetAndHearEachOtherInOrder) {
 TEST_F(RoomHostTest, ACutLineKeepsThePlaceAndTheGameRejoinsIt) {
   MeetInOneRoom();
   Ptr<RoomPlayer> seenByA = players[0].client->FindPlayer(2);
-  players[1].line->Cut(1500ms);
+  players[1].line->Cut(2500ms);
   Until([&] { return seenByA->isInactive; });
   EXPECT_EQ(players[0].client->CurrentRoom()->players.size(), 3u);
 

@@ -12,8 +12,9 @@ struct _ENetPeer;
 struct RoomLineTimes {
   /// For the host to answer a connection.
   int connectMillis = 3000;
-  /// Silence after which a line is given up: an end that hears nothing for this long closes it.
-  int timeoutMillis = 8000;
+  /// Silence after which a line is given up: an end that hears nothing for this long closes it. The host closes a
+  /// line after half of it. A game that builds a level may not service its line for seconds.
+  int timeoutMillis = 20000;
 };
 
 /// A line to a room host over UDP, reliable and in order. It keeps the host's clock, taken when the host welcomes it.
