@@ -1,0 +1,80 @@
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/GameTable_Event.h"
+#include "game/definitions/GameDefine.h"
+#include "net/ServerClock.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/ServerTest.h"
+#include "ui/screens/store/UIPopup_GameEvent.h"
+
+namespace {
+
+using Qv::QvUIManager;
+using State = Qv::UIPopup::ePopupState;
+
+constexpr int64_t kHour = 3'600'000;
+
+class EventHubTest : public ServerTest {
+ protected:
+  EventHubTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+    EXPECT_EQ(LogIn("visitor"), eServerResult::OK_Success);
+  }
+
+  static Ptr<EventListData> List(std::string_view tid) {
+    for (const Ptr<EventListData>& list : GameTable_Event::Instance()->EventList()) {
+      if (list->TId() == tid) return list;
+    }
+    return nullptr;
+  }
+  /// Every event of the list ends that long from now; `latest` ends later still.
+  static void EndIn(std::string_view list, int64_t millis, std::string_view latest = {}, int64_t later = 0) {
+    const int64_t now = ServerClock::Current().NowUtcMillis();
+    for (const Ptr<EventData>& event : GameTable_Event::Instance()->AllEventData()) {
+      if (event->szEventListTid != list) continue;
+      event->validEndTIme = now + (event->TId() == latest ? later : millis);
+    }
+  }
+  static std::string Remaining(const Ref<UIPopup_GameEvent>& hub) {
+    return hub->Object()->FindDescendant("Remain")->GetComponent<Text>()->GetText();
+  }
+};
+
+TEST_F(EventHubTest, CountsDownToTheLatestEndOfItsEvents) {
+  EndIn("EventList_Dice", 2 * kHour, "Dungeon_Dice", 5 * kHour);
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  hub->Init(List("EventList_Dice"), false);
+  WorldTest::StepFor(1);
+  EXPECT_EQ(Remaining(hub), "5h");
+}
+
+TEST_F(EventHubTest, APooledHubForgetsTheEndOfTheListItShowedBefore) {
+  EndIn("EventList_Dice", 30 * kHour);
+  EndIn("EventList_Bingo", 2 * kHour);
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  hub->Init(List("EventList_Dice"), false);
+  WorldTest::StepFor(1);
+  hub->Init(List("EventList_Bingo"), false);
+  WorldTest::StepFor(1);
+  EXPECT_EQ(Remaining(hub), "2h");
+}
+
+TEST_F(EventHubTest, ClosesItselfInTheLastSecondButNotAsAPastEvent) {
+  EndIn("EventList_Dice", 900);
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  hub->Init(List("EventList_Dice"), false);
+  WorldTest::StepFor(1);
+  EXPECT_NE(hub->PopupState(), State::eOpen);
+
+  const auto past = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  past->Init(List("EventList_Dice"), true);
+  WorldTest::StepFor(2);
+  EXPECT_EQ(past->PopupState(), State::eOpen);
+  EXPECT_EQ(Remaining(past), "");
+}
+
+}  // namespace
