@@ -88,15 +88,24 @@ void UIPopup_ClanLobby::OnAwake() {
 void UIPopup_ClanLobby::OnEnable() {
   Base::OnEnable();
   m_clanId = Me()->ClanID();
+  ShowPlaysLeft();
+  if (m_clanId < 1) return;
+  if (!m_isInitDone) GetClanInfo();
+  RefreshTime();
+  OnToggle_ClanLobby();
+}
+
+void UIPopup_ClanLobby::ShowPlaysLeft() {
   const auto& plays = Me()->Challange_Clan();
   const int available = plays && plays->arenaInfo ? plays->arenaInfo->playCount : 0;
   SafeSetText(m_clanBattleStartButtonText,
               Format("{0} : {1} / {2}", Localised("Entrance_Clan_Battle"), available,
                      GameTable_EnvVars::GetVarInt(eGameEnvVar::CLAN_BATTLE_TICKET_MAX_VALUE)));
-  if (m_clanId < 1) return;
-  if (!m_isInitDone) GetClanInfo();
+}
+
+void UIPopup_ClanLobby::OnTextSetting() {
+  ShowPlaysLeft();
   RefreshTime();
-  OnToggle_ClanLobby();
 }
 
 void UIPopup_ClanLobby::Init(int64_t nClanID, bool bViewInfo) {

@@ -63,6 +63,8 @@ class UIPopup_ClanLobby : public Qv::UIPopup {
 
  protected:
   void OnAwake() override;
+  /// The texts that the lobby writes itself, again in a new language.
+  void OnTextSetting() override;
 
  private:
   void OnResponse_GetClanDetail(Ptr<ServerResponse_GetClanDetail> reply);
@@ -82,6 +84,7 @@ class UIPopup_ClanLobby : public Qv::UIPopup {
   void TextColorChange(eClanBattlePanel::e panel);
   float CategoryX(eClanBattlePanel::e panel) const;
   void LeaveClan();
+  void ShowPlaysLeft();
   void OpenSearch();
 
   std::vector<Ref<SceneObject>> m_panelList;
