@@ -44,6 +44,8 @@ RoomClient& RoomClient::Current() {
   return *current;
 }
 
+bool RoomClient::IsCurrentConnected() { return current && current->IsConnected(); }
+
 void RoomClient::UseServer(std::string_view address) {
   serverHost.clear();
   serverPort = 0;

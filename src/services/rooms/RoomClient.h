@@ -45,6 +45,8 @@ class RoomClient : public Tracked {
   /// The game server's web address, "http://HOST:PORT/": its room host listens on the same port, over UDP. The next
   /// `Current` client uses it.
   static void UseServer(std::string_view address);
+  /// Whether the game's client has a line to the room server, without making the client.
+  static bool IsCurrentConnected();
 
   explicit RoomClient(Ptr<RoomTransport> transport);
   /// Delivers what has arrived and streams the views that are due.
@@ -66,6 +68,7 @@ class RoomClient : public Tracked {
   bool IsConnected() const { return _state != State::Disconnected; }
   double ServerTime() const { return _transport->ServerTime(); }
   void Flush() { _transport->Flush(); }
+  const Ptr<RoomTransport>& Transport() const { return _transport; }
 
   bool CreateRoom(std::string name, RoomOptions options);
   bool JoinRoom(std::string name);

@@ -19,6 +19,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/PictureFile.h"
 #include "engine/scene/FrameLoop.h"
+#include "services/rooms/RoomClient.h"
 #include "tools/drive/Allocations.h"
 #include "tools/drive/PlayCommand.h"
 
@@ -135,7 +136,8 @@ void Driver::Step(bool draw) {
   if (_measuring) _frames.push_back(cost);
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
-  if (_soundDevice) {
+  // So does a frame while a room is open, as the other games in it and the room host keep real time.
+  if (_soundDevice || RoomClient::IsCurrentConnected()) {
     _realFrameEnd = std::max(_realFrameEnd, start) +
                     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(_realFrameEnd);
