@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "net/LocalServer.h"
 #include "server/core/RoomHost.h"
 #include "services/rooms/RoomClient.h"
 #include "services/rooms/RoomCodec.h"
 #include "services/rooms/RoomHub.h"
+#include "support/base/TemporaryFolder.h"
 
 namespace {
 
@@ -143,6 +145,25 @@ TEST_F(RoomHostTest, AGameWithoutAHostIsToldItIsUnreachable) {
   EXPECT_FALSE(client.Connect());
   client.Service();
   EXPECT_THAT(losses, ElementsAre(RoomDisconnectCause::ServerUnreachable));
+}
+
+TEST(RoomServer, TheServerProgramHostsRoomsOnItsOwnPort) {
+  const TemporaryFolder folder;
+  const LocalServer server(folder.path);
+  // The game gives the room client its server's web address and nothing else.
+  const std::string& address = server.Address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  RoomClient client(New<EnetRoomTransport>("127.0.0.1", port, kTimes));
+  client.appVersion = "test";
+  ASSERT_TRUE(client.Connect());
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!client.InRoom() && std::chrono::steady_clock::now() < deadline) {
+    if (client.GetState() == RoomClient::State::Connected) client.CreateRoom("Room 1", kOptions);
+    client.Service();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_TRUE(client.InRoom());
+  EXPECT_TRUE(client.IsMasterClient());
 }
 
 TEST(RoomCodec, CarriesEveryKindOfValueAndRefusesEveryTruncation) {
