@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
 
 class Button;
 class Text;
+class UIList_Slot_Actor;
 struct PvPHistoryDetail;
 struct ServerData_AIPvPUserState;
 struct ServerData_PvPTeamState;
@@ -33,9 +37,12 @@ class UIElement_PvPOpponentSlot : public Component {
  private:
   void OnClick();
   void Show(Callback<Ref<UIElement_PvPOpponentSlot>> pOnClick, const std::string& standing, const std::string& stakes);
+  /// The squad's characters in the slots, and their summed power.
+  void ShowSquad();
 
   Ref<Button> _button;
-  Ref<Text> _nickname, _standing, _stakes;
+  Ref<Text> _nickname, _standing, _stakes, _attackPower;
+  std::vector<Ref<UIList_Slot_Actor>> _actorSlot;
   Ref<SceneObject> _focus;
   Ptr<ServerData_PvPTeamState> _userState;
   Ptr<ServerData_PvPUserState> _arenaOpponent;
