@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "player/records/RankingRecords.h"
 #include "support/game/WidgetTest.h"
+#include "ui/screens/pvp/UIPopup_PvPLobby.h"
 #include "ui/widgets/pvp/UIElement_PvPHistorySlot.h"
 #include "ui/widgets/pvp/UIElement_PvPOpponentSlot.h"
 
@@ -87,6 +88,16 @@ TEST_F(PvPRowsTest, AnOpponentCardShowsItsContentsStanding) {
   EXPECT_EQ(Shown(slot, "Stakes"), "Win +21 / Loss -14");
   EXPECT_EQ(slot->LeagueOpponent(), league);
   EXPECT_FALSE(slot->ArenaOpponent());
+}
+
+TEST_F(PvPRowsTest, TheLeagueLooksForFinishedSeasonsOnceADay) {
+  const auto at = [](int day, int hour) { return DateTime(2026, 12, day, hour, 0, 0); };
+  constexpr int kReset = 6;
+  EXPECT_FALSE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 9), at(28, 15), kReset));
+  EXPECT_TRUE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(27, 23), at(28, 1), kReset)) << "a new day";
+  EXPECT_TRUE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 3), at(28, 6), kReset)) << "past the reset";
+  EXPECT_FALSE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 3), at(28, 5), kReset)) << "before the reset";
+  EXPECT_FALSE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 4), at(28, 7), kReset)) << "checked from four on";
 }
 
 }  // namespace

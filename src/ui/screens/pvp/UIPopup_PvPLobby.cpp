@@ -2,16 +2,19 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "battle/modes/GameRule_Lobby.h"
 #include "battle/modes/LobbyBGMManager.h"
 #include "battle/world/GameManager.h"
 #include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/RankTableData.h"
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/NetworkManager.h"
 #include "net/calls/RankCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -20,6 +23,7 @@
 #include "player/records/MoneyRecords.h"
 #include "player/records/RankingRecords.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
@@ -208,8 +212,46 @@ void UIPopup_PvPLobby::UpdateStatus() {
 
 // The lobby routine
 
+bool UIPopup_PvPLobby::IsFinishedSeasonCheckDue(DateTime last, DateTime now, int resetHour) {
+  constexpr int kEarlyHour = 4;
+  const bool sameDay = now.Day() == last.Day() && now.Month() == last.Month();
+  return !sameDay || (now.Hour() >= resetHour && last.Hour() < kEarlyHour);
+}
+
+Routine UIPopup_PvPLobby::ShowFinishedSeasons() {
+  const DateTime now = NetworkManager::GetCurrentTime();
+  if (!IsFinishedSeasonCheckDue(GameRule_Lobby::lastDateTime, now, Env(eGameEnvVar::GAME_RESET_TIME_CONTENTS_AIPVP))) {
+    co_return;
+  }
+  GameRule_Lobby::lastDateTime = now;
+  using Reply = Ptr<ServerResponse_GetRankSeasonFinished>;
+  const auto answer = New<std::optional<Reply>>();
+  Me()->UpdateRankSeasonFinished([answer](Reply reply) { *answer = reply; });
+  while (!*answer) co_await NextFrame();
+  // A failed check goes on as one that found no finished season.
+  const Reply reply = **answer;
+  if (!reply || !reply->IsSuccess()) co_return;
+  for (const Ptr<ServerData_AIRankEndInfo>& record : reply->ranks) {
+    if (!record) continue;
+    const Ptr<RankTierData> tier =
+        GameTable_Rank::Instance()->GetTierData(std::string(record->rankId), std::string(record->tier));
+    if (!tier) continue;
+    RandomBoxProcessResult rolled;
+    if (tier->seasonReward) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(*tier->seasonReward, rolled);
+    const auto reward = New<ServerData_CoreData>();
+    rolled.ToInsertData(*reward);
+    const auto closed = New<bool>(false);
+    const auto settlement = QvUIManager::OpenPopup<UIPopup_SettlementLeagueReward>("UIPopup_SettlementLeagueReward");
+    if (!settlement) continue;
+    settlement->onCloseCallback = [closed] { *closed = true; };
+    settlement->Init(record, reward);
+    while (!*closed && settlement->PopupState() != UIPopup::ePopupState::eClosed) co_await NextFrame();
+  }
+}
+
 Routine UIPopup_PvPLobby::UpdateUI_Internal() {
   const Ptr<FullUserData> me = Me();
+  if (_isAIpvp) co_await ShowFinishedSeasons();
   if (_isAIpvp) {
     const Ptr<ServerData_AIRankInfo> record = OwnLeagueRecord();
     if (!record || SecondsSince(_lastUpdatedTimeAIPvP) > Env(eGameEnvVar::AIPVP_REFRESHMYINFO_COOLTIME) ||

@@ -40,6 +40,8 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   void ShowRankReward() { ShowRankReward(false); }
   void ShowRankReward(bool bShowRank);
   void ShowHistory();
+  /// Once a calendar day, and again once the league's reset hour has passed after a check made before four o'clock.
+  static bool IsFinishedSeasonCheckDue(DateTime last, DateTime now, int resetHour);
 
  protected:
   void OnAwake() override;
@@ -59,6 +61,8 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
  private:
   void UpdateStatus();
   Routine UpdateUI_Internal();
+  /// The settlement of each finished season, one after the other; the real rewards come by mail.
+  Routine ShowFinishedSeasons();
   int FreeSearchWait() const;
   /// The search, with the confirmation of a price; `pOnDecline` runs when the player declines it.
   void AskAndFind(Callback<> pOnRefresh, Callback<> pOnDecline);
