@@ -112,5 +112,5 @@ void GameManager::AddMissionNotification(const Ptr<IMissionTableData>& pMission)
   const auto row = GameTable_Mission::Instance()->FindMissionData(pMission->GetMissionType());
   if (!row) return;
   _notification.push_back(
-      {row->TId(), pMission->GetDescription(*row), pMission->GetCategory(), pMission->BattlePassTid()});
+      {row->TId(), pMission->GetDescription(*row), pMission->GetCategory(), pMission->BattlePassTid(), pMission});
 }

@@ -41,6 +41,8 @@ class GameManager : public Qv::SingletonBehaviour<GameManager> {
     std::string nameTid;
     eMissionCategory::e category{};
     std::string battlePassTid;
+    /// The mission itself, so that its line can be written again in another language.
+    Ptr<IMissionTableData> mission;
   };
 
   /// The mode that was asked for last, from the moment its change begins.

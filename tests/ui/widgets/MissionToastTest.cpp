@@ -6,6 +6,7 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/missions/GameTable_Mission.h"
+#include "game/content/missions/MissionTableData.h"
 #include "game/definitions/GameDefine.h"
 #include "startup/OptionManager.h"
 #include "support/game/ServerTest.h"
@@ -83,6 +84,29 @@ TEST_F(MissionToastTest, QueuedNoticesCountDownAndKeepTheirPaceWhenTheGameStops)
   }
   EXPECT_EQ(badges, (std::vector<std::string>{"2", "1", ""}));
   EXPECT_TRUE(GameManager::Instance()->Notification().empty());
+}
+
+TEST_F(MissionToastTest, AShownBannerFollowsAChangeOfLanguage) {
+  const auto& missions = GameTable_Mission::Instance()->GetDailyData();
+  ASSERT_FALSE(missions.empty());
+  const Ptr<IMissionTableData> mission = missions.front();
+  const auto row = GameTable_Mission::Instance()->FindMissionData(mission->GetMissionType());
+  ASSERT_TRUE(row);
+  GameManager::Instance()->AddMissionNotification(mission);
+  ASSERT_TRUE(StepUntil([&] { return Showing(); }, 2));
+
+  const auto label = [&](std::string_view part) { return Part(part)->GetComponent<Text>()->GetText(); };
+  const std::string daily = eMissionCategory::GetLocalizeString(Category::DAILY);
+  const std::string english = mission->GetDescription(*row);
+  EXPECT_EQ(label("Toast/Category"), Qv::QvLocaleTable::GetLocalstring(daily));
+  EXPECT_EQ(label("Toast/Mission"), english);
+
+  Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::Korean, true);
+  EXPECT_EQ(label("Toast/Category"), Qv::QvLocaleTable::GetLocalstring(daily));
+  EXPECT_EQ(label("Toast/Mission"), mission->GetDescription(*row));
+  EXPECT_NE(label("Toast/Mission"), english);
+  EXPECT_NE(label("Toast/Category"), Qv::QvLocaleTable::GetLocalstring(SystemLanguage::English, daily));
+  Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "ui/widgets/quests/UIFeature_Notification.h"
 
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/tween/TweenBase.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/content/missions/GameTable_Mission.h"
+#include "game/content/missions/MissionTableData.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "startup/OptionManager.h"
@@ -57,7 +59,19 @@ void UIFeature_Notification::Describe(Fields& f) {
          _leastCountRoot, _leastCount, _sfxTid);
 }
 
-void UIFeature_Notification::OnWake() { _button->onClick.Add(this, &UIFeature_Notification::OnClickButton); }
+void UIFeature_Notification::OnWake() {
+  _button->onClick.Add(this, &UIFeature_Notification::OnClickButton);
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIFeature_Notification::RetellMission);
+}
+
+void UIFeature_Notification::OnDestroy() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
+// The category and the kind follow their keys by themselves; the mission's line is written anew.
+void UIFeature_Notification::RetellMission() {
+  if (!_mission || !_button->Object()->IsActiveSelf()) return;
+  const auto row = GameTable_Mission::Instance()->FindMissionData(_mission->GetMissionType());
+  if (row) _nameDest->SetText(_mission->GetDescription(*row));
+}
 
 void UIFeature_Notification::OnFrame() {
   const auto game = GameManager::Instanced();
@@ -73,6 +87,7 @@ void UIFeature_Notification::OnDisable() { SafeActive(_button, false); }
 
 Routine UIFeature_Notification::ShowNotification_Internal(GameManager::MissionNotificateData notice) {
   _notificationLifeTime = _showTime;
+  _mission = notice.mission;
   if (!Set(notice.tid, notice.nameTid, notice.category, notice.battlePassTid)) co_return;
   if (!_sfxTid.empty()) GameTable_SFX::PlaySound(_sfxTid);
 
@@ -105,13 +120,17 @@ void UIFeature_Notification::ShowKind(const std::string& missionTid, eMissionCat
   const auto achievement = GameTable_Mission::Instance()->GetFirstAchievementDataByMissionTid(missionTid);
   if (achievement && achievement->isFieldBuff) {
     const auto character = GameTable_Actor::Instance()->FindPCActorDataByMissionTid(missionTid);
-    _category->SetText(character ? Localised(character->nameLocale) : "");
+    if (character) {
+      _category->SetKey(character->nameLocale);
+    } else {
+      _category->SetText("");
+    }
     _subject->SetKey("UI_SelectionList");
     _subject->SetGradient(_colorFieldGrad1, _colorFieldGrad2);
     _imgBg->SetSprite(_bgFieldGuide);
     return;
   }
-  _category->SetText(Localised(eMissionCategory::GetLocalizeString(category)));
+  _category->SetKey(eMissionCategory::GetLocalizeString(category));
   _subject->SetKey("UI_Achieve");
   _subject->SetGradient(_colorAchieveGrad1, _colorAchieveGrad2);
   _imgBg->SetSprite(IsOfPass(category) ? _bgBattlepass : _bgAchieve);

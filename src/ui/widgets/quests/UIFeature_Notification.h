@@ -21,10 +21,12 @@ class UIFeature_Notification : public Component {
   void OnWake() override;
   void OnFrame() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   Routine ShowNotification_Internal(GameManager::MissionNotificateData notice);
   void ShowKind(const std::string& missionTid, eMissionCategory::e category);
+  void RetellMission();
 
   Ref<Qv::TweenBase> _tween_Show, _tween_Hide;
   float _showTime = 4;
@@ -38,6 +40,7 @@ class UIFeature_Notification : public Component {
   Ref<Text> _leastCount;
   std::string _sfxTid = "SFX_Mission_Complete";
 
+  Ptr<IMissionTableData> _mission;
   RoutineHandle _notificationProc;
   float _notificationLifeTime = 0;
 };
