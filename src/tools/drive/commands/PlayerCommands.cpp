@@ -79,6 +79,8 @@ void Player(Driver& driver, Line line) {
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
   APIManager::Instance()->Initialize();
   LogIn(driver, kind);
+  // A returning player chose a channel on an earlier start; the leader boards belong to it.
+  if (kind != "new" && OptionManager::State()->currentChannelID.empty()) OptionManager::State()->currentChannelID = "1";
 }
 
 void Open(Driver& driver, Line line) {

@@ -23,6 +23,7 @@
 #include "player/records/MoneyRecords.h"
 #include "player/records/RankingRecords.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/ranking/UIPopup_PvPTopUser.h"
 #include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 #include "ui/widgets/Drawing.h"
@@ -80,11 +81,7 @@ void UIPopup_PvPLobby::OnAwake() {
   _btn_Start->onClick.Add(this, &UIPopup_PvPLobby::OnClickStart);
   if (_findOppenents) _findOppenents->onClick.Add(this, [this] { FindOpponents(); });
   // The rankings and the history are screens of their own, shown once they are there.
-  const bool leagueBoard = Utils::IsScreenAvailable("UIPopup_PvPTopUserLeague");
-  const bool arenaBoard = Utils::IsScreenAvailable("UIPopup_PvPTopUserArena");
-  for (const Ref<Button> button : {_showTopRank, _showRankReward, m_showHistory}) {
-    SafeActive(button, arenaBoard && leagueBoard);
-  }
+  SafeActive(m_showHistory, false);
   if (_showTopRank) _showTopRank->onClick.Add(this, [this] { ShowTopRank(); });
   if (_showRankReward) _showRankReward->onClick.Add(this, [this] { ShowRankReward(); });
   if (m_showHistory) m_showHistory->onClick.Add(this, &UIPopup_PvPLobby::ShowHistory);
@@ -129,6 +126,8 @@ void UIPopup_PvPLobby::OnTextSetting() {
 void UIPopup_PvPLobby::Init(bool bIsAIPvP) {
   _isAIpvp = bIsAIPvP;
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
+  const bool board = Utils::IsScreenAvailable(RankingScreen());
+  for (const Ref<Button> button : {_showTopRank, _showRankReward}) SafeActive(button, board);
   _isWaitReponse = false;
   UpdateStatus();
   _squadView->Init(eGameRuleType::Arena, nullptr);
@@ -414,8 +413,12 @@ void UIPopup_PvPLobby::OnStartModeResult(eServerResult::e eResult) {
 
 // Rankings and history
 
+const char* UIPopup_PvPLobby::RankingScreen() const {
+  return _isAIpvp ? "UIPopup_PvPTopUserLeague" : "UIPopup_PvPTopUserArena";
+}
+
 void UIPopup_PvPLobby::ShowRankReward(bool bShowRank) {
-  QvUIManager::OpenPopup(_isAIpvp ? "UIPopup_PvPTopUserLeague" : "UIPopup_PvPTopUserArena");
+  if (const auto board = QvUIManager::OpenPopup<UIPopup_PvPTopUser>(RankingScreen())) board->Init(bShowRank);
 }
 
 void UIPopup_PvPLobby::ShowHistory() { QvUIManager::OpenPopup("UIPopup_PvPTopUserArena"); }

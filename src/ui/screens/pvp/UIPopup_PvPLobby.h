@@ -42,6 +42,7 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   void ShowHistory();
   /// Once a calendar day, and again once the league's reset hour has passed after a check made before four o'clock.
   static bool IsFinishedSeasonCheckDue(DateTime last, DateTime now, int resetHour);
+  const char* RankingScreen() const;
 
  protected:
   void OnAwake() override;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Forward.h"
+#include "engine/ui/controls/RecyclingScrollView.h"
+
+class UIList_Slot_Actor;
+struct ServerData_Actor;
+struct ServerData_PvPUserRank;
+
+/// A line of a leader board: rank, name, power and squad. The kinds read their board from the player state.
+class UIList_TopRankUserInfo : public Component, public RecycledRow {
+  COMPONENT(UIList_TopRankUserInfo, Component)
+
+  /// Rows from this index on never draw a squad.
+  static constexpr int kLastSquadIndex = 19;
+
+  void SetName(const std::string& szName);
+  void SetFocused(bool bFocused);
+  void SetHideUserSquad(bool bHide) { _hideUserSquad = bHide; }
+  void SetAttackPower(int nPower, bool isAiPvp);
+  void SetSquad(const std::vector<Ptr<ServerData_Actor>>* pSquad);
+  virtual void SetRank(int nRank);
+  virtual void Refresh() {}
+
+  void onUpdateItem(int index) override;
+  void Describe(Fields& f) override;
+  void OnWake() override;
+
+ protected:
+  virtual void OnClickUserInfo() {}
+  virtual void Bind(int index) {}
+
+  Ref<Button> _btn_UserInfo;
+  Ref<Text> _nameDest, _rankDest, _combatPower;
+  Ref<Image> _rankIcon, _RankBg;
+  Ref<SceneObject> _focused, _showSquad;
+  std::vector<Ref<UIList_Slot_Actor>> _squadSlots;
+  bool _hideUserSquad = false;
+};
+
+/// An arena line. Another player's squad is fetched the first time the line is tapped.
+class UIList_TopRankUserInfoArena : public UIList_TopRankUserInfo {
+  COMPONENT(UIList_TopRankUserInfoArena, UIList_TopRankUserInfo)
+
+  /// The player's own line.
+  void SetMyInfo();
+  void SetRank(int nRank) override;
+  void Refresh() override;
+
+ protected:
+  void OnClickUserInfo() override;
+  void Bind(int index) override;
+
+ private:
+  void OpenUserInfo();
+  Ptr<ServerData_PvPUserRank> _entry;
+};
