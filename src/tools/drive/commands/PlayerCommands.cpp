@@ -79,8 +79,6 @@ void Player(Driver& driver, Line line) {
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
   APIManager::Instance()->Initialize();
   LogIn(driver, kind);
-  // A returning player chose a channel on an earlier start; the leader boards belong to it.
-  if (kind != "new" && OptionManager::State()->currentChannelID.empty()) OptionManager::State()->currentChannelID = "1";
 }
 
 void Open(Driver& driver, Line line) {
@@ -111,6 +109,8 @@ void EnterStage(Driver&, Line line) {
 const PlayCommandTable kCommands{
     {"player new|veteran|hungry|rookie", Player, false},
     {"open SCREEN", Open},
+    // The channel that a returning player chose on an earlier start; the leader boards belong to it.
+    {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},
     {"enter-stage CHAPTER ROUND [DIFFICULTY]", EnterStage},
     {"enter-game", [](Driver&, Line) { RuleManager::Instance()->GameRuleInitialize(); }},
 };
