@@ -17,6 +17,7 @@
 #include "startup/GameInitializer.h"
 #include "startup/OptionManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/menu/PopupButtons.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ class GameFrameworkHooks : public Qv::GameHooks {
   void OnChallengeEntered() override {
     TutorialManager::AddCondition(eTutorialCondition::Enter_Challenge, Category::Lobby);
   }
+  void OnPopupCloseButton(const Qv::UIPopup& popup) override { UIButton_PopupClose::ReportToTutorial(&popup); }
   void OnChallengeLeft() override {
     TutorialManager::AddCondition(eTutorialCondition::Exit_Challenge, Category::Lobby);
   }

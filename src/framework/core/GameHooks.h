@@ -13,6 +13,7 @@ class SceneObject;
 namespace Qv {
 
 class QvEntity;
+class UIPopup;
 
 /// Everything the framework needs from the game that runs on it. The defaults suit a process without a game; the game
 /// installs its own answers once, at start.
@@ -68,6 +69,8 @@ class GameHooks {
   virtual void OnPopupRequested(std::string_view address) {}
   virtual void OnChallengeEntered() {}
   virtual void OnChallengeLeft() {}
+  /// A popup's own close button was pressed, and the popup is about to close.
+  virtual void OnPopupCloseButton(const UIPopup& popup) {}
 };
 
 }  // namespace Qv

@@ -18,12 +18,14 @@ struct Starter {
   std::vector<std::string> characters;
   ServerData_Money money;
   Records<ServerData_Item> items;
+  /// Pieces of equipment, none of them worn.
+  std::vector<std::string> equipment;
   /// Boxes that wait in the mailbox.
   std::vector<std::string> mail;
   /// Lessons that count as given, and limited products that count as bought.
   std::vector<std::string> lessons, purchases;
 
-  void Describe(Fields& f) { FIELDS(f, nickname, characters, money, items, mail, lessons, purchases); }
+  void Describe(Fields& f) { FIELDS(f, nickname, characters, money, items, equipment, mail, lessons, purchases); }
 };
 
 std::string FreeNickname(Database& db, const std::string& pattern, int64_t number) {
@@ -62,6 +64,11 @@ Player& CreateStarter(Call& call) {
     if (i < squad.size()) squad[i] = character->uniqueID;
   }
   state.headCharID = squad.at(0);
+  for (const std::string& tid : starter.equipment) {
+    const auto piece = New<ServerData_Item_Equip>();
+    piece->tId = tid;
+    player.AddEquipment(piece);
+  }
   SkipLessons(starter, state, call.now);
   for (const std::string& box : starter.mail) Mailbox::Send(call.db, player.id, box);
   Bots::AskNewcomer(call, player);

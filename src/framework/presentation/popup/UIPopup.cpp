@@ -41,8 +41,13 @@ void UIPopup::OnWake() {
   _defaultScale = _root->Object()->LocalScale();
   _root->SetAnchoredPosition(_defaultPosition);
   RefreshUIPopup();
-  UIUtils::SafeAddClickEvent(_closeButton, {this, &UIPopup::ClosePopup});
+  UIUtils::SafeAddClickEvent(_closeButton, {this, &UIPopup::OnClickCloseButton});
   OnAwake();
+}
+
+void UIPopup::OnClickCloseButton() {
+  GameHooks::Get().OnPopupCloseButton(*this);
+  ClosePopup();
 }
 
 void UIPopup::OnDisable() {

@@ -28,6 +28,11 @@ class UIPopup : public Component {
   void DoCloseInstant();
   /// Fits the popup, its background and its root to the screen again.
   void RefreshUIPopup();
+
+ private:
+  void OnClickCloseButton();
+
+ public:
   void SetCloseComplete();
   void ShowEffect(float f);
   void HideEffect(float f);

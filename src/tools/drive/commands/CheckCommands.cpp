@@ -65,6 +65,12 @@ void ExpectTextsFit(Driver&, const PlayLine&) {
 }
 
 /// The rectangle on the screen of the one active object that the query finds.
+/// Its corner and size, in the screen's pixels from the bottom left.
+std::string Describe(const Rect& rect) {
+  const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+  return Format("{0} {1} {2}x{3}", whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height));
+}
+
 Rect OnScreen(const std::string& query) {
   const std::vector<Ref<SceneObject>> objects = FindObjects(query);
   if (objects.empty()) throw std::runtime_error(query + " is not there");
@@ -83,7 +89,10 @@ void ExpectInside(Driver&, const PlayLine& line) {
   const Rect outer = OnScreen(line.arguments[1]);
   const bool inside =
       inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-  if (!inside) throw std::runtime_error(line.arguments[0] + " reaches out of " + line.arguments[1]);
+  if (!inside) {
+    throw std::runtime_error(Format("{0} ({1}) reaches out of {2} ({3})", line.arguments[0], Describe(inner),
+                                    line.arguments[1], Describe(outer)));
+  }
 }
 
 void ExpectAtMost(Driver& driver, const PlayLine& line) {

@@ -93,6 +93,7 @@ void FinishTutorial(ServerData_Property& properties) {
 
 void MakeVeteran(Server::Player& player) {
   ServerData_UserFull& state = player.state;
+  GiveVeteranLessons(player);
   player.AddAccountExp(GameTable_EnvVars::GetUserExpByUserLv(kAccountLevel - 1));
   AddCharacters(player);
   AddBelongings(player);

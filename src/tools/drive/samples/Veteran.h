@@ -51,3 +51,7 @@ void CrowdVeteran(Server::Call& call, Server::Player& player);
 
 /// A raid with its first level cleared and one of today's rewards used.
 void GiveVeteranRaids(Server::Player& player);
+
+/// What the lessons left behind: the first summon taken long ago and the partner it brought, and none of the pieces
+/// they used.
+void GiveVeteranLessons(Server::Player& player);

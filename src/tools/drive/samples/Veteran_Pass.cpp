@@ -35,5 +35,6 @@ void GivePassProgress(Server::Player& player) {
 void MakeRookie(Server::Player& player) {
   player.AddAccountExp(GameTable_EnvVars::GetUserExpByUserLv(kOfferLevel - 1) - 1);
   FinishTutorial(Ensure(player.state.property));
+  GiveVeteranLessons(player);
   std::ranges::fill(player.state.stageState.at(eDifficulty::Normal), eGameClearRank::ToByte(eGameClearRank::S));
 }

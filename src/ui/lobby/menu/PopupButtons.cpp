@@ -23,14 +23,13 @@ void UIButton_PopupClose::OnWake() {
 
 void UIButton_PopupClose::OnClickButton() {
   if (QvUIManager::OpenedPopupCount() == 0) return;
-  ReportToTutorial();
+  ReportToTutorial(GetComponentInParent<Qv::UIPopup>().Get());
   Close();
 }
 
-void UIButton_PopupClose::ReportToTutorial() const {
+void UIButton_PopupClose::ReportToTutorial(const Qv::UIPopup* popup) {
   using Category = TutorialManager::eTutorialConditionCategory;
   TutorialManager::AddCondition(eTutorialCondition::Exit_StoreActor_Done, Category::Lobby);
-  const Ref<Qv::UIPopup> popup = GetComponentInParent<Qv::UIPopup>();
   if (!popup) return;
 
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();

@@ -14,6 +14,8 @@ class UIButton_PopupClose : public Component {
   COMPONENT(UIButton_PopupClose, Component)
 
   virtual void OnClickButton();
+  /// What the tutorial hears of a popup's closing by a button: its own, or one of these.
+  static void ReportToTutorial(const Qv::UIPopup* popup);
 
   void Describe(Fields& f) override { FIELDS(f, _closeAll); }
   void OnWake() override;
@@ -22,8 +24,6 @@ class UIButton_PopupClose : public Component {
   void Close() const;
 
  private:
-  void ReportToTutorial() const;
-
   bool _closeAll = false;
 };
 

@@ -29,6 +29,8 @@ class UIPopup_CharacterInfo : public Qv::UIPopup {
   void Describe(Fields& f) override;
   void OnEnable() override;
   void OnDestroy() override;
+  /// Tells the lessons that the player is back on this screen, from wherever they went out of it.
+  void ReportTutorialOnReturn();
 
  protected:
   void OnAwake() override;
@@ -48,7 +50,6 @@ class UIPopup_CharacterInfo : public Qv::UIPopup {
   void OnClickDNA();
   void OnClickDNADisabled();
   void OnClickLimit();
-  void ReportTutorialOnReturn();
   void RefreshCard();
 
   Ref<Button> _btn_DNA, _btn_DNA_Disable, _btn_ShowStatus, _btn_Left, _btn_Right, _btn_Limit, _btn_Limit_Disable;

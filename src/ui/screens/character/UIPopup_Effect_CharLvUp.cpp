@@ -5,9 +5,11 @@
 #include "base/Format.h"
 #include "battle/actors/ActorData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "ui/lobby/behaviours/UIFeature_SFX.h"
 #include "ui/screens/character/ResultPopupKit.h"
+#include "ui/screens/character/UIPopup_CharacterInfo.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/slots/UIList_Slot_Actor.h"
 
@@ -131,4 +133,6 @@ void UIPopup_Effect_CharLvUp::PlayMaterialPopSfx(int nIndex) {
 void UIPopup_Effect_CharLvUp::OnClickSkip() {
   if (Kit::SkipToEnd(_animation)) return;
   ClosePopup();
+  // The result lies over the detail screen without hiding it, so its end is the player's return there.
+  if (const auto detail = Qv::QvUIManager::GetUIPopup<UIPopup_CharacterInfo>()) detail->ReportTutorialOnReturn();
 }

@@ -45,7 +45,8 @@ int LastPlayableEpisode() {
 }
 
 void ReportArrivalToTutorial() {
-  const int lastGuidedRound = GameTable_EnvVars::GetVarInt(eGameEnvVar::TUTORIAL_FORCE_PLAY_STAGE) - 1;
+  // The variable counts rounds from 1, and the lessons go on once the round before it has been cleared.
+  const int lastGuidedRound = GameTable_EnvVars::GetVarInt(eGameEnvVar::TUTORIAL_FORCE_PLAY_STAGE) - 2;
   if (!IsCleared(eDifficulty::Normal, lastGuidedRound)) return;
   if (TutorialManager::Instance()->IsCompleteSequence(eTutorialSequence::Main3)) return;
   for (const auto condition : {eTutorialCondition::Enter_Adventure, eTutorialCondition::Enter_Adventure_Done}) {
