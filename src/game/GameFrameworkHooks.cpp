@@ -9,6 +9,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "framework/core/GameHooks.h"
 #include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/UIPopup_MessageBox.h"
 #include "game/definitions/presentation/GameTable_BGM.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "net/NetworkManager.h"
@@ -17,6 +18,7 @@
 #include "startup/GameInitializer.h"
 #include "startup/OptionManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/lobby/menu/PopupButtons.h"
 
 namespace {
@@ -81,7 +83,11 @@ class GameFrameworkHooks : public Qv::GameHooks {
   void OnChallengeEntered() override {
     TutorialManager::AddCondition(eTutorialCondition::Enter_Challenge, Category::Lobby);
   }
-  void OnPopupCloseButton(const Qv::UIPopup& popup) override { UIButton_PopupClose::ReportToTutorial(&popup); }
+  void OnPopupCloseButton(const Qv::UIPopup& popup) override {
+    // Answering a question is no way out of a screen.
+    if (dynamic_cast<const UIPopup_Notice*>(&popup) || dynamic_cast<const Qv::UIPopup_MessageBox*>(&popup)) return;
+    UIButton_PopupClose::ReportToTutorial(&popup);
+  }
   void OnChallengeLeft() override {
     TutorialManager::AddCondition(eTutorialCondition::Exit_Challenge, Category::Lobby);
   }
