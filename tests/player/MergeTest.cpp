@@ -41,8 +41,10 @@ TEST_F(MergeTest, WhatAReplyLeavesOutStays) {
 }
 
 TEST_F(MergeTest, RecordsThatScreensHoldAreUpdatedInPlace) {
+  // The starter's own pieces stay; of the reply, only the real piece joins them.
+  const size_t owned = Me()->ItemListEquips().size();
   MergeUser(R"("itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N"},null,{"uniqueID":51,"tId":"Mat_Exp_1"}])");
-  ASSERT_EQ(Me()->ItemListEquips().size(), 1u);
+  ASSERT_EQ(Me()->ItemListEquips().size(), owned + 1);
   const auto weapon = Me()->FindEquipmentItemState(50);
   const auto ivan = Me()->HeadCharacter();
   const Tracked screen;
