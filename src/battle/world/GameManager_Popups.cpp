@@ -114,9 +114,13 @@ void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Equip> pEquip) {
   Show<UIPopup_ItemInfoEquip>(pEquip, nullptr, true, true);
 }
 
-void GameManager::OnShowCommonInfo(Ptr<ServerData_Item_Rune> pRune) { Show<UIPopup_ItemInfoRune>(pRune, nullptr, false); }
+void GameManager::OnShowCommonInfo(Ptr<ServerData_Item_Rune> pRune) {
+  Show<UIPopup_ItemInfoRune>(pRune, nullptr, false);
+}
 
-void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Rune> pRune) { Show<UIPopup_ItemInfoRune>(pRune, nullptr, true); }
+void GameManager::OnShowCommonInfoSimple(Ptr<ServerData_Item_Rune> pRune) {
+  Show<UIPopup_ItemInfoRune>(pRune, nullptr, true);
+}
 
 // Slots
 

@@ -44,8 +44,8 @@ DEFINE_COMPONENT(UIPopup_EquipReinforce)
 
 void UIPopup_EquipReinforce::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _equipCard, _levelDesc_Curr, _levelDesc_Next, _expImage_Curr, _expImage_Next, _expSlider_LerpTime,
-         _expDest, _statChanges, _levelUpButton, _levelUpCostViewer, _materialCards, _equipList, _select_btn);
+  FIELDS(f, _equipCard, _levelDesc_Curr, _levelDesc_Next, _expImage_Curr, _expImage_Next, _expSlider_LerpTime, _expDest,
+         _statChanges, _levelUpButton, _levelUpCostViewer, _materialCards, _equipList, _select_btn);
   OPTIONAL_FIELDS(f, _effectRoot, _effectInstance, _materialExtraRatio, m_scrollBar);
 }
 
@@ -240,7 +240,8 @@ bool UIPopup_EquipReinforce::IsInMaterialList(const Ptr<ServerData_Item_Equip>& 
 }
 
 int UIPopup_EquipReinforce::GetRegistedMaterialCount() const {
-  return static_cast<int>(std::ranges::count_if(_materialCards, [](const auto& slot) { return slot->CurItem() != nullptr; }));
+  return static_cast<int>(
+      std::ranges::count_if(_materialCards, [](const auto& slot) { return slot->CurItem() != nullptr; }));
 }
 
 std::vector<int64_t> UIPopup_EquipReinforce::GetMaterialList() const {
@@ -292,7 +293,7 @@ int UIPopup_EquipReinforce::SortOverride(const Ptr<ServerData_Item_Equip>& x, co
 void UIPopup_EquipReinforce::OnClickRequestLevelUp() {
   if (_isWaitResponse) return;
   ReportToTutorial(eTutorialSequence::Character_EquipmentReinforce, {eTutorialCondition::Character_EquipReinForce});
-  const char* warning = CheckRareEquip()       ? "Item_Equipment_Equip_Enchant_RareMat"
+  const char* warning = CheckRareEquip()        ? "Item_Equipment_Equip_Enchant_RareMat"
                         : CheckMaterialEmblem() ? "Item_Equipment_Equip_Enchant_EmblemMat"
                                                 : nullptr;
   if (!warning) return SendLevelUp();

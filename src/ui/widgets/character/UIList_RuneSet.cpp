@@ -38,7 +38,8 @@ void UIList_RuneSet::SetData(std::vector<Ptr<ServerData_Item_Rune>> vRunes, Sele
     _list_Slots[i]->Init(rune, {}, true, -1);
   }
   for (const auto& rune : _runeList) {
-    const auto row = GameTable_Item::Instance()->FindItemData(eItemType::RUNE, rune->tId, false).As<GameItemData_Rune>();
+    const auto row =
+        GameTable_Item::Instance()->FindItemData(eItemType::RUNE, rune->tId, false).As<GameItemData_Rune>();
     if (row && row->setItemData) {
       set = row->setItemData;
       break;
