@@ -132,7 +132,8 @@ TEST_F(ServerHostTest, OneAddressHoldsOnlySoManyConnections) {
 
 TEST_F(ServerHostTest, ALinkInTheBundleFolderLeadsNowhereOutsideIt) {
   const std::filesystem::path folder = Resources::DataFolder() / "bundles";
-  const std::string name = "link-" + Crypto::NewGuid();
+  // Named as a list, not a bundle, so that a server starting beside this test on the same folder never mounts it.
+  const std::string name = "link-" + Crypto::NewGuid() + ".txt";
   struct Removed {
     std::filesystem::path link;
     ~Removed() { std::filesystem::remove(link); }
