@@ -65,6 +65,9 @@ TEST_F(ClanRights, OnlyTheMasterMayRunTheClan) {
               R::GameErr_Clan_Not_Master);
     EXPECT_EQ(Call(&FullUserData::RequestClanMemeberPosition, MyID(), Position::subMaster)->Code(),
               R::GameErr_Clan_Not_Master);
+    const auto disband = New<ServerRequest_DeleteClan>();
+    disband->clanId = clan;
+    EXPECT_EQ(SendRaw(disband)->Code(), R::GameErr_Clan_Not_Master);
     const auto expelled = Call(&FullUserData::RequestExpelClanMember, Uids{master});
     if (std::string(caller) == "deputy")
       EXPECT_EQ(expelled->denyIds, Uids{master});
@@ -75,7 +78,9 @@ TEST_F(ClanRights, OnlyTheMasterMayRunTheClan) {
   EXPECT_EQ(PositionOf(master), Position::master);
   EXPECT_EQ(PositionOf(deputy), Position::subMaster);
   EXPECT_EQ(PositionOf(general), Position::general);
-  EXPECT_EQ(Call(&FullUserData::RequestGetClanDetail, clan, false)->name, "Lanterns");
+  const auto detail = Call(&FullUserData::RequestGetClanDetail, clan, false);
+  EXPECT_EQ(detail->name, "Lanterns");
+  EXPECT_EQ(detail->memberCount, 3);
 }
 
 TEST_F(ClanRights, OnlyOfficersSeeAndAnswerRequests) {

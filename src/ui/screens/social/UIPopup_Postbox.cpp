@@ -212,19 +212,27 @@ void UIPopup_Postbox::OnClickReceiveButton(Ref<UIList_PostboxSlot> pSlot) {
   if (found != _messageList.end()) Send({*found});
 }
 
-std::vector<Mail> UIPopup_Postbox::ReceivableAll(const std::vector<Mail>& messages) {
+// The list's own check, while it is drawn, is silent; the player hears of a shortage on asking to receive.
+std::vector<Mail> UIPopup_Postbox::ReceivableAll(const std::vector<Mail>& messages, bool bTellShortage) {
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
   std::vector<Mail> taken;
   int characters = 0, items = 0;
+  bool tell = bTellShortage;
+  const auto fits = [&](bool isCharacter) {
+    const bool room = me->CheckInventoryAffort(isCharacter, !isCharacter, tell, isCharacter ? characters : 0,
+                                               isCharacter ? 0 : items) == eServerResult::OK_Success;
+    if (!room) tell = false;
+    return room;
+  };
   for (const Mail& mail : messages) {
     const Ptr<RandomBoxTableData> box = GameTable_RandomBox::Instance()->FindRandomBoxData(mail->rboxid);
     if (!box || !box->allReceive || box->elements.size() != 1) continue;
     const eRandomBoxElementType::e type = box->elements.front()->ElementType();
     if (type == eRandomBoxElementType::Item) {
-      if (me->CheckInventoryAffort(false, true, false, 0, items) != eServerResult::OK_Success) continue;
+      if (!fits(false)) continue;
       ++items;
     } else if (type == eRandomBoxElementType::Actor) {
-      if (me->CheckInventoryAffort(true, false, false, characters, 0) != eServerResult::OK_Success) continue;
+      if (!fits(true)) continue;
       ++characters;
     }
     taken.push_back(mail);
@@ -236,7 +244,7 @@ bool UIPopup_Postbox::CheckAllReceive() const { return !ReceivableAll(_messageLi
 
 void UIPopup_Postbox::OnClickAllReceiveButton() {
   RemoveExpired();
-  Send(ReceivableAll(_messageList));
+  Send(ReceivableAll(_messageList, true));
 }
 
 void UIPopup_Postbox::Send(const std::vector<Mail>& mail) {
@@ -250,9 +258,11 @@ void UIPopup_Postbox::Send(const std::vector<Mail>& mail) {
   UserDataManager::MyUserData()->RequestAcceptPostbox(named, {this, &UIPopup_Postbox::OnResponseAcceptPostbox});
 }
 
-// Mail that the server could not give for want of room stays, to be taken once there is.
+// Mail that the server could not give for want of room stays, to be taken once there is. The detail panel claims
+// without a check of its own, so the player learns of the shortage from the server's answer.
 void UIPopup_Postbox::OnResponseAcceptPostbox(Ptr<ServerResponse_AcceptPost> pResponse) {
   if (!pResponse || !pResponse->IsSuccess()) return;
+  if (!pResponse->failed.empty()) UserDataManager::MyUserData()->CheckInventoryAffort(true, true, true, 0, 0);
   if (pResponse->rewards) {
     if (const auto result = Qv::Utils::OpenScreen<UIPopup_RandomBoxResult>("UIPopup_RandomBoxResult"))
       result->OnOpen(pResponse->rewards, "Mail_Text_Mail_Receive_Guide", true);

@@ -27,9 +27,10 @@ class UIPopup_Postbox : public Qv::UIPopup {
   void OnPause(bool paused) override;
 
   /// The pieces that receiving all would take, in list order: boxes that give their one element, and only as many
-  /// characters and items as there is room for.
+  /// characters and items as there is room for. With `bTellShortage` the first piece passed over for want of room
+  /// opens the notice that offers to make some.
   static std::vector<Ptr<ServerData_MessageFullData>> ReceivableAll(
-      const std::vector<Ptr<ServerData_MessageFullData>>& messages);
+      const std::vector<Ptr<ServerData_MessageFullData>>& messages, bool bTellShortage = false);
 
  protected:
   void OnAwake() override;
