@@ -1,9 +1,11 @@
 #include <optional>
 
+#include "base/Format.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameTable_Item.h"
+#include "game/content/missions/BattlePassData.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "player/records/ItemRecords.h"
@@ -184,6 +186,23 @@ TEST_F(PassScreensTest, TheTracksScrollToTheClaimedRewards) {
         << c.claimed << " claimed";
     screen->DoCloseInstant();
   }
+}
+
+// A level is charged at the first level's price whatever level the player is on, so that is the price the button shows.
+TEST_F(PassScreensTest, ALevelShowsThePriceItIsChargedAtOnEveryLevel) {
+  const Ptr<BattlePassData> encore = season->nextPassData;
+  ASSERT_TRUE(encore);
+  encore->passLevelUpCostType = eCostType::DEFAULT;
+  encore->passLevelUpCost = 999;
+  Arrange([&](Server::Player& player) {
+    FindOrAddRecord(player.state.battlePassData, &ServerData_BattlePassData::tid, std::string(season->TId()))
+        ->progressLevel = 1;
+  });
+  const auto screen = QvUIManager::OpenPopup<UIPopup_BattlePass>();
+  screen->Init(season);
+  StepFor(1);
+  ASSERT_EQ(season->ProgressLevelPass(), encore);
+  EXPECT_EQ(Part<Text>(screen, "LevelUp/Price/Amount")->GetText(), Format("{0}", season->passLevelUpCost));
 }
 
 }  // namespace

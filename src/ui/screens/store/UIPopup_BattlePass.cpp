@@ -15,8 +15,8 @@
 #include "player/UserDataManager.h"
 #include "startup/platform/InAppManager.h"
 #include "ui/lobby/badges/RedDotWidgets.h"
-#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/lobby/system/SystemPopups.h"
+#include "ui/screens/store/UIPopup_Purchase_goods.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
@@ -283,8 +283,7 @@ void UIPopup_BattlePass::Buy(eCostType::e costType, int cost, const std::string&
                              const std::string& productSuffix, Callback<> pay) {
   if (costType != eCostType::ENCASH) {
     const std::string question = Localised("Store_Text_Purchase_Reconfirm", Localised(textKey));
-    Qv::QvUIManager::OpenPopup<UIPopup_Notice>()->Set(question, "Cmn_Yes_Btn", "Cmn_No_Btn", costType, cost, pay, {});
-    return;
+    return UIPopup_Purchase_goods::Popup_NonAd_Purchase(question, costType, cost, pay);
   }
   const Ref<InAppManager> store = InAppManager::Instance();
   if (store->IsPurchasingNow)
