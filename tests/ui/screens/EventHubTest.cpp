@@ -7,6 +7,8 @@
 #include "net/ServerClock.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/ServerTest.h"
+#include "ui/screens/events/UIPopup_Bingo.h"
+#include "ui/screens/events/UIPopup_Dice.h"
 #include "ui/screens/store/UIPopup_GameEvent.h"
 
 namespace {
@@ -39,7 +41,7 @@ class EventHubTest : public ServerTest {
       event->validEndTIme = now + (event->TId() == latest ? later : millis);
     }
   }
-  static std::string Remaining(const Ref<UIPopup_GameEvent>& hub) {
+  static std::string Remaining(const Ref<Qv::UIPopup>& hub) {
     return hub->Object()->FindDescendant("Remain")->GetComponent<Text>()->GetText();
   }
 };
@@ -75,6 +77,19 @@ TEST_F(EventHubTest, ClosesItselfInTheLastSecondButNotAsAPastEvent) {
   WorldTest::StepFor(2);
   EXPECT_EQ(past->PopupState(), State::eOpen);
   EXPECT_EQ(Remaining(past), "");
+}
+
+// The bingo board names what its countdown counts; the other games show the time alone.
+TEST_F(EventHubTest, TheBingoBoardNamesWhatItsCountdownCounts) {
+  EndIn("EventList_Bingo", 2 * kHour);
+  EndIn("EventList_Dice", 2 * kHour);
+  const auto bingo = QvUIManager::OpenPopup<UIPopup_Bingo>();
+  bingo->Init("Event_Bingo");
+  const auto dice = QvUIManager::OpenPopup<UIPopup_Dice>();
+  dice->Init("Event_Dice");
+  WorldTest::StepFor(1);
+  ASSERT_NE(Remaining(dice), "");
+  EXPECT_EQ(Remaining(bingo), "time left: " + Remaining(dice));
 }
 
 }  // namespace

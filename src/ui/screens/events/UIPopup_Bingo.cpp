@@ -233,6 +233,11 @@ void UIPopup_Bingo::OnResponseBingoReward(Ptr<ServerResponse_RandomBox> pReply) 
   ResetState();
 }
 
+// Unlike the other games, the board names what its countdown counts.
+std::string UIPopup_Bingo::RemainText(int64_t seconds) const {
+  return Qv::UIUtils::Format("{0}: {1}", Localised("Cmn_Remain_Time_Title"), Base::RemainText(seconds));
+}
+
 void UIPopup_Bingo::OnFixedStep() {
   if (_bingoData) CountDown();
 }

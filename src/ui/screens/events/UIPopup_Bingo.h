@@ -33,6 +33,7 @@ class UIPopup_Bingo : public UIPopup_EventGame {
   void OnAwake() override;
   void OnFixedStep() override;
   void OnTextSetting() override;
+  std::string RemainText(int64_t seconds) const override;
 
  private:
   static constexpr int kTenPlays = 10;

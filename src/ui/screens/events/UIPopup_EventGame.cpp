@@ -61,9 +61,12 @@ bool UIPopup_EventGame::CountDown() {
     return true;
   }
   _remainTime -= Qv::TimeUtils::FixedTime();
-  const auto seconds = static_cast<int64_t>(std::max(0.0, _remainTime));
-  SafeSetText(_text_RemainTime, Strings::Trim(Qv::TimeUtils::FormatRemainTime(seconds, false, true, true)));
+  SafeSetText(_text_RemainTime, RemainText(static_cast<int64_t>(std::max(0.0, _remainTime))));
   return false;
+}
+
+std::string UIPopup_EventGame::RemainText(int64_t seconds) const {
+  return Strings::Trim(Qv::TimeUtils::FormatRemainTime(seconds, false, true, true));
 }
 
 void UIPopup_EventGame::EndHeldEvent() {

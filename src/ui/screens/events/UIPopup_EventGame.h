@@ -23,6 +23,8 @@ class UIPopup_EventGame : public Qv::UIPopup {
   /// The end waits while this is true (a wheel still turning), and comes with `EndHeldEvent`.
   virtual bool HoldsEnd() const { return false; }
   void EndHeldEvent();
+  /// The countdown's label for that many whole seconds left.
+  virtual std::string RemainText(int64_t seconds) const;
 
   void ShowRewards(Ptr<ServerData_CoreData> pRewards);
   /// The owned count of the event goods under that key, "0" when none.
