@@ -2,12 +2,15 @@
 
 #include "battle/actors/ActorData.h"
 #include "battle/modes/GameRule_DailyDungeon.h"
+#include "battle/modes/GameRule_EventDungeon.h"
 #include "battle/modes/GameRule_HuntMode.h"
 #include "battle/modes/GameRule_IdleMode.h"
 #include "battle/modes/GameRule_TimeAttack.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/events/EventTableData.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/seasons/GameTable_TimeAttack.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
@@ -198,6 +201,38 @@ TEST_F(ChallengeModesTest, ATimeAttackWithoutAStageIsNeverPrepared) {
   GameManager::Instance()->GameModeChange(eGameRuleType::TimeAttack, param, nullptr);
   EXPECT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::Lobby); }));
   EXPECT_FALSE(log.Contains("There's no GameLevel Entity!"));
+}
+
+TEST_F(ChallengeModesTest, AnEventDungeonWinPaysItsTokensAndLeadsBackToTheDungeon) {
+  Veteran();
+  const Ptr<EventDungeonData> dungeon = GameTable_Event::Instance()->GetEventDungeonData("Dungeon_Roulette");
+  ASSERT_TRUE(dungeon);
+  const auto tokens = [&dungeon] {
+    const auto goods = Me()->GetEventGoods(dungeon->rewardToken);
+    return goods ? goods->value : 0;
+  };
+  const int64_t before = tokens();
+  GameManager::Instance()->GameModeChange_Event(0, std::string(dungeon->TId()), {}, nullptr, nullptr);
+  AwaitBattle(eGameRuleType::Event);
+  EXPECT_EQ(Rule()->GetSubStageData(), dungeon->stages.at(0));
+
+  Win();
+  const Ptr<GameRuleParameter_Lobby> lobby = ReachLobby();
+  ASSERT_TRUE(lobby);
+  EXPECT_EQ(lobby->showUIPopup, "UIPopup_EventDungeon");
+  EXPECT_EQ(tokens() - before, dungeon->stages.at(0).As<EventStageData>()->rewardTokenCount);
+  ExpectSameAsFreshLogin();
+}
+
+TEST_F(ChallengeModesTest, AnEventStageAfterItsDungeonsLastIsNeverPrepared) {
+  const CapturedLog log;
+  const auto param = New<GameRuleParameter_EventDungeon>();
+  param->eventDungeonData = GameTable_Event::Instance()->GetEventDungeonData("Dungeon_Roulette");
+  ASSERT_TRUE(param->eventDungeonData);
+  param->stageIndex = static_cast<int>(param->eventDungeonData->stages.size());
+  GameManager::Instance()->GameModeChange(eGameRuleType::Event, param, nullptr);
+  EXPECT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::Lobby); }));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(IdleModeRule, PlacesTheSquadOnADiagonalThroughTheStart) {

@@ -6,6 +6,8 @@
 #include "framework/presentation/pointer/PressEventers.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/widgets/UIUtils.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/boxes/RandomBoxTableData.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
@@ -19,6 +21,7 @@
 #include "ui/screens/store/UIPopup_Purchase.h"
 #include "ui/screens/store/UIPopup_Purchase_Item.h"
 #include "ui/screens/store/UIPopup_PurchasedResult.h"
+#include "ui/screens/store/UIPopup_RandomboxProbabilityView.h"
 #include "ui/screens/store/UIPopup_Store.h"
 #include "ui/screens/store/UIPopup_Store_Actor.h"
 #include "ui/widgets/store/UIList_StoreSlot.h"
@@ -269,6 +272,36 @@ TEST_F(StoreScreens, AMenuOutOfItsDatesGivesWayToTheFirst) {
   Clock::Advance(TimeSpan(-pastItsEnd.Ticks()));
   store->RefreshByTab(eStoreCategory::Summons, eStoreMenu::Summons_Event);
   EXPECT_EQ(store->MenuType(), eStoreMenu::Summons_Event);
+}
+
+}  // namespace
+
+namespace {
+
+// Only the things that a box names are listed, in its order, each at its share of the whole box: the silver, stamina
+// and gems in it are not listed but still take their share.
+TEST_F(StoreScreens, TheOddsListTheThingsOfABoxAtTheirShareOfTheWhole) {
+  const auto product = New<StoreTableData_Product>("Odds_Friendship");
+  product->itemType = eStoreItemType::RANDOMBOX;
+  product->itemValue = "Box_Friendship";
+  const auto view = QvUIManager::OpenPopup<UIPopup_RandomboxProbabilityView>();
+  view->Init(product);
+  StepFor(0.5f);
+
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const Ref<SceneObject>& row : PartOf(view, "Things")->Children()) {
+    if (!row->IsActiveSelf()) continue;
+    rows.emplace_back(row->FindDescendant("Label")->GetComponent<Text>()->GetText(),
+                      row->FindDescendant("Value")->GetComponent<Text>()->GetText());
+  }
+  const auto nameOf = [](std::string_view key) { return Qv::QvLocaleTable::GetLocalstring(key); };
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {nameOf(GameTable_Item::Instance()->FindItemData("Mat_Exp_2")->nameLocale), "20.0000%"},
+      {nameOf(GameTable_RandomBox::Instance()->FindRandomBoxData("Box_Piece")->nameLocale), "10.0000%"},
+  };
+  EXPECT_EQ(rows, expected);
+  // A product without published classes lists none.
+  for (const Ref<SceneObject>& row : PartOf(view, "Classes")->Children()) EXPECT_FALSE(row->IsActiveSelf());
 }
 
 }  // namespace
