@@ -142,9 +142,12 @@ TEST_F(SocialCalls, TwoPlayersBecomeFriendsAndPart) {
   const std::string name = Me()->UserNickName();
   LogIn("second guest");
   const std::string second = Me()->UniqueID();
+  const std::string secondName = Me()->UserNickName();
   EXPECT_EQ(Call(&FullUserData::RequestFindFriendByNickname, name)->friends.at(0)->uniqueID, first);
   EXPECT_EQ(AskToBeFriends(first), R::OK_Success);
   EXPECT_EQ(AskToBeFriends(first), R::GameErr_FriendAlreadyRequested);
+  EXPECT_EQ(Call(&FullUserData::RequestFindFriendByNickname, name)->Code(), R::GameErr_FriendAlreadyRequested)
+      << "the search tells that there is no request left to make";
   EXPECT_EQ(Call(&FullUserData::RequestFriendReply, Ids{first}, Ids())->failedIds.size(), 1u)
       << "only the asked can accept";
 
@@ -152,6 +155,7 @@ TEST_F(SocialCalls, TwoPlayersBecomeFriendsAndPart) {
   RefreshFriends();
   EXPECT_TRUE(Friends()->FriendRequestDic().contains(second));
   EXPECT_EQ(Call(&FullUserData::RequestFriendReply, Ids{second}, Ids())->acceptedIds.size(), 1u);
+  EXPECT_EQ(Call(&FullUserData::RequestFindFriendByNickname, secondName)->Code(), R::GameErr_FriendAlreadyExist);
   EXPECT_EQ(Call(&FullUserData::RequestGetFriendMoreDetail, second)->friendCount, 1);
   const auto invited =
       Call(&FullUserData::RequestRaidInvite, Uids{std::stoll(second), 1}, R"({"roomCode": "4711"})", "", false, Uids());

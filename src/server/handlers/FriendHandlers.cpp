@@ -107,9 +107,12 @@ HANDLE_CALL(ServerRequest_GetSuggestedFriends) {
   }
 }
 
+// The search offers a friend request, so it tells at once when there is none to make.
 HANDLE_CALL(ServerRequest_FindFriendByNickname) {
   const int64_t account = Accounts::FindByNickname(call.db, request.nickname).value_or(player.id);
   Require(account != player.id, eServerResult::GameErr_FriendNotFound);
+  Require(!Friends::Are(call.db, player.id, account), eServerResult::GameErr_FriendAlreadyExist);
+  Require(!HasAsked(call, player.id, account), eServerResult::GameErr_FriendAlreadyRequested);
   reply.friends = {Profiles::Brief(Player(call, account))};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/screens/social/UIPopup_Friend.h"
 
+#include <optional>
+
 #include "base/Sort.h"
 #include "battle/modes/GameRule.h"
 #include "engine/ui/UI.h"
@@ -30,6 +32,16 @@ Ptr<FullUserData> Me() { return UserDataManager::MyUserData(); }
 const Ptr<UserDataFriendAndRequest>& FriendData() { return Me()->UserDataFriendAndRequest(); }
 
 int FriendSlots() { return GameTable_EnvVars::GetTotalProvideFriendCountByLv(Me()->UserLevel()); }
+
+/// The screen's own words for the refusals that a search and a request share.
+std::optional<std::string> RefusalKey(eServerResult::e code) {
+  switch (code) {
+    case eServerResult::GameErr_FriendNotFound: return "Friend_Text_Error_Search";
+    case eServerResult::GameErr_FriendAlreadyExist: return "Friend_Text_Error_Already_Registered";
+    case eServerResult::GameErr_FriendAlreadyRequested: return "Friend_Text_Error_Already_Requested";
+    default: return std::nullopt;
+  }
+}
 
 template <class Map>
 auto EntryAt(const Map& map, int index) -> typename Map::mapped_type {
@@ -229,12 +241,7 @@ void UIPopup_Friend::OnResponseFindFriendByNickname(Ptr<ServerResponse_FindFrien
     _find_User->onDenyClick = nullptr;
     return;
   }
-  switch (pResponse->Code()) {
-    case eServerResult::GameErr_FriendNotFound: return SetFindError("Friend_Text_Error_Search");
-    case eServerResult::GameErr_FriendAlreadyExist: return SetFindError("Friend_Text_Error_Already_Registered");
-    case eServerResult::GameErr_FriendAlreadyRequested: return SetFindError("Friend_Text_Error_Already_Requested");
-    default: return SetFindError("Cmn_Unknown_Error");
-  }
+  SetFindError(RefusalKey(pResponse->Code()).value_or("Cmn_Unknown_Error"));
 }
 
 void UIPopup_Friend::SetFindError(const std::string& szKey) {
@@ -249,13 +256,16 @@ void UIPopup_Friend::OnClickedFriendRequest(Ptr<UserData> pUser) {
                              New<FriendRequestProcessResult>());
 }
 
-// A refusal has been told already by the server link's own dialog, so it adds nothing here.
+// Refusals of friend calls come without the server link's error dialog, so the screen tells them itself.
 void UIPopup_Friend::OnResponseFriendRequest(Ptr<ServerResponse_FriendRequest> pResponse,
                                              Ptr<FriendRequestProcessResult> pResult) {
-  if (!pResponse || !pResponse->IsSuccess()) return;
-  if (_friendTabState != eFriendTabState::Find) return MessagePopup("Friend_Text_Friends_Request");
+  if (!pResponse) return;
+  const eServerResult::e code = pResponse->Code();
+  const std::string key = pResponse->IsSuccess() ? "Friend_Text_Friends_Request"
+                                                 : RefusalKey(code).value_or(eServerResult::GetLocalKey(code));
+  if (_friendTabState != eFriendTabState::Find) return MessagePopup(key);
   _find_User->Object()->SetActive(false);
-  SetFindError("Friend_Text_Friends_Request");
+  SetFindError(key);
 }
 
 void UIPopup_Friend::OnClickedAccept(Ptr<UserData> pUser) {
