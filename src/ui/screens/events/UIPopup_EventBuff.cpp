@@ -13,6 +13,10 @@ void UIPopup_EventBuff::Describe(Fields& f) {
 
 void UIPopup_EventBuff::OnAwake() { _objectPool.Init(_contentInstance, _contentRoot); }
 
+void UIPopup_EventBuff::OnTextSetting() {
+  if (PopupState() == ePopupState::eOpen) Refresh();
+}
+
 void UIPopup_EventBuff::Refresh() {
   int rows = 0;
   _objectPool.ChangeObjectCount(0);

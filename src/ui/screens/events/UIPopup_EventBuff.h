@@ -17,6 +17,8 @@ class UIPopup_EventBuff : public Qv::UIPopup {
  protected:
   void OnAwake() override;
   void OnOpen() override { Refresh(); }
+  /// The rows are texts of the language in use.
+  void OnTextSetting() override;
 
  private:
   Ref<RectTransform> _contentRoot;
