@@ -23,7 +23,8 @@
 #include "player/records/MoneyRecords.h"
 #include "player/records/RankingRecords.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
-#include "ui/screens/ranking/UIPopup_PvPTopUser.h"
+#include "ui/screens/ranking/UIPopup_PvPTopUserArena.h"
+#include "ui/screens/ranking/UIPopup_PvPTopUserLeague.h"
 #include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
 #include "ui/screens/store/rubyDiaLogic.h"
 #include "ui/widgets/Drawing.h"
@@ -80,8 +81,6 @@ void UIPopup_PvPLobby::OnAwake() {
   Base::OnAwake();
   _btn_Start->onClick.Add(this, &UIPopup_PvPLobby::OnClickStart);
   if (_findOppenents) _findOppenents->onClick.Add(this, [this] { FindOpponents(); });
-  // The rankings and the history are screens of their own, shown once they are there.
-  SafeActive(m_showHistory, false);
   if (_showTopRank) _showTopRank->onClick.Add(this, [this] { ShowTopRank(); });
   if (_showRankReward) _showRankReward->onClick.Add(this, [this] { ShowRankReward(); });
   if (m_showHistory) m_showHistory->onClick.Add(this, &UIPopup_PvPLobby::ShowHistory);
@@ -127,7 +126,9 @@ void UIPopup_PvPLobby::Init(bool bIsAIPvP) {
   _isAIpvp = bIsAIPvP;
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
   const bool board = Utils::IsScreenAvailable(RankingScreen());
+  // The rankings are screens of their own, shown once they are there; the fights' history is the arena's.
   for (const Ref<Button> button : {_showTopRank, _showRankReward}) SafeActive(button, board);
+  SafeActive(m_showHistory, board && !_isAIpvp);
   _isWaitReponse = false;
   UpdateStatus();
   _squadView->Init(eGameRuleType::Arena, nullptr);
@@ -421,7 +422,13 @@ void UIPopup_PvPLobby::ShowRankReward(bool bShowRank) {
   if (const auto board = QvUIManager::OpenPopup<UIPopup_PvPTopUser>(RankingScreen())) board->Init(bShowRank);
 }
 
-void UIPopup_PvPLobby::ShowHistory() { QvUIManager::OpenPopup("UIPopup_PvPTopUserArena"); }
+void UIPopup_PvPLobby::ShowHistory() {
+  const auto board = QvUIManager::OpenPopup<UIPopup_PvPTopUserArena>("UIPopup_PvPTopUserArena");
+  if (!board) return;
+  // A board that was left on its history tab is not told by the toggle again.
+  if (board->Toggle_History()->IsOn()) return board->ShowHistory();
+  board->Toggle_History()->SetOn(true);
+}
 
 // The two contents
 
@@ -446,4 +453,7 @@ void UIPopup_PvPLobby_League::OnEnable() {
   Init(true);
 }
 
-void UIPopup_PvPLobby_League::OnClickTierSheet() { QvUIManager::OpenPopup("UIPopup_PvPTopUserLeague"); }
+void UIPopup_PvPLobby_League::OnClickTierSheet() {
+  const auto board = QvUIManager::OpenPopup<UIPopup_PvPTopUserLeague>("UIPopup_PvPTopUserLeague");
+  if (board) board->Init(UIPopup_PvPTopUserLeague::ShowTierSheet);
+}

@@ -4,10 +4,12 @@
 #include "engine/ui/UI.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/RankTableData.h"
+#include "net/calls/RankCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "player/records/ClientRecords.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/pvp/UIElement_PvPHistorySlot.h"
 #include "ui/widgets/ranking/UIList_RankReward.h"
 #include "ui/widgets/ranking/UIList_TopRankUserInfo.h"
 
@@ -24,7 +26,16 @@ const Ptr<ServerData_ContentArena_Client>& Arena() { return UserDataManager::MyU
 void UIPopup_PvPTopUserArena::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _myInfo);
+  FIELDS(f, m_historyObj, m_toggle_History, m_histroySlotRoot, m_pvpHistorySlot, m_refresh);
   OPTIONAL_FIELDS(f, m_rewardCountText, m_nickname, m_noneData, m_effect, m_effectTerm);
+}
+
+void UIPopup_PvPTopUserArena::OnAwake() {
+  Base::OnAwake();
+  m_toggle_History->SetOnSilently(false);
+  m_toggle_History->onValueChanged.Add(this, &UIPopup_PvPTopUserArena::OnClick_History);
+  m_pool_HistorySlot.Init(m_pvpHistorySlot, m_histroySlotRoot);
+  m_refresh->onClick.Add(this, &UIPopup_PvPTopUserArena::ShowHistory);
 }
 
 void UIPopup_PvPTopUserArena::OnFrame() {
@@ -73,5 +84,47 @@ void UIPopup_PvPTopUserArena::OnRefreshReward() {
     const bool focused = myRank >= prev && rows[i]->rankLow >= myRank;
     _objectPool_Reward.Item(static_cast<int>(i))->Init(*rows[i], prev, focused);
     prev = rows[i]->rankLow + 1;
+  }
+}
+
+// The history of fights
+
+void UIPopup_PvPTopUserArena::OnClick_History(bool isOn) {
+  if (!isOn) return SafeActive(m_historyObj, false);
+  _showRank = _showReward = false;
+  Refresh();
+  ShowHistory();
+}
+
+void UIPopup_PvPTopUserArena::ShowHistory() {
+  SafeActive(m_historyObj, true);
+  UserDataManager::MyUserData()->PvPGetHistory({this, &UIPopup_PvPTopUserArena::OnResponse_PvPGetHistory});
+}
+
+int UIPopup_PvPTopUserArena::HistoryRank(const std::vector<Ptr<ServerData_PVPGetHistory>>& history, size_t index,
+                                         int myRank) {
+  if (index == 0) return myRank;
+  const int after = history.at(index - 1)->prevRank;
+  return after == -1 || history.at(index)->prevRank == -1 ? 0 : after;
+}
+
+void UIPopup_PvPTopUserArena::OnResponse_PvPGetHistory(Ptr<ServerResponse_PVPGetHistory> pResponse) {
+  // A failed request leaves the rows of the last one.
+  if (!pResponse || !pResponse->IsSuccess()) return;
+  m_pvpHistoryList.clear();
+  for (const Ptr<ServerData_PVPGetHistory>& entry : pResponse->history)
+    if (entry) m_pvpHistoryList.push_back(entry);
+  if (!m_pvpHistoryList.empty()) m_myRank = pResponse->myCurrentRank;
+  m_pool_HistorySlot.ChangeObjectCount(static_cast<int>(m_pvpHistoryList.size()));
+  for (size_t i = 0; i < m_pvpHistoryList.size(); ++i) {
+    m_pool_HistorySlot.Item(static_cast<int>(i))
+        ->Init(m_pvpHistoryList[i], HistoryRank(m_pvpHistoryList, i, m_myRank),
+               {this, &UIPopup_PvPTopUserArena::OnClick_PvPHistory});
+  }
+}
+
+void UIPopup_PvPTopUserArena::OnClick_PvPHistory(Ref<UIElement_PvPHistorySlot> pSlot) {
+  for (const Ref<UIElement_PvPHistorySlot>& slot : m_pool_HistorySlot.ObjectPoolList()) {
+    if (slot) slot->OnFocused(slot == pSlot);
   }
 }

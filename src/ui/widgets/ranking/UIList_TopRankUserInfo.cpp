@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/seasons/RankTableData.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/enums/eGameEnvVar.h"
@@ -20,6 +22,8 @@ using namespace Drawing;
 
 DEFINE_COMPONENT(UIList_TopRankUserInfo)
 DEFINE_COMPONENT(UIList_TopRankUserInfoArena)
+DEFINE_COMPONENT(UIList_TopRankUserInfoLeague)
+DEFINE_COMPONENT(UIList_TopRankUserInfoTimeAttack)
 
 namespace {
 
@@ -42,6 +46,22 @@ const std::vector<Ptr<ServerData_Actor>>& EnsureSquad(ServerData_PvPUserRank& en
   if (!entry.squard) entry.squard = New<ServerData_PvPSquad>();
   if (entry.squard->characters.empty()) entry.squard->characters.resize(3);
   return entry.squard->characters;
+}
+
+/// The localised name of the league tier that holds the score.
+std::string TierName(int score) {
+  const auto tier =
+      GameTable_Rank::Instance()->GetTierData(GameTable_EnvVars::GetVarString(eGameEnvVar::AIPVP_RANKGROUP_TID), score);
+  return tier ? Localised(tier->tierName) : std::string();
+}
+
+template <class Entry>
+Ptr<Entry> EntryAt(const std::vector<Ptr<Entry>>& board, int index) {
+  return index >= 0 && index < std::ssize(board) ? board[index] : nullptr;
+}
+
+bool IsMe(const ServerData_PvPUserRank& entry) {
+  return std::string(entry.uid) == UserDataManager::MyUserData()->UniqueID();
 }
 
 int AccountLevel() { return static_cast<int>(UserDataManager::MyUserData()->UserLevel()); }
@@ -168,4 +188,127 @@ void UIList_TopRankUserInfoArena::OnClickUserInfo() {
 void UIList_TopRankUserInfoArena::OpenUserInfo() {
   const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_FriendInfo>("UIPopup_FriendInfo");
   if (popup) popup->SetUser(_entry, _entry->position);
+}
+
+// League
+
+void UIList_TopRankUserInfoLeague::Describe(Fields& f) {
+  Base::Describe(f);
+  OPTIONAL_FIELDS(f, _leagueDest, _usePrevSeasonData);
+}
+
+void UIList_TopRankUserInfoLeague::SetRank(int nRank) {
+  const auto sprites = nRank >= 1 ? GameDefine::GetRankLeagueSprite(nRank) : std::nullopt;
+  SafeActive(_rankIcon, nRank >= 1);
+  SafeActive(_RankBg, nRank >= 1);
+  if (nRank < 1) return SafeSetText(_rankDest, "");
+  if (sprites) {
+    SafeSetImage(_rankIcon, sprites->medal);
+    SafeSetImage(_RankBg, sprites->background);
+  }
+  SafeSetText(_rankDest, std::to_string(nRank));
+}
+
+void UIList_TopRankUserInfoLeague::Bind(int index) {
+  const auto& league = UserDataManager::MyUserData()->Challange_AIArena();
+  _entry = !league ? nullptr : EntryAt(_usePrevSeasonData ? league->leaderBoardPrevSeason : league->leaderBoard, index);
+}
+
+void UIList_TopRankUserInfoLeague::SetMyInfo() {
+  const auto& me = UserDataManager::MyUserData();
+  SetName(me->UserNickName());
+  const auto& league = me->Challange_AIArena();
+  const Ptr<ServerData_AIPvPUserRank> entry = league ? league->leaderBoardMy : nullptr;
+  if (!entry) {
+    SetRank(0);
+    SetAttackPower(0, true);
+    SetSquad(&EmptySquad());
+    SafeSetText(_leagueDest, "");
+    return;
+  }
+  if (AccountLevel() < OpenLevel()) {
+    SetRank(INT_MIN);
+    SetAttackPower(0, true);
+    SetSquad(&EmptySquad());
+    SafeSetText(_leagueDest, "-");
+    return;
+  }
+  SetRank(entry->position);
+  SetAttackPower(entry->score, true);
+  SetSquad(&EnsureSquad(*entry));
+  SafeSetText(_leagueDest, TierName(entry->score));
+}
+
+void UIList_TopRankUserInfoLeague::Refresh() {
+  if (!_entry) {
+    SetName("");
+    SetRank(0);
+    SetAttackPower(0, true);
+    SetSquad(nullptr);
+    SetFocused(false);
+    SafeSetText(_leagueDest, "");
+    return;
+  }
+  SetName(_entry->name);
+  SetRank(_entry->position);
+  SetAttackPower(_entry->score, true);
+  const Ptr<ServerData_PvPSquad>& squad = _entry->squard;
+  SetSquad(squad && !squad->characters.empty() ? &squad->characters : nullptr);
+  SetFocused(IsMe(*_entry));
+  SafeSetText(_leagueDest, TierName(_entry->score));
+}
+
+void UIList_TopRankUserInfoLeague::OnClickUserInfo() {
+  if (!_entry) return;
+  if (_entry->squard) return OpenUserInfo();
+  const Ptr<ServerData_AIPvPUserRank> entry = _entry;
+  UserDataManager::MyUserData()->RequestGameResult_AIPvPGetSquard(
+      entry->uid, {this, [this, entry](Ptr<ServerResponse_AIPvPGetSquard> pResponse) {
+                     if (!pResponse || !pResponse->IsSuccess() || !pResponse->squard) return;
+                     auto copy = New<ServerData_PvPSquad>();
+                     copy->CopyFrom(*pResponse->squard);
+                     entry->squard = copy;
+                     if (_entry != entry) return;
+                     Refresh();
+                     OpenUserInfo();
+                   }});
+}
+
+void UIList_TopRankUserInfoLeague::OpenUserInfo() {
+  const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_FriendInfo>("UIPopup_FriendInfo");
+  if (popup) popup->SetUser(_entry, _entry->position, _entry->score);
+}
+
+// Time attack
+
+void UIList_TopRankUserInfoTimeAttack::Describe(Fields& f) {
+  Base::Describe(f);
+  OPTIONAL_FIELDS(f, m_bestScore);
+}
+
+void UIList_TopRankUserInfoTimeAttack::SetRank(int nRank) {
+  SafeActive(_rankIcon, nRank >= 1);
+  if (nRank < 1) return SafeSetText(_rankDest, "");
+  SafeSetImage(_rankIcon, GameDefine::GetRankTimeAttackSprite(nRank));
+  SafeSetText(_rankDest, nRank <= 3 ? std::string() : Localised("PVP_Reward_Popup_Final_Rank", nRank));
+}
+
+void UIList_TopRankUserInfoTimeAttack::Bind(int index) {
+  const auto& timeAttack = UserDataManager::MyUserData()->Challenge_TimeAttack();
+  _entry = timeAttack ? EntryAt(timeAttack->leaderBoard, index) : nullptr;
+}
+
+void UIList_TopRankUserInfoTimeAttack::SetMyInfo() {
+  const auto& me = UserDataManager::MyUserData();
+  SetName(me->UserNickName());
+  const auto& timeAttack = me->Challenge_TimeAttack();
+  const Ptr<ServerData_AIPvPUserRank> entry = timeAttack ? timeAttack->leaderBoardMy : nullptr;
+  SetRank(entry ? entry->position : 0);
+  SafeSetText(m_bestScore, entry ? Format("{0:N0}", entry->score) : std::string("0"));
+}
+
+void UIList_TopRankUserInfoTimeAttack::Refresh() {
+  SetName(_entry ? std::string(_entry->name) : std::string());
+  SetRank(_entry ? _entry->position : 0);
+  SafeSetText(m_bestScore, _entry ? Format("{0:N0}", _entry->score) : std::string("0"));
 }

@@ -7,7 +7,9 @@
 #include "engine/ui/controls/RecyclingScrollView.h"
 
 class UIList_Slot_Actor;
+struct ServerData_AIPvPUserRank;
 struct ServerData_Actor;
+struct ServerData_ContentAIArena_Client;
 struct ServerData_PvPUserRank;
 
 /// A line of a leader board: rank, name, power and squad. The kinds read their board from the player state.
@@ -57,4 +59,43 @@ class UIList_TopRankUserInfoArena : public UIList_TopRankUserInfo {
  private:
   void OpenUserInfo();
   Ptr<ServerData_PvPUserRank> _entry;
+};
+
+/// A league line: score and tier. Set `_usePrevSeasonData` in the template for a line of the season before.
+class UIList_TopRankUserInfoLeague : public UIList_TopRankUserInfo {
+  COMPONENT(UIList_TopRankUserInfoLeague, UIList_TopRankUserInfo)
+
+  /// The player's own line.
+  void SetMyInfo();
+  void SetRank(int nRank) override;
+  void Refresh() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnClickUserInfo() override;
+  void Bind(int index) override;
+
+ private:
+  void OpenUserInfo();
+  Ref<Text> _leagueDest;
+  bool _usePrevSeasonData = false;
+  Ptr<ServerData_AIPvPUserRank> _entry;
+};
+
+/// A time-attack line: rank and best score, without a squad.
+class UIList_TopRankUserInfoTimeAttack : public UIList_TopRankUserInfo {
+  COMPONENT(UIList_TopRankUserInfoTimeAttack, UIList_TopRankUserInfo)
+
+  /// The player's own line.
+  void SetMyInfo();
+  void SetRank(int nRank) override;
+  void Refresh() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void Bind(int index) override;
+
+ private:
+  Ref<Text> m_bestScore;
+  Ptr<ServerData_AIPvPUserRank> _entry;
 };

@@ -19,6 +19,7 @@
 #include "player/records/RankingRecords.h"
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/ranking/UIPopup_TopUserTimeAttack.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/stages/TimeAttackWidgets.h"
 
@@ -148,15 +149,17 @@ void UIPopup_Challenge_TimeAttack::OnFrame() {
   RefreshTime();
 }
 
-void UIPopup_Challenge_TimeAttack::OnClickRanking() {
+void UIPopup_Challenge_TimeAttack::OnClickRanking() { OpenRanking(true); }
+
+void UIPopup_Challenge_TimeAttack::OnClickReward() { OpenRanking(false); }
+
+void UIPopup_Challenge_TimeAttack::OpenRanking(bool bShowRank) {
   if (!Utils::IsScreenAvailable(kRankingScreen)) {
     QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised("Challenge_Tab_Preparing"));
     return;
   }
-  QvUIManager::OpenPopup(kRankingScreen);
+  if (const auto ranking = QvUIManager::OpenPopup<UIPopup_TopUserTimeAttack>(kRankingScreen)) ranking->Set(bShowRank);
 }
-
-void UIPopup_Challenge_TimeAttack::OnClickReward() { OnClickRanking(); }
 
 void UIPopup_Challenge_TimeAttack::OnClickReset() {
   if (m_waitReset) return;

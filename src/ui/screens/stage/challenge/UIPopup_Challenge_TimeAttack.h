@@ -32,6 +32,7 @@ class UIPopup_Challenge_TimeAttack : public Qv::UIPopup {
   Routine ShowMyRank();
   void OnClickRanking();
   void OnClickReward();
+  void OpenRanking(bool bShowRank);
   void OnClickReset();
   void OnReset(eServerResult::e result);
 
