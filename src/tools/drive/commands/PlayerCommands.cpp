@@ -8,9 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameConstants.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable.h"
 #include "player/UserDataManager.h"
+#include "server/community/Seasons.h"
 #include "server/core/Call.h"
 #include "server/core/Dispatcher.h"
 #include "server/player/Starter.h"
@@ -31,6 +33,18 @@ using Line = const PlayLine&;
 
 constexpr float kPatience = 30;
 constexpr float kShowEffectSeconds = 0.5f;
+/// A league score a little below the top tier, among the strongest computer players.
+constexpr int kContenderLeagueScore = 1997;
+
+/// A veteran who has fought in the league this season, and stands one win below its top tier.
+void MakeContender(Server::Call& call, Server::Player& player) {
+  Server::Season league(call, GameConstants::GAME_AIPVP_RANKTID);
+  const Ptr<ServerData_AIRankInfo> standing = league.StandingOf(player.id);
+  standing->score = standing->prevScore = kContenderLeagueScore;
+  standing->tryCount = 1;
+  league.Store(player.id, *standing);
+  if (player.state.arenaAI) player.state.arenaAI->score = kContenderLeagueScore;
+}
 
 /// Works on the local server's database, so it must come before that server starts.
 void CreateVeteran(const std::string& guestToken) {
@@ -44,6 +58,7 @@ void CreateVeteran(const std::string& guestToken) {
     MakeVeteran(player);
     if (guestToken == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
     if (guestToken == "crowded") CrowdVeteran(call, player);
+    if (guestToken == "contender") MakeContender(call, player);
   });
 }
 
@@ -70,8 +85,9 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
-  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie" && kind != "crowded")
-    throw std::runtime_error("the players are new, veteran, hungry, rookie and crowded");
+  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie" && kind != "crowded" &&
+      kind != "contender")
+    throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded and contender");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
   if (kind != "new") CreateVeteran(kind);
   driver.StartFrom("Workbench");
@@ -107,7 +123,7 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran|hungry|rookie", Player, false},
+    {"player new|veteran|hungry|rookie|crowded|contender", Player, false},
     {"open SCREEN", Open},
     // The channel that a returning player chose on an earlier start; the leader boards belong to it.
     {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},
