@@ -162,7 +162,7 @@ TEST_F(QuestScreens, EpisodeRewardOpensOnlyWithEveryQuestDone) {
   EXPECT_EQ(TextOf(quest, "ReceiveDesc"), Localised("Quest_Text_Acquireable_Reward"));
   EXPECT_FALSE(Part(quest, "Fade")->IsActiveSelf());
 
-  FirstEpisode(2);
+  FirstEpisode(3);
   quest = Open<UIPopup_Quest_Scenario>();
   EXPECT_EQ(TextOf(quest, "Progress/Label"), "4 / 4");
   EXPECT_TRUE(Interactable(quest, "Receive"));
@@ -188,7 +188,7 @@ TEST_F(QuestScreens, QuestShortcutFinishesTheQuestGuideOnce) {
 }
 
 TEST_F(QuestScreens, LaterEpisodeIsScheduledWithNothingCounted) {
-  FirstEpisode(2);
+  FirstEpisode(3);
   const auto quest = Open<UIPopup_Quest_Scenario>();
   quest->OnClickNextBtn();
   StepFor(1);

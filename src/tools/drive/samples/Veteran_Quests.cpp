@@ -16,7 +16,7 @@ Entry& Progress(Records<Entry>& entries, const char* mission, int64_t progress) 
 void GiveVeteranQuests(Server::Player& player) {
   ServerData_MissionAndQuest& missions = Ensure(player.state.missionAndQuest);
 
-  // The first episode wants only its two stage clears; the characters it asks for count over the whole account.
+  // The first episode wants only its stage clears; the characters it asks for count over the whole account.
   ServerData_MissionAndQuest_MainQuest& quest = Ensure(missions.mainQuest);
   quest.questNum = 1;
   Progress(quest.missions, "MISSION_EQUIPMENT_MOUNTING", 1);
