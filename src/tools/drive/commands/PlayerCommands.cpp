@@ -5,6 +5,7 @@
 #include "battle/world/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -46,19 +47,28 @@ void MakeContender(Server::Call& call, Server::Player& player) {
   if (player.state.arenaAI) player.state.arenaAI->score = kContenderLeagueScore;
 }
 
-/// Works on the local server's database, so it must come before that server starts.
-void CreateVeteran(const std::string& guestToken) {
-  Resources::MountPackedBundles();
-  GameTable::LoadDesignTables();
+constexpr std::string_view kPlayerKinds[] = {"new", "veteran", "hungry", "rookie", "crowded", "contender"};
+
+bool IsPlayerKind(std::string_view kind) { return std::ranges::count(kPlayerKinds, kind) > 0; }
+
+/// Works on the local server's database, so it must come before that server starts. An account made for a name of
+/// its own is called by that name, so that players who meet can tell each other apart.
+void CreateVeteran(const std::string& kind, const std::string& guestToken) {
+  static bool tablesLoaded = false;
+  if (!std::exchange(tablesLoaded, true)) {
+    Resources::MountPackedBundles();
+    GameTable::LoadDesignTables();
+  }
   Server::Dispatcher(SaveFolder::Path() / "server").Transact([&](Server::Call& call) {
     if (Server::Accounts::FindBySignIn(call.db, eSocialType::ge, guestToken)) return;
     Server::Player& player = Server::CreateStarter(call);
     Server::Accounts::AddSignIn(call.db, player.id, eSocialType::ge, guestToken);
-    if (guestToken == "rookie") return MakeRookie(player);
+    if (guestToken != kind) player.state.nickName = guestToken;
+    if (kind == "rookie") return MakeRookie(player);
     MakeVeteran(player);
-    if (guestToken == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
-    if (guestToken == "crowded") CrowdVeteran(call, player);
-    if (guestToken == "contender") MakeContender(call, player);
+    if (kind == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
+    if (kind == "crowded") CrowdVeteran(call, player);
+    if (kind == "contender") MakeContender(call, player);
   });
 }
 
@@ -85,16 +95,28 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
-  if (kind != "new" && kind != "veteran" && kind != "hungry" && kind != "rookie" && kind != "crowded" &&
-      kind != "contender")
+  if (!IsPlayerKind(kind))
     throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded and contender");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
-  if (kind != "new") CreateVeteran(kind);
+  const std::string& account = line.arguments.size() > 1 ? line.arguments[1] : kind;
+  // A server of its own is made here; one given from outside has its accounts made before it started.
+  const bool hasOwnServer = LaunchOptions::Get().serverUrl.empty();
+  if (kind != "new" && hasOwnServer) CreateVeteran(kind, account);
   driver.StartFrom("Workbench");
   LoadGame();
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
   APIManager::Instance()->Initialize();
-  LogIn(driver, kind);
+  LogIn(driver, account);
+}
+
+/// An account in the folder of the local server, which a server started on that folder later serves.
+void MakePlayer(Driver& driver, Line line) {
+  const std::string& kind = line.arguments[0];
+  if (!IsPlayerKind(kind) || kind == "new")
+    throw std::runtime_error("the players are veteran, hungry, rookie, crowded and contender");
+  if (driver.HasStarted()) throw std::runtime_error("the game has started already, with its server");
+  if (IsPlayerKind(line.arguments[1])) throw std::runtime_error("an account of its own needs a name of its own");
+  CreateVeteran(kind, line.arguments[1]);
 }
 
 void Open(Driver& driver, Line line) {
@@ -123,7 +145,8 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran|hungry|rookie|crowded|contender", Player, false},
+    {"player new|veteran|hungry|rookie|crowded|contender [ACCOUNT]", Player, false},
+    {"make-player veteran|hungry|rookie|crowded|contender ACCOUNT", MakePlayer, false},
     {"open SCREEN", Open},
     // The channel that a returning player chose on an earlier start; the leader boards belong to it.
     {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},
