@@ -1,9 +1,11 @@
+#include "base/Clock.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/events/GameTable_Attendance.h"
 #include "game/definitions/GameDefine.h"
+#include "net/NetworkManager.h"
 #include "player/FullUserData.h"
 #include "player/records/ContentUpdateRecords.h"
 #include "support/engine/WorldTest.h"
@@ -67,6 +69,36 @@ TEST_F(AttendanceBoardTest, TheBackKeyClosesTheBoardWithoutWalkingOn) {
   board->OpenPopupOnGain(0);
   WorldTest::StepFor(1);
   board->ClosePopupByHardwareButton();
+  WorldTest::StepFor(1);
+  EXPECT_EQ(board->PopupState(), State::eClosed);
+}
+
+// A week's board counts down to its event's end, says nothing of an end more than a year away, and moves on by itself
+// once its event has ended.
+TEST_F(AttendanceBoardTest, AWeeksBoardCountsDownToItsEndAndMovesOnWhenItComes) {
+  const auto week = GameTable_Attendance::Instance()->FindAttendanceData("Attendance_Welcome");
+  ASSERT_TRUE(week);
+  ASSERT_EQ(week->FindRewardsData(0).size(), 7u);
+  const auto remaining = [&](TimeSpan left) {
+    week->enddate = NetworkManager::GetCurrentTime() + left;
+    const auto board = QvUIManager::OpenPopup<UIPopup_Attendance>();
+    board->Init(std::string(week->TId()));
+    WorldTest::StepFor(1);
+    const std::string text =
+        board->Object()->FindDescendant("Days7")->FindDescendant("Remain")->GetComponent<Text>()->GetText();
+    board->DoCloseInstant();
+    WorldTest::StepFor(0.5f);
+    return text;
+  };
+  EXPECT_EQ(remaining(TimeSpan(2, 30, 15)), "time left 2h 30m 15s");
+  EXPECT_EQ(remaining(TimeSpan(400, 0, 0, 0)), "");
+
+  week->enddate = NetworkManager::GetCurrentTime() + TimeSpan::FromMilliseconds(1500);
+  const auto board = QvUIManager::OpenPopup<UIPopup_Attendance>();
+  board->Init(std::string(week->TId()));
+  WorldTest::StepFor(1);
+  ASSERT_EQ(board->PopupState(), State::eOpen);
+  Clock::Advance(TimeSpan::FromMilliseconds(2000));
   WorldTest::StepFor(1);
   EXPECT_EQ(board->PopupState(), State::eClosed);
 }
