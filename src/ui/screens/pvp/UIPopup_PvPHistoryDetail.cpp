@@ -56,8 +56,7 @@ void UIPopup_PvPHistoryDetail::Init(Ptr<PvPHistoryDetail> pDetail) {
   const PvPHistoryDetail& detail = *m_historyDetail;
   SafeSetText(m_userNickName, detail.m_userNickname);
   SafeSetText(m_opponentNickName, detail.m_opponentNickname);
-  SafeSetText(m_userCP, Format("{0} {1}", Localised("UI_Overall"), detail.m_userCP));
-  SafeSetText(m_opponentCP, Format("{0} {1}", Localised("UI_Overall"), detail.m_opponentCP));
+  ShowPowers();
   ShowSquad(m_myTeam, detail.m_userSquard);
   ShowSquad(m_opponentTeam, detail.m_opponentSquard);
 
@@ -73,6 +72,17 @@ void UIPopup_PvPHistoryDetail::Init(Ptr<PvPHistoryDetail> pDetail) {
   const Ptr<ServerData_ContentArena_Client>& arena = UserDataManager::MyUserData()->Challange_Arena();
   const int myRank = arena ? arena->currentRank : -1;
   SafeActive(m_revenge, myRank >= detail.m_pvpHistoryData->targetNowRank);
+}
+
+void UIPopup_PvPHistoryDetail::OnTextSetting() {
+  Base::OnTextSetting();
+  ShowPowers();
+}
+
+void UIPopup_PvPHistoryDetail::ShowPowers() {
+  if (!m_historyDetail) return;
+  SafeSetText(m_userCP, Format("{0} {1}", Localised("UI_Overall"), m_historyDetail->m_userCP));
+  SafeSetText(m_opponentCP, Format("{0} {1}", Localised("UI_Overall"), m_historyDetail->m_opponentCP));
 }
 
 void UIPopup_PvPHistoryDetail::OnClick_Revenge() {

@@ -26,8 +26,11 @@ class UIPopup_PvPHistoryDetail : public Qv::UIPopup {
 
  protected:
   void OnAwake() override;
+  void OnTextSetting() override;
 
  private:
+  void ShowPowers();
+
   Ref<Text> m_userNickName, m_opponentNickName, m_userCP, m_opponentCP;
   std::vector<Ref<UIList_Slot_Actor>> m_myTeam, m_opponentTeam;
   Ref<Image> m_userVictory, m_userLose, m_opponentVictory, m_opponentLose;
