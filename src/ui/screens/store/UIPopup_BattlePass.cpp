@@ -44,10 +44,10 @@ void UIPopup_BattlePass::Describe(Fields& f) {
   FIELDS(f, battlePassName, compensation, mission, freeRewardSlot, cashRewardSlot, freeRewardContent,
          cashRewardContent);
   OPTIONAL_FIELDS(f, particle, scrollBar_Compensation, passTitleImg, saleImageList, progressRoot, progressTxt,
-                  nextProgressCnt, progressBar, passPurchaseBtn, passPurchaseBack, passPurchaseGuide, passLevelUpBtn,
-                  m_button_ReceiveAll, compensationBtn, missionBtn, tabs, remainTime, remainTimeRow, purchaseCashViewer,
-                  levelUpViewer, dailyRedDot, weeklyRedDot, seasonRedDot, missionRedDot, compensationRedDot,
-                  battlePassHelp);
+                  nextProgressCnt, nextProgressRow, progressBar, passPurchaseBtn, passPurchaseBack, passPurchaseGuide,
+                  passLevelUpBtn, m_button_ReceiveAll, compensationBtn, missionBtn, tabs, remainTime, remainTimeRow,
+                  purchaseCashViewer, levelUpViewer, dailyRedDot, weeklyRedDot, seasonRedDot, missionRedDot,
+                  compensationRedDot, battlePassHelp);
   METHODS(f, OnClickCompensation, OnClickMission, PurchasePass, PurchaseLevelUP, OnClickReceiveAll);
 }
 
@@ -222,6 +222,7 @@ void UIPopup_BattlePass::CommonRefresh() {
   const Ptr<BattlePassRewardData> prev = level->PrevReward();
   const int nextValue = next ? next->rewardConditionVal : -1;
   const int prevValue = prev ? prev->rewardConditionVal : 0;
+  SafeActive(nextProgressRow, next != nullptr);
   if (progressTxt && nextProgressCnt && progressBar) {
     if (next) {
       nextProgressCnt->SetText(Format("{0}", nextValue));

@@ -68,6 +68,8 @@ class UIPopup_BattlePass : public Qv::UIPopup {
   Ref<UIElement_BattlePassMission> mission;
   Ref<RectTransform> progressRoot;
   Ref<Text> progressTxt, nextProgressCnt;
+  /// The caption of the next step with its value, hidden when no step is left.
+  Ref<SceneObject> nextProgressRow;
   Ref<Image> progressBar;
   Ref<Button> passPurchaseBtn;
   Ref<SceneObject> passPurchaseBack, passPurchaseGuide;
