@@ -34,6 +34,14 @@ void UIPopup_PvPTopUser::OnEnable() {
   }
 }
 
+void UIPopup_PvPTopUser::OnTextSetting() {
+  Base::OnTextSetting();
+  if (_root_Reward->IsActiveSelf()) OnRefreshReward();
+  if (!_root_Rank->IsActiveSelf()) return;
+  _scrollView->Refresh();
+  OnRefreshRank();
+}
+
 void UIPopup_PvPTopUser::Init(bool bShowRank) {
   _showRank = bShowRank;
   _showReward = !bShowRank;

@@ -30,6 +30,8 @@ class UIPopup_PvPTopUser : public Qv::UIPopup {
 
  protected:
   void OnAwake() override;
+  /// The rows that the screen writes itself, again in a new language.
+  void OnTextSetting() override;
   virtual void Refresh();
   /// Redraws the player's own line once the list is ready.
   virtual void OnRefreshRank() = 0;

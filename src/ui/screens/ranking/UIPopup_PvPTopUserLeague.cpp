@@ -48,6 +48,12 @@ void UIPopup_PvPTopUserLeague::OnAwake() {
   if (_content_TierInstance && _content_TierRoot) _objectPool_Tier.Init(_content_TierInstance, _content_TierRoot);
 }
 
+void UIPopup_PvPTopUserLeague::OnTextSetting() {
+  Base::OnTextSetting();
+  if (_root_RankTierInfo->IsActiveSelf()) FillTierSheet();
+  if (_root_PrevRankList->IsActiveInHierarchy()) _prevRankscrollView->Refresh();
+}
+
 void UIPopup_PvPTopUserLeague::Init(e eShow) {
   switch (eShow) {
     case ShowTierSheet:

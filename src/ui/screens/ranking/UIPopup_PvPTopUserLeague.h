@@ -26,6 +26,7 @@ class UIPopup_PvPTopUserLeague : public UIPopup_PvPTopUser {
 
  protected:
   void OnAwake() override;
+  void OnTextSetting() override;
   void Refresh() override;
   void OnRefreshRank() override;
   bool CheckRequireRefreshRank() override;

@@ -151,6 +151,8 @@ void UIPopup_TopUserTimeAttack::OnRefreshReward() {
   SafeSetText(_text_MyScore, ScoreText(score, top));
 
   const std::vector<StepState> steps = StepStates(track, score, ClaimedCount());
+  // The root may not have been laid out yet on the first opening.
+  _contentRoot_ScoreReward->UpdateLayout();
   const float width = _contentRoot_ScoreReward->Width();
   for (int i = 0; i < count; ++i) {
     const Ref<UIList_EntitySlot> slot = _objectPool_Scorereward.Item(i);
