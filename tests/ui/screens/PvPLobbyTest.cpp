@@ -1,0 +1,78 @@
+// The arena's lobby and what its searches cost.
+
+#include "base/Clock.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "player/records/ClientRecords.h"
+#include "player/records/MoneyRecords.h"
+#include "server/player/Player.h"
+#include "support/game/BattleTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/pvp/UIPopup_PvPLobby.h"
+
+using namespace Qv;
+
+namespace {
+
+class PvPLobbyTest : public BattleTest {
+ protected:
+  void Gems(int64_t gems) {
+    Arrange([gems](Server::Player& player) {
+      player.state.userExp = GameTable_EnvVars::GetUserExpByUserLv(30);
+      player.state.moneyData->SetState(eCashType::FREE, gems);
+    });
+  }
+
+  void OpenArena() {
+    QvUIManager::OpenPopup("UIPopup_PvPLobby_Arena");
+    ASSERT_TRUE(PlayUntil([] { return !Me()->Challange_Arena()->suggestedOpponents.empty(); }));
+    Settle();
+    Play(1);
+  }
+
+  static std::vector<std::string> Offered() {
+    std::vector<std::string> ids;
+    for (const auto& opponent : Me()->Challange_Arena()->suggestedOpponents) ids.emplace_back(opponent->uniqueID);
+    return ids;
+  }
+  static bool AsksToPay() { return QvUIManager::IsOpened<UIPopup_Notice>(); }
+  static int SearchCoolDown() { return GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_PVP_ARENA_SEARCH_TIME_VALUE); }
+};
+
+TEST_F(PvPLobbyTest, ASearchWithinTheCoolDownIsPaidOnlyOnceThePlayerAgrees) {
+  const int price = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_PVP_ARENA_SEARCH_COST_VALUE);
+  Gems(100);
+  OpenArena();
+  EXPECT_EQ(Me()->GetCash(), 100) << "the first offer is free";
+
+  Click("UIPopup_PvPLobby_Arena/Search");
+  ASSERT_TRUE(PlayUntil(AsksToPay, 3));
+  EXPECT_EQ(Me()->GetCash(), 100);
+  Click("UIPopup_Notice/Accept");
+  Settle();
+  EXPECT_EQ(Me()->GetCash(), 100 - price);
+}
+
+TEST_F(PvPLobbyTest, ASearchAfterTheCoolDownIsFreeEvenWithoutGems) {
+  Gems(0);
+  OpenArena();
+  const std::vector<std::string> before = Offered();
+
+  Clock::Advance(TimeSpan::FromSeconds(SearchCoolDown() + 1));
+  Play(0.5f);
+  Click("UIPopup_PvPLobby_Arena/Search");
+  Settle();
+  EXPECT_FALSE(AsksToPay());
+  EXPECT_NE(Offered(), before) << "the search was refused";
+  EXPECT_EQ(Me()->GetCash(), 0);
+}
+
+TEST_F(PvPLobbyTest, OpeningTheLobbyWithinTheCoolDownAsksForNothing) {
+  Gems(100);
+  ASSERT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, false), eServerResult::OK_Success);
+  OpenArena();
+  EXPECT_FALSE(AsksToPay());
+  EXPECT_EQ(Me()->GetCash(), 100);
+}
+
+}  // namespace
