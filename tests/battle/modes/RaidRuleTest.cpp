@@ -15,6 +15,8 @@
 #include "services/rooms/RoomClient.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
+#include "tools/pack/levels/LevelCompiler.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
 
@@ -255,11 +257,18 @@ TEST_F(RaidRuleTest, AWinAloneWithStandInsIsPaidOnceAndListsOnlyTheOwnCharacter)
   ExpectSameAsFreshLogin();
 }
 
-TEST_F(RaidRuleTest, ADefeatReportsTheFailureLeavesTheRoomAndNeverContinuesFromItsScreen) {
+TEST_F(RaidRuleTest, WhenTheStopwatchRunsOutTheOneContinueIsOfferedThenTheFailureIsReportedAndTheRoomLeft) {
+  const Pack::Source level{"Raid.json", "Raid", R"({"scene": "None", "regions": {
+      "Start": {"when": ["START_GAME"], "do": ["GAME_INGAMESTART", "GAME_STOPWATCH_START 2"]},
+      "TimeUp": {"when": ["STOPWATCH_END"], "do": ["GAME_DEFEAT"]}}})"};
+  const Pack::Source shorthands{"Shorthands.json", "Shorthands", "{}"};
+  ProvideLevel("Raid", OpenGround(Pack::LevelCompiler({level, shorthands}).Level(level)).Dump());
   const Ptr<ServerData_PvPSquad> mine = AloneWithStandIns();
   GameManager::Instance()->GameModeChange_Raid(kRaid, kStage, true, mine, nullptr);
   AwaitRaid();
-  EventManager::RuleTrigger.onGameVictory(eInGameResult::lose, true);
+
+  ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_Notice>(); }, 10)) << "no continue offered";
+  Click("UIPopup_Notice/Decline");
   ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_GameResult_Defeat>(); }, 10));
   EXPECT_FALSE(RoomClient::Current().IsConnected());
   const Ptr<GameRuleParameter_Lobby> lobby = ReachLobby();

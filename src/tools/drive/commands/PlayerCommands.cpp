@@ -47,7 +47,7 @@ void MakeContender(Server::Call& call, Server::Player& player) {
   if (player.state.arenaAI) player.state.arenaAI->score = kContenderLeagueScore;
 }
 
-constexpr std::string_view kPlayerKinds[] = {"new", "veteran", "hungry", "rookie", "crowded", "contender"};
+constexpr std::string_view kPlayerKinds[] = {"new", "veteran", "hungry", "rookie", "crowded", "contender", "raider"};
 
 bool IsPlayerKind(std::string_view kind) { return std::ranges::count(kPlayerKinds, kind) > 0; }
 
@@ -69,6 +69,7 @@ void CreateVeteran(const std::string& kind, const std::string& guestToken) {
     if (kind == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
     if (kind == "crowded") CrowdVeteran(call, player);
     if (kind == "contender") MakeContender(call, player);
+    if (kind == "raider") SpendVeteranRaids(player);
   });
 }
 
@@ -96,7 +97,7 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
   if (!IsPlayerKind(kind))
-    throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded and contender");
+    throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded, contender and raider");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
   const std::string& account = line.arguments.size() > 1 ? line.arguments[1] : kind;
   // A server of its own is made here; one given from outside has its accounts made before it started.
@@ -113,7 +114,7 @@ void Player(Driver& driver, Line line) {
 void MakePlayer(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
   if (!IsPlayerKind(kind) || kind == "new")
-    throw std::runtime_error("the players are veteran, hungry, rookie, crowded and contender");
+    throw std::runtime_error("the players are veteran, hungry, rookie, crowded, contender and raider");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already, with its server");
   if (IsPlayerKind(line.arguments[1])) throw std::runtime_error("an account of its own needs a name of its own");
   CreateVeteran(kind, line.arguments[1]);
@@ -145,8 +146,8 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran|hungry|rookie|crowded|contender [ACCOUNT]", Player, false},
-    {"make-player veteran|hungry|rookie|crowded|contender ACCOUNT", MakePlayer, false},
+    {"player new|veteran|hungry|rookie|crowded|contender|raider [ACCOUNT]", Player, false},
+    {"make-player veteran|hungry|rookie|crowded|contender|raider ACCOUNT", MakePlayer, false},
     {"open SCREEN", Open},
     // The channel that a returning player chose on an earlier start; the leader boards belong to it.
     {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},

@@ -51,6 +51,8 @@ void CrowdVeteran(Server::Call& call, Server::Player& player);
 
 /// A raid with its first level cleared and one of today's rewards used.
 void GiveVeteranRaids(Server::Player& player);
+/// Today's raid rewards all taken, and no raid pass left for another.
+void SpendVeteranRaids(Server::Player& player);
 
 /// What the lessons left behind: the first summon taken long ago and the partner it brought, and none of the pieces
 /// they used.

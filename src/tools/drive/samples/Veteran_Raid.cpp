@@ -1,7 +1,14 @@
 #include "game/content/stages/GameTable_Raid.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/ContentRecords.h"
 #include "server/player/Player.h"
 #include "tools/drive/samples/Veteran.h"
+
+namespace {
+
+constexpr const char* kRaidPass = "Ticket_NormalRaid";
+
+}  // namespace
 
 void GiveVeteranRaids(Server::Player& player) {
   // The first level cleared yesterday, and one of today's rewarded entries used.
@@ -11,4 +18,11 @@ void GiveVeteranRaids(Server::Player& player) {
   raid.clearStage.at(0) = true;
   raid.lastClearStage = "RAID_STAGE_01";
   raid.rewardCount = 1;
+}
+
+void SpendVeteranRaids(Server::Player& player) {
+  ServerData_RaidState& raid = *player.state.GetRaidState("RAID_NORMAL");
+  raid.rewardCount = GameTable_EnvVars::GetVarInt(eGameEnvVar::RAID_ADMISSIONCOUNT_DAILY);
+  raid.rewardPlus = 0;
+  if (const int64_t passes = player.state.GetItemCount(kRaidPass); passes > 0) player.SpendItem(kRaidPass, passes);
 }
