@@ -1,0 +1,248 @@
+// The leader boards' rules: the score tracks' steps and claims, the league's own line and reward marks, and the
+// arena's history ranks.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/definitions/GameDefine.h"
+#include "player/records/ClientRecords.h"
+#include "player/records/ContentRecords.h"
+#include "player/records/RankingRecords.h"
+#include "server/player/Player.h"
+#include "support/game/ServerTest.h"
+#include "ui/screens/ranking/UIPopup_ClanBattle_Reward.h"
+#include "ui/screens/ranking/UIPopup_PvPTopUserArena.h"
+#include "ui/screens/ranking/UIPopup_PvPTopUserLeague.h"
+#include "ui/screens/ranking/UIPopup_TopUserTimeAttack.h"
+#include "ui/widgets/ranking/UIList_TopRankUserInfo.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
+
+namespace {
+
+using Qv::QvUIManager;
+using Track = UIPopup_TopUserTimeAttack;
+
+GameTable_Rank::ScoreRewards TrackOf(std::initializer_list<int> scores) {
+  GameTable_Rank::ScoreRewards track;
+  for (const int score : scores) track.push_back(New<ScoreRewardData>(ScoreRewardData{score, nullptr}));
+  return track;
+}
+
+std::string States(const std::vector<Track::StepState>& steps) {
+  std::string shown;
+  for (const auto& step : steps) shown += step.claimed ? 'C' : step.reached ? 'R' : '-';
+  return shown;
+}
+
+TEST(ScoreTrackRules, StepsAreReachedAtTheirScoreAndClaimedBelowTheCount) {
+  struct Case {
+    std::initializer_list<int> track;
+    int64_t score;
+    int claimed;
+    const char* states;
+    bool canClaim;
+  };
+  for (const Case& c : {
+           Case{{2000, 4000, 8000}, 1999, 0, "---", false},
+           Case{{2000, 4000, 8000}, 4000, 0, "RR-", true},
+           Case{{2000, 4000, 8000}, 4000, 1, "CR-", true},
+           Case{{2000, 4000, 8000}, 4000, 2, "CC-", false},
+           Case{{2000, 4000, 8000}, 90000, 3, "CCC", false},
+           // Without any scores a step of nothing is reached.
+           Case{{0, 4000}, 0, 0, "R-", true},
+           Case{{-5, 0, 1}, 0, 0, "RR-", true},
+           Case{{}, 500, 0, "", false},
+       }) {
+    const auto steps = Track::StepStates(TrackOf(c.track), c.score, c.claimed);
+    EXPECT_EQ(States(steps), c.states) << c.score << " claimed " << c.claimed;
+    EXPECT_EQ(Track::CanClaim(steps), c.canClaim) << c.score << " claimed " << c.claimed;
+  }
+}
+
+TEST(ScoreTrackRules, StepsSpreadOverTheWidthAndASingleOneStandsInTheMiddle) {
+  EXPECT_FLOAT_EQ(Track::StepX(0, 5, 800), -400);
+  EXPECT_FLOAT_EQ(Track::StepX(2, 5, 800), 0);
+  EXPECT_FLOAT_EQ(Track::StepX(4, 5, 800), 400);
+  EXPECT_FLOAT_EQ(Track::StepX(0, 1, 800), 0);
+}
+
+TEST(ScoreTrackRules, AClaimAsksForTheStepAtTheClaimedCountOnly) {
+  const auto track = TrackOf({2000, 4000, 4000, 8000});
+  EXPECT_EQ(Track::ClaimedEntry(track, 1, 1), track[1]);
+  // Of equal scores the first is asked for.
+  EXPECT_EQ(Track::ClaimedEntry(track, 2, 2), track[1]);
+  EXPECT_EQ(Track::ClaimedEntry(track, 2, 1), nullptr);
+  EXPECT_EQ(Track::ClaimedEntry(track, 4, 4), nullptr);
+}
+
+TEST(ArenaHistoryRules, EachRowShowsTheRankThatTheNextFightStartedFrom) {
+  const auto entry = [](int prevRank) {
+    auto history = New<ServerData_PVPGetHistory>();
+    history->prevRank = prevRank;
+    return history;
+  };
+  const std::vector<Ptr<ServerData_PVPGetHistory>> history = {entry(20), entry(25), entry(-1), entry(40)};
+  EXPECT_EQ(UIPopup_PvPTopUserArena::HistoryRank(history, 0, 14), 14);
+  EXPECT_EQ(UIPopup_PvPTopUserArena::HistoryRank(history, 1, 14), 20);
+  // Either neighbour's rank unknown gives none.
+  EXPECT_EQ(UIPopup_PvPTopUserArena::HistoryRank(history, 2, 14), 0);
+  EXPECT_EQ(UIPopup_PvPTopUserArena::HistoryRank(history, 3, 14), 0);
+}
+
+class RankingScreensTest : public ServerTest {
+ protected:
+  RankingScreensTest() {
+    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+    QvUIManager::SetInitialize();
+  }
+
+  template <class T>
+  Ref<T> Open(const char* name) {
+    const auto screen = QvUIManager::OpenPopup<T>(name);
+    EXPECT_TRUE(screen);
+    StepFor(1);
+    Settle();
+    return screen;
+  }
+
+  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view path) {
+    return screen->Object()->FindDescendant(path);
+  }
+  static std::string Text_(Ref<Component> screen, std::string_view path) {
+    return Part(screen, path)->GetComponent<Text>()->GetText();
+  }
+  static std::vector<Ref<UIList_EntitySlot>> Steps(Ref<Component> screen) {
+    std::vector<Ref<UIList_EntitySlot>> steps;
+    for (const Ref<SceneObject> step : Part(screen, "Spread")->Children())
+      if (step->IsActiveSelf()) steps.push_back(step->GetComponent<UIList_EntitySlot>());
+    return steps;
+  }
+  static std::string Shown(Ref<Component> screen) {
+    std::string shown;
+    for (const auto& step : Steps(screen)) shown += step->IsFocused() ? 'C' : step->IsOnFocused() ? 'R' : '-';
+    return shown;
+  }
+  void Press(Ref<Component> screen, std::string_view path) {
+    Part(screen, path)->GetComponent<Button>()->Press();
+    Settle();
+  }
+
+  void BestScores(std::initializer_list<int64_t> scores) {
+    Arrange([&](Server::Player& player) {
+      int stage = 0;
+      for (const int64_t score : scores) {
+        const auto run = New<ServerData_TimeAttackState>();
+        run->timeAttackTid = "TimeAttack_" + std::to_string(++stage);
+        run->bestScore = score;
+        Ensure(player.state.timeAttackInfo).timeAttackState.push_back(run);
+      }
+    });
+  }
+};
+
+// The time attack's track is 2000, 4000, 8000, 13000 and 18000 points.
+TEST_F(RankingScreensTest, TheTimeAttackTrackAddsUpTheBestScoresAndClaimsTheLowerStepFirst) {
+  BestScores({1500, 2500});
+  const auto screen = Open<UIPopup_TopUserTimeAttack>("UIPopup_TopUserTimeAttack");
+  screen->Set(false);
+  Settle();
+  EXPECT_EQ(Text_(screen, "MyScore"), "4000 / 18000");
+  EXPECT_EQ(Shown(screen), "RR---");
+  EXPECT_TRUE(Part(screen, "Receive")->GetComponent<Button>()->IsInteractable());
+
+  Press(screen, "Receive");
+  EXPECT_EQ(Me()->TimeAttackInfo()->rewardedCount, 1);
+  EXPECT_EQ(Shown(screen), "CR---");
+
+  Press(screen, "Receive");
+  EXPECT_EQ(Me()->TimeAttackInfo()->rewardedCount, 2);
+  EXPECT_EQ(Shown(screen), "CC---");
+  EXPECT_FALSE(Part(screen, "Receive")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(RankingScreensTest, ASumAboveTheLastStepShowsTheLastStepOnBothSidesAndAFullTrack) {
+  BestScores({9000, 9500, 6000});
+  const auto screen = Open<UIPopup_TopUserTimeAttack>("UIPopup_TopUserTimeAttack");
+  screen->Set(false);
+  Settle();
+  EXPECT_EQ(Text_(screen, "MyScore"), "18000 / 18000");
+  EXPECT_FLOAT_EQ(Part(screen, "Progress/Fill")->GetComponent<Image>()->FillAmount(), 1);
+  EXPECT_EQ(Shown(screen), "RRRRR");
+}
+
+TEST_F(RankingScreensTest, TheClanBattleTrackReadsTheBestScoreAloneAndShowsNoGauge) {
+  const auto screen = Open<UIPopup_ClanBattle_Reward>("UIPopup_ClanBattle_Reward");
+  EXPECT_EQ(Text_(screen, "MyScore"), "0");
+  EXPECT_FALSE(Part(screen, "Progress"));
+  EXPECT_EQ(Shown(screen), "-----");
+  EXPECT_FALSE(Part(screen, "Receive")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(RankingScreensTest, TheLeaguesOwnLineShowsUpToTheHundredthPlace) {
+  const auto screen = Open<UIPopup_PvPTopUserLeague>("UIPopup_PvPTopUserLeague");
+  const auto record = New<ServerData_AIRankInfo>();
+  Me()->Challange_AIArena()->myRecord = record;
+  const auto board = Part(screen, "Board")->GetComponent<RectTransform>();
+  const Ref<SceneObject> myLine = Part(screen, "MyInfo");
+
+  record->posWorld = 100;
+  screen->RefreshRectTransformByMyRank();
+  EXPECT_TRUE(myLine->IsActiveSelf());
+  const float shortened = board->SizeDelta().y;
+
+  record->posWorld = 101;
+  screen->RefreshRectTransformByMyRank();
+  EXPECT_FALSE(myLine->IsActiveSelf());
+  EXPECT_FLOAT_EQ(board->SizeDelta().y - shortened, 216);
+}
+
+TEST_F(RankingScreensTest, TheLeaguesRewardsMarkThePlaceAndTheTierThatHoldThePlayer) {
+  const auto screen = Open<UIPopup_PvPTopUserLeague>("UIPopup_PvPTopUserLeague");
+  const auto record = New<ServerData_AIRankInfo>();
+  Me()->Challange_AIArena()->myRecord = record;
+  const auto& places = GameTable_Rank::Instance()->LeagueRewardData();
+  ASSERT_GE(places.size(), 2u);
+  // At exactly the last place of the second range, with the score at the top of Silver (1100 to 1299).
+  record->posWorld = places[1]->rankLow;
+  record->score = 1299;
+  screen->Init(UIPopup_PvPTopUserLeague::ShowReward);
+  Settle();
+
+  std::vector<std::string> marked;
+  for (const Ref<SceneObject> row : Part(screen, "RewardRows")->Children()) {
+    if (row->IsActiveSelf() && row->FindDescendant("Focused")->IsActiveSelf())
+      marked.push_back(row->FindDescendant("Rank")->GetComponent<Text>()->GetText());
+  }
+  EXPECT_EQ(marked, (std::vector<std::string>{"Final rank of the season: 2 ~ Final rank of the season: 3", "Silver"}));
+
+  // Unranked, no place is marked.
+  record->posWorld = 0;
+  screen->Init(UIPopup_PvPTopUserLeague::ShowReward);
+  Settle();
+  int placesMarked = 0;
+  for (size_t i = 0; i < places.size(); ++i)
+    placesMarked += Part(screen, "RewardRows")->Children().at(i)->FindDescendant("Focused")->IsActiveSelf();
+  EXPECT_EQ(placesMarked, 0);
+}
+
+TEST_F(RankingScreensTest, TheTimeAttackRowShowsATrophyAloneForTheFirstThree) {
+  const auto row = QvUIManager::OpenPopup<UIPopup_TopUserTimeAttack>("UIPopup_TopUserTimeAttack")
+                       ->Object()
+                       ->FindDescendant("MyInfo")
+                       ->GetComponent<UIList_TopRankUserInfoTimeAttack>();
+  row->SetRank(2);
+  EXPECT_TRUE(Part(row, "RankIcon")->IsActiveSelf());
+  EXPECT_EQ(Text_(row, "RankText"), "");
+  row->SetRank(15);
+  EXPECT_TRUE(Part(row, "RankIcon")->IsActiveSelf());
+  EXPECT_EQ(Text_(row, "RankText"), "Final rank of the season: 15");
+  row->SetRank(0);
+  EXPECT_FALSE(Part(row, "RankIcon")->IsActiveSelf());
+  EXPECT_EQ(Text_(row, "RankText"), "");
+}
+
+}  // namespace
