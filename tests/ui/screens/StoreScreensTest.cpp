@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/pointer/PressEventers.h"
@@ -302,6 +303,70 @@ TEST_F(StoreScreens, TheOddsListTheThingsOfABoxAtTheirShareOfTheWhole) {
   EXPECT_EQ(rows, expected);
   // A product without published classes lists none.
   for (const Ref<SceneObject>& row : PartOf(view, "Classes")->Children()) EXPECT_FALSE(row->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A limited product counts the purchases still open to the player and is covered once none is left, with the time
+// until it may be bought again; a lifetime's limit, which never comes round again, is only counted.
+TEST_F(StoreScreens, AShopsProductCountsThePurchasesLeftAndIsCoveredWhenItsPeriodIsSpent) {
+  struct Case {
+    std::string_view tid;
+    int bought;
+    std::string_view label;
+    std::string_view left;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"Market_Exp", 1, "Store_Buy_Limit_Weekly", "1 / 2", false},
+      {"Market_Exp", 2, "Store_Buy_Limit_Weekly", "0 / 2", true},
+      {"Common_Tonic", 3, "Store_Buy_Limit_Daily", "0 / 3", true},
+      {"Static_TutorialSummon", 1, "Store_Buy_Limit_Lifetime", "0 / 1", false},
+  };
+  const auto slot = Make<UIList_StoreSlot_Item>("Store/ItemSlot");
+  for (const Case& c : cases) {
+    Arrange([&](Server::Player& player) {
+      const auto history = New<ServerData_Purchase>();
+      const auto entry = New<ServerData_PurchaseData>();
+      entry->id = std::string(c.tid);
+      for (int i = 0; i < c.bought; ++i) entry->lastTimeStamp.push_back(ServerClock::Current().NowUtcMillis());
+      history->list.push_back(entry);
+      player.state.limitedItemPurchaseHistory = history;
+    });
+    slot->SetData(Product(c.tid), nullptr);
+    const std::string what = Format("{0} bought {1} times", c.tid, c.bought);
+    EXPECT_EQ(Shown(slot, "Limit"), Qv::QvLocaleTable::GetLocalstring(c.label) + " " + std::string(c.left)) << what;
+    ASSERT_EQ(PartOf(slot, "SoldOut")->IsActiveSelf(), c.covered) << what;
+    if (c.covered) EXPECT_NE(PartOf(slot, "SoldOut")->GetComponentsInChildren<Text>().back()->GetText(), "") << what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The day's one free summon shows as free until it is drawn, and then at its price; a single free draw is not counted.
+TEST_F(StoreScreens, ASummonsFreeDrawIsOfferedUntilItIsDrawn) {
+  const auto slot = Make<UIList_StoreSlot_Actor>("Store/SummonSlot");
+  const auto menu = GameTable_Store::Instance()->FindMenu("Summons_Premium");
+  for (const int draws : {0, 1}) {
+    Arrange([&](Server::Player& player) {
+      const auto today = New<ServerData_PurchaseGacha>();
+      for (int i = 0; i < draws; ++i) {
+        const auto draw = New<ServerData_PurchaseDataGacha>();
+        draw->id = "Static_PremiumSummon";
+        draw->lastTimeStamp = ServerClock::Current().NowUtcMillis();
+        today->list.push_back(draw);
+      }
+      player.state.todayFreeGachaHistory = today;
+    });
+    slot->SetData(Product("Static_PremiumSummon"), menu);
+    EXPECT_EQ(PartOf(slot, "Buy/Looks/Free")->IsActiveSelf(), draws == 0) << draws << " drawn";
+    EXPECT_EQ(PartOf(slot, "Buy/Looks/Price")->IsActiveSelf(), draws == 1) << draws << " drawn";
+    EXPECT_EQ(Shown(slot, "Limit"), "") << draws << " drawn";
+  }
 }
 
 }  // namespace
