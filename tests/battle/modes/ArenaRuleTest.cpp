@@ -12,6 +12,8 @@
 #include "server/player/Player.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
+#include "ui/hud/panels/UIFeature_PvPCamTargetSelector.h"
+#include "ui/screens/pvp/UIPopup_PvPReadyEvent.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
 
 using namespace Qv;
@@ -93,6 +95,64 @@ TEST_F(ArenaRuleTest, AFightThatOutlastsTheTimeLimitIsADrawThatTheServerCounts) 
   Settle();
   EXPECT_EQ(Me()->Challange_Arena()->arenaInfo->playCount, playedBefore + 1);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ArenaRuleTest, TheCameraGoesRoundTheOwnCharactersUntilOneIsPickedAndGoesOnFromThere) {
+  GameManager::Instance()->GameModeChange_PvPArena(ArenaOpponent(), nullptr);
+  AwaitDuel();
+  Untouchable(Duel()->MyActors());
+  Untouchable(Duel()->Opponents());
+  ASSERT_TRUE(PlayUntil([] { return !QvUIManager::IsOpened<UIPopup_PvPReadyEvent>(); }, 10));
+  Play(0.1f);
+  const std::vector<Ref<GameActor>>& mine = Duel()->MyActors();
+  const auto followed = [&mine]() -> int {
+    const Ref<SceneObject> focus = GameController::Sets().FocusTarget();
+    for (size_t i = 0; i < mine.size(); ++i) {
+      if (mine[i]->Object() == focus) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  constexpr float kPeriod = UIFeature_PvPCamTargetSelector::kAutoViewPeriod;
+  EXPECT_EQ(followed(), 0);
+  Play(kPeriod);
+  EXPECT_EQ(followed(), 1);
+  Play(kPeriod);
+  EXPECT_EQ(followed(), 2);
+  Play(kPeriod);
+  EXPECT_EQ(followed(), 0);
+
+  // A pick holds the camera on that character until the cycle is taken up again.
+  Click("Hud/Cameras/Camera1");
+  EXPECT_EQ(followed(), 1);
+  Play(2 * kPeriod);
+  EXPECT_EQ(followed(), 1);
+  Click("Hud/Cameras/AutoPause");
+  // Its clock counts game time, which the fight's slow motions stretch.
+  EXPECT_TRUE(PlayUntil([&] { return followed() != 1; }, 10));
+  EXPECT_EQ(followed(), 2);
+
+  // The eye shows the whole ring, and its way back starts on the first character again.
+  Click("Hud/Cameras/AutoView");
+  EXPECT_EQ(followed(), -1);
+  Play(kPeriod);
+  EXPECT_EQ(followed(), -1);
+  Click("Hud/Cameras/TopView");
+  EXPECT_EQ(followed(), 0);
+}
+
+TEST(PvPTopView, StandsBetweenItsTwoPivotsByTheScreensShape) {
+  struct Case {
+    int width, height;
+    float share;
+  };
+  for (const Case c : {Case{1080, 1920, 0},
+                       {1080, 2400, 1},
+                       {1080, 2160, 0.5f},
+                       {1440, 3120, 0.75f},
+                       {1080, 1080, 0},
+                       {1080, 3000, 1}}) {
+    EXPECT_EQ(UIFeature_PvPCamTargetSelector::TopViewShare(c.width, c.height), c.share) << c.width << "x" << c.height;
+  }
 }
 
 }  // namespace
