@@ -13,6 +13,7 @@
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable.h"
 #include "player/UserDataManager.h"
+#include "server/community/Friends.h"
 #include "server/community/Seasons.h"
 #include "server/core/Call.h"
 #include "server/core/Dispatcher.h"
@@ -53,7 +54,8 @@ bool IsPlayerKind(std::string_view kind) { return std::ranges::count(kPlayerKind
 
 /// Works on the local server's database, so it must come before that server starts. An account made for a name of
 /// its own is called by that name, so that players who meet can tell each other apart.
-void CreateVeteran(const std::string& kind, const std::string& guestToken) {
+void CreateVeteran(const std::string& kind, const std::string& guestToken,
+                   const std::vector<std::string>& friends = {}) {
   static bool tablesLoaded = false;
   if (!std::exchange(tablesLoaded, true)) {
     Resources::MountPackedBundles();
@@ -70,6 +72,11 @@ void CreateVeteran(const std::string& kind, const std::string& guestToken) {
     if (kind == "crowded") CrowdVeteran(call, player);
     if (kind == "contender") MakeContender(call, player);
     if (kind == "raider") SpendVeteranRaids(player);
+    for (const std::string& other : friends) {
+      const std::optional<int64_t> account = Server::Accounts::FindBySignIn(call.db, eSocialType::ge, other);
+      if (!account) throw std::runtime_error(other + " has not been made yet");
+      Server::Friends::Make(call, player, call.LoadPlayer(*account));
+    }
   });
 }
 
@@ -110,14 +117,15 @@ void Player(Driver& driver, Line line) {
   LogIn(driver, account);
 }
 
-/// An account in the folder of the local server, which a server started on that folder later serves.
+/// An account in the folder of the local server, which a server started on that folder later serves, and a friend of
+/// the accounts named after it.
 void MakePlayer(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
   if (!IsPlayerKind(kind) || kind == "new")
     throw std::runtime_error("the players are veteran, hungry, rookie, crowded, contender and raider");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already, with its server");
   if (IsPlayerKind(line.arguments[1])) throw std::runtime_error("an account of its own needs a name of its own");
-  CreateVeteran(kind, line.arguments[1]);
+  CreateVeteran(kind, line.arguments[1], {line.arguments.begin() + 2, line.arguments.end()});
 }
 
 void Open(Driver& driver, Line line) {
@@ -147,7 +155,7 @@ void EnterStage(Driver&, Line line) {
 
 const PlayCommandTable kCommands{
     {"player new|veteran|hungry|rookie|crowded|contender|raider [ACCOUNT]", Player, false},
-    {"make-player veteran|hungry|rookie|crowded|contender|raider ACCOUNT", MakePlayer, false},
+    {"make-player veteran|hungry|rookie|crowded|contender|raider ACCOUNT [FRIEND]...", MakePlayer, false},
     {"open SCREEN", Open},
     // The channel that a returning player chose on an earlier start; the leader boards belong to it.
     {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},
