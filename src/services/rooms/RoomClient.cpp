@@ -17,6 +17,7 @@ constexpr int kViewIdsPerActor = 100000;
 std::unique_ptr<RoomClient> current;
 std::string serverHost;
 int serverPort = 0;
+Ptr<RoomHub> localHub;
 
 const FrameSystem rooms(FramePhase::Begin, [] {
   if (current) current->Service();
@@ -39,12 +40,14 @@ RoomClient& RoomClient::Current() {
   if (serverPort > 0) {
     current = std::make_unique<RoomClient>(New<EnetRoomTransport>(serverHost, serverPort));
   } else {
-    current = std::make_unique<RoomClient>(New<InProcessRoomTransport>(New<RoomHub>()));
+    current = std::make_unique<RoomClient>(New<InProcessRoomTransport>(localHub ? localHub : New<RoomHub>()));
   }
   return *current;
 }
 
 bool RoomClient::IsCurrentConnected() { return current && current->IsConnected(); }
+
+void RoomClient::UseHub(Ptr<RoomHub> hub) { localHub = std::move(hub); }
 
 void RoomClient::UseServer(std::string_view address) {
   serverHost.clear();

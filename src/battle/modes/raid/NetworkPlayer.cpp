@@ -22,6 +22,14 @@ Ptr<NetworkPlayerData> NetworkPlayerData::DeserializeMethod(ByteView vBytes) {
   try {
     const auto data = New<NetworkPlayerData>();
     JsonMapping::FromJson(Json::Parse(text), *data);
+    // Every client builds the same party from these, so a peer may not bring more than anyone else.
+    const auto bound = [](const Ptr<ServerData_PvPSquad>& squad, size_t limit) {
+      if (!squad) return;
+      std::erase(squad->characters, nullptr);
+      if (squad->characters.size() > limit) squad->characters.resize(limit);
+    };
+    bound(data->squad, kCharacters);
+    bound(data->dummySquad, kDummies);
     return data;
   } catch (const DataError& error) {
     QvDebug::PrintLog(eMessageType::Warning, Format("[NetworkPlayerData] Unreadable record: {0}", error.what()));

@@ -11,8 +11,12 @@ struct ServerData_PvPSquad;
 
 /// What every player of a raid room publishes about themselves.
 struct NetworkPlayerData {
+  /// What a peer's record is held to: each player brings one character, and dummies fill at most the two other places.
+  static constexpr size_t kCharacters = 1;
+  static constexpr size_t kDummies = 2;
+
   static Bytes SerializeMethod(const Ptr<NetworkPlayerData>& pData);
-  /// Null for bytes that are no such record.
+  /// Null for bytes that are no such record. Characters past the bounds are dropped.
   static Ptr<NetworkPlayerData> DeserializeMethod(ByteView vBytes);
   /// As the value of the player property.
   static RoomValue ToRoomValue(const Ptr<NetworkPlayerData>& pData);

@@ -11,7 +11,7 @@
 #include "net/eServerResult.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
-#include "ui/lobby/dialogs/UIPopup_BarNotice.h"
+#include "ui/screens/raid/UIPopup_RaidWaitingRoom.h"
 #include "ui/widgets/Drawing.h"
 
 using namespace Qv;
@@ -135,15 +135,12 @@ bool UIElement_RaidInfo::CheckRaidCan() {
   return me && me->CheckInventoryAffort(true, true, true, 0, 0) == eServerResult::OK_Success;
 }
 
-void UIElement_RaidInfo::OpenWaitingRoom() {
+void UIElement_RaidInfo::OpenWaitingRoom(eRaidRoomType::e roomType) {
   if (!CheckRaidCan()) return;
-  if (!Utils::IsScreenAvailable(kWaitingRoom)) {
-    QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised("Challenge_Tab_Preparing"));
-    return;
-  }
-  QvUIManager::OpenPopup(kWaitingRoom);
+  if (const auto room = QvUIManager::OpenPopup<UIPopup_RaidWaitingRoom>())
+    room->Init(m_raidTid, m_raidStageInfo, roomType, eGameRuleType::Raid);
 }
 
-void UIElement_RaidInfo::OnClick_JoinButton() { OpenWaitingRoom(); }
+void UIElement_RaidInfo::OnClick_JoinButton() { OpenWaitingRoom(eRaidRoomType::RandomMatching); }
 
-void UIElement_RaidInfo::OnClick_CreateRoomButton() { OpenWaitingRoom(); }
+void UIElement_RaidInfo::OnClick_CreateRoomButton() { OpenWaitingRoom(eRaidRoomType::CreateRoom); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/modes/raid/RaidLobbyRealtimeNetwork.h"
 #include "engine/scene/Component.h"
 #include "ui/widgets/rewards/RewardSlotGrid.h"
 
@@ -14,7 +15,6 @@ class UIElement_RaidInfo : public Component {
   COMPONENT(UIElement_RaidInfo, Component)
 
   static constexpr const char* RAID_RECOMMENDOVERALL = "Ready_Recommend_Overall";
-  static constexpr const char* kWaitingRoom = "UIPopup_RaidWaitingRoom";
 
   void Init(const std::string& raidTid, Ptr<SubStageTableData> raidInfo, bool isClear);
   void OnClick_JoinButton();
@@ -29,7 +29,7 @@ class UIElement_RaidInfo : public Component {
   void SetBlock();
   void SetDropSlot();
   static bool CheckRaidCan();
-  void OpenWaitingRoom();
+  void OpenWaitingRoom(eRaidRoomType::e roomType);
 
   Ref<Image> m_raidBossIllust;
   Ref<Text> m_raidName, m_raidOverall, m_raidRewardGold, m_raidRewardExp, m_OpenLevel;

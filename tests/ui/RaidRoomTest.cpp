@@ -1,0 +1,256 @@
+// The raid's waiting room against other players' clients on one room hub: who may start the raid, when dummies fill
+// the party, and what a peer's published record may carry.
+
+#include <gmock/gmock.h>
+
+#include "base/JsonMapping.h"
+#include "battle/modes/raid/NetworkPlayerManager.h"
+#include "battle/modes/raid/RaidRoom.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "player/records/RankingRecords.h"
+#include "services/rooms/RoomHub.h"
+#include "support/game/WidgetTest.h"
+#include "ui/screens/raid/UIPopup_RaidInviteNotice.h"
+#include "ui/screens/raid/UIPopup_RaidWaitingRoom.h"
+#include "ui/screens/raid/UIpopup_RoomCodeJoin.h"
+#include "ui/widgets/raid/UIElement_RaidInvite.h"
+#include "ui/widgets/raid/UIElement_SquadView_Raid.h"
+
+namespace {
+
+constexpr const char* kRaid = "RAID_NORMAL";
+constexpr const char* kStage = "RAID_STAGE_01";
+
+Ptr<ServerData_PvPSquad> SquadOf(int characters, const std::string& tid = "PC_001_Ivan") {
+  const auto squad = New<ServerData_PvPSquad>();
+  for (int i = 0; i < characters; ++i) {
+    const auto character = ServerData_Actor::Create(tid, 10, 1);
+    character->uniqueID = 100 + i;
+    squad->characters.push_back(character);
+  }
+  return squad;
+}
+
+RoomValue RecordOf(const std::string& uid, Ptr<ServerData_PvPSquad> squad, Ptr<ServerData_PvPSquad> dummies = {}) {
+  const auto data = New<NetworkPlayerData>();
+  data->uid = uid;
+  data->nickname = uid;
+  data->squad = std::move(squad);
+  data->dummySquad = std::move(dummies);
+  return NetworkPlayerData::ToRoomValue(data);
+}
+
+/// Another player's game, reduced to what it publishes and raises.
+struct Peer {
+  Peer(const Ptr<RoomHub>& hub, const std::string& name, std::string version)
+      : client(New<InProcessRoomTransport>(hub)) {
+    client.appVersion = std::move(version);
+    client.LocalPlayer()->nickname = client.LocalPlayer()->userId = name;
+    client.SetLocalProperties({{"ud", RecordOf(name, SquadOf(1))}, {"rd", false}, {"ri", RoomValues{kRaid, kStage}}});
+    client.onEvent.Add(&client, [this](uint8_t code, const RoomValues& values, const RoomMessageInfo&) {
+      if (code == 0 && !values.empty()) starts.push_back(values[0].Or(false));
+    });
+    client.Connect();
+  }
+  RoomClient client;
+  std::vector<bool> starts;
+};
+
+class RaidRoomTest : public WidgetTest {
+ protected:
+  RaidRoomTest() {
+    RoomClient::UseHub(hub);
+    stage = GameTable_Stage::Instance()->FindRaidSubStage(kStage);
+  }
+  ~RaidRoomTest() override { NetworkPlayerManager::Init(); }
+
+  Peer& AddPeer(const std::string& name, const std::string& version) { return peers.emplace_back(hub, name, version); }
+  /// Runs frames, with every peer serviced, until the condition holds.
+  bool Until(const std::function<bool()>& condition, float limit = 10) {
+    return StepUntil(
+        [&] {
+          for (Peer& peer : peers) peer.client.Service();
+          return condition();
+        },
+        limit);
+  }
+  void Run(float seconds) {
+    Until([] { return false; }, seconds);
+  }
+  Ref<UIPopup_RaidWaitingRoom> Open(eRaidRoomType::e type) {
+    const auto room = Qv::QvUIManager::OpenPopup<UIPopup_RaidWaitingRoom>();
+    room->Init(kRaid, stage, type, eGameRuleType::Raid);
+    EXPECT_TRUE(Until([&] { return room->RoomJoinSuccess(); }));
+    return room;
+  }
+  Ref<UIElement_SquadView_Raid> PartyOf(const Ref<UIPopup_RaidWaitingRoom>& room) {
+    return room->Object()->GetComponentInChildren<UIElement_SquadView_Raid>();
+  }
+
+  Ptr<RoomHub> hub = New<RoomHub>();
+  std::deque<Peer> peers;
+  Ptr<SubStageTableData> stage;
+};
+
+TEST_F(RaidRoomTest, OnlyTheMastersStartEventStartsAGuestWhoseOwnTimersLag) {
+  // The peer's room is there first, so the game's random matching joins it as a guest.
+  Peer& master = AddPeer("master", RaidRoom::RandomMatchVersion(kRaid, kStage));
+  ASSERT_TRUE(Until([&] { return master.client.GetState() == RoomClient::State::Connected; }));
+  master.client.CreateRoom(RaidRoom::NewRandomMatchName(), RaidRoom::Options(true));
+  ASSERT_TRUE(Until([&] { return master.client.InRoom(); }));
+  const auto room = Open(eRaidRoomType::RandomMatching);
+  ASSERT_FALSE(room->Raid()->IsMaster());
+
+  Peer& stranger = AddPeer("stranger", RaidRoom::RandomMatchVersion(kRaid, kStage));
+  ASSERT_TRUE(Until([&] { return stranger.client.GetState() == RoomClient::State::Connected; }));
+  stranger.client.JoinRandomRoom();
+  ASSERT_TRUE(Until([&] { return stranger.client.InRoom() && NetworkPlayerManager::GetPlayerCount() == 3; }));
+  stranger.client.RaiseEvent(eRaiseEvent::RAID_LOBBY_START_SYNC, {true}, RoomReceivers::All);
+  Run(0.5f);
+  EXPECT_FALSE(room->IsStarted());
+
+  master.client.RaiseEvent(eRaiseEvent::RAID_LOBBY_START_SYNC, {true}, RoomReceivers::All);
+  ASSERT_TRUE(Until([&] { return room->IsStarted(); }));
+  // Readiness is settled once the raid is under way.
+  room->OnClickReady();
+  Run(0.2f);
+  EXPECT_FALSE(room->Raid()->IsReady());
+  EXPECT_TRUE(master.client.InRoom());
+}
+
+TEST_F(RaidRoomTest, TheMasterFillsTheLastPlaceWithOneDummyAndStartsWhenAllAreReady) {
+  const auto room = Open(eRaidRoomType::CreateRoom);
+  ASSERT_TRUE(room->Raid()->IsMaster());
+  const std::string code = room->RoomCode();
+  EXPECT_TRUE(UIpopup_RoomCodeJoin::CheckRoomCodeFormat(code)) << code;
+
+  // Alone in a room of one's own, the waiting phase does not end by time.
+  Run(UIPopup_RaidWaitingRoom::RAID_WAITINGTIME_DUMMY + 1);
+  EXPECT_FALSE(room->IsWaitFinish());
+  EXPECT_EQ(room->Raid()->GetMyDummySquad(), nullptr);
+
+  Peer& guest = AddPeer("guest", RaidRoom::CustomVersion());
+  ASSERT_TRUE(Until([&] { return guest.client.GetState() == RoomClient::State::Connected; }));
+  guest.client.JoinRoom(RaidRoom::NameOfCode(code));
+  ASSERT_TRUE(Until([&] { return NetworkPlayerManager::GetPlayerCount() == 2; }));
+  guest.client.SetLocalProperties({{"rd", true}});
+  Run(UIPopup_RaidWaitingRoom::RAID_WAITINGTIME_DUMMY - 1);
+  EXPECT_EQ(room->Raid()->GetMyDummySquad(), nullptr);
+
+  ASSERT_TRUE(Until([&] { return room->Raid()->GetMyDummySquad() != nullptr; }, 2));
+  const Ptr<ServerData_PvPSquad> dummies = room->Raid()->GetMyDummySquad();
+  ASSERT_EQ(dummies->characters.size(), 1u);
+  EXPECT_EQ(std::string(dummies->characters[0]->charTid), "PC_001_Ivan");
+  EXPECT_TRUE(Until([&] { return PartyOf(room)->PartyOrder() == std::array{2, UIElement_SquadView_Raid::kDummy}; }, 1));
+  EXPECT_FALSE(PartyOf(room)->CheckRealPlayerFull());
+  // The guest hears of the dummy with the master's record, and a created room stays closed to strangers.
+  ASSERT_TRUE(Until([&] {
+    const Ptr<RoomPlayer> master = guest.client.MasterClient();
+    if (!master || !master->properties.contains("ud")) return false;
+    const RoomCustomValue* record = master->properties.at("ud").Find<RoomCustomValue>();
+    return record && NetworkPlayerData::DeserializeMethod(record->payload)->dummySquad != nullptr;
+  }));
+  EXPECT_FALSE(room->IsStarted());
+
+  room->OnClickReady();
+  ASSERT_TRUE(Until([&] { return room->IsStarted(); }, 2));
+  ASSERT_TRUE(Until([&] { return !guest.starts.empty(); }, 2));
+  EXPECT_THAT(guest.starts, testing::ElementsAre(true));
+}
+
+TEST_F(RaidRoomTest, AThirdPlayerTakesTheOtherPlaceInActorOrderAndDummiesGiveWay) {
+  const auto room = Open(eRaidRoomType::CreateRoom);
+  for (const char* name : {"second", "third"}) {
+    Peer& peer = AddPeer(name, RaidRoom::CustomVersion());
+    ASSERT_TRUE(Until([&] { return peer.client.GetState() == RoomClient::State::Connected; }));
+    peer.client.JoinRoom(RaidRoom::NameOfCode(room->RoomCode()));
+    ASSERT_TRUE(Until([&] { return peer.client.InRoom(); }));
+  }
+  ASSERT_TRUE(Until([&] { return PartyOf(room)->CheckRealPlayerFull(); }));
+  EXPECT_EQ(PartyOf(room)->PartyOrder(), (std::array{2, 3}));
+  // A full party ends the waiting phase at once, with no dummy.
+  ASSERT_TRUE(Until([&] { return room->IsWaitFinish(); }, 1));
+  Run(1);
+  EXPECT_EQ(room->Raid()->GetMyDummySquad(), nullptr);
+}
+
+TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
+  const RoomValue sent = RecordOf("greedy", SquadOf(3), SquadOf(5));
+  const Ptr<NetworkPlayerData> read = NetworkPlayerData::DeserializeMethod(sent.Find<RoomCustomValue>()->payload);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->squad->characters.size(), 1u);
+  EXPECT_EQ(read->dummySquad->characters.size(), 2u);
+  EXPECT_EQ(read->squad->characters[0]->uniqueID, 100);
+}
+
+TEST(RaidRoomCode, TellsCodesFromOtherText) {
+  const struct {
+    const char* code;
+    bool valid;
+  } cases[] = {
+      {"123456", true},
+      {"000123", true},
+      {"12345", false},
+      {"1234567", false},
+      {"12a456", false},
+      {"1234_1234567890123", true},
+      {"123_1234567890123", false},
+      {"1234_123456789012", false},
+      {"abcd_abcdefghijklm", true},
+      {"", false},
+  };
+  for (const auto& [code, valid] : cases) EXPECT_EQ(UIpopup_RoomCodeJoin::CheckRoomCodeFormat(code), valid) << code;
+}
+
+class RaidInviteTest : public WidgetTest {};
+
+Ptr<UserMessage> Invitation(bool isFriend, const std::string& inviter) {
+  const auto message = New<UserMessage>();
+  message->type = "raidinvite";
+  message->arg1 = "123456";
+  message->desc = Format(R"({{"isFriend":"{0}","content":"RAID_NORMAL","stageTid":"RAID_STAGE_01",)"
+                         R"("masterNickname":"{1}","isRandomMatching":"False","roomCode":"123456"}})",
+                         isFriend ? "True" : "False", inviter);
+  return message;
+}
+
+TEST_F(RaidInviteTest, ShowsThreeToastsFriendsFirstAndTheNextWhenOneCloses) {
+  const auto stack = Make<UIPopup_RaidInviteNotice>("Widgets/RaidInviteNotice");
+  Step();
+  stack->CheckRaidInvite(
+      {Invitation(false, "A"), Invitation(false, "B"), Invitation(true, "Friend"), Invitation(false, "C")});
+  StepFor(1.5f);
+  EXPECT_EQ(stack->ShowingCount(), 3);
+  EXPECT_EQ(stack->WaitingCount(), 1u);
+  const auto shown = [&] {
+    std::vector<std::string> inviters;
+    for (const auto& toast : stack->Toasts()) {
+      if (toast->Object()->IsActiveSelf()) inviters.push_back(Shown(toast, "Inviter"));
+    }
+    return inviters;
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("Friend", "A", "B"));
+
+  // Left alone, each closes after ten seconds and tells the stack once; the one waiting takes a place.
+  StepFor(UIElement_RaidInvite::TIMER - 1.5f + 0.2f);
+  StepFor(1.5f);
+  EXPECT_EQ(stack->WaitingCount(), 0u);
+  EXPECT_THAT(shown(), testing::ElementsAre("C"));
+  StepFor(UIElement_RaidInvite::TIMER + 1);
+  EXPECT_EQ(stack->ShowingCount(), 0);
+}
+
+TEST(RaidInviteDesc, ReadsTheFlagsAsTheWaitingRoomWritesThem) {
+  const UserMessageDesc read = UIPopup_RaidInviteNotice::DeserializeUserMessageDesc(Invitation(true, "Ann")->desc);
+  EXPECT_TRUE(read.isFriend);
+  EXPECT_FALSE(read.isRandomMatching);
+  EXPECT_EQ(read.masterNickname, "Ann");
+  EXPECT_EQ(read.stageTid, kStage);
+  const UserMessageDesc broken = UIPopup_RaidInviteNotice::DeserializeUserMessageDesc("{not json");
+  EXPECT_FALSE(broken.isFriend);
+  EXPECT_EQ(broken.roomCode, "");
+}
+
+}  // namespace
