@@ -3,11 +3,15 @@
 #include "battle/modes/GameRule_ClanBattle.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/GameManager.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "server/community/Clans.h"
 #include "server/player/Player.h"
 #include "support/game/BattleTest.h"
+#include "ui/screens/stage/results/UIPopup_GameResult_Finish.h"
+#include "ui/widgets/Drawing.h"
 
 namespace {
 
@@ -49,6 +53,34 @@ TEST_F(ClanBattleLevelTest, TheClansTargetStandsThroughTheWholeFightAndTurnsEver
   EXPECT_GT(GameController::Instanced()->ClanBattleScore(), 100'000);
   EXPECT_FALSE(boss->IsDead());
   EXPECT_EQ(boss->GetStat_CurHP(), fullHP);
+}
+
+TEST_F(ClanBattleLevelTest, AFallenSquadReportsItsDamageAndThenTheFinishedScoreWhichTheScreenShows) {
+  OnServer([](Server::Call& call) {
+    Server::Player& player = call.LoadPlayer(std::stoll(Me()->UniqueID()));
+    player.state.userExp = GameTable_EnvVars::GetUserExpByUserLv(30);
+    const auto character = player.AddCharacter(ServerData_Actor::Create("PC_001_Ivan", 30, 3));
+    player.state.squadData.at(0)->characters.at(0) = character->uniqueID;
+    Server::Clans::Found(call, player, "Lanterns", "Welcome", true);
+  });
+  LogInAgain();
+  const std::string stage = GameTable_Stage::Instance()->ClanBattleModeStages().at(0)->tid;
+  const int plays = Me()->Challange_Clan()->arenaInfo->playCount;
+  GameManager::Instance()->GameModeChange_ClanBattle(stage, true, nullptr);
+  ASSERT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::ClanBattle) && Rule()->Initialized(); }));
+  ASSERT_TRUE(PlayUntil([] { return GameController::Instanced()->ClanBattleScore() > 0; }, 60));
+
+  Kill(Player());
+  ASSERT_TRUE(PlayUntil([] { return Qv::QvUIManager::IsOpened<UIPopup_GameResult_Finish>(); }, 10));
+  const Ref<UIPopup_GameResult_Finish> screen = Qv::QvUIManager::GetUIPopup<UIPopup_GameResult_Finish>();
+  ASSERT_TRUE(PlayUntil([&] { return !screen->WaitForMainTween(); }, 10));
+  const int64_t score = GameController::Instanced()->ClanBattleScore();
+  std::vector<std::string> shown;
+  for (const Ref<Text> text : screen->Object()->FindDescendant("Scores")->GetComponentsInChildren<Text>()) {
+    shown.push_back(text->GetText());
+  }
+  EXPECT_THAT(shown, testing::Contains(Drawing::Amount(score)));
+  EXPECT_EQ(Me()->Challange_Clan()->arenaInfo->playCount, plays - 1);
 }
 
 }  // namespace
