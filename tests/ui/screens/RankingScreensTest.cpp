@@ -14,6 +14,7 @@
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/ranking/UIPopup_ClanBattle_Reward.h"
+#include "ui/screens/ranking/UIPopup_PVPRank.h"
 #include "ui/screens/ranking/UIPopup_PvPTopUserArena.h"
 #include "ui/screens/ranking/UIPopup_PvPTopUserLeague.h"
 #include "ui/screens/ranking/UIPopup_TopUserTimeAttack.h"
@@ -243,6 +244,27 @@ TEST_F(RankingScreensTest, TheTimeAttackRowShowsATrophyAloneForTheFirstThree) {
   row->SetRank(0);
   EXPECT_FALSE(Part(row, "RankIcon")->IsActiveSelf());
   EXPECT_EQ(Text_(row, "RankText"), "");
+}
+
+// The arena opens at account level 7 and the time attack at 11.
+TEST_F(RankingScreensTest, ACategoryBelowItsOpeningLevelShowsTheLockLineAndAtItHidesIt) {
+  const auto screen = Open<UIPvPRank::UIPopup_PVPRank>("UIPopup_PVPRank");
+  const auto locked = [&] { return Part(screen, "Locked")->IsActiveSelf(); };
+  EXPECT_TRUE(locked());
+  ReachAccountLevel(7);
+  screen->OnClick_ButtonCategory(UIPvPRank::Arena);
+  Settle();
+  EXPECT_FALSE(locked());
+  screen->OnClick_ButtonCategory(UIPvPRank::TimeAttack);
+  Settle();
+  EXPECT_EQ(screen->NowRankType(), UIPvPRank::TimeAttack);
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(Part(screen, "TimeAttackBoard")->IsActiveSelf());
+  EXPECT_FALSE(Part(screen, "ArenaBoard")->IsActiveSelf());
+  ReachAccountLevel(11);
+  screen->OnClick_ButtonCategory(UIPvPRank::TimeAttack);
+  Settle();
+  EXPECT_FALSE(locked());
 }
 
 }  // namespace

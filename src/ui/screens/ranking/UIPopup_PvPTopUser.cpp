@@ -1,6 +1,7 @@
 #include "ui/screens/ranking/UIPopup_PvPTopUser.h"
 
 #include "engine/ui/UI.h"
+#include "game/content/seasons/RankTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/enums/eGameEnvVar.h"
 #include "net/NetworkManager.h"
@@ -108,4 +109,15 @@ void UIPopup_PvPTopUser::EndRefreshRank() {
   _scrollView->Refresh();
   OnRefreshRank();
   SafeActive(_root_Rank, true);
+}
+
+void UIPopup_PvPTopUser::DrawPlaceRewards(const std::vector<Ptr<RankRewardData>>& rows, int myPlace, bool multiline,
+                                          int extraRows) {
+  _objectPool_Reward.ChangeObjectCount(static_cast<int>(rows.size()) + extraRows);
+  int prev = 1;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool focused = myPlace >= prev && rows[i]->rankLow >= myPlace;
+    _objectPool_Reward.Item(static_cast<int>(i))->Init(*rows[i], prev, focused, multiline);
+    prev = rows[i]->rankLow + 1;
+  }
 }

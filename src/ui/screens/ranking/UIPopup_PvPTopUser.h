@@ -11,6 +11,7 @@ class Button;
 class RecyclingScrollView;
 class Toggle;
 class UIList_RankReward;
+struct RankRewardData;
 
 /// A leader board with the player's own line, and the rewards paid per rank. The board is fetched at most once per
 /// refresh period; reopening the screen within it redraws the board that the player state holds.
@@ -40,6 +41,9 @@ class UIPopup_PvPTopUser : public Qv::UIPopup {
   virtual void RefreshRankList(Callback<> pOnEnd) = 0;
   virtual int GetRankListLength() = 0;
   virtual void OnRefreshReward() = 0;
+  /// The rewards per range of places, the one that holds `myPlace` marked, followed by room for `extraRows` more rows.
+  /// Narrow columns break each range over two lines.
+  void DrawPlaceRewards(const std::vector<Ptr<RankRewardData>>& rows, int myPlace, bool multiline, int extraRows = 0);
 
   Ref<Toggle> _toggle_Rank, _toggle_Reward;
   Ref<SceneObject> _root_Rank, _root_Reward;

@@ -40,11 +40,15 @@ void UIPopup_PvPTopUserArena::OnAwake() {
 
 void UIPopup_PvPTopUserArena::OnFrame() {
   Base::OnFrame();
-  if (!m_effect || !m_effect->Object()->Parent() || !m_effect->Object()->Parent()->IsActiveInHierarchy()) return;
-  m_time += Time::Delta();
-  if (m_time < m_effectTerm) return;
-  m_time = 0;
-  m_effect->Object()->SetActive(!m_effect->Object()->IsActiveSelf());
+  Blink(m_effect, m_effectTerm, m_time);
+}
+
+void UIPopup_PvPTopUserArena::Blink(Ref<Image> pEffect, float term, float& clock) {
+  if (!pEffect || !pEffect->Object()->Parent() || !pEffect->Object()->Parent()->IsActiveInHierarchy()) return;
+  clock += Time::Delta();
+  if (clock < term) return;
+  clock = 0;
+  pEffect->Object()->SetActive(!pEffect->Object()->IsActiveSelf());
 }
 
 void UIPopup_PvPTopUserArena::OnRefreshRank() {
@@ -60,31 +64,25 @@ void UIPopup_PvPTopUserArena::RefreshRankList(Callback<> pOnEnd) {
 
 int UIPopup_PvPTopUserArena::GetRankListLength() { return Arena() ? static_cast<int>(Arena()->leaderBoard.size()) : 0; }
 
-void UIPopup_PvPTopUserArena::SetRewardTop() {
-  SafeActive(m_noneData, false);
+void UIPopup_PvPTopUserArena::SetRewardTop() { ShowRewardTop(m_rewardCountText, m_nickname, m_noneData); }
+
+void UIPopup_PvPTopUserArena::ShowRewardTop(Ref<Text> pCount, Ref<Text> pNickname, Ref<SceneObject> pNone) {
+  SafeActive(pNone, false);
   const Ptr<ServerData_RewardRecord> record = Arena() ? Arena()->rewardRecord : nullptr;
   if (!record) return;
   if (record->count < 0 && record->nickName.empty()) {
-    SafeSetText(m_rewardCountText, "");
-    SafeSetText(m_nickname, "");
-    SafeActive(m_noneData, true);
+    SafeSetText(pCount, "");
+    SafeSetText(pNickname, "");
+    SafeActive(pNone, true);
     return;
   }
-  SafeSetText(m_rewardCountText, Localised("UI_ContinuousTopReward") + " <size=50>" +
-                                     Localised("GameContents_Sweep_Text_Count", record->count) + "</size> ");
-  SafeSetText(m_nickname, record->nickName);
+  SafeSetText(pCount, Localised("UI_ContinuousTopReward") + " <size=50>" +
+                          Localised("GameContents_Sweep_Text_Count", record->count) + "</size> ");
+  SafeSetText(pNickname, record->nickName);
 }
 
 void UIPopup_PvPTopUserArena::OnRefreshReward() {
-  const auto& rows = GameTable_Rank::Instance()->ArenaRewardData();
-  const int myRank = Arena() ? Arena()->currentRank : -1;
-  _objectPool_Reward.ChangeObjectCount(static_cast<int>(rows.size()));
-  int prev = 1;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const bool focused = myRank >= prev && rows[i]->rankLow >= myRank;
-    _objectPool_Reward.Item(static_cast<int>(i))->Init(*rows[i], prev, focused);
-    prev = rows[i]->rankLow + 1;
-  }
+  DrawPlaceRewards(GameTable_Rank::Instance()->ArenaRewardData(), Arena() ? Arena()->currentRank : -1, false);
 }
 
 // The history of fights

@@ -13,6 +13,10 @@ class UIPopup_PvPTopUserArena : public UIPopup_PvPTopUser {
   COMPONENT(UIPopup_PvPTopUserArena, UIPopup_PvPTopUser)
 
   void SetRewardTop();
+  /// Who holds the standing top-reward record, and for how many days; the other ranking screens show it too.
+  static void ShowRewardTop(Ref<Text> pCount, Ref<Text> pNickname, Ref<SceneObject> pNone);
+  /// Turns the highlight on and off every `term` seconds while its parent shows.
+  static void Blink(Ref<Image> pEffect, float term, float& clock);
   void OnClick_History(bool isOn);
   void ShowHistory();
   void OnResponse_PvPGetHistory(Ptr<ServerResponse_PVPGetHistory> pResponse);

@@ -164,16 +164,9 @@ void UIPopup_PvPTopUserLeague::OnRefreshReward() {
   const auto& places = GameTable_Rank::Instance()->LeagueRewardData();
   const std::vector<Ptr<RankTierData>> tiers = LeagueTiers();
   const Ptr<ServerData_AIRankInfo> record = MyRecord();
-  const int myPlace = record ? record->posWorld : -1;
-  _objectPool_Reward.ChangeObjectCount(static_cast<int>(places.size() + tiers.size()));
-  int prev = 1;
-  int row = 0;
-  for (const Ptr<RankRewardData>& place : places) {
-    const bool focused = myPlace >= prev && place->rankLow >= myPlace;
-    _objectPool_Reward.Item(row++)->Init(*place, prev, focused);
-    prev = place->rankLow + 1;
-  }
+  DrawPlaceRewards(places, record ? record->posWorld : -1, false, static_cast<int>(tiers.size()));
   // The highest tier first.
+  int row = static_cast<int>(places.size());
   for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier) {
     const bool focused = record && (*tier)->scoreMin <= record->score && record->score <= (*tier)->scoreMax;
     _objectPool_Reward.Item(row++)->Init(**tier, focused);

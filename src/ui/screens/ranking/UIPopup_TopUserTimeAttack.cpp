@@ -133,13 +133,8 @@ Ptr<ScoreRewardData> UIPopup_TopUserTimeAttack::ClaimedEntry(const GameTable_Ran
 }
 
 void UIPopup_TopUserTimeAttack::OnRefreshReward() {
-  const GameTable_Rank::RankRewards& places = RankRewards();
-  _objectPool_Reward.ChangeObjectCount(static_cast<int>(places.size()));
-  int prev = 1;
-  for (size_t i = 0; i < places.size(); ++i) {
-    _objectPool_Reward.Item(static_cast<int>(i))->Init(*places[i], prev, false, true);
-    prev = places[i]->rankLow + 1;
-  }
+  // No range is marked: the place of a season still running is not final.
+  DrawPlaceRewards(RankRewards(), -1, true);
 
   const GameTable_Rank::ScoreRewards& track = Track();
   const int count = static_cast<int>(track.size());
