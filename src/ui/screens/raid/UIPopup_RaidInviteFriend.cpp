@@ -49,12 +49,19 @@ void UIPopup_RaidInviteFriend::Init(const std::string& raidTid, const Ptr<SubSta
   m_message = std::move(message);
   m_callback = std::move(callback);
 
+  m_requiredLevel = stage ? GameTable_Raid::Instance()->GetRaidLimitLevel(raidTid, *stage) : -1;
+  // The friends' profiles may be older than the list's interval, or not here yet.
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  const int required = stage ? GameTable_Raid::Instance()->GetRaidLimitLevel(raidTid, *stage) : -1;
+  m_friendPool.ChangeObjectCount(0);
+  if (!me || !me->UpdateFriendList({this, &UIPopup_RaidInviteFriend::ShowFriends})) ShowFriends();
+}
+
+void UIPopup_RaidInviteFriend::ShowFriends() {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
   std::vector<Ptr<UserDataFriend>> friends;
   if (me && me->UserDataFriendAndRequest()) {
     for (const Ptr<UserDataFriend>& friendly : me->UserDataFriendAndRequest()->DataFriendSortingList(false)) {
-      if (friendly && friendly->UserLevel() >= required) friends.push_back(friendly);
+      if (friendly && friendly->UserLevel() >= m_requiredLevel) friends.push_back(friendly);
     }
   }
   m_friendPool.ChangeObjectCount(static_cast<int>(friends.size()));
@@ -68,8 +75,7 @@ void UIPopup_RaidInviteFriend::Init(const std::string& raidTid, const Ptr<SubSta
 }
 
 bool UIPopup_RaidInviteFriend::IsInvited(const Ref<UIList_RaidInviteFriendInfo>& row) const {
-  const std::string nickname = NicknameOf(row);
-  return std::ranges::any_of(m_invitedFriendList, [&](const auto& invited) { return NicknameOf(invited) == nickname; });
+  return std::ranges::find(m_invitedFriendList, NicknameOf(row)) != m_invitedFriendList.end();
 }
 
 void UIPopup_RaidInviteFriend::Refresh() {
@@ -92,7 +98,7 @@ void UIPopup_RaidInviteFriend::Send(const std::vector<int64_t>& uids) {
 }
 
 void UIPopup_RaidInviteFriend::OnClickInvite(Ref<UIList_RaidInviteFriendInfo> row) {
-  m_invitedFriendList.push_back(row);
+  m_invitedFriendList.push_back(NicknameOf(row));
   Send({UidOf(row)});
 }
 
@@ -101,7 +107,7 @@ void UIPopup_RaidInviteFriend::OnClick_AllInviteFriend() {
   for (int i = 0; i < m_friendPool.ActivatedCount(); ++i) {
     const Ref<UIList_RaidInviteFriendInfo> row = m_friendPool.Item(i);
     if (IsInvited(row)) continue;
-    m_invitedFriendList.push_back(row);
+    m_invitedFriendList.push_back(NicknameOf(row));
     uids.push_back(UidOf(row));
   }
   Send(uids);

@@ -34,6 +34,7 @@ class UIPopup_RaidInviteFriend : public Qv::UIPopup {
   void OnAwake() override;
 
  private:
+  void ShowFriends();
   void OnClickInvite(Ref<UIList_RaidInviteFriendInfo> row);
   void Send(const std::vector<int64_t>& uids);
   bool IsInvited(const Ref<UIList_RaidInviteFriendInfo>& row) const;
@@ -44,6 +45,8 @@ class UIPopup_RaidInviteFriend : public Qv::UIPopup {
   Ref<SceneObject> m_emptyNotice;
   InvitedCallback m_callback;
   Qv::LocalObjectPool<UIList_RaidInviteFriendInfo> m_friendPool;
-  std::vector<Ref<UIList_RaidInviteFriendInfo>> m_invitedFriendList;
+  /// The nicknames of those invited, since rows are reused for other friends.
+  std::vector<std::string> m_invitedFriendList;
   std::string m_desc, m_message;
+  int m_requiredLevel = -1;
 };
