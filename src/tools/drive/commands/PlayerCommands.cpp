@@ -48,7 +48,8 @@ void MakeContender(Server::Call& call, Server::Player& player) {
   if (player.state.arenaAI) player.state.arenaAI->score = kContenderLeagueScore;
 }
 
-constexpr std::string_view kPlayerKinds[] = {"new", "veteran", "hungry", "rookie", "crowded", "contender", "raider"};
+constexpr std::string_view kPlayerKinds[] = {"new",     "veteran",   "hungry", "rookie",
+                                             "crowded", "contender", "raider", "learner"};
 
 bool IsPlayerKind(std::string_view kind) { return std::ranges::count(kPlayerKinds, kind) > 0; }
 
@@ -67,6 +68,7 @@ void CreateVeteran(const std::string& kind, const std::string& guestToken,
     Server::Accounts::AddSignIn(call.db, player.id, eSocialType::ge, guestToken);
     if (guestToken != kind) player.state.nickName = guestToken;
     if (kind == "rookie") return MakeRookie(player);
+    if (kind == "learner") return MakeLearner(player);
     MakeVeteran(player);
     if (kind == "hungry") player.state.AddFoodCount(-player.state.GetFoodMaxCount());
     if (kind == "crowded") CrowdVeteran(call, player);
@@ -104,7 +106,7 @@ void LogIn(Driver& driver, const std::string& guestToken) {
 void Player(Driver& driver, Line line) {
   const std::string& kind = line.arguments[0];
   if (!IsPlayerKind(kind))
-    throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded, contender and raider");
+    throw std::runtime_error("the players are new, veteran, hungry, rookie, crowded, contender, raider and learner");
   if (driver.HasStarted()) throw std::runtime_error("the game has started already");
   const std::string& account = line.arguments.size() > 1 ? line.arguments[1] : kind;
   // A server of its own is made here; one given from outside has its accounts made before it started.
@@ -154,8 +156,8 @@ void EnterStage(Driver&, Line line) {
 }
 
 const PlayCommandTable kCommands{
-    {"player new|veteran|hungry|rookie|crowded|contender|raider [ACCOUNT]", Player, false},
-    {"make-player veteran|hungry|rookie|crowded|contender|raider ACCOUNT [FRIEND]...", MakePlayer, false},
+    {"player new|veteran|hungry|rookie|crowded|contender|raider|learner [ACCOUNT]", Player, false},
+    {"make-player veteran|hungry|rookie|crowded|contender|raider|learner ACCOUNT [FRIEND]...", MakePlayer, false},
     {"open SCREEN", Open},
     // The channel that a returning player chose on an earlier start; the leader boards belong to it.
     {"channel ID", [](Driver&, Line line) { OptionManager::State()->currentChannelID = line.arguments[0]; }},

@@ -32,6 +32,10 @@ void GivePassProgress(Server::Player& player);
 
 /// Past the tutorial and the story on Normal, one clear short of account level 10.
 void MakeRookie(Server::Player& player);
+
+/// A new account that has learnt the lessons of the first road and cleared the first chapter, and stands at the level
+/// at which the last of the modes opens, with every lesson on what has opened still to come.
+void MakeLearner(Server::Player& player);
 /// Marks every lesson as learnt.
 void FinishTutorial(ServerData_Property& properties);
 
