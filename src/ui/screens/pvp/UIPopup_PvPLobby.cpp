@@ -419,7 +419,8 @@ const char* UIPopup_PvPLobby::RankingScreen() const {
 }
 
 void UIPopup_PvPLobby::ShowRankReward(bool bShowRank) {
-  if (const auto board = QvUIManager::OpenPopup<UIPopup_PvPTopUser>(RankingScreen())) board->Init(bShowRank);
+  // Each content has a board of its own, opened by its template's name.
+  if (const auto board = QvUIManager::OpenPopup(RankingScreen()).As<UIPopup_PvPTopUser>()) board->Init(bShowRank);
 }
 
 void UIPopup_PvPLobby::ShowHistory() {
