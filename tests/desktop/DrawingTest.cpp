@@ -63,7 +63,7 @@ TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
   for (int index = 0; index < 5; ++index) {
     EXPECT_TRUE(Near(picture->GetPixel(index * 8 + 4, 4), textures[index].GetPixel(0, 0))) << index;
   }
-  EXPECT_EQ(window.Device().DrawCalls(), 2);
+  EXPECT_EQ(window.Device().Traffic().drawCalls, 2);
 }
 
 TEST_F(DrawingTest, AShrunkenSpriteTakesNothingFromItsAtlasNeighbours) {

@@ -289,4 +289,23 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
 #endif
 }
 
+TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceFrame) {
+  const std::string file = folder / "stats.json";
+  ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.offscreen = true, .statsFile = file}), "");
+  const Json stats = Json::Parse(*Files::ReadText(file));
+  EXPECT_GT(stats["draw_calls"]["median"].AsInt(), 0);
+  // The interface's vertices go to the driver in every frame; its program and uniforms stay where they are.
+  EXPECT_GT(stats["upload_bytes"]["median"].AsInt(), 1000);
+  EXPECT_EQ(stats["program_changes"]["median"].AsInt(), 0);
+  EXPECT_EQ(stats["uniform_uploads"]["median"].AsInt(), 0);
+  EXPECT_GT(stats["render_ms"]["median"].AsFloat(), 0);
+
+  const float reference = stats["reference_ms"]["median"].AsFloat();
+  EXPECT_GT(reference, 0);
+  EXPECT_FLOAT_EQ(stats["render_ratio"].AsFloat(), stats["render_ms"]["median"].AsFloat() / reference);
+  // Without drawing there is nothing to weigh.
+  ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.statsFile = file}), "");
+  EXPECT_FALSE(Json::Parse(*Files::ReadText(file)).Contains("render_ratio"));
+}
+
 }  // namespace

@@ -134,6 +134,13 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   Draw();
   camera->Object()->SetPosition({0, 0, -10});
   EXPECT_NE(pixels(), plain);
+  // Where the focus begins, at the box, a move of less than a pixel would smear less than half of one: left undone.
+  volume->focusDistance = 10;
+  volume->focusRange = 0;
+  camera->Object()->SetPosition({0.05f, 0, -10});
+  Draw();
+  camera->Object()->SetPosition({0, 0, -10});
+  EXPECT_EQ(pixels(), plain);
 
   camera->postProcessing = false;
   blur->SetBlurRadius(1);

@@ -87,9 +87,9 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized
 DrawListRenderer::Variant::Variant(int textureCount, bool distanceFields, bool clips)
     : program("DrawList", kVertexShader, FragmentShader(textureCount, distanceFields, clips)),
       screenSizeUniform(program.Uniform("screenSize")) {
-  constexpr GLint kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
+  constexpr int kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
   program.Use();
-  glUniform1iv(program.Uniform("textures"), textureCount, kUnits);
+  program.Set(program.Uniform("textures"), std::span(kUnits).first(textureCount));
 }
 
 DrawListRenderer::DrawListRenderer() {
@@ -124,19 +124,21 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+  GlDevice::CountUpload(list.Vertices().size_bytes() + list.Indices().size_bytes());
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
-    const Variant& variant = _variants
-                                 .try_emplace({textureCount, batch.hasDistanceFields, batch.hasClips}, textureCount,
-                                              batch.hasDistanceFields, batch.hasClips)
-                                 .first->second;
+    Variant& variant = _variants
+                           .try_emplace({textureCount, batch.hasDistanceFields, batch.hasClips}, textureCount,
+                                        batch.hasDistanceFields, batch.hasClips)
+                           .first->second;
     variant.program.Use();
-    glUniform2f(variant.screenSizeUniform, list.ScreenSize().x, list.ScreenSize().y);
+    variant.program.Set(variant.screenSizeUniform, GlProgram::UniformType::Vector2,
+                        std::array{list.ScreenSize().x, list.ScreenSize().y});
     for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
     glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
-    device.CountDrawCall();
+    GlDevice::CountDrawCall();
   }
   glBindVertexArray(0);
 }

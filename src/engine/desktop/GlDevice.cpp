@@ -11,6 +11,8 @@ constexpr int kUploadUnit = 15;
 bool contextAlive = false;
 /// Atlases outlive a context, and must not take their old names into the next one.
 int contextCount = 0;
+/// The program in use, which the context keeps until another is.
+GLuint programInUse = 0;
 
 GLuint CompileShader(GLenum stage, std::string_view name, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
@@ -79,8 +81,10 @@ class GlTexture : public DeviceCopy {
     BindForUpload();
     const GLenum format = texture.PixelFormat() == Texture::Format::Gray ? GL_RED : GL_RGBA;
     for (const PixelRect& area : areas) {
+      const std::vector<uint8_t> pixels = PremultipliedCopy(texture, area);
       glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format, GL_UNSIGNED_BYTE,
-                      PremultipliedCopy(texture, area).data());
+                      pixels.data());
+      GlDevice::CountUpload(pixels.size());
     }
     if (_levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   }
@@ -166,22 +170,58 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
 }
 
 GlProgram::~GlProgram() {
+  // A new program may be given the same name.
+  if (programInUse == _id) programInUse = 0;
   if (contextAlive) glDeleteProgram(_id);
 }
 
-void GlProgram::Use() const { glUseProgram(_id); }
+void GlProgram::Use() const {
+  if (programInUse == _id) return;
+  glUseProgram(programInUse = _id);
+  GlDevice::traffic.programChanges++;
+}
 
 int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+
+bool GlProgram::Changes(int location, std::span<const std::byte> values) {
+  std::vector<std::byte>& known = _values[location];
+  if (known.size() >= values.size() && std::equal(values.begin(), values.end(), known.begin())) return false;
+  if (known.size() < values.size()) known.resize(values.size());
+  std::ranges::copy(values, known.begin());
+  GlDevice::traffic.uniformUploads++;
+  GlDevice::CountUpload(values.size());
+  return true;
+}
+
+void GlProgram::Set(int location, std::span<const int> values) {
+  if (location < 0 || !Changes(location, std::as_bytes(values))) return;
+  glUniform1iv(location, GLsizei(values.size()), values.data());
+}
+
+void GlProgram::Set(int location, UniformType type, std::span<const float> values) {
+  if (location < 0 || !Changes(location, std::as_bytes(values))) return;
+  const float* data = values.data();
+  switch (type) {
+    case UniformType::Vector2: return glUniform2fv(location, GLsizei(values.size() / 2), data);
+    case UniformType::Vector3: return glUniform3fv(location, GLsizei(values.size() / 3), data);
+    case UniformType::Vector4: return glUniform4fv(location, GLsizei(values.size() / 4), data);
+    case UniformType::Matrix4: return glUniformMatrix4fv(location, GLsizei(values.size() / 16), GL_FALSE, data);
+  }
+}
 
 GlDevice::GlDevice() {
   contextAlive = true;
   ++contextCount;
+  programInUse = 0;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   _white.SetPixel(0, 0, Color{1, 1, 1, 1});
 }
 
 // Whatever is still on the device goes with the context.
-GlDevice::~GlDevice() { contextAlive = false; }
+GlDevice::~GlDevice() {
+  if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
+  contextAlive = false;
+}
 
 bool GlDevice::IsAlive() { return contextAlive; }
 
@@ -189,7 +229,7 @@ void GlDevice::BeginFrame(int width, int height) {
   if (!_frame || _frame->Width() != width || _frame->Height() != height) {
     _frame = std::make_unique<RenderTarget>(width, height);
   }
-  _drawCalls = 0;
+  traffic = {};
   BindTarget(nullptr);
   ClearToBlack();
 }
@@ -198,6 +238,14 @@ void GlDevice::Present(PixelRect area) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearToBlack();
   BlitInto(*_frame, area);
+}
+
+void GlDevice::EndFrame() {
+  const auto previous = static_cast<GLsync>(std::exchange(_lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+  glFlush();
+  if (!previous) return;
+  glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(previous);
 }
 
 void GlDevice::BindTarget(RenderTarget* target) {

@@ -1,25 +1,50 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderTarget.h"
 
+/// What has been sent to the driver since the frame began.
+struct DeviceTraffic {
+  int drawCalls = 0, programChanges = 0, uniformUploads = 0;
+  /// Vertices, indices, pixels and uniform values.
+  int64_t uploadBytes = 0;
+};
+
 /// A linked shader program. Sources are GLSL ES 3.00 without the version and precision lines.
+/// It remembers the values of its uniforms, which stay with it while other programs are in use, and sends only those
+/// that change: most draws share the view, the fog and the light with the draw before.
 class GlProgram {
  public:
+  enum class UniformType { Vector2, Vector3, Vector4, Matrix4 };
+
   /// Throws with the compiler's message.
   GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
+  /// Does nothing when it is in use already.
   void Use() const;
   /// Look a location up once and keep it.
   int Uniform(const char* name) const;
 
+  // The program must be in use. An array's values are its elements' one after the other.
+  void Set(int location, std::span<const int> values);
+  void Set(int location, UniformType type, std::span<const float> values);
+
  private:
+  /// True when the values differ from what the location was last given, which they then replace.
+  bool Changes(int location, std::span<const std::byte> values);
+
   unsigned _id;
+  /// By location, the leading bytes of what it holds.
+  std::unordered_map<int, std::vector<std::byte>> _values;
 };
 
 /// The OpenGL ES 3 context's textures and targets. On the device every colour is multiplied by its alpha.
@@ -38,6 +63,9 @@ class GlDevice {
   RenderTarget& Frame() { return *_frame; }
   /// Copies the frame into `area` of the window and blacks out the rest.
   void Present(PixelRect area);
+  /// Hands what was drawn to the driver without waiting for it, then waits until the frame before is done: a software
+  /// renderer rasterises one frame while the game prepares the next, and never falls more than a frame behind.
+  void EndFrame();
 
   /// Draws into the whole of `target` from now on; null means the frame.
   void BindTarget(RenderTarget* target);
@@ -48,12 +76,18 @@ class GlDevice {
   /// Copies a target's picture into memory, with its colours as they are on the device.
   Ptr<Texture> ReadBack(RenderTarget& target);
 
-  void CountDrawCall() { ++_drawCalls; }
+  static void CountDrawCall() { traffic.drawCalls++; }
+  static void CountUpload(size_t bytes) { traffic.uploadBytes += int64_t(bytes); }
   /// Since BeginFrame.
-  int DrawCalls() const { return _drawCalls; }
+  const DeviceTraffic& Traffic() const { return traffic; }
 
  private:
+  friend class GlProgram;
+  /// One context at a time draws, and its programs count without knowing the device.
+  static inline DeviceTraffic traffic;
+
   std::unique_ptr<RenderTarget> _frame;
   Texture _white{1, 1};
-  int _drawCalls = 0;
+  /// The fence after the last frame handed over.
+  void* _lastFrame = nullptr;
 };

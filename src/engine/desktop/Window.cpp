@@ -1,6 +1,5 @@
 #include "engine/desktop/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/desktop/FrameRenderer.h"
@@ -192,7 +191,7 @@ void Window::ShowFrame() {
   SDL_GL_SwapWindow(_window);
 }
 
-void Window::FinishDrawing() { glFinish(); }
+void Window::EndFrame() { Device().EndFrame(); }
 
 Ptr<Texture> Window::ReadFrame() { return Device().ReadBack(Device().Frame()); }
 

@@ -32,8 +32,8 @@ class Window : public Platform {
   void DrawFrame(int maxHeight);
   /// Draws the scene at the window's size and shows it.
   void ShowFrame();
-  /// Waits until the device has done all that it was given.
-  void FinishDrawing();
+  /// Hands the frame drawn to the device, which goes on with it while the game prepares the next one.
+  void EndFrame();
   Ptr<Texture> ReadFrame() override;
   GlDevice& Device();
 

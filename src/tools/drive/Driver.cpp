@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/ReferenceFrame.h"
 #include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
@@ -32,8 +34,18 @@ constexpr auto kRequestPatience = 120s;
 /// Keeps the dice of each seed's resumed monkeys apart, for runs of fewer moves than this.
 constexpr int64_t kMonkeySeedStride = 1'000'003;
 
+/// The reference frame is timed this many times as measuring begins, and as many again at the end.
+constexpr int kReferenceFrames = 30;
+
 float MillisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<float, std::milli>(SteadyClock::now() - start).count();
+}
+
+/// The processor time of the calling thread, which work on other threads does not lengthen.
+float ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return float(now.tv_sec) * 1000 + float(now.tv_nsec) / 1e6f;
 }
 
 /// Runs `work` and puts the line's place before whatever it throws.
@@ -87,8 +99,9 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   _errors.ThrowIfUnannounced();
   _errors.ThrowIfAnnouncedInVain();
   // The restarted game measured the rest, and wrote the statistics.
-  if (!_handedOver && !_options.statsFile.empty())
-    Files::WriteText(_options.statsFile, Summarize(_frames).Dump(2) + "\n");
+  if (_handedOver || _options.statsFile.empty()) return;
+  if (_measuring) TimeReferenceFrames();
+  Files::WriteText(_options.statsFile, Summarize(_frames, _referenceMs).Dump(2) + "\n");
 }
 
 void Driver::Run(const PlayLine& line) {
@@ -119,20 +132,28 @@ void Driver::Step(bool draw) {
   ++_frameCount;
 
   FrameCost cost;
+  float drawingProcessorMs = 0;
   const std::function<void()> drawFrame = [&] {
     if (!draw || !_window) return;
     const auto start = SteadyClock::now();
+    const float processorStart = ThreadMilliseconds();
     _window->DrawFrame(_displayHeight);
-    _window->FinishDrawing();
+    _window->EndFrame();
     cost.renderMs = MillisecondsSince(start);
-    cost.drawCalls = _window->Device().DrawCalls();
+    drawingProcessorMs = ThreadMilliseconds() - processorStart;
+    const DeviceTraffic& traffic = _window->Device().Traffic();
+    cost.drawCalls = float(traffic.drawCalls);
+    cost.programChanges = float(traffic.programChanges);
+    cost.uniformUploads = float(traffic.uniformUploads);
+    cost.uploadBytes = float(traffic.uploadBytes);
   };
 
   const auto start = SteadyClock::now();
+  const float processorStart = ThreadMilliseconds();
   const uint64_t before = AllocationCount();
   FrameLoop::Step(kFrameSeconds, drawFrame);
   cost.allocations = AllocationCount() - before;
-  cost.updateMs = MillisecondsSince(start) - cost.renderMs;
+  cost.updateMs = ThreadMilliseconds() - processorStart - drawingProcessorMs;
   if (_measuring) _frames.push_back(cost);
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
@@ -240,5 +261,16 @@ void Driver::StartMeasuring() {
   // The first frame drawn compiles shaders and uploads pictures.
   Step(true);
   _frames.clear();
+  _referenceMs.clear();
   _measuring = true;
+  TimeReferenceFrames();
+}
+
+void Driver::TimeReferenceFrames() {
+  if (!_window || _options.statsFile.empty()) return;
+  if (!_reference) _reference = std::make_unique<ReferenceFrame>();
+  const RenderTarget& frame = _window->Device().Frame();
+  for (int count = 0; count < kReferenceFrames; ++count) {
+    _referenceMs.push_back(_reference->Time(_window->Device(), frame.Width(), frame.Height()));
+  }
 }

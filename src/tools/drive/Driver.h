@@ -14,6 +14,7 @@
 #include "tools/drive/PlayScript.h"
 #include "tools/drive/SoundLog.h"
 
+class ReferenceFrame;
 class SdlAudio;
 class Window;
 
@@ -64,6 +65,8 @@ class Driver {
   void SaveScreenshot(const std::string& file);
   void StartMeasuring();
   const std::vector<FrameCost>& MeasuredFrames() const { return _frames; }
+  /// The times of the reference frame, against which frames are weighed.
+  const std::vector<float>& ReferenceTimes() const { return _referenceMs; }
 
   /// Where a finger rests between `press` and `release`; none while no finger is down.
   std::optional<Vector2>& HeldFinger() { return _heldFinger; }
@@ -79,11 +82,14 @@ class Driver {
   void Step(bool draw);
   void AwaitRequests();
   void OpenSoundFile();
+  void TimeReferenceFrames();
 
   Options _options;
   ErrorWatch _errors;
   RandomGenerator _dice;
   std::unique_ptr<Window> _window;
+  /// Goes before the window, whose context holds its program and textures.
+  std::unique_ptr<ReferenceFrame> _reference;
   std::unique_ptr<SdlAudio> _soundDevice;
   /// After the device, whose requests it hands on.
   std::optional<SoundLog> _sounds;
@@ -100,5 +106,6 @@ class Driver {
   bool _resumedMonkey;
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
+  std::vector<float> _referenceMs;
   std::optional<Vector2> _heldFinger;
 };

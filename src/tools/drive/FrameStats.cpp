@@ -7,6 +7,9 @@ namespace {
 constexpr std::pair<const char*, float FrameCost::*> kCosts[] = {{"update_ms", &FrameCost::updateMs},
                                                                  {"render_ms", &FrameCost::renderMs},
                                                                  {"draw_calls", &FrameCost::drawCalls},
+                                                                 {"program_changes", &FrameCost::programChanges},
+                                                                 {"uniform_uploads", &FrameCost::uniformUploads},
+                                                                 {"upload_bytes", &FrameCost::uploadBytes},
                                                                  {"allocations", &FrameCost::allocations}};
 constexpr std::pair<const char*, size_t> kPercentiles[] = {{"median", 50}, {"p99", 99}, {"worst", 100}};
 
@@ -16,21 +19,29 @@ long PeakMemoryMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
+float Percentile(const std::vector<float>& sorted, size_t percent) {
+  return sorted.empty() ? 0.0f : sorted[(sorted.size() * percent + 99) / 100 - 1];
+}
+
+void SetSpread(Json& report, const char* name, std::vector<float> values) {
+  std::ranges::sort(values);
+  Json& spread = report.Set(name, Json::Object());
+  for (const auto& [label, percent] : kPercentiles) spread.Set(label, Percentile(values, percent));
+}
+
 }  // namespace
 
-Json Summarize(const std::vector<FrameCost>& frames) {
+Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs) {
   Json report;
   report.Set("frames", frames.size());
   report.Set("peak_memory_mb", PeakMemoryMegabytes());
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);
-    std::ranges::sort(values);
-
-    Json& spread = report.Set(name, Json::Object());
-    for (const auto& [label, percent] : kPercentiles) {
-      spread.Set(label, values.empty() ? 0.0f : values[(values.size() * percent + 99) / 100 - 1]);
-    }
+    SetSpread(report, name, std::move(values));
   }
+  if (referenceMs.empty()) return report;
+  SetSpread(report, "reference_ms", referenceMs);
+  report.Set("render_ratio", report["render_ms"]["median"].AsFloat() / report["reference_ms"]["median"].AsFloat());
   return report;
 }

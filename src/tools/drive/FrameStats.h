@@ -7,10 +7,12 @@
 /// What one frame cost.
 struct FrameCost {
   float updateMs = 0, renderMs = 0;
-  float drawCalls = 0;
+  /// What was sent to the graphics driver.
+  float drawCalls = 0, programChanges = 0, uniformUploads = 0, uploadBytes = 0;
   /// Calls of operator new on the main thread.
   float allocations = 0;
 };
 
-/// The report of --stats: the number of frames, the peak memory, and the spread of each cost.
-Json Summarize(const std::vector<FrameCost>& frames);
+/// The report of --stats: the number of frames, the peak memory, and the spread of each cost. Given the times of a
+/// reference frame drawn in the same run, also their spread, and the median render time as a multiple of theirs.
+Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs = {});

@@ -43,6 +43,7 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, std::span<const uin
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  GlDevice::CountUpload(vertices.size() + indices.size_bytes());
 }
 
 GlGeometry& GlGeometry::Of(Mesh& mesh) {

@@ -31,16 +31,41 @@ const Material* RadialBlurOf(const RenderQueue& queue) {
   return RadialLength(*blur) > 0 && Math::Clamp01(blur->GetFloat("_weight")) > 0 ? blur : nullptr;
 }
 
-bool CameraMoved(const RenderQueue& queue) {
-  const Matrix4 now = queue.view.ViewProjection();
-  return !std::ranges::equal(now.m, queue.previousViewProjection.m);
+/// The share of a pixel's movement that the shader smears, and the widest smear, in the picture's units.
+constexpr float kSmearPerMotion = 0.25f, kWidestSmear = 0.02f;
+/// A smear shorter than this many pixels leaves the picture as it was, give or take its filtering.
+constexpr float kLeastVisibleSmear = 0.5f;
+
+/// The longest smear in pixels that motion blur would draw this frame, worked out as the shader does for points at the
+/// centre and near the corners of the picture, at the near end of the range in focus: the action lies there, and
+/// whatever lies further away moves less on the screen.
+float LongestSmear(const RenderQueue& queue, const PostSettings& post) {
+  const View& view = queue.view;
+  const Matrix4 now = view.ViewProjection();
+  if (std::ranges::equal(now.m, queue.previousViewProjection.m)) return 0;
+  const float depth = std::max(post.focusDistance - post.focusRange, view.lens.nearClip);
+  const auto onScreen = [](Vector4 clip) { return Vector2{clip.x, clip.y} * (1 / clip.w); };
+  float longest = 0;
+  for (const Vector2 place : {Vector2{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}}) {
+    const Vector3 world = view.ScreenToWorld(Vector3::From(place * view.size, depth));
+    const Vector4 point{world.x, world.y, world.z, 1};
+    const Vector4 before = queue.previousViewProjection * point, after = now * point;
+    if (before.w <= 0 || after.w <= 0) return Math::kInfinity;
+    // From -1 to 1 across the screen, as the shader has it, which then moves its samples by a share of the picture.
+    const Vector2 moved = onScreen(before) - onScreen(after);
+    const auto smear = [&](float distance, float pixels) {
+      return std::min(std::abs(distance) * post.motionBlur * kSmearPerMotion, kWidestSmear) * pixels;
+    };
+    longest = std::max(longest, Vector2{smear(moved.x, view.size.x), smear(moved.y, view.size.y)}.Magnitude());
+  }
+  return longest;
 }
 
-/// The shader features that the effects need in this frame. Motion blur smears nothing while the camera stands still.
+/// The shader features that the effects need in this frame. Motion blur is left out while its smear would not show.
 unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
+  const bool smears = post.motionBlur > 0 && LongestSmear(queue, post) >= kLeastVisibleSmear;
   return (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
-         (post.depthOfField || (post.motionBlur > 0 && CameraMoved(queue)) ? Shaders::kDepthBlur : 0) |
-         (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
+         (post.depthOfField || smears ? Shaders::kDepthBlur : 0) | (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
 }
 
 bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }

@@ -1,7 +1,5 @@
 #include "engine/desktop/scene/Shaders.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/render/mesh/Mesh.h"
 
 namespace {
@@ -325,14 +323,16 @@ int SceneProgram::Location(const char* name) {
   return entry->second;
 }
 
-void SceneProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
+void SceneProgram::Set(const char* name, int value) { _program.Set(Location(name), std::span(&value, 1)); }
 
-void SceneProgram::Set(const char* name, Vector3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+void SceneProgram::Set(const char* name, Vector3 value) {
+  _program.Set(Location(name), GlProgram::UniformType::Vector3, std::array{value.x, value.y, value.z});
+}
 
 void SceneProgram::Set(const char* name, std::span<const Vector4> values) {
-  glUniform4fv(Location(name), values.size(), &values.front().x);
+  _program.Set(Location(name), GlProgram::UniformType::Vector4, std::span(&values.front().x, values.size() * 4));
 }
 
 void SceneProgram::Set(const char* name, const Matrix4& value) {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m);
+  _program.Set(Location(name), GlProgram::UniformType::Matrix4, value.m);
 }

@@ -97,7 +97,7 @@ void ExpectInside(Driver&, const PlayLine& line) {
 
 void ExpectAtMost(Driver& driver, const PlayLine& line) {
   if (driver.MeasuredFrames().empty()) throw std::runtime_error("no frame has been measured");
-  const Json report = Summarize(driver.MeasuredFrames());
+  const Json report = Summarize(driver.MeasuredFrames(), driver.ReferenceTimes());
   const Json* figure = report[line.arguments[0]].Find(line.arguments[1]);
   if (!figure) throw std::runtime_error("the statistics have no such figure");
   if (figure->AsFloat() > line.Number(2)) {
