@@ -1,16 +1,20 @@
 // The leader boards' rules: the score tracks' steps and claims, the league's own line and reward marks, and the
 // arena's history ranks.
 
+#include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/boxes/RandomBoxTableData.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/definitions/GameDefine.h"
 #include "player/records/ClientRecords.h"
 #include "player/records/ContentRecords.h"
 #include "player/records/RankingRecords.h"
+#include "player/records/ServerData_CoreData.h"
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/ranking/UIPopup_ClanBattle_Reward.h"
@@ -18,6 +22,8 @@
 #include "ui/screens/ranking/UIPopup_PvPTopUserArena.h"
 #include "ui/screens/ranking/UIPopup_PvPTopUserLeague.h"
 #include "ui/screens/ranking/UIPopup_TopUserTimeAttack.h"
+#include "ui/screens/social/UIPopup_SettlementArenaReward.h"
+#include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
 #include "ui/widgets/ranking/UIList_TopRankUserInfo.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 
@@ -265,6 +271,99 @@ TEST_F(RankingScreensTest, ACategoryBelowItsOpeningLevelShowsTheLockLineAndAtItH
   screen->OnClick_ButtonCategory(UIPvPRank::TimeAttack);
   Settle();
   EXPECT_FALSE(locked());
+}
+
+TEST_F(RankingScreensTest, ArenaRowsFromTheTwentyFirstOnHideTheSquadAndComputerPlayersSumTheirPower) {
+  const auto screen = Open<UIPopup_PvPTopUserArena>("UIPopup_PvPTopUserArena");
+  const auto row = Part(screen, "MyInfo")->GetComponent<UIList_TopRankUserInfoArena>();
+  const auto entry = [](const std::string& uid) {
+    auto line = New<ServerData_PvPUserRank>();
+    line->uid = uid;
+    line->name = "Halyard";
+    line->position = 5;
+    line->attackPower = 777;
+    line->squard = New<ServerData_PvPSquad>();
+    line->squard->characters = {ServerData_Actor::Create("PC_001_Ivan", 10, 1)};
+    return line;
+  };
+  auto& board = Me()->Challange_Arena()->leaderBoard;
+  board.clear();
+  for (int i = 0; i < 21; ++i) board.push_back(entry("100000000"));
+  board[19] = entry("99999999");
+
+  row->onUpdateItem(19);
+  EXPECT_FALSE(Part(row, "SquadHidden")->IsActiveSelf());
+  const int summed = board[19]->squard->characters[0]->GetAttackPower(board[19]->squard.Get());
+  EXPECT_EQ(Text_(row, "Power"), Format("Power\n<color=#FFF84B>{0:N0}</color>", summed));
+
+  row->onUpdateItem(20);
+  EXPECT_TRUE(Part(row, "SquadHidden")->IsActiveSelf());
+  EXPECT_FALSE(Part(row, "Power")->IsActiveSelf());
+  row->SetHideUserSquad(false);
+  row->Refresh();
+  EXPECT_EQ(Text_(row, "Power"), "Power\n<color=#FFF84B>777</color>");
+}
+
+/// What a box gives, as a settlement shows it; a settlement without rewards closes at once.
+Ptr<ServerData_CoreData> Rewards(const std::string& boxTid) {
+  RandomBoxProcessResult rolled;
+  GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(
+      *GameTable_RandomBox::Instance()->FindRandomBoxData(boxTid), rolled);
+  const auto rewards = New<ServerData_CoreData>();
+  rolled.ToInsertData(*rewards);
+  return rewards;
+}
+
+/// The counts that the reward grid shows, in its order.
+std::vector<std::string> GridCounts(Ref<Component> screen) {
+  std::vector<std::string> counts;
+  for (const Ref<SceneObject> slot : screen->Object()->FindDescendant("Rewards")->Children()) {
+    if (!slot->IsActiveSelf()) continue;
+    if (const Ref<SceneObject> count = slot->FindDescendant("Count"); count && count->IsActiveInHierarchy())
+      counts.push_back(count->GetComponent<Text>()->GetText());
+  }
+  return counts;
+}
+
+TEST_F(RankingScreensTest, AnArenaRankOutsideEveryRangeSettlesWithTheDefaultReward) {
+  const auto screen = Open<UIPopup_SettlementArenaReward>("UIPopup_SettlementArenaReward");
+  screen->Init(99999);
+  StepFor(1);
+  EXPECT_EQ(Text_(screen, "Rank"), "Final rank of the season: 99999");
+  // The default box holds 10 cash and 30 arena tokens.
+  EXPECT_EQ(GridCounts(screen), (std::vector<std::string>{"10", "30"}));
+}
+
+TEST_F(RankingScreensTest, ALeagueSettlementWithoutANewScoreShowsTheOldOneAsNew) {
+  const auto screen = Open<UIPopup_SettlementLeagueReward>("UIPopup_SettlementLeagueReward");
+  const auto record = New<ServerData_AIRankEndInfo>();
+  record->rankId = "AI_PVP_RANK";
+  record->tier = "Tier_Silver";
+  record->score = 1320;
+  record->newScore = 0;
+  screen->Init(record, Rewards("Reward_Cash_x150"));
+  StepFor(1);
+  EXPECT_EQ(Text_(screen, "Before/Tier"), "Silver");
+  EXPECT_EQ(Text_(screen, "Before/Score"), "1320");
+  Press(screen, "Tiers/Next");
+  EXPECT_FALSE(Part(screen, "Before")->IsActiveSelf());
+  EXPECT_FALSE(Part(screen, "Tiers/Next")->IsActiveSelf());
+  // The tier follows the score, not the tier that the record names.
+  EXPECT_EQ(Text_(screen, "After/Tier"), "Gold");
+  EXPECT_EQ(Text_(screen, "After/Score"), "1320");
+}
+
+TEST_F(RankingScreensTest, ASettlementOfAnotherCategoryShowsOnlyTheRewards) {
+  const auto screen = Open<UIPopup_SettlementLeagueReward>("UIPopup_SettlementLeagueReward");
+  const auto record = New<ServerData_AIRankEndInfo>();
+  record->rankId = "CLAN_BATTLE";
+  record->score = 5000;
+  screen->Init(record, Rewards("Reward_Cash_x150"));
+  StepFor(1);
+  EXPECT_EQ(Text_(screen, "Before/Tier"), "");
+  EXPECT_EQ(Text_(screen, "Before/Score"), "");
+  EXPECT_FALSE(Part(screen, "After")->IsActiveSelf());
+  EXPECT_EQ(GridCounts(screen), (std::vector<std::string>{"150"}));
 }
 
 }  // namespace
