@@ -94,6 +94,12 @@ void UIPopup_PvPTopUserArena::OnClick_History(bool isOn) {
   ShowHistory();
 }
 
+// The rows write their texts themselves, so they are drawn again from the last reply.
+void UIPopup_PvPTopUserArena::OnTextSetting() {
+  Base::OnTextSetting();
+  if (m_historyObj->IsActiveSelf()) DrawHistory();
+}
+
 void UIPopup_PvPTopUserArena::ShowHistory() {
   SafeActive(m_historyObj, true);
   UserDataManager::MyUserData()->PvPGetHistory({this, &UIPopup_PvPTopUserArena::OnResponse_PvPGetHistory});
@@ -113,6 +119,10 @@ void UIPopup_PvPTopUserArena::OnResponse_PvPGetHistory(Ptr<ServerResponse_PVPGet
   for (const Ptr<ServerData_PVPGetHistory>& entry : pResponse->history)
     if (entry) m_pvpHistoryList.push_back(entry);
   if (!m_pvpHistoryList.empty()) m_myRank = pResponse->myCurrentRank;
+  DrawHistory();
+}
+
+void UIPopup_PvPTopUserArena::DrawHistory() {
   m_pool_HistorySlot.ChangeObjectCount(static_cast<int>(m_pvpHistoryList.size()));
   for (size_t i = 0; i < m_pvpHistoryList.size(); ++i) {
     m_pool_HistorySlot.Item(static_cast<int>(i))

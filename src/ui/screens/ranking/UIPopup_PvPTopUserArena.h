@@ -32,6 +32,7 @@ class UIPopup_PvPTopUserArena : public UIPopup_PvPTopUser {
 
  protected:
   void OnAwake() override;
+  void OnTextSetting() override;
   void OnRefreshRank() override;
   bool CheckRequireRefreshRank() override;
   void RefreshRankList(Callback<> pOnEnd) override;
@@ -39,6 +40,8 @@ class UIPopup_PvPTopUserArena : public UIPopup_PvPTopUser {
   void OnRefreshReward() override;
 
  private:
+  void DrawHistory();
+
   Ref<UIList_TopRankUserInfoArena> _myInfo;
   Ref<Text> m_rewardCountText, m_nickname;
   Ref<SceneObject> m_noneData;
