@@ -176,6 +176,47 @@ TEST_F(RaidRoomTest, AThirdPlayerTakesTheOtherPlaceInActorOrderAndDummiesGiveWay
   EXPECT_EQ(room->Raid()->GetMyDummySquad(), nullptr);
 }
 
+TEST_F(RaidRoomTest, ALonePlayerInARandomRoomGetsTwoDummiesAndStartsThirtyOneSecondsLater) {
+  const auto room = Open(eRaidRoomType::RandomMatching);
+  ASSERT_TRUE(room->Raid()->IsMaster());
+  Run(UIPopup_RaidWaitingRoom::RAID_WAITINGTIME_DUMMY - 1);
+  EXPECT_EQ(room->Raid()->GetMyDummySquad(), nullptr);
+  ASSERT_TRUE(Until([&] { return PartyOf(room)->PartyOrder() == std::array{0, 0}; }, 2));
+  ASSERT_EQ(room->Raid()->GetMyDummySquad()->characters.size(), 2u);
+  EXPECT_EQ(std::string(room->Raid()->GetMyDummySquad()->characters[1]->charTid), "PC_019_Jessica");
+  // The room is closed to random matching from then on.
+  Peer& late = AddPeer("late", RaidRoom::RandomMatchVersion(kRaid, kStage));
+  ASSERT_TRUE(Until([&] { return late.client.GetState() == RoomClient::State::Connected; }));
+  int refusals = 0;
+  late.client.onJoinRandomFailed.Add(&late.client, [&](int, const std::string&) { ++refusals; });
+  late.client.JoinRandomRoom();
+  ASSERT_TRUE(Until([&] { return refusals == 1; }, 2));
+
+  Run(UIPopup_RaidWaitingRoom::RAID_FORCE_START - 2);
+  EXPECT_FALSE(room->IsStarted());
+  EXPECT_TRUE(Until([&] { return room->IsStarted(); }, 3));
+}
+
+TEST_F(RaidRoomTest, ADummyGivesWayToAPlayerWhoComesAfterTheWaitingPhase) {
+  const auto room = Open(eRaidRoomType::CreateRoom);
+  const auto join = [&](const char* name) {
+    Peer& peer = AddPeer(name, RaidRoom::CustomVersion());
+    ASSERT_TRUE(Until([&] { return peer.client.GetState() == RoomClient::State::Connected; }));
+    peer.client.JoinRoom(RaidRoom::NameOfCode(room->RoomCode()));
+    ASSERT_TRUE(Until([&] { return peer.client.InRoom(); }));
+  };
+  join("second");
+  ASSERT_TRUE(Until([&] { return PartyOf(room)->PartyOrder()[1] == UIElement_SquadView_Raid::kDummy; },
+                    UIPopup_RaidWaitingRoom::RAID_WAITINGTIME_DUMMY + 2));
+  // Nobody is ready: the dummy counts as ready while it is there.
+  EXPECT_EQ(room->ReadyCount(), -1);
+
+  join("third");
+  ASSERT_TRUE(Until([&] { return PartyOf(room)->PartyOrder() == std::array{2, 3}; }));
+  EXPECT_EQ(room->ReadyCount(), -3);
+  EXPECT_EQ(PartyOf(room)->prevPartyCount(), 3);
+}
+
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
   const RoomValue sent = RecordOf("greedy", SquadOf(3), SquadOf(5));
   const Ptr<NetworkPlayerData> read = NetworkPlayerData::DeserializeMethod(sent.Find<RoomCustomValue>()->payload);
@@ -183,6 +224,73 @@ TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
   EXPECT_EQ(read->squad->characters.size(), 1u);
   EXPECT_EQ(read->dummySquad->characters.size(), 2u);
   EXPECT_EQ(read->squad->characters[0]->uniqueID, 100);
+}
+
+class RaidPartyView : public WidgetTest {
+ protected:
+  static NetworkPlayer Member(int actor, bool mine, int dummies = 0) {
+    NetworkPlayer player;
+    player.data = New<NetworkPlayerData>();
+    player.data->nickname = "P" + std::to_string(actor);
+    player.data->squad = SquadOf(1);
+    if (dummies > 0) player.data->dummySquad = SquadOf(dummies);
+    player.state = {.isMine = mine, .isMaster = mine, .isReady = false, .actorNumber = actor};
+    return player;
+  }
+};
+
+TEST_F(RaidPartyView, PlacesMembersAndDummiesInTheTwoOtherPlaces) {
+  using View = UIElement_SquadView_Raid;
+  const struct {
+    const char* what;
+    std::vector<NetworkPlayer> updates;
+    int playerCount;
+    std::array<int, 2> order;
+    std::vector<std::string> nicknames;
+    bool full;
+  } cases[] = {
+      {"alone with two dummies", {Member(1, true, 2)}, 1, {View::kDummy, View::kDummy}, {"Ally 1", "Ally 2"}, false},
+      {"two players and a dummy squad of two",
+       {Member(2, false), Member(1, true, 2)},
+       2,
+       {2, View::kDummy},
+       {"P2", "Ally 1"},
+       false},
+      {"three players, whatever the dummies",
+       {Member(1, true, 2), Member(2, false), Member(3, false)},
+       3,
+       {2, 3},
+       {"P2", "P3"},
+       true},
+      {"a member placed once keeps the place",
+       {Member(3, false), Member(2, false), Member(3, false)},
+       3,
+       {3, 2},
+       {"P3", "P2"},
+       true},
+  };
+  for (const auto& test : cases) {
+    const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
+    Step();
+    view->ClearOtherPlayerUI();
+    for (const NetworkPlayer& player : test.updates) view->Refresh(player, test.playerCount);
+    EXPECT_EQ(view->PartyOrder(), test.order) << test.what;
+    EXPECT_EQ(Shown(view, "Other0/Nickname"), test.nicknames[0]) << test.what;
+    EXPECT_EQ(Shown(view, "Other1/Nickname"), test.nicknames[1]) << test.what;
+    EXPECT_EQ(view->CheckRealPlayerFull(), test.full) << test.what;
+  }
+}
+
+TEST_F(RaidPartyView, SlidesThePartyPowerOnlyToANewValue) {
+  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
+  Step();
+  view->ClearOtherPlayerUI();
+  view->SetPartyCP(12345);
+  StepFor(1);
+  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 12,345");
+  view->SetPartyCP(12345);
+  Step();
+  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 12,345");
 }
 
 TEST(RaidRoomCode, TellsCodesFromOtherText) {

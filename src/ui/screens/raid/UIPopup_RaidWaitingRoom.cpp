@@ -342,6 +342,8 @@ void UIPopup_RaidWaitingRoom::RaidPlayerUpdatedCallback(std::vector<NetworkPlaye
   }
   m_squadView->ResetRaidSquad();
   int power = 0;
+  // Counted afresh: dummies that a full room dropped are no longer there to be ready.
+  int dummyCount = 0;
   for (NetworkPlayer& player : players) {
     m_readyCount += player.state.isReady ? 1 : -1;
     const Ptr<ServerData_PvPSquad> squad = player.data ? player.data->squad : nullptr;
@@ -361,7 +363,7 @@ void UIPopup_RaidWaitingRoom::RaidPlayerUpdatedCallback(std::vector<NetworkPlaye
     if (player.state.isMaster && count >= PhotonObjectManager::MAX_PLAYER_NUM) player.data->dummySquad = nullptr;
     const Ptr<ServerData_PvPSquad>& dummies = player.data->dummySquad;
     if (dummies && !dummies->characters.empty() && count < PhotonObjectManager::MAX_PLAYER_NUM) {
-      m_prevDummyCount = static_cast<int>(dummies->characters.size());
+      dummyCount = static_cast<int>(dummies->characters.size());
       for (const Ptr<ServerData_Actor>& dummy : dummies->characters) {
         if (dummy) power += dummy->GetAttackPower(dummies.Get());
       }
@@ -378,6 +380,7 @@ void UIPopup_RaidWaitingRoom::RaidPlayerUpdatedCallback(std::vector<NetworkPlaye
       BlockCharChange(player.state.isReady ? "Raid_Block_CharChange_Readying" : "");
     }
   }
+  m_prevDummyCount = dummyCount;
   m_squadView->prevPartyCount(count + m_prevDummyCount);
   m_readyCount += m_prevDummyCount;
   m_squadView->SetPartyCP(power);
