@@ -1,6 +1,7 @@
 // The leader boards' rules: the score tracks' steps and claims, the league's own line and reward marks, and the
 // arena's history ranks.
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UI.h"
@@ -187,6 +188,24 @@ TEST_F(RankingScreensTest, TheClanBattleTrackReadsTheBestScoreAloneAndShowsNoGau
   EXPECT_FALSE(Part(screen, "Progress"));
   EXPECT_EQ(Shown(screen), "-----");
   EXPECT_FALSE(Part(screen, "Receive")->GetComponent<Button>()->IsInteractable());
+}
+
+// The boards are fetched at most once a minute; a refresh inside it redraws the board that the player state holds.
+TEST_F(RankingScreensTest, ARefreshWithinTheRefreshTimeFetchesNothing) {
+  const auto screen = Open<UIPopup_PvPTopUserLeague>("UIPopup_PvPTopUserLeague");
+  screen->Init(UIPopup_PvPTopUserLeague::ShowRank);
+  Settle();
+  const auto& board = Me()->Challange_AIArena()->leaderBoard;
+  ASSERT_FALSE(board.empty());
+  board.front()->name = "Kept";
+
+  Clock::Advance(TimeSpan::FromSeconds(59));
+  Press(screen, "Refresh");
+  EXPECT_EQ(std::string(board.front()->name), "Kept");
+
+  Clock::Advance(TimeSpan::FromSeconds(2));
+  Press(screen, "Refresh");
+  EXPECT_NE(std::string(board.front()->name), "Kept");
 }
 
 TEST_F(RankingScreensTest, TheLeaguesOwnLineShowsUpToTheHundredthPlace) {
