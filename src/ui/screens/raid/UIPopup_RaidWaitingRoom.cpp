@@ -28,10 +28,12 @@
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/raid/RaidButtons.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/character/UIList_CharCard.h"
 #include "ui/widgets/events/UIElement_ActiveBuffItem.h"
 #include "ui/widgets/lists/UIElement_CharList.h"
 #include "ui/widgets/raid/UIElement_BlockGlobal_Raid.h"
 #include "ui/widgets/raid/UIElement_SquadView_Raid.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
 
 using namespace Qv;
 using namespace Drawing;
@@ -57,9 +59,9 @@ void UIPopup_RaidWaitingRoom::Describe(Fields& f) {
   FIELDS(f, m_title, m_readyBtn, m_readyText, m_roomCodeObj, m_roomCodeText, m_roomCodeCopyBtn, m_rewardToggle,
          m_rewardBlockBtn, m_rewardActivating, m_squadView, m_charList, m_changeBlock, m_changeBlockText, m_blockGlobal,
          m_backBtn, m_homeBtn, m_inviteRoot, m_inviteRandomBtn, m_inviteFriendBtn, m_raid);
-  OPTIONAL_FIELDS(f, m_buffItemObj, m_activeBuffItem);
+  OPTIONAL_FIELDS(f, m_buffItemObj, m_activeBuffItem, m_mainCard, m_changeBtn, m_decision, m_pickInfo);
   METHODS(f, OnClickReady, OnChangeReward, OnClickRewardBlock, OnClickRoomCodeCopy, InviteRandomPlayers,
-          OnClick_InviteFriend);
+          OnClick_InviteFriend, OnClickChange, OnClickInfo);
 }
 
 void UIPopup_RaidWaitingRoom::OnAwake() {
@@ -234,6 +236,8 @@ bool UIPopup_RaidWaitingRoom::CheckCanReward(const std::string& raidTid) {
 void UIPopup_RaidWaitingRoom::ShowRewardChoice(bool on) { SafeActive(m_rewardActivating, on); }
 
 void UIPopup_RaidWaitingRoom::Refresh() {
+  ClearChoice();
+  ShowChoice();
   m_charList->Refresh();
   m_charList->SetFocusAll(false);
   if (m_currSquadState[0]) m_charList->SetFocus(m_currSquadState[0], true, true);
@@ -546,14 +550,71 @@ void UIPopup_RaidWaitingRoom::OnClickCharacter(Ptr<ServerData_Actor_Client> char
   if (!character || m_myReadyState || _readyLocked || !m_roomJoinSuccess) return;
   const auto listed = GameTable_PCActorList::Instance()->FindDataByActorTid(character->charTid);
   if (listed && listed->exclusiveOnlyExpProvide) return;
-  if (m_currSquadState[0] && m_currSquadState[0]->uniqueID == character->uniqueID) return;
+  const Ptr<ServerData_Actor_Client>& chosen = m_currSquadState[0];
+  if (chosen && chosen->uniqueID == character->uniqueID) return OnClickFocus();
+  if (m_waitChangeData) return Refresh();
+  if (!m_selectedSquadData) {
+    // A pick only marks the character; the main card's change button brings it.
+    m_waitChangeData = character;
+    ShowChoice();
+    return;
+  }
+  if (!chosen) PlaceCharacter(character);
+  Refresh();
+}
+
+void UIPopup_RaidWaitingRoom::OnClickFocus() {
+  if (m_selectedSquadData || m_waitChangeData) {
+    ClearChoice();
+  } else {
+    m_selectedSquadData = true;
+  }
+  ShowChoice();
+}
+
+void UIPopup_RaidWaitingRoom::OnClickChange() {
+  if (!m_waitChangeData || m_myReadyState || _readyLocked) return;
+  const Ptr<ServerData_Actor_Client> shown = m_mainCard ? m_mainCard->UserActor() : m_currSquadState[0];
+  const Ptr<ServerData_Actor_Client>& chosen = m_currSquadState[0];
+  if (!chosen || (shown && shown->uniqueID == chosen->uniqueID)) PlaceCharacter(m_waitChangeData);
+  Refresh();
+}
+
+void UIPopup_RaidWaitingRoom::OnClickInfo() {
+  if (m_waitChangeData) GameManager::OnShowCommonInfo(m_waitChangeData);
+}
+
+void UIPopup_RaidWaitingRoom::PlaceCharacter(Ptr<ServerData_Actor_Client> character) {
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  if (!me || !character) return;
   const Ptr<ServerData_PvPSquad> squad =
       ServerData_PvPSquad::FromMyUserData({character->uniqueID}, me->UserExp(), *me, me->GetFieldGuideBuff());
   if (!squad) return;
-  m_currSquadState[0] = character;
-  m_raidEnterCharUid = character->uniqueID;
+  m_currSquadState[0] = std::move(character);
+  m_raidEnterCharUid = m_currSquadState[0]->uniqueID;
   m_raid->ChangeSquad(*squad);
   m_raid->PlayerUpdated();
-  Refresh();
+}
+
+void UIPopup_RaidWaitingRoom::ClearChoice() {
+  m_waitChangeData = nullptr;
+  m_selectedSquadData = false;
+}
+
+void UIPopup_RaidWaitingRoom::ShowChoice() {
+  const bool picked =
+      m_waitChangeData && m_currSquadState[0] && m_waitChangeData->uniqueID != m_currSquadState[0]->uniqueID;
+  SafeActive(m_changeBtn ? m_changeBtn->Object() : nullptr, picked);
+  if (m_mainCard) m_mainCard->SetHasFocus(m_selectedSquadData);
+}
+
+void UIPopup_RaidWaitingRoom::OnLateFrame() {
+  const auto follow = [&](const Ref<RectTransform>& mark, const Ptr<ServerData_Actor_Client>& character) {
+    if (!mark) return;
+    const Ref<UIList_Slot_Actor> slot = character ? m_charList->GetSlot(character) : nullptr;
+    SafeActive(mark->Object(), slot != nullptr);
+    if (slot) mark->Object()->SetPosition(slot->Object()->Position());
+  };
+  follow(m_decision, m_currSquadState[0]);
+  follow(m_pickInfo, m_waitChangeData);
 }

@@ -16,6 +16,7 @@ class UIElement_ActiveBuffItem;
 class UIElement_BlockGlobal_Raid;
 class UIElement_CharList;
 class UIElement_SquadView_Raid;
+class UIList_CharCard;
 class UIPopup_BarNotice;
 struct RoomMessageInfo;
 struct ServerData_Actor_Client;
@@ -52,6 +53,12 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   void OnChangeReward(bool on);
   void OnClickRewardBlock();
   void OnClickRoomCodeCopy();
+  /// Places the picked character, which the main card offers to swap in.
+  void OnClickChange();
+  void OnClickInfo();
+  void OnClickCharacter(Ptr<ServerData_Actor_Client> character);
+  const Ptr<ServerData_Actor_Client>& Picked() const { return m_waitChangeData; }
+  const Ptr<ServerData_Actor_Client>& Chosen() const { return m_currSquadState[0]; }
 
   bool RoomJoinSuccess() const { return m_roomJoinSuccess; }
   bool IsStarted() const { return m_isStarted; }
@@ -64,6 +71,7 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnQuit() override;
   void ClosePopupByHardwareButton() override;
 
@@ -82,7 +90,11 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   void SetInviteBtnActive();
   bool Check_IamMaster() const;
   void BlockCharChange(const std::string& key);
-  void OnClickCharacter(Ptr<ServerData_Actor_Client> character);
+  void OnClickFocus();
+  void PlaceCharacter(Ptr<ServerData_Actor_Client> character);
+  /// Clears the pick and the main card's selection.
+  void ClearChoice();
+  void ShowChoice();
 
   void RaidJoinedSuccessCallback();
   void RaidJoinFailedCallback();
@@ -105,8 +117,14 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   Ref<UIElement_BlockGlobal_Raid> m_blockGlobal;
   Ref<UIButton_LastPopupCloser_Raid> m_backBtn;
   Ref<UIElement_ActiveBuffItem> m_activeBuffItem;
+  Ref<UIList_CharCard> m_mainCard;
+  Ref<Button> m_changeBtn;
+  /// Over the list: the frame of the character brought, and the panel of the one picked.
+  Ref<RectTransform> m_decision, m_pickInfo;
   Ref<RaidLobbyRealtimeNetwork> m_raid;
 
+  Ptr<ServerData_Actor_Client> m_waitChangeData;
+  bool m_selectedSquadData = false;
   std::array<Ptr<ServerData_Actor_Client>, RAID_CHARACTER_NUM> m_currSquadState{};
   bool m_myReadyState = false;
   bool m_isStarted = false;
