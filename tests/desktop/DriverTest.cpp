@@ -177,6 +177,13 @@ TEST_F(DriverTest, AFailureNamesItsLineAndCause) {
   }
 }
 
+TEST_F(DriverTest, AForbiddenTextFailsTheRunOnceItShows) {
+  const std::string played = Play("scene Buttons\nforbid-text Taps 2\ntap Add\nwait 1\ntap Add\nwait 1");
+  EXPECT_THAT(played, HasSubstr("test.play:6: Screen/Count shows \"Taps 2\", forbidden since "));
+  EXPECT_THAT(played, testing::Not(HasSubstr("test.play:4")));
+  EXPECT_EQ(DriverProbe::taps, 2);
+}
+
 TEST_F(DriverTest, APressHoldsTheFingerDownUntilItsRelease) {
   EXPECT_EQ(Play("scene Buttons\npress Add\nwait 1\nexpect-text Count \"\"\nrelease\nexpect-text Count \"Taps 1\""),
             "");

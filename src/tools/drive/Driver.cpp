@@ -21,9 +21,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/PictureFile.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/rooms/RoomClient.h"
 #include "tools/drive/Allocations.h"
+#include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
+#include "tools/drive/UiProbe.h"
 
 namespace {
 
@@ -33,6 +37,8 @@ using namespace std::chrono_literals;
 constexpr auto kRequestPatience = 120s;
 /// Keeps the dice of each seed's resumed monkeys apart, for runs of fewer moves than this.
 constexpr int64_t kMonkeySeedStride = 1'000'003;
+/// A message stays up for seconds, so a look every tenth of a second sees it without reading every text each frame.
+constexpr int64_t kForbiddenTextFrames = 6;
 
 /// The reference frame is timed this many times as measuring begins, and as many again at the end.
 constexpr int kReferenceFrames = 30;
@@ -164,6 +170,24 @@ void Driver::Step(bool draw) {
     std::this_thread::sleep_until(_realFrameEnd);
   }
   _errors.ThrowIfUnannounced();
+  if (_frameCount % kForbiddenTextFrames == 0) ThrowIfForbiddenTextShown();
+}
+
+void Driver::ForbidText(std::string text, std::string place) {
+  _forbiddenTexts.push_back({std::move(text), std::move(place)});
+}
+
+void Driver::ThrowIfForbiddenTextShown() {
+  if (_forbiddenTexts.empty()) return;
+  for (const Ref<Text> text : Scene::FindComponents<Text>()) {
+    const std::optional<std::string> shown = UiProbe::OwnText(text->Object());
+    if (!shown || shown->empty()) continue;
+    for (const ForbiddenText& forbidden : _forbiddenTexts) {
+      if (*shown == Translated(forbidden.text))
+        throw std::runtime_error(text->Object()->Path() + " shows \"" + *shown + "\", forbidden since " +
+                                 forbidden.place);
+    }
+  }
 }
 
 void Driver::AwaitRequests() {

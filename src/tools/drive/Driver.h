@@ -71,6 +71,9 @@ class Driver {
   /// Where a finger rests between `press` and `release`; none while no finger is down.
   std::optional<Vector2>& HeldFinger() { return _heldFinger; }
 
+  /// From now on the run fails once an active text shows `text` (`@Key` in the language of the moment).
+  void ForbidText(std::string text, std::string place);
+
   ErrorWatch& Errors() { return _errors; }
   SoundLog& Sounds() { return *_sounds; }
   /// Apart from the game's own, so that using it changes nothing there.
@@ -83,6 +86,7 @@ class Driver {
   void AwaitRequests();
   void OpenSoundFile();
   void TimeReferenceFrames();
+  void ThrowIfForbiddenTextShown();
 
   Options _options;
   ErrorWatch _errors;
@@ -108,4 +112,8 @@ class Driver {
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
   std::optional<Vector2> _heldFinger;
+  struct ForbiddenText {
+    std::string text, place;
+  };
+  std::vector<ForbiddenText> _forbiddenTexts;
 };

@@ -139,6 +139,9 @@ const PlayCommandTable kCommands{
     {"expect-apart OBJECT OTHER", ExpectApart},
     {"expect-inside OBJECT OTHER", ExpectInside},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
+    {"forbid-text TEXT...",
+     [](Driver& driver, Line line) { driver.ForbidText(Strings::Replace(line.Rest(0), "\\n", "\n"), line.place); },
+     false},
     {"expect-error TEXT...", [](Driver& driver, Line line) { driver.Errors().Announce(line.Rest(0), line.place); },
      false},
 };

@@ -1,5 +1,6 @@
 // The commands that set the stage and record what happens on it.
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/Clock.h"
@@ -42,17 +43,20 @@ void Background(Driver& driver, Line line) {
   driver.Step();
 }
 
-void PrintTree(Ref<SceneObject> object, size_t depth) {
+/// A control that a finger can reach now is marked with a star.
+void PrintTree(Ref<SceneObject> object, size_t depth, const std::vector<Ref<SceneObject>>& controls) {
   if (!object->IsActiveInHierarchy()) return;
   std::cout << std::string(depth * 2, ' ') << object->Name();
+  if (std::ranges::count(controls, object) > 0) std::cout << " *";
   if (const std::optional<std::string> text = UiProbe::OwnText(object)) std::cout << " \"" << *text << '"';
   std::cout << '\n';
-  for (const Ref<SceneObject> child : object->Children()) PrintTree(child, depth + 1);
+  for (const Ref<SceneObject> child : object->Children()) PrintTree(child, depth + 1, controls);
 }
 
 void Dump(Driver&, Line line) {
+  const std::vector<Ref<SceneObject>> controls = UiProbe::ReachableControls();
   for (const Ref<SceneObject> root : line.arguments.empty() ? Scene::AllRoots() : FindObjects(line.arguments[0])) {
-    PrintTree(root, 0);
+    PrintTree(root, 0, controls);
   }
 }
 
