@@ -303,6 +303,8 @@ void UIPopup_RaidWaitingRoom::RaidJoinedSuccessCallback() {
 
 void UIPopup_RaidWaitingRoom::RaidJoinFailedCallback() {
   Note(eMessageType::Error, "RaidJoinFailedCallback");
+  // The raid list comes back first, so that the notice stands over it rather than hidden below it.
+  m_backBtn->ConnectFailed();
   if (m_raidRoomType == eRaidRoomType::RandomMatching) {
     m_isNoticeError = true;
     QvUIManager::OpenPopup<UIPopup_Notice>()->Set("Cmn_Pop_Text_Network_Error");
@@ -310,7 +312,6 @@ void UIPopup_RaidWaitingRoom::RaidJoinFailedCallback() {
     m_isNoticeError = true;
     QvUIManager::OpenPopup<UIPopup_Notice>()->Set("Raid_Room_CodeJoin_Failed");
   }
-  m_backBtn->ConnectFailed();
 }
 
 void UIPopup_RaidWaitingRoom::RaidDisconnectedAfterJoinedCallback() {
