@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "game/content/stages/GameTable_Raid.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/ContentRecords.h"
@@ -24,5 +25,7 @@ void SpendVeteranRaids(Server::Player& player) {
   ServerData_RaidState& raid = *player.state.GetRaidState("RAID_NORMAL");
   raid.rewardCount = GameTable_EnvVars::GetVarInt(eGameEnvVar::RAID_ADMISSIONCOUNT_DAILY);
   raid.rewardPlus = 0;
+  // They were taken earlier today, so the day does not roll over at the next login.
+  player.activity.lastRollOver = Clock::UnixMilliseconds();
   if (const int64_t passes = player.state.GetItemCount(kRaidPass); passes > 0) player.SpendItem(kRaidPass, passes);
 }
