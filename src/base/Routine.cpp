@@ -22,7 +22,50 @@ Scheduler& TheScheduler() {
   return scheduler;
 }
 
+/// Memory for routines, kept by size for the next one rather than given back: a battle starts routines with every
+/// hit. The address sanitizer sees freed memory only if it goes back to the heap, so under it nothing is kept.
+class RoutineMemory {
+ public:
+  static void* Take(std::size_t size) {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) return ::operator new(size);
+    if (Block* block = spare[kind]) {
+      spare[kind] = block->next;
+      return block;
+    }
+    return ::operator new(kind* kGrain);
+  }
+
+  static void Give(void* memory, std::size_t size) noexcept {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) return ::operator delete(memory);
+    auto* block = static_cast<Block*>(memory);
+    block->next = spare[kind];
+    spare[kind] = block;
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  static constexpr std::size_t kGrain = 64;
+#if __has_feature(address_sanitizer)
+  static constexpr std::size_t kKinds = 0;
+#else
+  static constexpr std::size_t kKinds = 32;
+#endif
+
+  static std::size_t KindOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+  static inline thread_local Block* spare[kKinds > 0 ? kKinds : 1] = {};
+};
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineMemory::Take(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineMemory::Give(frame, size);
+}
 
 /// A started routine together with the chain of routines that it is awaiting.
 class RunningRoutine final : public Tracked {
@@ -31,6 +74,9 @@ class RunningRoutine final : public Tracked {
       : _owner(owner ? owner->GetHandle() : Handle{}), _root(std::move(routine)) {
     Enter(_root._coroutine, nullptr);
   }
+
+  static void* operator new(std::size_t size) { return RoutineMemory::Take(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { RoutineMemory::Give(memory, size); }
 
   Handle Owner() const { return _owner; }
   bool IsFinished() const { return IsDestroyed() && !_executing; }

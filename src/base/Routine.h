@@ -81,6 +81,10 @@ struct Routine::promise_type {
   Coroutine parent;
   std::exception_ptr exception;
 
+  // Routines come and go by the hundred in a battle, so their frames are kept for reuse.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
+
   Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }

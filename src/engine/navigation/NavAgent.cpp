@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 
+#include "engine/navigation/CrowdNeighbours.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/RunningSet.h"
 
@@ -103,6 +104,13 @@ Vector3 NavAgent::WantedStep(float seconds) {
   return (leg->corner - position).WithY(0).Normalized() * Math::Clamp(speed * seconds, 0, leg->remaining);
 }
 
+// Symmetric to the last bit, since the crowd's neighbours are found a pair at a time.
+bool NavAgent::IsWithinReach(const Walker& walker, const Walker& other) {
+  const Vector3 toOther = (other.position - walker.position).WithY(0);
+  const float contact = walker.radius + other.radius;
+  return !(toOther.SqrMagnitude() > (contact + kSidestepGap) * (contact + kSidestepGap));
+}
+
 Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, std::span<const uint32_t> nearby,
                           float seconds) {
   struct Neighbour {
@@ -116,10 +124,9 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   neighbours.clear();
   for (const uint32_t index : nearby) {
     const Walker& other = crowd[index];
+    if (other.agent->avoidancePriority > agent.avoidancePriority) continue;
     const Vector3 toOther = (other.position - walker.position).WithY(0);
     const float contact = walker.radius + other.radius;
-    if (toOther.SqrMagnitude() > (contact + kSidestepGap) * (contact + kSidestepGap)) continue;
-    if (&other == &walker || other.agent->avoidancePriority > agent.avoidancePriority) continue;
     // Agents that were spawned on one spot fan out, each its own way.
     const float place = static_cast<float>(&walker - crowd.data());
     const Vector3 toward = toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward()
@@ -149,56 +156,6 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   return step + push * std::min(kSeparationRate * seconds, 1.0f);
 }
 
-namespace {
-
-/// The agents sorted by the square of the ground they stand on, so that each finds those close enough to matter without
-/// looking at the whole crowd.
-class CrowdGrid {
- public:
-  void Build(std::span<const Vector3> positions, float reach) {
-    _cell = std::max(reach, 0.01f);
-    _entries.clear();
-    for (size_t i = 0; i < positions.size(); ++i) _entries.push_back({KeyOf(positions[i]), static_cast<uint32_t>(i)});
-    std::ranges::sort(_entries);
-  }
-
-  /// Every agent in the squares around this point, in the order they were given, which keeps the result of a walk
-  /// through them the same as that of a walk through the whole crowd.
-  void Near(Vector3 position, std::vector<uint32_t>& found) const {
-    found.clear();
-    const auto [x, z] = CellOf(position);
-    for (int64_t dx = -1; dx <= 1; ++dx) {
-      for (int64_t dz = -1; dz <= 1; ++dz) {
-        const int64_t key = Pack(x + dx, z + dz);
-        auto at = std::ranges::lower_bound(_entries, Entry{key, 0});
-        for (; at != _entries.end() && at->key == key; ++at) found.push_back(at->index);
-      }
-    }
-    std::ranges::sort(found);
-  }
-
- private:
-  struct Entry {
-    int64_t key;
-    uint32_t index;
-    auto operator<=>(const Entry&) const = default;
-  };
-
-  std::pair<int64_t, int64_t> CellOf(Vector3 position) const {
-    return {static_cast<int64_t>(std::floor(position.x / _cell)), static_cast<int64_t>(std::floor(position.z / _cell))};
-  }
-  static int64_t Pack(int64_t x, int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
-  int64_t KeyOf(Vector3 position) const {
-    const auto [x, z] = CellOf(position);
-    return Pack(x, z);
-  }
-
-  float _cell = 1;
-  std::vector<Entry> _entries;
-};
-
-}  // namespace
-
 void NavAgent::UpdateAll(float seconds) {
   if (seconds <= 0) return;
   static std::vector<Walker> crowd;
@@ -212,20 +169,20 @@ void NavAgent::UpdateAll(float seconds) {
   // Two agents matter to each other only within their radii and the sidestep gap, so squares that wide hold all of
   // them.
   static std::vector<Vector3> positions;
-  static CrowdGrid grid;
-  static std::vector<uint32_t> nearby;
+  static CrowdNeighbours neighbours;
   positions.clear();
   float widest = 0;
   for (const Walker& walker : crowd) {
     positions.push_back(walker.position);
     widest = std::max(widest, walker.radius);
   }
-  grid.Build(positions, 2 * widest + kSidestepGap);
+  neighbours.Build(positions, 2 * widest + kSidestepGap,
+                   [](uint32_t a, uint32_t b) { return IsWithinReach(crowd[a], crowd[b]); });
 
-  for (const Walker& walker : crowd) {
+  for (uint32_t i = 0; i < crowd.size(); ++i) {
+    const Walker& walker = crowd[i];
     NavAgent& agent = *walker.agent;
-    if (agent.avoidance) grid.Near(walker.position, nearby);
-    agent._path->Slide(agent.avoidance ? GiveWay(walker, crowd, nearby, seconds) : walker.step);
+    agent._path->Slide(agent.avoidance ? GiveWay(walker, crowd, neighbours.Of(i), seconds) : walker.step);
     agent.PlaceObject();
     agent._velocity = (agent._path->Position() - walker.position) / seconds;
     if (!agent.updateRotation || walker.step.IsNearZero()) continue;

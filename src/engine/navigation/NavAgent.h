@@ -50,7 +50,9 @@ class NavAgent : public Component {
   void Attach();
   void PlaceObject();
   Vector3 WantedStep(float seconds);
-  /// `nearby` holds, in crowd order, at least every agent close enough to be in the way.
+  /// Whether two agents are close enough to be in each other's way.
+  static bool IsWithinReach(const Walker& walker, const Walker& other);
+  /// `nearby` holds, in crowd order, the other agents within reach.
   static Vector3 GiveWay(const Walker& walker, std::span<const Walker> crowd, std::span<const uint32_t> nearby,
                          float seconds);
 

@@ -100,6 +100,21 @@ std::optional<NavMesh::Spot> NavMesh::Locate(Vector3 position, float reach) cons
   return spot;
 }
 
+std::optional<NavMesh::Spot> NavMesh::LocateGoal(Vector3 goal) const {
+  constexpr float kGoalReaches[] = {1, 8, 64};
+  const auto isSame = [&](const LocatedGoal& located) {
+    return located.revision == _revision && std::memcmp(&located.goal, &goal, sizeof goal) == 0;
+  };
+  if (const auto found = std::ranges::find_if(_goals, isSame); found != _goals.end()) return found->spot;
+  std::optional<Spot> spot;
+  for (const float reach : kGoalReaches) {
+    if ((spot = Locate(goal, reach))) break;
+  }
+  _goals[_nextGoal] = {goal, _revision, spot};
+  _nextGoal = (_nextGoal + 1) % _goals.size();
+  return spot;
+}
+
 std::optional<NavHit> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
   const auto spot = Locate(position, maxDistance);
   if (!spot || Vector3::Distance(position, spot->position) > maxDistance) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ class NavMesh {
   };
 
   std::optional<Spot> Locate(Vector3 position, float reach) const;
+  /// The spot of a goal, looked for close by first, which is much cheaper, and then further out.
+  std::optional<Spot> LocateGoal(Vector3 goal) const;
   void RebuildTiles();
   dtNavMeshQuery* Query() const;
   const dtQueryFilter* Filter() const;
@@ -64,6 +67,14 @@ class NavMesh {
   std::unique_ptr<Detour> _detour;
   /// Counts the changes of the ground, which make every path stale.
   int _revision = 0;
+  /// The goals located last. A crowd that chases a few figures asks for the same few goals many times a frame.
+  struct LocatedGoal {
+    Vector3 goal;
+    int revision = -1;
+    std::optional<Spot> spot;
+  };
+  mutable std::array<LocatedGoal, 8> _goals;
+  mutable size_t _nextGoal = 0;
 };
 
 /// A place on the mesh and the way from there to a goal. It survives carving: the place is pushed out of a new box and

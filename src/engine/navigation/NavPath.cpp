@@ -6,8 +6,6 @@ namespace {
 
 constexpr int kMaxPolygons = 256;
 constexpr int kMaxCorners = 4;
-/// Goals are looked for close by first, which is much cheaper, and then further out.
-constexpr float kGoalReaches[] = {1, 8, 64};
 constexpr float kPushOutReach = 8;
 constexpr float kShortcutRange = 20;
 
@@ -60,10 +58,7 @@ bool NavPath::SetGoal(Vector3 goal) {
 }
 
 bool NavPath::Plan(Vector3 goal) {
-  std::optional<NavMesh::Spot> end;
-  for (const float reach : kGoalReaches) {
-    if ((end = _mesh->Locate(goal, reach))) break;
-  }
+  const std::optional<NavMesh::Spot> end = _mesh->LocateGoal(goal);
   if (!end) return false;
 
   dtNavMeshQuery& query = *_mesh->Query();

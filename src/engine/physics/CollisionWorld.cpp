@@ -36,19 +36,22 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Volume& volume) {
   return std::make_unique<btBoxShape>(half);
 }
 
-/// Keeps the deepest point of a pair; its normal points from the second object to the first.
-struct DeepestPoint : btCollisionWorld::ContactResultCallback {
-  explicit DeepestPoint(const btCollisionObject& first) : first(first) { m_closestDistanceThreshold = kRestingGap; }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper*, int, int) override {
-    if (point.getDistance() >= gap) return 0;
-    gap = point.getDistance();
-    normal = FromBullet(a->getCollisionObject() == &first ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
-    return 0;
+/// Keeps the deepest point of a pair; its normal points from the second object to the first. It stores nothing in the
+/// pair's manifold, which therefore stays empty and lets the pair's algorithm serve it again in the next step.
+struct DeepestPoint : btManifoldResult {
+  DeepestPoint(const btCollisionObjectWrapper& first, const btCollisionObjectWrapper& second)
+      : btManifoldResult(&first, &second) {
+    m_closestPointDistanceThreshold = kRestingGap;
   }
 
-  const btCollisionObject& first;
+  void addContactPoint(const btVector3& normalOnSecond, const btVector3&, btScalar depth) override {
+    if (depth >= gap) return;
+    gap = depth;
+    // An algorithm may have made its manifold for the two the other way round, and then reports from the second.
+    const bool swapped = m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+    normal = FromBullet(swapped ? -normalOnSecond : normalOnSecond);
+  }
+
   float gap = Math::kInfinity;
   Vector3 normal;
 };
@@ -72,7 +75,7 @@ struct CollisionWorld::Proxy {
   btCollisionObject object;
 
   /// False when nothing has changed.
-  bool Follow() {
+  bool Follow(btCollisionWorld& world) {
     const SceneObject& owner = *this->owner;
     // Searching the object and its parents for a body reads every component on the way, so it is done again only when
     // a body may have come, gone or been put elsewhere.
@@ -94,6 +97,10 @@ struct CollisionWorld::Proxy {
       volume = wanted;
       shape = MakeShape(volume);
       object.setCollisionShape(shape.get());
+      // An algorithm is made for the shapes of its pair.
+      if (object.getBroadphaseHandle())
+        world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                              world.getDispatcher());
     }
     if (posed) return reshaped;
     const Vector3 position = owner.TransformPoint(collider->center);
@@ -144,7 +151,7 @@ void CollisionWorld::Add(Collider& collider) {
   proxy.owner = collider.Object().Get();
   proxy.serial = ++_bullet->lastSerial;
   proxy.object.setUserPointer(&proxy);
-  proxy.Follow();
+  proxy.Follow(_bullet->world);
   _bullet->world.addCollisionObject(&proxy.object);
 }
 
@@ -159,7 +166,7 @@ void CollisionWorld::Remove(Collider& collider) {
 
 void CollisionWorld::FollowObjects() {
   for (const auto& proxy : _bullet->proxies) {
-    if (proxy->Follow()) _bullet->world.updateSingleAabb(&proxy->object);
+    if (proxy->Follow(_bullet->world)) _bullet->world.updateSingleAabb(&proxy->object);
   }
 }
 
@@ -171,18 +178,25 @@ void CollisionWorld::Step() {
     const btBroadphaseProxy *a = pairs[i].m_pProxy0, *b = pairs[i].m_pProxy1;
     if (!TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) continue;
     if (Proxy::Of(a).serial > Proxy::Of(b).serial) std::swap(a, b);
-    TestPair(Proxy::Of(a), Proxy::Of(b));
+    TestPair(Proxy::Of(a), Proxy::Of(b), pairs[i].m_algorithm);
   }
   _bullet->contacts.FinishStep();
 }
 
-void CollisionWorld::TestPair(Proxy& first, Proxy& second) {
+void CollisionWorld::TestPair(Proxy& first, Proxy& second, btCollisionAlgorithm*& algorithm) {
   if (first.body.Get() == second.body.Get()) return;
   const bool solid = !first.collider->isTrigger && !second.collider->isTrigger;
   // Most trigger contacts are figures deep inside a region, for which a penetration search would be wasted.
-  DeepestPoint point(first.object);
+  const btCollisionObjectWrapper a(nullptr, first.object.getCollisionShape(), &first.object,
+                                   first.object.getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper b(nullptr, second.object.getCollisionShape(), &second.object,
+                                   second.object.getWorldTransform(), -1, -1);
+  DeepestPoint point(a, b);
   if (solid || !(first.IsBoxAround(second) || second.IsBoxAround(first))) {
-    _bullet->world.contactPairTest(&first.object, &second.object, point);
+    // The broad phase keeps a pair while the two stay near, and frees its algorithm with it; the algorithm is made for
+    // the two in the order of their serials, which a pair keeps for its life.
+    if (!algorithm) algorithm = _bullet->dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (algorithm) algorithm->processCollision(&a, &b, _bullet->world.getDispatchInfo(), &point);
     if (point.gap > (solid ? kRestingGap : 0)) return;
   }
 

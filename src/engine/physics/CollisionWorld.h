@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+class btCollisionAlgorithm;
+
 /// The enabled colliders, kept in Bullet's collision world.
 class CollisionWorld {
  public:
@@ -25,7 +27,7 @@ class CollisionWorld {
 
   CollisionWorld();
   void FollowObjects();
-  void TestPair(Proxy& first, Proxy& second);
+  void TestPair(Proxy& first, Proxy& second, btCollisionAlgorithm*& algorithm);
 
   std::unique_ptr<Bullet> _bullet;
 };

@@ -273,8 +273,10 @@ Ref<Component> SceneObject::GetComponentInParent(const ComponentType& type) cons
   return _parent ? _parent->GetComponentInParent(type) : nullptr;
 }
 
-std::vector<Handle> SceneObject::Collect(const ComponentType& type, Depth depth) const {
-  std::vector<Handle> found;
+// Into one list that outlives the call, from which the caller's typed copy is sized, so that a search allocates once.
+const std::vector<Handle>& SceneObject::Collect(const ComponentType& type, Depth depth) const {
+  static thread_local std::vector<Handle> found;
+  found.clear();
   Collect(type, depth, found);
   return found;
 }

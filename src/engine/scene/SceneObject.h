@@ -179,7 +179,8 @@ class SceneObject final : public Tracked {
     for (const Handle handle : handles) typed.push_back(Ref<T>::FromHandle(handle));
     return typed;
   }
-  std::vector<Handle> Collect(const ComponentType& type, Depth depth) const;
+  /// Valid until the next search.
+  const std::vector<Handle>& Collect(const ComponentType& type, Depth depth) const;
   void Collect(const ComponentType& type, Depth depth, std::vector<Handle>& found) const;
 
   // These three change the tree without running any hook.

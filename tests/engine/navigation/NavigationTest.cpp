@@ -72,6 +72,19 @@ TEST_F(NavigationTest, FindsAWayRoundABoxCarvedWhileItWalks) {
   }
 }
 
+TEST_F(NavigationTest, AGoalIsLookedForAgainOnceTheGroundChanges) {
+  SpawnGround();
+  const Vector3 goal(10, 0, 0);
+  const Ref<NavAgent> agent = AgentAt({-15, 0, 0});
+  ASSERT_TRUE(agent->SetDestination(goal));
+  EXPECT_LT(Vector3::Distance(agent->Destination(), goal), 0.1f);
+
+  Carve(goal, {4, 2, 4});
+  ASSERT_TRUE(agent->SetDestination(goal));
+  EXPECT_GT(Vector3::Distance(agent->Destination(), goal), 2);
+  EXPECT_TRUE(IsWalkable(agent->Destination()));
+}
+
 TEST_F(NavigationTest, CarvesLongTurnedBoxesAndGivesTheGroundBack) {
   SpawnGround(R"(<Floor size="70 70"/>)");
   const Ref<NavObstacle> wall = Carve({0, 1, 0}, {1, 2, 80}, 45);

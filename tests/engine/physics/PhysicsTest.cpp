@@ -121,14 +121,27 @@ TEST_F(PhysicsTest, ARegionFollowsItsParentsAndItsOwnCentre) {
 }
 
 TEST_F(PhysicsTest, AFreeBodyFallsAndComesToRestOnASolid) {
-  Named("Floor", R"(<BoxCollider size="40 1 40"/>)", {0, -0.5f, 0});
-  const auto ball = Named("Ball", R"(<SphereCollider/><RigidBody velocity="2 0 0"/>)", {0, 3, 0});
-  StepFor(2);
-  EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
-  EXPECT_NEAR(ball->Position().x, 4, 0.1f);
-  EXPECT_THAT(Heard(ball), ElementsAre("hit Floor"));
-  ball->GetComponent<RigidBody>()->velocity.y = 6;
-  EXPECT_THAT(Heard(ball), ElementsAre("part Floor"));
+  // Which of the two came first decides the order in which the pair is tested.
+  for (const bool floorFirst : {true, false}) {
+    const auto floor = [] { return Named("Floor", R"(<BoxCollider size="40 1 40"/>)", {0, -0.5f, 0}); };
+    const auto ballOf = [](std::string shape) {
+      return Named("Ball", "<" + shape + "/><RigidBody velocity=\"2 0 0\"/>", {0, 3, 0});
+    };
+    for (const std::string shape : {"SphereCollider", R"(CapsuleCollider height="1")", R"(BoxCollider size="1 1 1")"}) {
+      SCOPED_TRACE(shape + (floorFirst ? " after the floor" : " before the floor"));
+      Ref<SceneObject> solid = floorFirst ? floor() : nullptr;
+      const auto ball = ballOf(shape);
+      if (!floorFirst) solid = floor();
+      StepFor(2);
+      EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
+      EXPECT_NEAR(ball->Position().x, 4, 0.1f);
+      EXPECT_THAT(Heard(ball), ElementsAre("hit Floor"));
+      ball->GetComponent<RigidBody>()->velocity.y = 6;
+      EXPECT_THAT(Heard(ball), ElementsAre("part Floor"));
+      ball->DestroyNow();
+      solid->DestroyNow();
+    }
+  }
 }
 
 TEST_F(PhysicsTest, ARayFindsEverythingInOrder) {
