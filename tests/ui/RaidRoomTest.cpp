@@ -217,6 +217,20 @@ TEST_F(RaidRoomTest, ADummyGivesWayToAPlayerWhoComesAfterTheWaitingPhase) {
   EXPECT_EQ(PartyOf(room)->prevPartyCount(), 3);
 }
 
+TEST_F(RaidRoomTest, OnlyTheMastersDummiesCountAndANewcomerBringsNone) {
+  const auto room = Open(eRaidRoomType::CreateRoom);
+  Peer& guest = AddPeer("guest", RaidRoom::CustomVersion());
+  guest.client.SetLocalProperties({{"ud", RecordOf("guest", SquadOf(1), SquadOf(2))}});
+  ASSERT_TRUE(Until([&] { return guest.client.GetState() == RoomClient::State::Connected; }));
+  guest.client.JoinRoom(RaidRoom::NameOfCode(room->RoomCode()));
+  ASSERT_TRUE(Until([&] { return PartyOf(room)->PartyOrder()[0] == 2; }));
+  const Ptr<RoomPlayer> seen = RoomClient::Current().FindPlayer(2);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(NetworkPlayerManager::GetProperty<Ptr<NetworkPlayerData>>(CustomProp::USER_DATA, seen)->dummySquad,
+            nullptr);
+  EXPECT_EQ(PartyOf(room)->PartyOrder()[1], UIElement_SquadView_Raid::kEmpty);
+}
+
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
   const RoomValue sent = RecordOf("greedy", SquadOf(3), SquadOf(5));
   const Ptr<NetworkPlayerData> read = NetworkPlayerData::DeserializeMethod(sent.Find<RoomCustomValue>()->payload);
