@@ -105,7 +105,10 @@ TEST_F(TimeTest, WritesDurations) {
   QvLocaleTable::ChangeLanguage(SystemLanguage::English, false);
 
   EXPECT_EQ(TimeUtils::FormatRemainTime(90'061, true, true, true), "1d 1h 1m 1s left");
-  EXPECT_EQ(TimeUtils::FormatRemainTime(59, false, true, false), "");
+  EXPECT_EQ(TimeUtils::FormatRemainTime(3'600, false, true, false), "1h ");
+  EXPECT_EQ(TimeUtils::FormatRemainTime(59, false, true, false), "59s ");
+  EXPECT_EQ(TimeUtils::FormatRemainTime(59, true, true, false), "59s left");
+  EXPECT_EQ(TimeUtils::FormatRemainTime(0, false, true, false), "");
   EXPECT_EQ(TimeUtils::FormatTimeToText(3700, true), "01:01:40");
   EXPECT_EQ(TimeUtils::FormatTimeToText(3700, false), "01:40");
   EXPECT_EQ(TimeUtils::FormatTimeToText(TimeSpan(2, 0, 5, 9), true, true), "2d ");

@@ -44,7 +44,8 @@ std::string TimeUtils::FormatRemainTime(int64_t nTotalSecond, bool bShowRemainTe
   std::string text = Amount("UI_Day", nTotalSecond / kSecondsPerDay);
   text += Amount("UI_Time", nTotalSecond % kSecondsPerDay / kSecondsPerHour);
   if (bShowMinute) text += Amount("UI_Minute", nTotalSecond % kSecondsPerHour / kSecondsPerMinute);
-  if (bShowSecond) text += Amount("UI_Second", nTotalSecond % kSecondsPerMinute);
+  // The last minute of a countdown that shows no seconds would read as nothing but "left": show its seconds then.
+  if (bShowSecond || text.empty()) text += Amount("UI_Second", nTotalSecond % kSecondsPerMinute);
   if (!bShowRemainText) return text;
   return Format(QvLocaleTable::GetLocalstring("UI_Remaining_Time_Format"), text,
                 QvLocaleTable::GetLocalstring("UI_Remaining_Time_Remain"));
