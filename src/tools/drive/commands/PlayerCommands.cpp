@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/data/FileUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameConstants.h"
@@ -116,6 +117,8 @@ void Player(Driver& driver, Line line) {
   LoadGame();
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
   APIManager::Instance()->Initialize();
+  // The guest who played on this device before, in a script that started as a new player, would be found first.
+  Qv::FileUtils::DeleteFile(Qv::FileUtils::CombinePersistentPath("loginGuest.dat"));
   LogIn(driver, account);
 }
 
