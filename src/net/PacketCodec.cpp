@@ -9,7 +9,8 @@
 
 namespace {
 constexpr size_t kKeySize = 16;
-constexpr int kBestCompression = 9;
+// The best level took about four times as long over a large player's snapshot, which every purchase carries.
+constexpr int kCompressionLevel = 6;
 }  // namespace
 
 PacketCodec::PacketCodec(std::string_view passPhrase, std::string_view transactionId)
@@ -35,7 +36,7 @@ Bytes PacketCodec::GenerateCustomHash(std::string_view passPhrase, std::string_v
 }
 
 Bytes PacketCodec::Encode(std::string_view text) const {
-  return Crypto::AesEncrypt(Compression::Deflate(AsBytes(text), kBestCompression), _key, _key);
+  return Crypto::AesEncrypt(Compression::Deflate(AsBytes(text), kCompressionLevel), _key, _key);
 }
 
 std::string PacketCodec::Decode(ByteView body, size_t limit) const {
