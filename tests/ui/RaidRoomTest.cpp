@@ -12,6 +12,7 @@
 #include "player/records/RankingRecords.h"
 #include "services/rooms/RoomHub.h"
 #include "support/game/WidgetTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/raid/UIPopup_RaidInviteNotice.h"
 #include "ui/screens/raid/UIPopup_RaidWaitingRoom.h"
 #include "ui/screens/raid/UIpopup_RoomCodeJoin.h"
@@ -229,6 +230,59 @@ TEST_F(RaidRoomTest, OnlyTheMastersDummiesCountAndANewcomerBringsNone) {
   EXPECT_EQ(NetworkPlayerManager::GetProperty<Ptr<NetworkPlayerData>>(CustomProp::USER_DATA, seen)->dummySquad,
             nullptr);
   EXPECT_EQ(PartyOf(room)->PartyOrder()[1], UIElement_SquadView_Raid::kEmpty);
+}
+
+class RaidCodeJoin : public RaidRoomTest {
+ protected:
+  /// A room of that code whose master has not yet told its raid and level.
+  Peer& HostWithoutRoomInfo(const std::string& code) {
+    Peer& host = AddPeer("host", RaidRoom::CustomVersion());
+    host.client.SetLocalProperties({{"ri", RoomValue()}});
+    EXPECT_TRUE(Until([&] { return host.client.GetState() == RoomClient::State::Connected; }));
+    host.client.CreateRoom(RaidRoom::NameOfCode(code), RaidRoom::Options(false));
+    EXPECT_TRUE(Until([&] { return host.client.InRoom(); }));
+    return host;
+  }
+  void Join(const std::string& code) {
+    const Ref<SceneObject> toast = SceneObject::Create("Toast");
+    RaidLobbyRealtimeNetwork::CodeJoin(toast, code, false, {}, {}, {toast.Get(), [this] { ++successes; }},
+                                       {toast.Get(), [this] { ++failures; }});
+  }
+  int successes = 0, failures = 0;
+};
+
+TEST_F(RaidCodeJoin, WaitsForTheMastersRaidAndRefusesALevelAboveTheAccount) {
+  Peer& host = HostWithoutRoomInfo("424242");
+  Join("424242");
+  ASSERT_TRUE(Until([&] { return NetworkPlayerManager::GetPlayerCount() == 2; }));
+  Run(1);
+  EXPECT_EQ(successes + failures, 0);
+
+  host.client.SetLocalProperties({{"ri", RoomValues{kRaid, "RAID_STAGE_03"}}});
+  ASSERT_TRUE(Until([&] { return failures == 1; }, 2));
+  EXPECT_EQ(successes, 0);
+  EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_Notice>());
+  EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_RaidWaitingRoom>());
+  EXPECT_TRUE(Until([&] { return !RoomClient::Current().IsConnected(); }, 1));
+}
+
+TEST_F(RaidCodeJoin, OpensTheWaitingRoomOfTheMastersRaid) {
+  ReachAccountLevel(8);
+  Peer& host = HostWithoutRoomInfo("515151");
+  host.client.SetLocalProperties({{"ri", RoomValues{kRaid, kStage}}});
+  Join("515151");
+  ASSERT_TRUE(Until([&] { return successes == 1; }));
+  const auto room = Qv::QvUIManager::GetUIPopup<UIPopup_RaidWaitingRoom>();
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(room->RoomJoinSuccess());
+  EXPECT_EQ(room->RoomCode(), "515151");
+  EXPECT_EQ(room->Raid()->StageTid(), kStage);
+  // The guest publishes the character it brings, which the host then sees.
+  ASSERT_TRUE(Until([&] {
+    const Ptr<RoomPlayer> guest = host.client.FindPlayer(2);
+    return guest && guest->properties.contains("ud");
+  }));
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
