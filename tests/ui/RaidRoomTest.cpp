@@ -10,6 +10,8 @@
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
 #include "player/records/RankingRecords.h"
+#include "server/core/Call.h"
+#include "server/storage/Accounts.h"
 #include "services/rooms/RoomHub.h"
 #include "support/game/WidgetTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
@@ -283,6 +285,29 @@ TEST_F(RaidCodeJoin, OpensTheWaitingRoomOfTheMastersRaid) {
     return guest && guest->properties.contains("ud");
   }));
   EXPECT_EQ(failures, 0);
+}
+
+TEST_F(RaidRoomTest, InvitesActiveStrangersOnceEachAndAgainEveryTwentySeconds) {
+  ASSERT_EQ(LogIn("stranger"), eServerResult::OK_Success);
+  const std::string stranger = Me()->UniqueID();
+  ASSERT_EQ(LogIn("first guest"), eServerResult::OK_Success);
+  const auto room = Open(eRaidRoomType::RandomMatching);
+  room->InviteRandomPlayers();
+  Settle();
+  ASSERT_EQ(room->AlreadyInvited().size(), 1u);
+  EXPECT_EQ(std::to_string(room->AlreadyInvited()[0]), stranger);
+  // The repetition leaves out whoever was invited already, and reaches whoever has come since.
+  int64_t newcomer = 0;
+  OnServer([&](Server::Call& call) {
+    newcomer = Server::Accounts::Create(call.db);
+    Server::Accounts::OpenSession(call.db, newcomer);
+  });
+  Run(UIPopup_RaidWaitingRoom::RAID_WAITINGTIME_INVITERANDOM - 1);
+  Settle();
+  EXPECT_EQ(room->AlreadyInvited().size(), 1u);
+  Run(2);
+  Settle();
+  EXPECT_THAT(room->AlreadyInvited(), testing::ElementsAre(std::stoll(stranger), newcomer));
 }
 
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {
