@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace {
 
 /// As shares of the picture's height and of the way to its centre.
@@ -83,6 +85,27 @@ void PostPass::Release() {
   glDeleteFramebuffers(1, &_frameBuffer);
   glDeleteTextures(1, &_color);
   glDeleteTextures(1, &_depth);
+}
+
+void PostPass::Prepare(int width, int height) {
+  const std::pair shape{std::has_single_bit(unsigned(width)), std::has_single_bit(unsigned(height))};
+  if (std::ranges::find(_preparedShapes, shape) != _preparedShapes.end()) return;
+  _preparedShapes.push_back(shape);
+  BeginCapture(width, height);
+  RenderTarget scratch(1, 1);
+  _device.BindTarget(&scratch);
+  // In the state that Apply meets.
+  for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _depth);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glBindVertexArray(0);
+  constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur;
+  for (unsigned features = 0; features <= kEffects; features += Shaders::kLens) {
+    _shaders.Use(Shaders::kPost, features).Set("uDepth", 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
 }
 
 void PostPass::BeginCapture(int width, int height) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/desktop/scene/Shaders.h"
 #include "engine/render/RenderQueue.h"
 
@@ -13,6 +16,10 @@ class PostPass {
   /// False when the queue has no effects, or none that would change a pixel of its picture.
   static bool ChangesPicture(const RenderQueue& queue);
 
+  /// Prepares the program of every combination of effects for a picture of that size with a draw into a scratch target,
+  /// so that none is first prepared in the middle of a battle: the driver takes a tenth of a second and more over its
+  /// first draw. It prepares afresh only for a side that is a power of two where it was not, or the other way round.
+  void Prepare(int width, int height);
   /// Binds a frame buffer of that size for the world to be drawn into.
   void BeginCapture(int width, int height);
   /// Draws into the bound target.
@@ -25,4 +32,6 @@ class PostPass {
   Shaders& _shaders;
   unsigned _frameBuffer = 0, _color = 0, _depth = 0;
   int _width = 0, _height = 0;
+  /// For each side, whether it was a power of two.
+  std::vector<std::pair<bool, bool>> _preparedShapes;
 };

@@ -32,6 +32,7 @@ void SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target) {
     if (draw.texture) draw.texture->RunPendingWrites();
   }
 
+  if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height());
   const bool hasEffects = PostPass::ChangesPicture(queue);
   if (hasEffects) {
     _post.BeginCapture(target->Width(), target->Height());
