@@ -215,6 +215,26 @@ GlDevice::GlDevice() {
   programInUse = 0;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   _white.SetPixel(0, 0, Color{1, 1, 1, 1});
+  PrepareCopies();
+}
+
+// The driver prepares a program for each kind of copy when it first makes one, which in the middle of a battle (a
+// portrait painted on first sight) takes longer than a frame. It tells the kinds apart by format, and by whether each
+// side of the source is a power of two.
+void GlDevice::PrepareCopies() {
+  RenderTarget into(1, 1, false);
+  for (const int width : {3, 4}) {
+    for (const int height : {3, 4}) {
+      RenderTarget from(width, height, false);
+      Blit(from, into);
+      for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::Gray}) {
+        Texture mipmapped(width, height, format);
+        mipmapped.filter = Texture::Filter::Mipmapped;
+        GlTexture::Of(mipmapped);
+      }
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 // Whatever is still on the device goes with the context.

@@ -83,6 +83,8 @@ class GlDevice {
 
  private:
   friend class GlProgram;
+  void PrepareCopies();
+
   /// One context at a time draws, and its programs count without knowing the device.
   static inline DeviceTraffic traffic;
 
