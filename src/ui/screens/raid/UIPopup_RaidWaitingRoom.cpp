@@ -248,8 +248,23 @@ void UIPopup_RaidWaitingRoom::Refresh() {
 }
 
 void UIPopup_RaidWaitingRoom::BlockCharChange(const std::string& key) {
+  _changeBlockKey = key;
   SafeActive(m_changeBlock, !key.empty());
   if (!key.empty()) m_changeBlockText->SetText(Localised(key));
+}
+
+void UIPopup_RaidWaitingRoom::OnTextSetting() {
+  if (m_stageTableData) {
+    ShowTitle();
+  } else {
+    m_title->SetText(Localised("Raid_Enter"));
+  }
+  m_readyText->SetText(Localised(m_myReadyState ? "Raid_CombatReady_Cancel" : "Ready_Title"));
+  if (!_changeBlockKey.empty()) m_changeBlockText->SetText(Localised(_changeBlockKey));
+  if (_roomCode.empty() && m_roomCodeObj->IsActiveSelf())
+    m_roomCodeText->SetText(
+        Localised(m_raidRoomType == eRaidRoomType::CreateRoom ? "Raid_CreatingRoomCode" : "Raid_Check"));
+  m_squadView->RefreshTexts();
 }
 
 // The room's news

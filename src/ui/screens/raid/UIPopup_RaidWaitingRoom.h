@@ -77,6 +77,8 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
 
  protected:
   void OnAwake() override;
+  /// Writes the room's own texts anew in the new language.
+  void OnTextSetting() override;
 
  private:
   void InitRoomUI();
@@ -158,5 +160,6 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   bool _toggleShown = false;
   bool _randomInviteNoticed = false;
   bool _entered = false;
+  std::string _changeBlockKey;
   std::string _roomCode;
 };

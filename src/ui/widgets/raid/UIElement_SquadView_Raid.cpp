@@ -198,8 +198,9 @@ void UIElement_SquadView_Raid::Refresh(const NetworkPlayer& player, int playerCo
         }
         if (place < 0 || place >= kOtherPlaces) continue;
         m_nowPartyOrder[place] = kDummy;
+        _dummyNumbers[place] = i + 1;
         const Ptr<ServerData_Actor_Client> dummy = FirstOf(dummies, i);
-        ShowPlace(place, Format("{0} {1}", Strings::Trim(Localised("Raid_Dummy_Nickname")), i + 1), dummy, true, true);
+        ShowPlace(place, DummyName(i + 1), dummy, true, true);
         m_prevDummyCount = dummyCount;
         RefreshRaidSquadState(dummy);
       }
@@ -245,6 +246,18 @@ void UIElement_SquadView_Raid::OnClickTriggerAction() {
 void UIElement_SquadView_Raid::OnClickDeckBuff() {
   if (const auto list = Utils::OpenScreen<UIPopup_DeckBuff>())
     list->SetData(UIElement_SquadView::GetAcquiredCharTids(), PartyTids(), false);
+}
+
+std::string UIElement_SquadView_Raid::DummyName(int number) {
+  return Format("{0} {1}", Strings::Trim(Localised("Raid_Dummy_Nickname")), number);
+}
+
+void UIElement_SquadView_Raid::RefreshTexts() {
+  ShowPower(m_prevPartyCP);
+  for (int place = 0; place < kOtherPlaces; ++place) {
+    if (m_nowPartyOrder[place] == kDummy && _dummyNumbers[place] > 0)
+      SafeSetText(At(m_otherPlayerNickName, place), DummyName(_dummyNumbers[place]));
+  }
 }
 
 void UIElement_SquadView_Raid::ShowPower(float value) {

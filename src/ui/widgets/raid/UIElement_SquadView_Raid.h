@@ -37,6 +37,8 @@ class UIElement_SquadView_Raid : public Component {
   void RefreshDeckBuff();
   /// Slides the power line to the value.
   void SetPartyCP(int myPartyCP);
+  /// The power line and the dummies' names in the current language.
+  void RefreshTexts();
   /// Both other places hold real members.
   bool CheckRealPlayerFull() const;
 
@@ -60,6 +62,7 @@ class UIElement_SquadView_Raid : public Component {
   void OnClickDeckBuff();
   std::vector<std::string> PartyTids() const;
   void ShowPower(float value);
+  static std::string DummyName(int number);
   void ShowPlace(int place, const std::string& nickname, Ptr<ServerData_Actor_Client> character, bool ready,
                  bool isDummy);
   Routine SlidePower(float target);
@@ -81,6 +84,8 @@ class UIElement_SquadView_Raid : public Component {
   std::array<int, kOtherPlaces> m_nowPartyOrder{kEmpty, kEmpty};
   float m_prevPartyCP = 0;
   std::array<bool, kOtherPlaces> m_dummySet{};
+  /// The number of the dummy shown at each place, from 1; 0 for none.
+  std::array<int, kOtherPlaces> _dummyNumbers{};
   int m_prevDummyCount = 0;
   UserSquadState m_raidSquadState;
 };
