@@ -164,7 +164,7 @@ void Driver::Step(bool draw) {
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
   // So does a frame while a room is open, as the other games in it and the room host keep real time.
-  if (_soundDevice || RoomClient::IsCurrentConnected()) {
+  if (_soundDevice || _options.realTime || RoomClient::IsCurrentConnected()) {
     _realFrameEnd = std::max(_realFrameEnd, start) +
                     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(_realFrameEnd);
@@ -240,6 +240,7 @@ void Driver::RestartAt(size_t line, int monkeyMovesMade) {
   if (!launch.clock.empty()) words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
   if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
   if (_options.offscreen) words.emplace_back("--offscreen");
+  if (_options.realTime) words.emplace_back("--real-time");
   if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});
   if (!_options.soundFile.empty()) words.insert(words.end(), {"--sound", _options.soundFile + ".restarted"});
   std::vector<char*> arguments;

@@ -29,6 +29,8 @@ class Driver {
     std::string statsFile;
     /// Where the sound device writes what it plays; the game then runs in real time. Empty: silence.
     std::string soundFile;
+    /// Keeps pace with real time throughout, as games that meet each other must, and not only while a room is open.
+    bool realTime = false;
     /// The script's own file, which a restarted game reads again.
     std::string scriptFile;
     /// The first command to play: a restarted game goes on after the restart.

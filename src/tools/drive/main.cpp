@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
     app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
+    app.add_flag("--real-time", options.realTime, "Keep pace with real time, as games that meet in a room must");
     app.add_option("--sound", options.soundFile,
                    "Play in real time, and write the sound as 16-bit mono samples, 32000 a second")
         ->type_name("FILE");
