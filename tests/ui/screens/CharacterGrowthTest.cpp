@@ -18,6 +18,7 @@
 #include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
 #include "ui/screens/character/UIPopup_CharacterReinforce.h"
 #include "ui/screens/character/UIPopup_Limit.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
 
 namespace {
 
@@ -212,6 +213,41 @@ TEST_F(CharacterGrowth, ReinforcingTwiceInARowSpendsForOneStepAndTheScreenShowsT
   EXPECT_EQ(TextOf(screen, "Now"), "+1");
   EXPECT_EQ(TextOf(screen, "Next"), "+2");
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(CharacterGrowth, TheDetailCardTellsTheTranscendenceSkillByItsValue) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 5);
+  const auto screen = Open<UIPopup_CharacterInfo>();
+  screen->Init(Character(id), false);
+  Step(2);
+  Part(screen, "TransSkill")->GetComponent<Button>()->Press();
+  Step(2);
+  const Ref<UIPopup_SimpleInfo_Skill> sheet = QvUIManager::GetLastUIPopup(false).As<UIPopup_SimpleInfo_Skill>();
+  ASSERT_TRUE(sheet);
+  const std::string description = TextOf(sheet, "Description");
+  EXPECT_EQ(description.find("{0}"), std::string::npos) << description;
+  EXPECT_NE(description.find('%'), std::string::npos) << description;
+}
+
+TEST_F(CharacterGrowth, TheDetailCardCoversEachEquipmentSlotUntilItsAccountLevel) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 5);
+  const std::pair<const char*, eGameEnvVar::e> slots[] = {
+      {"EquipCell3", eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_SUB_WEAPON},
+      {"EquipCell4", eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_GLOVES},
+      {"EquipCell5", eGameEnvVar::OPEN_ACCOUNT_LEVEL_EQUIP_ACC},
+  };
+  for (const auto& [cell, level] : slots) {
+    const int opens = Env::GetVarInt(level);
+    for (const int reached : {opens - 1, opens}) {
+      ReachAccountLevel(reached);
+      const auto screen = Open<UIPopup_CharacterInfo>();
+      screen->Init(Character(id), false);
+      Step(2);
+      const Ref<SceneObject> cover = Part(screen, cell)->FindDescendant("Locked");
+      ASSERT_TRUE(cover) << cell;
+      EXPECT_EQ(cover->IsActiveInHierarchy(), reached < opens) << cell << " at account level " << reached;
+    }
+  }
 }
 
 TEST_F(CharacterGrowth, DecomposingOpensAtItsAccountLevelAndNotOneBefore) {

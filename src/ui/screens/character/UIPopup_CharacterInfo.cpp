@@ -147,13 +147,13 @@ void UIPopup_CharacterInfo::SetActorTableData(const Ptr<ActorTableData_PC>& pTab
 
 void UIPopup_CharacterInfo::OnClickLeaderSkill(Ref<UIList_Slot_Skill> pSlot) {
   if (const auto info = Qv::Utils::OpenScreen<UIPopup_SimpleInfo_Skill>()) {
-    info->Init(_actorData, Ptr<SkillRawData>(pSlot->RawSkill().As<LeaderSkillData>()));
+    info->Init(_actorData, pSlot->RawSkill().As<LeaderSkillData>());
   }
 }
 
 void UIPopup_CharacterInfo::OnClickTransSkill(Ref<UIList_Slot_Skill> pSlot) {
   if (const auto info = Qv::Utils::OpenScreen<UIPopup_SimpleInfo_Skill>()) {
-    info->Init(_actorData, Ptr<SkillRawData>(pSlot->RawSkill().As<TranscedenceSkillData>()));
+    info->Init(_actorData, pSlot->RawSkill().As<TranscedenceSkillData>());
   }
 }
 

@@ -94,12 +94,12 @@ void UIPopup_FriendActorInfo::OnClickRune() {
 
 void UIPopup_FriendActorInfo::OnClickLeaderSkill(Ref<UIList_Slot_Skill> pSlot) {
   if (const auto sheet = Qv::Utils::OpenScreen<UIPopup_SimpleInfo_Skill>())
-    sheet->Init(_actorData, Ptr<SkillRawData>(pSlot->RawSkill().As<LeaderSkillData>()));
+    sheet->Init(_actorData, pSlot->RawSkill().As<LeaderSkillData>());
 }
 
 void UIPopup_FriendActorInfo::OnClickTransSkill(Ref<UIList_Slot_Skill> pSlot) {
   if (const auto sheet = Qv::Utils::OpenScreen<UIPopup_SimpleInfo_Skill>())
-    sheet->Init(_actorData, Ptr<SkillRawData>(pSlot->RawSkill().As<TranscedenceSkillData>()));
+    sheet->Init(_actorData, pSlot->RawSkill().As<TranscedenceSkillData>());
 }
 
 void UIPopup_FriendActorInfo::OnClickChainSkill(Ref<UIList_Slot_Skill> pSlot) {
