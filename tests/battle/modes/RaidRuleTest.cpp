@@ -170,9 +170,9 @@ TEST_F(RaidRuleTest, ThePartyFollowsTheRoomsOrderWithStandInsOnlyForEmptyPlaces)
 
 TEST_F(RaidRuleTest, APeerBringsOneCharacterAndNoMoreStandInsThanPlacesAndOneWhoHasNotPublishedIsLeftOut) {
   const Ref<GameRule_Raid> rule = LooseRule();
+  const auto greedy = SquadOf({"PC_002_Seora", "PC_007_Haneul", "PC_006_Tilda"}, 10);
   Member(1, false,
-         Data("u1", "Greedy", SquadOf({"PC_002_Seora", "PC_007_Haneul", "PC_006_Tilda"}, 10),
-              SquadOf({"PC_001_Ivan", "PC_019_Jessica", "PC_001_Ivan", "PC_019_Jessica"}, -1)));
+         Data("u1", "Greedy", greedy, SquadOf({"PC_001_Ivan", "PC_019_Jessica", "PC_001_Ivan", "PC_019_Jessica"}, -1)));
   Member(2, true, Data("u2", "Me", SquadOf({"PC_003_Bram"}, 20)));
   Ptr<UserSquadState> squad = rule->GetUserSquad();
   EXPECT_THAT(Uids(*rule), ElementsAre("u1", "-1", "u2"));
@@ -183,6 +183,17 @@ TEST_F(RaidRuleTest, APeerBringsOneCharacterAndNoMoreStandInsThanPlacesAndOneWho
   squad = rule->GetUserSquad();
   EXPECT_THAT(Uids(*rule), ElementsAre("u1", "u2"));
   EXPECT_THAT(Tids(*squad), ElementsAre("PC_002_Seora", "PC_003_Bram", ""));
+}
+
+TEST_F(RaidRuleTest, ACharacterOfNoKindThatTheGameKnowsIsLeftOutOfTheParty) {
+  const Ref<GameRule_Raid> rule = LooseRule();
+  const auto stranger = SquadOf({"PC_002_Seora"}, 10);
+  stranger->characters.at(0)->charTid = "PC_999_Nobody";
+  Member(1, false, Data("u1", "Stranger", stranger));
+  Member(2, true, Data("u2", "Me", SquadOf({"PC_003_Bram"}, 20)));
+  const Ptr<UserSquadState> squad = rule->GetUserSquad();
+  EXPECT_THAT(Uids(*rule), ElementsAre("u1", "u2"));
+  EXPECT_THAT(Tids(*squad), ElementsAre("PC_003_Bram", "", ""));
 }
 
 TEST_F(RaidRuleTest, TheContinueLimitCountsEveryContinueAndZeroOffersNone) {

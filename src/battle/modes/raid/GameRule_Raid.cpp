@@ -13,6 +13,8 @@
 #include "game/content/stages/GameTable_Raid.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/actors/GameTable_Actor.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "player/records/ClientRecords.h"
@@ -35,14 +37,18 @@ constexpr size_t kPartySize = PhotonObjectManager::MAX_PLAYER_NUM;
 
 void Warn(std::string_view message) { QvDebug::PrintLog(eMessageType::Warning, "[RaidRule] " + std::string(message)); }
 
+bool IsKnownCharacter(const ServerData_Actor& character) {
+  const std::string tid(character.charTid);
+  return !tid.empty() && GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(tid, false);
+}
+
 /// A peer may publish anything, so no more than the characters that a player may bring are taken, and places that
-/// hold nothing are passed over.
+/// hold no character of this game are passed over.
 std::vector<Ptr<ServerData_Actor_Client>> CharactersOf(const Ptr<ServerData_PvPSquad>& squad, size_t limit) {
   std::vector<Ptr<ServerData_Actor_Client>> characters;
   for (const Ptr<ServerData_Actor>& character : squad->characters) {
     if (characters.size() >= limit) break;
-    if (character && !std::string(character->charTid).empty())
-      characters.push_back(character->CreateClientData(squad.Get()));
+    if (character && IsKnownCharacter(*character)) characters.push_back(character->CreateClientData(squad.Get()));
   }
   return characters;
 }
