@@ -1,5 +1,6 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/popup/UIPopup_MessageBox.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "tools/drive/samples/ScreenSample.h"
@@ -50,9 +51,24 @@ void OpenQualities() {
   QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Cmn_Notice_Title", qualities, {});
 }
 
+/// What linking a sign-in service says when that service's account belongs to another player: go back or give in.
+void OpenMessageBox() {
+  Qv::UIPopup_MessageBoxParam box;
+  box.Init(Qv::eMessageBoxType::Exclamation, "", "Cmn_Pop_Login_Another_Account", "Cmn_No_Btn", "Cmn_Ok_Btn", nullptr,
+           nullptr);
+  QvUIManager::OpenMessageBox(box);
+}
+
+void OpenMessageBoxOk() {
+  Qv::UIPopup_MessageBoxParam box;
+  box.Init(Qv::eMessageBoxType::Question, "", "Cmn_Pop_Login_Already_Account", "Cmn_Ok_Btn", nullptr);
+  QvUIManager::OpenMessageBox(box);
+}
+
 const ScreenSampleTable kSamples{
-    {"NoticeCost", OpenCost}, {"NoticeContinue", OpenContinue}, {"NoticeItems", OpenItems},
-    {"Toast", OpenToast},     {"Countdown", OpenCountdown},     {"SelectQuality", OpenQualities},
+    {"NoticeCost", OpenCost},       {"NoticeContinue", OpenContinue},   {"NoticeItems", OpenItems},
+    {"Toast", OpenToast},           {"Countdown", OpenCountdown},       {"SelectQuality", OpenQualities},
+    {"MessageBox", OpenMessageBox}, {"MessageBoxOk", OpenMessageBoxOk},
 };
 
 }  // namespace
