@@ -44,6 +44,7 @@ void Animator::SetController(Ptr<AnimatorController> controller) {
 void Animator::Restart() {
   _values.assign(Parameters().size(), {});
   _playheads.assign(LayerCount(), {});
+  _quiet.assign(LayerCount(), {});
   _fadeLeft = 0;
   ++_jumps;
 }
@@ -72,8 +73,10 @@ void Animator::SetFloat(Id parameter, float number) {
     default: number = number != 0;
   }
   Value& value = _values[index];
+  const Value before = value;
   value.raised = number != 0 && (value.raised || value.number == 0);
   value.number = number;
+  if (value.raised != before.raised || !(value.number == before.number)) ++_valueChanges;
 }
 
 float Animator::GetFloat(Id parameter) const {
@@ -191,23 +194,47 @@ void Animator::Update(float seconds) {
   if (_controller && Object()->IsActiveInHierarchy()) Pose(seconds);
 }
 
+// Whether a transition is due changes only with the state, the parameters, or the time reaching a transition's
+// earliest, so a layer that found none looks again only after one of those.
+const Animator::Transition* Animator::FindTransitionIfChanged(int layer) {
+  Quiet& quiet = _quiet[layer];
+  const float now = _playheads[layer].time;
+  if (quiet.jumps == _jumps && quiet.valueChanges == _valueChanges && now < quiet.until) return nullptr;
+  const Transition* transition = FindTransition(layer);
+  if (transition) return transition;
+
+  float until = Math::kInfinity;
+  const auto noteEarliest = [&](const Transition& waiting) {
+    if (waiting.earliest > now) until = std::min(until, waiting.earliest);
+  };
+  const State& state = StateOf(layer);
+  if (!state.locked) std::ranges::for_each(_controller->layers[layer].fromAnyState, noteEarliest);
+  std::ranges::for_each(state.transitions, noteEarliest);
+  quiet = {_jumps, _valueChanges, until};
+  return nullptr;
+}
+
 void Animator::AdvanceLayer(int layer, float seconds) {
   const Ptr<AnimatorController> controller = _controller;
   for (int step = 0; step < kMaxStepsPerFrame; ++step) {
     if (_controller != controller || !Object()->IsActiveInHierarchy()) return;
-    if (const Transition* transition = FindTransition(layer)) {
+    if (const Transition* transition = FindTransitionIfChanged(layer)) {
       for (const auto& condition : transition->conditions) {
         if (condition.test != Test::Raised) continue;
         if (controller->parameters[condition.parameter].type == AnimatorParameter::Type::Trigger) {
           _values[condition.parameter].number = 0;
         }
         _values[condition.parameter].raised = false;
+        ++_valueChanges;
       }
       Enter(layer, transition->state, transition->fadeSeconds);
       continue;
     }
     const State& state = StateOf(layer);
-    for (const int trigger : state.drops) _values[trigger] = {};
+    for (const int trigger : state.drops) {
+      if (_values[trigger].number != 0 || _values[trigger].raised) ++_valueChanges;
+      _values[trigger] = {};
+    }
     if (!(seconds > 0)) return;
 
     // Stop wherever a transition may become due, so that the rest of a long frame is spent in the right state.

@@ -79,6 +79,13 @@ class Animator : public Component {
     float number = 0;
     bool raised = false;
   };
+  /// What a layer's last search for a due transition saw, when it found none.
+  struct Quiet {
+    int jumps = -1;
+    uint32_t valueChanges = 0;
+    /// The time at which the next transition may become due.
+    float until = 0;
+  };
   struct Playhead {
     int state = 0;
     float time = 0;
@@ -100,6 +107,7 @@ class Animator : public Component {
   float LengthOf(const State& state) const;
   bool Holds(const AnimatorController::Condition& condition) const;
   const Transition* FindTransition(int layer) const;
+  const Transition* FindTransitionIfChanged(int layer);
   void Enter(int layer, int state, float fadeSeconds);
   void AdvanceLayer(int layer, float seconds);
   void MovePlayhead(int layer, float time);
@@ -110,6 +118,9 @@ class Animator : public Component {
   AnimationBinding _binding;
   std::vector<Value> _values;
   std::vector<Playhead> _playheads;
+  std::vector<Quiet> _quiet;
+  /// Counts the changes of any parameter.
+  uint32_t _valueChanges = 0;
   AnimationPose _pose;
   AnimationPose _otherPose;
   AnimationPose _fadeFrom;

@@ -104,6 +104,23 @@ TEST_F(AnimatorTest, AnInterruptedStateFiresNoMore) {
   EXPECT_THAT(puppet->cues, ElementsAre(1, 2, 1));
 }
 
+TEST_F(AnimatorTest, AWaitingTransitionIsTakenWhenItsTimeComesOrItsParameterChanges) {
+  Make();
+  animator->SetTrigger("Strike");
+  for (int frame = 0; frame < 9; ++frame) animator->Update(0.1f);
+  EXPECT_TRUE(animator->CurrentState().IsName("Strike"));
+  animator->SetInteger("Hold", 2);
+  animator->Update(0.1f);
+  animator->Update(0.1f);
+  EXPECT_TRUE(animator->CurrentState().IsName("Hold")) << "at the end of the strike";
+
+  for (int frame = 0; frame < 5; ++frame) animator->Update(0.1f);
+  EXPECT_TRUE(animator->CurrentState().IsName("Hold"));
+  animator->SetInteger("Hold", 0);
+  animator->Update(0.1f);
+  EXPECT_TRUE(animator->CurrentState().IsName("Move")) << "as soon as the hold is let go";
+}
+
 TEST_F(AnimatorTest, ASeekFiresWhatItPassesOver) {
   Make();
   animator->Play("Strike");
