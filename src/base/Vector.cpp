@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -45,9 +46,14 @@ Vector3 Vector3::ClampMagnitude(Vector3 vector, float limit) {
 }
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
+  // The C library's sincosf gives the very bits of its sinf and cosf, for half the work: animation turns hundreds of
+  // angles a frame.
   const Vector3 half = degrees * (kDegToRad / 2);
-  return Quaternion{0, std::sin(half.y), 0, std::cos(half.y)} * Quaternion{std::sin(half.x), 0, 0, std::cos(half.x)} *
-         Quaternion{0, 0, std::sin(half.z), std::cos(half.z)};
+  Vector3 sine, cosine;
+  sincosf(half.x, &sine.x, &cosine.x);
+  sincosf(half.y, &sine.y, &cosine.y);
+  sincosf(half.z, &sine.z, &cosine.z);
+  return Quaternion{0, sine.y, 0, cosine.y} * Quaternion{sine.x, 0, 0, cosine.x} * Quaternion{0, 0, sine.z, cosine.z};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -30,3 +30,20 @@ TEST(Quaternion, IsLeftHandedAndRoundTripsThroughAngles) {
     EXPECT_TRUE(near(Quaternion::Euler(angles).EulerAngles(), angles)) << angles.x;
   }
 }
+
+// Runs that were recorded before must repeat, so the turn of a set of angles keeps its every bit.
+TEST(Quaternion, TurnsAnglesWithTheBitsOfTheLibrarysSineAndCosine) {
+  const auto turn = [](float angle) {
+    const float half = angle * (Math::kDegToRad / 2);
+    return std::pair{std::sin(half), std::cos(half)};
+  };
+  for (float degrees = -1440; degrees <= 1440; degrees += 0.37f) {
+    const Vector3 angles{degrees, -degrees * 0.61f, degrees * 1.7f + 3};
+    const auto [sx, cx] = turn(angles.x);
+    const auto [sy, cy] = turn(angles.y);
+    const auto [sz, cz] = turn(angles.z);
+    const Quaternion expected = Quaternion{0, sy, 0, cy} * Quaternion{sx, 0, 0, cx} * Quaternion{0, 0, sz, cz};
+    using Bits = std::array<uint32_t, 4>;
+    ASSERT_EQ(std::bit_cast<Bits>(Quaternion::Euler(angles)), std::bit_cast<Bits>(expected)) << degrees;
+  }
+}
