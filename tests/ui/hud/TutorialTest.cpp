@@ -88,6 +88,30 @@ TEST_F(Tutorial, LessonsWithOneStartTakeTurnsAndTheLastOfTheBattleClosesItsSet) 
   EXPECT_EQ(Running(), Sequence::Nuclear);
 }
 
+// The tap that ends a lesson's last step also sends the call that the lesson teaches, such as a reinforcement. The
+// lesson's record goes ahead of it, so that a game that dies between the two answers never has the player make that
+// call, and pay for it, a second time.
+TEST_F(Tutorial, TheRecordOfALessonGoesAheadOfTheCallThatItsLastTapSends) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune"/>
+           <_datas sequence="Rune" endCondition="Exit_Rune" complete="true"/>)");
+  Report(Condition::Enter_Rune);
+  Report(Condition::Touch_For_NextStep);
+  ASSERT_EQ(Running(), Sequence::Rune);
+
+  std::optional<bool> recordedFirst;
+  TutorialManager::AddCondition(Condition::Exit_Rune, Category::Lobby);
+  Me()->RequestChangeProperty("taught", "true", [&recordedFirst](Ptr<ServerResponse_ChangeProperty>) {
+    recordedFirst = TutorialManager::IsCompleteSequence(Sequence::Rune);
+  });
+  Settle();
+  EXPECT_EQ(recordedFirst, true);
+  Play(0.2f);
+  Settle();
+  EXPECT_EQ(Running(), Sequence::None);
+  LogInAgain();
+  EXPECT_TRUE(TutorialManager::IsCompleteSequence(Sequence::Rune));
+}
+
 // A lesson that stops the clock to ask for a tag would wait for good on a character that may not leave the field.
 TEST_F(Tutorial, ALessonThatStopsTheClockForATagWaitsUntilTheTagWouldBeTaken) {
   ArrangeSquad({"PC_001_Ivan", "PC_002_Seora", "PC_003_Bram"});

@@ -60,7 +60,9 @@ void TutorialManager::AddCondition(eTutorialCondition::e eCondition, eTutorialCo
   if (manager->_curSequence == eTutorialSequence::InGame_Control) manager->DriveControlLesson(eCondition);
   // A lesson that has stored its set as complete still needs its closing taps.
   const bool continuesLesson = eCondition == eTutorialCondition::Touch_For_NextStep && IsProgressingSequence();
-  if (continuesLesson || Accepts(eCategory)) manager->AddCondition(eCondition);
+  if (!continuesLesson && !Accepts(eCategory)) return;
+  manager->SendCompletionAhead(eCondition);
+  manager->AddCondition(eCondition);
 }
 
 void TutorialManager::ChangePopupState(const std::string& popupName, bool bOpen, eTutorialConditionCategory eCategory) {
@@ -145,6 +147,12 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
   _bProcessingStep = false;
 }
 
+void TutorialManager::SendCompletionAhead(eTutorialCondition::e condition) {
+  if (_curSequence == eTutorialSequence::None || !_bProcessingStep || _completionAhead) return;
+  const TutorialData* const step = GetTutorialDataByStep(_curSequence, m_startindex + _curStepIndex);
+  if (step && step->_complete && step->_endCondition == condition) _completionAhead = SendCompletion(_curSequence);
+}
+
 bool TutorialManager::IsTakenNow(eTutorialCondition::e endCondition) {
   if (endCondition != eTutorialCondition::InGame_Tag_Done) return true;
   const GameControllerSets& sets = GameController::Sets();
@@ -170,6 +178,7 @@ void TutorialManager::EndSequence() {
 
 void TutorialManager::Abandon() {
   _stepRoutine.Stop();
+  _completionAhead = nullptr;
   _conditionQueue.clear();
   _bProcessingStep = false;
   if (_curSequence != eTutorialSequence::None) EndSequence();

@@ -103,6 +103,11 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   void DriveControlLesson(eTutorialCondition::e condition) const;
 
   void Store(const std::string& key, const std::string& value);
+  /// Sends the record that the sequence is complete, and gives whether it has been answered.
+  Ptr<bool> SendCompletion(eTutorialSequence::e sequence);
+  /// A tap that ends the step completing its lesson also sends the call that the lesson teaches. The record goes
+  /// first, so that a game that dies between the two answers never has the player pay for that call again.
+  void SendCompletionAhead(eTutorialCondition::e condition);
   Routine StoreAsComplete(eTutorialSequence::e sequence);
   bool CloseSetIfComplete(eTutorialSequence::e first, eTutorialSequence::e last, const std::string& key);
   static void OnResultServerResponse(Ptr<ServerResponse_ChangeProperty> pResponse);
@@ -118,4 +123,6 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   bool _bProcessingStep = false;
   RoutineHandle _stepRoutine;
   std::deque<eTutorialCondition::e> _conditionQueue;
+  /// The answer to the record sent ahead for the running step, which it awaits instead of sending its own.
+  Ptr<bool> _completionAhead;
 };

@@ -84,13 +84,18 @@ void TutorialManager::Store(const std::string& key, const std::string& value) {
   UserDataManager::MyUserData()->RequestChangeProperty(key, value, OnResultServerResponse);
 }
 
-Routine TutorialManager::StoreAsComplete(eTutorialSequence::e sequence) {
+Ptr<bool> TutorialManager::SendCompletion(eTutorialSequence::e sequence) {
   const auto answered = New<bool>(false);
   UserDataManager::MyUserData()->RequestChangeProperty(GetProgressPropKey(sequence), SEQUENCE_COMPLETE_VALUE,
                                                        [answered](Ptr<ServerResponse_ChangeProperty> reply) {
                                                          OnResultServerResponse(reply);
                                                          *answered = true;
                                                        });
+  return answered;
+}
+
+Routine TutorialManager::StoreAsComplete(eTutorialSequence::e sequence) {
+  const Ptr<bool> answered = _completionAhead ? std::exchange(_completionAhead, nullptr) : SendCompletion(sequence);
   while (!*answered) co_await EndOfFrame();
 }
 

@@ -254,13 +254,14 @@ void UIPopup_ChangeEquipment::OnClickEquipItem() {
                              UserDataManager::MyUserData()->RequestActorEquipmentSet(
                                  _currentActorData, slot, piece, {this, &UIPopup_ChangeEquipment::OnServerResult});
                            }};
+  // Ahead of the call, so that the lesson's record reaches the server first.
+  ReportToTutorial(eTutorialSequence::Character_Equipment,
+                   {eTutorialCondition::Character_Equip_Weapon, eTutorialCondition::Character_Equip_Weapon_Done});
   if (_currentActorData->equipment.at(slot) == kNoID) {
     send();
   } else {
     ShowUnEquipMessage("Item_Equipment_Text_Change", send);
   }
-  ReportToTutorial(eTutorialSequence::Character_Equipment,
-                   {eTutorialCondition::Character_Equip_Weapon, eTutorialCondition::Character_Equip_Weapon_Done});
 }
 
 void UIPopup_ChangeEquipment::ShowUnEquipMessage(const std::string& szKey, Callback<> pAction) {

@@ -344,8 +344,9 @@ void UIPopup_SquadSelect::OnClickSelectCancel() {
 
 void UIPopup_SquadSelect::OnClickChange(Ptr<ServerData_Actor> pActor, int nActor) {
   Place(pActor, nActor);
-  Save();
+  // Ahead of the save, so that the lesson's record reaches the server first.
   ReportToTutorial({eTutorialCondition::Select_Squad, eTutorialCondition::Select_Squad_Done});
+  Save();
 }
 
 void UIPopup_SquadSelect::OnClickDelete(Ptr<ServerData_Actor> pActor) {
