@@ -151,6 +151,32 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   EXPECT_NE(pixels(), plain);
 }
 
+// Grading alone is done as each colour is written, without a pass over the finished picture; blending what is graded
+// must come to the grade of what is blended, light added over a surface included.
+TEST_F(SceneDrawingTest, GradingAsTheWorldIsDrawnComesToTheGradeOfThePicture) {
+  camera->clearMode = ClearMode::SolidColor;
+  camera->backgroundColor = {0.5f, 0.5f, 0.5f};
+  camera->postProcessing = true;
+  Add(R"(scale="2")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#864"/>)");
+  Add(R"(position="-0.5 -0.5 -1.5")", R"(<MeshRenderer mesh="Quad" material="Unlit Additive _Color=#333"/>)");
+  Add("", R"(<PostVolume vignette=".5" contrast="30" saturation="-40"/>)");
+  Draw();
+
+  // As the post effects grade a picture, at a place in the world, which lies x / 6 and y / 6 from the centre.
+  const auto graded = [](Color color, float x, float y) {
+    const auto lifted = [](float channel) { return (channel - 0.33f) * 1.3f + 0.33f; };
+    Color result{lifted(color.r), lifted(color.g), lifted(color.b)};
+    const float gray = result.r * 0.3f + result.g * 0.59f + result.b * 0.11f;
+    const float vignette = 1 - 0.5f * (x * x + y * y) / 36 * 3.5f;
+    return Color{gray + (result.r - gray) * 0.6f, gray + (result.g - gray) * 0.6f, gray + (result.b - gray) * 0.6f} *
+           vignette;
+  };
+  const Color box{0.533f, 0.4f, 0.267f}, added{0.2f, 0.2f, 0.2f};
+  EXPECT_THAT(At(0.5f, 0.5f), IsNear(graded(box, 0.5f, 0.5f)));
+  EXPECT_THAT(At(-0.6f, -0.6f), IsNear(graded(box + added, -0.6f, -0.6f)));
+  EXPECT_THAT(At(2.5f, 2.5f), IsNear(graded(camera->backgroundColor, 2.5f, 2.5f)));
+}
+
 TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {
   Add("", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0"/>)");
   camera->SetEnabled(false);

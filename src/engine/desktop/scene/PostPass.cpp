@@ -80,6 +80,10 @@ bool PostPass::ChangesPicture(const RenderQueue& queue) {
   return FeaturesOf(queue, post) != 0 || Grades(post);
 }
 
+bool PostPass::ReadsPicture(const RenderQueue& queue) {
+  return FeaturesOf(queue, queue.post.value_or(PostSettings{})) != 0 || queue.clearMode == ClearMode::DepthOnly;
+}
+
 void PostPass::Release() {
   if (!GlDevice::IsAlive()) return;
   glDeleteFramebuffers(1, &_frameBuffer);

@@ -15,6 +15,9 @@ class PostPass {
 
   /// False when the queue has no effects, or none that would change a pixel of its picture.
   static bool ChangesPicture(const RenderQueue& queue);
+  /// Whether an effect needs more of the picture than the pixel that it changes, which only a caught picture gives.
+  /// Grading alone can be done as the world is drawn, but for a camera that draws over another's picture.
+  static bool ReadsPicture(const RenderQueue& queue);
 
   /// Prepares the program of every combination of effects for a picture of that size with a draw into a scratch target,
   /// so that none is first prepared in the middle of a battle: the driver takes a tenth of a second and more over its

@@ -33,11 +33,15 @@ void SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target) {
   }
 
   if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height());
+  // Reading a picture just drawn makes the driver wait until it is finished, so the world is caught only for effects
+  // that read it.
   const bool hasEffects = PostPass::ChangesPicture(queue);
-  if (hasEffects) {
+  if (hasEffects && PostPass::ReadsPicture(queue)) {
     _post.BeginCapture(target->Width(), target->Height());
     _world.Draw(queue);
+    _device.BindTarget(target);
+    return _post.Apply(queue);
   }
   _device.BindTarget(target);
-  hasEffects ? _post.Apply(queue) : _world.Draw(queue);
+  _world.Draw(queue, hasEffects ? &*queue.post : nullptr);
 }

@@ -17,6 +17,21 @@ float Fog(vec3 point) { return clamp((distance(point, uEye) - uFogRange.x) * uFo
 float Hash(vec3 cell) { return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 )";
 
+// The post effects' colour grading, done as each colour is written, which spares the pass over the finished picture.
+// It is affine, so it commutes with blending: a colour that blending adds to what is there takes none of its lift.
+// Without grading its values leave every colour exactly as it was, and the programs stay the same either way.
+constexpr std::string_view kGrading = R"(
+uniform vec4 uWorldGrade;  // vignette, contrast, saturation, share of the contrast's lift that this blending keeps
+uniform vec4 uPicture;     // the size of a pixel as a share of the picture
+vec3 Graded(vec3 color, float lift) {
+  vec2 fromCenter = gl_FragCoord.xy * uPicture.xy - 0.5;
+  // Contrast turns about a dark grey, as in the post effects.
+  color = color * uWorldGrade.y + 0.33 * (1.0 - uWorldGrade.y) * lift;
+  color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, uWorldGrade.z);
+  return color * max(1.0 - uWorldGrade.x * dot(fromCenter, fromCenter) * 3.5, 0.0);
+}
+)";
+
 constexpr std::string_view kMeshInput = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -130,7 +145,7 @@ void main() {
   if (left <= 0.0) discard;
   if (left < 0.12) color = uDissolve.rgb;
 #endif
-  oColor = vec4(mix(color + uIllumination.rgb, uFogColor.rgb, fog), uTint.a);
+  oColor = vec4(Graded(mix(color + uIllumination.rgb, uFogColor.rgb, fog), uWorldGrade.w), uTint.a);
 }
 )";
 
@@ -154,7 +169,7 @@ void main() {
 constexpr std::string_view kFlatFragment = R"(
 in vec4 vColor;
 out vec4 oColor;
-void main() { oColor = vColor; }
+void main() { oColor = vec4(Graded(vColor.rgb, 1.0), vColor.a); }
 )";
 
 constexpr std::string_view kDistortionVertex = R"(
@@ -203,6 +218,8 @@ void main() {
 #else
   oColor = vColor;
 #endif
+  // The colour is multiplied by its alpha, and keeps as much of the lift as it covers.
+  oColor.rgb = Graded(oColor.rgb, oColor.a);
 }
 )";
 
@@ -222,8 +239,14 @@ void main() {
 
   float fromMoon = distance(way, uToMoon);
   color += uMoonColor.rgb * (clamp((0.055 - fromMoon) * 400.0, 0.0, 1.0) + 0.003 / (fromMoon * fromMoon + 0.008));
-  oColor = vec4(color, 1.0);
+  oColor = vec4(Graded(color, 1.0), 1.0);
 }
+)";
+
+constexpr std::string_view kBackgroundFragment = R"(
+uniform vec4 uBackground;  // multiplied by its alpha
+out vec4 oColor;
+void main() { oColor = vec4(Graded(uBackground.rgb, 1.0), uBackground.a); }
 )";
 
 constexpr std::string_view kPostFragment = R"(
@@ -292,6 +315,7 @@ constexpr Source kSources[] = {
     {"stream", {}, kStreamVertex, kStreamFragment},
     {"sky", {}, kScreenTriangle, kSkyFragment},
     {"post", {}, kScreenTriangle, kPostFragment},
+    {"background", {}, kScreenTriangle, kBackgroundFragment},
 };
 
 std::string Prelude(unsigned features) {
@@ -310,8 +334,10 @@ SceneProgram& Shaders::Use(Kind kind, unsigned features) {
   if (entry == _programs.end()) {
     const Source& source = kSources[kind];
     const std::string vertex = Prelude(features).append(source.input).append(source.vertex);
-    entry =
-        _programs.try_emplace({kind, features}, source.name, vertex, Prelude(features).append(source.fragment)).first;
+    entry = _programs
+                .try_emplace({kind, features}, source.name, vertex,
+                             Prelude(features).append(kGrading).append(source.fragment))
+                .first;
   }
   entry->second.Use();
   return entry->second;

@@ -50,8 +50,9 @@ struct Lamps {
 
 }  // namespace
 
-void WorldPass::Draw(const RenderQueue& queue) {
+void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade) {
   _queue = &queue;
+  _grade = grade;
   _viewProjection = queue.view.ViewProjection();
   Clear();
   glEnable(GL_DEPTH_TEST);
@@ -64,7 +65,11 @@ void WorldPass::Draw(const RenderQueue& queue) {
   std::for_each(queue.meshes.begin(), translucent, [&](const MeshDraw& draw) { DrawMesh(draw); });
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) DrawSky(*queue.atmosphere.skybox);
+  if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) {
+    DrawSky(*queue.atmosphere.skybox);
+  } else if (grade && queue.clearMode != ClearMode::DepthOnly) {
+    DrawBackground();
+  }
   DrawShadows();
 
   glEnable(GL_CULL_FACE);
@@ -94,7 +99,15 @@ SceneProgram& WorldPass::Use(Shaders::Kind kind, unsigned features) {
   program.Set("uEye", _queue->view.position);
   program.Set("uFogColor", air.fogColor);
   program.Set("uFogRange", Vector4{air.fogStart, air.fogEnd > air.fogStart ? 1 / (air.fogEnd - air.fogStart) : 0});
+  program.Set("uPicture", Vector4{1 / _queue->view.size.x, 1 / _queue->view.size.y});
+  SetGradeLift(program, 1);
   return program;
+}
+
+void WorldPass::SetGradeLift(SceneProgram& program, float lift) {
+  const PostSettings none;
+  const PostSettings& grade = _grade ? *_grade : none;
+  program.Set("uWorldGrade", Vector4{grade.vignette, 1 + grade.contrast / 100, 1 + grade.saturation / 100, lift});
 }
 
 void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
@@ -159,6 +172,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
     program.Set("uUvTransform", Vector4{scale.x, scale.y, offset.x, offset.y});
   }
   SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
+  SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
   Issue(program, draw);
 }
 
@@ -217,7 +231,7 @@ void WorldPass::DrawRim(const MeshDraw& draw) {
 void WorldPass::DrawSky(const Material& sky) {
   const View& view = _queue->view;
   const float slope = std::tan(view.lens.fieldOfView * Math::kDegToRad / 2);
-  SceneProgram& program = _shaders.Use(Shaders::kSky);
+  SceneProgram& program = Use(Shaders::kSky, 0);
   program.Set("uRight", view.right * (slope * view.size.x / view.size.y));
   program.Set("uUp", view.up * slope);
   program.Set("uForward", view.forward);
@@ -227,6 +241,16 @@ void WorldPass::DrawSky(const Material& sky) {
   program.Set("uHorizonColor", sky.GetColor("_HorizonColor", _queue->atmosphere.fogColor));
   program.Set("uMoonColor", sky.GetColor("_MoonColor"));
   program.Set("uStars", Vector4{sky.GetFloat("_Stars")});
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  _device.CountDrawCall();
+}
+
+void WorldPass::DrawBackground() {
+  const Color color = _queue->backgroundColor;
+  Use(Shaders::kBackground, 0)
+      .Set("uBackground", Color{color.r * color.a, color.g * color.a, color.b * color.a, color.a});
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -8,7 +8,8 @@ class WorldPass {
  public:
   WorldPass(GlDevice& device, Shaders& shaders) : _device(device), _shaders(shaders) {}
 
-  void Draw(const RenderQueue& queue);
+  /// With `grade`, the colours are graded as they are written, as the post pass would grade the picture.
+  void Draw(const RenderQueue& queue, const PostSettings* grade = nullptr);
 
  private:
   using MeshDraw = RenderQueue::MeshDraw;
@@ -27,11 +28,14 @@ class WorldPass {
   void DrawRim(const MeshDraw& draw);
   void DrawFlat(const MeshDraw& draw, const FlatStyle& style);
   void DrawSky(const Material& sky);
+  void DrawBackground();
   void DrawShadows();
   void DrawDistortions();
   void DrawStream();
 
   SceneProgram& Use(Shaders::Kind kind, unsigned features);
+  /// The share of the grade's lift that the blending keeps: none where it adds to what is there.
+  void SetGradeLift(SceneProgram& program, float lift);
   void SetLighting(SceneProgram& program, Shader shader);
   void Issue(SceneProgram& program, const MeshDraw& draw);
   /// From now on each pixel can be drawn only once.
@@ -44,6 +48,7 @@ class WorldPass {
   std::unique_ptr<Texture> _behind;
 
   const RenderQueue* _queue = nullptr;
+  const PostSettings* _grade = nullptr;
   Matrix4 _viewProjection;
   int _coat = 0;
 };
