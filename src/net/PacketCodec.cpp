@@ -9,7 +9,7 @@
 
 namespace {
 constexpr size_t kKeySize = 16;
-// The best level took about four times as long over a large player's snapshot, which every purchase carries.
+// The best level does half as much work again over a large player's snapshot, which every purchase carries.
 constexpr int kCompressionLevel = 6;
 }  // namespace
 
