@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "battle/actors/ActorData.h"
-#include "engine/animation/ClipPlayer.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/growth/StatGrowthTables.h"
@@ -40,22 +39,16 @@ void UIPopup_Effect_CharAwake::CharWakeUpStatElement::Update(float t) const {
 
 void UIPopup_Effect_CharAwake::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _animation, _StrokeText, _subject);
+  FIELDS(f, _StrokeText, _subject);
   OPTIONAL_FIELDS(f, _background, _background_Awake, _background_Trans, _matActorRoot, _matActors, _strokeImage,
                   _strokeAwake, _strokeTrans, _stars, _trans, _transDest, _actorInfo, _actorIllust, _skillTypeDest,
-                  _leaderSkill_UI_Area, _leaderSkill, _showStatus, _maxSkillLevelIncreased, _materialPopSfxTid, _skip);
-  METHODS(f, OnAnimEvent, OnClickSkip, OnPlayMaterialPopSfx_01, OnPlayMaterialPopSfx_02, OnPlayMaterialPopSfx_03,
-          OnPlayMaterialPopSfx_04, OnPlayMaterialPopSfx_05, OnPlayMaterialPopSfx_06);
-}
-
-void UIPopup_Effect_CharAwake::OnAwake() {
-  if (_skip) _skip->onClick.Add(this, &UIPopup_Effect_CharAwake::OnClickSkip);
+                  _leaderSkill_UI_Area, _leaderSkill, _showStatus, _maxSkillLevelIncreased);
 }
 
 void UIPopup_Effect_CharAwake::SetActorData(const Actor& pActor, bool bReset) {
   if (!pActor) return;
   for (int i = 0; i < std::ssize(_showStatus); ++i) _showStatus[i].Init(*pActor, i, bReset);
-  _leastLerpTime = Kit::kValueLerpTime;
+  StartCountUp();
 }
 
 void UIPopup_Effect_CharAwake::Set(Actor pCurrent, Actor pPrevious, std::vector<Actor> vMaterials, bool bIsAwake) {
@@ -86,31 +79,14 @@ void UIPopup_Effect_CharAwake::Set(Actor pCurrent, Actor pPrevious, std::vector<
   SafeSetText(_transDest, Format("{0}", trans));
 
   SetActorData(_prevData, true);
-  for (int i = 0; i < std::ssize(_matActors); ++i) {
-    const bool exists = i < std::ssize(vMaterials) && vMaterials[i];
-    SafeActive(_matActors[i], exists);
-    if (i < std::ssize(_matActorRoot)) SafeActive(_matActorRoot[i], exists);
-    if (exists) _matActors[i]->Init(vMaterials[i]);
-  }
-  _animation->Stop();
-  _animation->Play();
+  ShowMaterials(_matActors, _matActorRoot, {}, vMaterials);
+  Replay();
 }
 
-void UIPopup_Effect_CharAwake::OnAnimEvent() { SetActorData(_curData, false); }
+std::vector<Ref<Component>> UIPopup_Effect_CharAwake::MaterialSlots() const {
+  return {_matActors.begin(), _matActors.end()};
+}
 
-void UIPopup_Effect_CharAwake::OnFrame() {
-  if (_leastLerpTime <= 0) return;
-  _leastLerpTime = Kit::Tick(_leastLerpTime);
-  const float t = Kit::Progress(std::max(_leastLerpTime, 0.0f));
+void UIPopup_Effect_CharAwake::DrawCountUp(float t) {
   for (const CharWakeUpStatElement& row : _showStatus) row.Update(t);
-}
-
-void UIPopup_Effect_CharAwake::PlayMaterialPopSfx(int nIndex) {
-  std::vector<Ref<Component>> slots(_matActors.begin(), _matActors.end());
-  Kit::PlayMaterialSound(slots, nIndex, _materialPopSfxTid);
-}
-
-void UIPopup_Effect_CharAwake::OnClickSkip() {
-  if (Kit::SkipToEnd(_animation)) return;
-  ClosePopup();
 }

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/presentation/popup/UIPopup.h"
 #include "game/definitions/enums/StatEnums.h"
 #include "player/records/ServerData_Actor_Client.h"
+#include "ui/screens/character/UIPopup_GrowthEffect.h"
 
-class ClipPlayer;
 class Sprite;
 class UIFeature_ActorInfo;
 class UIList_Slot_Actor;
@@ -15,10 +14,12 @@ class UIList_Slot_Skill;
 
 /// An awakening or a transcendence: the materials, the character with its new stars or badge, and the stats that the
 /// step raised counting up. The skip button ends the clip, and then closes.
-class UIPopup_Effect_CharAwake : public Qv::UIPopup {
-  COMPONENT(UIPopup_Effect_CharAwake, Qv::UIPopup)
+class UIPopup_Effect_CharAwake : public UIPopup_GrowthEffect {
+  COMPONENT(UIPopup_Effect_CharAwake, UIPopup_GrowthEffect)
 
   using Actor = Ptr<ServerData_Actor_Client>;
+
+  UIPopup_Effect_CharAwake() : UIPopup_GrowthEffect("SFX_Character_Wakeing_001") {}
 
   /// One stat line; its stat is the awakening table's at that place.
   struct CharWakeUpStatElement {
@@ -35,21 +36,12 @@ class UIPopup_Effect_CharAwake : public Qv::UIPopup {
   void Set(Actor pCurrent, Actor pPrevious, std::vector<Actor> vMaterials, bool bIsAwake);
   void SetActorData(const Actor& pActor, bool bReset);
 
-  void OnAnimEvent();
-  void OnClickSkip();
-  void PlayMaterialPopSfx(int nIndex);
-  void OnPlayMaterialPopSfx_01() { PlayMaterialPopSfx(0); }
-  void OnPlayMaterialPopSfx_02() { PlayMaterialPopSfx(1); }
-  void OnPlayMaterialPopSfx_03() { PlayMaterialPopSfx(2); }
-  void OnPlayMaterialPopSfx_04() { PlayMaterialPopSfx(3); }
-  void OnPlayMaterialPopSfx_05() { PlayMaterialPopSfx(4); }
-  void OnPlayMaterialPopSfx_06() { PlayMaterialPopSfx(5); }
-
   void Describe(Fields& f) override;
-  void OnFrame() override;
 
  protected:
-  void OnAwake() override;
+  void ShowCurrent() override { SetActorData(_curData, false); }
+  void DrawCountUp(float t) override;
+  std::vector<Ref<Component>> MaterialSlots() const override;
 
  private:
   Ref<Image> _background;
@@ -69,10 +61,6 @@ class UIPopup_Effect_CharAwake : public Qv::UIPopup {
   std::vector<CharWakeUpStatElement> _showStatus;
   Ref<Text> _subject;
   Ref<SceneObject> _maxSkillLevelIncreased;
-  std::string _materialPopSfxTid = "SFX_Character_Wakeing_001";
-  Ref<Button> _skip;
-  Ref<ClipPlayer> _animation;
 
   Actor _curData, _prevData;
-  float _leastLerpTime = 0;
 };

@@ -35,23 +35,16 @@ void UIPopup_Effect_CharLvUp::CharLevelUpStatElement::Update(float t) const {
 
 void UIPopup_Effect_CharLvUp::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _animation, _expSlider, _expDest, _levelUpDest);
+  FIELDS(f, _expSlider, _expDest, _levelUpDest);
   OPTIONAL_FIELDS(f, _curActor, _matActors, _matActorsEffect, _matSfx, _levelUpEffect, _levelUpRoot, _showStatus,
-                  _trainingPoint, _materialPopSfxTid, _skip);
-  METHODS(f, OnAnimEvent, OnClickSkip, OnPlayMaterialPopSfx_01, OnPlayMaterialPopSfx_02, OnPlayMaterialPopSfx_03,
-          OnPlayMaterialPopSfx_04, OnPlayMaterialPopSfx_05, OnPlayMaterialPopSfx_06, OnPlayMaterialPopSfx_07,
-          OnPlayMaterialPopSfx_08, OnPlayMaterialPopSfx_09, OnPlayMaterialPopSfx_10);
-}
-
-void UIPopup_Effect_CharLvUp::OnAwake() {
-  if (_skip) _skip->onClick.Add(this, &UIPopup_Effect_CharLvUp::OnClickSkip);
+                  _trainingPoint);
 }
 
 void UIPopup_Effect_CharLvUp::SetActorData(const Actor& pActor, bool bReset) {
   if (!pActor) return;
   for (const Ref<UIList_Slot_Actor>& slot : _curActor) slot->Init(pActor);
   for (CharLevelUpStatElement& row : _showStatus) row.Init(*pActor, bReset);
-  _leastLerpTime = Kit::kValueLerpTime;
+  StartCountUp();
   _endExp = pActor->exp;
   if (bReset) _startExp = _endExp;
 }
@@ -60,18 +53,9 @@ void UIPopup_Effect_CharLvUp::Set(Actor pCurrent, Actor pPrevious, std::vector<A
   _curData = std::move(pCurrent);
   _prevData = std::move(pPrevious);
   SetActorData(_prevData, true);
-  for (int i = 0; i < std::ssize(_matActors); ++i) {
-    const bool exists = i < std::ssize(vMaterials) && vMaterials[i];
-    SafeActive(_matActors[i], exists);
-    if (i < std::ssize(_matActorsEffect)) SafeActive(_matActorsEffect[i], exists);
-    if (exists) _matActors[i]->Init(vMaterials[i]);
-    if (i < std::ssize(_matSfx) && _matSfx[i]) {
-      _matSfx[i]->SetType(exists ? UIFeature_SFX::eType::Enable : UIFeature_SFX::eType::Max);
-    }
-  }
+  ShowMaterials(_matActors, _matActorsEffect, _matSfx, vMaterials);
   ShowLevelUp(bIsLevelUp);
-  _animation->Stop();
-  _animation->Play();
+  Replay();
 }
 
 void UIPopup_Effect_CharLvUp::SetSkipMaterialEffect(Actor pCurrent, Actor pPrevious, bool bIsLevelUp) {
@@ -81,8 +65,7 @@ void UIPopup_Effect_CharLvUp::SetSkipMaterialEffect(Actor pCurrent, Actor pPrevi
   for (const Ref<UIList_Slot_Actor>& slot : _matActors) SafeActive(slot, false);
   for (const Ref<SceneObject>& effect : _matActorsEffect) SafeActive(effect, false);
   ShowLevelUp(bIsLevelUp);
-  _animation->Stop();
-  _animation->Play();
+  Replay();
   // The clip itself brings the numbers in at its last such event.
   if (const auto start = Kit::LastEventTime(_animation, "OnAnimEvent")) _animation->Seek(*start);
 }
@@ -101,12 +84,11 @@ void UIPopup_Effect_CharLvUp::ShowLevelUp(bool bIsLevelUp) {
   SafeSetText(_trainingPoint, Localised("GameContents_Training_Points_Acquired", points));
 }
 
-void UIPopup_Effect_CharLvUp::OnAnimEvent() { SetActorData(_curData, false); }
+std::vector<Ref<Component>> UIPopup_Effect_CharLvUp::MaterialSlots() const {
+  return {_matActors.begin(), _matActors.end()};
+}
 
-void UIPopup_Effect_CharLvUp::OnFrame() {
-  if (_leastLerpTime <= 0) return;
-  _leastLerpTime = Kit::Tick(_leastLerpTime);
-  const float t = Kit::Progress(std::max(_leastLerpTime, 0.0f));
+void UIPopup_Effect_CharLvUp::DrawCountUp(float t) {
   for (const CharLevelUpStatElement& row : _showStatus) row.Update(t);
   DrawExp(t);
 }
@@ -125,13 +107,7 @@ void UIPopup_Effect_CharLvUp::DrawExp(float t) {
   _expDest->SetText(Format("{0:N0} / {1:N0} ({2}%)", exp, hi, static_cast<int>(fill * 100 + 0.01f)));
 }
 
-void UIPopup_Effect_CharLvUp::PlayMaterialPopSfx(int nIndex) {
-  std::vector<Ref<Component>> slots(_matActors.begin(), _matActors.end());
-  Kit::PlayMaterialSound(slots, nIndex, _materialPopSfxTid);
-}
-
-void UIPopup_Effect_CharLvUp::OnClickSkip() {
-  if (Kit::SkipToEnd(_animation)) return;
+void UIPopup_Effect_CharLvUp::Finish() {
   ClosePopup();
   // The result lies over the detail screen without hiding it, so its end is the player's return there.
   if (const auto detail = Qv::QvUIManager::GetUIPopup<UIPopup_CharacterInfo>()) detail->ReportTutorialOnReturn();

@@ -3,20 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "framework/presentation/popup/UIPopup.h"
 #include "game/definitions/enums/StatEnums.h"
 #include "player/records/ServerData_Actor_Client.h"
+#include "ui/screens/character/UIPopup_GrowthEffect.h"
 
-class ClipPlayer;
 class UIFeature_SFX;
 class UIList_Slot_Actor;
 
 /// A character's level-up: the materials flying in, the bar filling level by level, the stats counting up from the old
 /// values to the new ones, and the training points gained. The skip button ends the clip, and then closes.
-class UIPopup_Effect_CharLvUp : public Qv::UIPopup {
-  COMPONENT(UIPopup_Effect_CharLvUp, Qv::UIPopup)
+class UIPopup_Effect_CharLvUp : public UIPopup_GrowthEffect {
+  COMPONENT(UIPopup_Effect_CharLvUp, UIPopup_GrowthEffect)
 
   using Actor = Ptr<ServerData_Actor_Client>;
+
+  UIPopup_Effect_CharLvUp() : UIPopup_GrowthEffect("SFX_EXP_Charging") {}
 
   /// One stat line; its stat is the template's.
   struct CharLevelUpStatElement {
@@ -34,25 +35,13 @@ class UIPopup_Effect_CharLvUp : public Qv::UIPopup {
   void SetSkipMaterialEffect(Actor pCurrent, Actor pPrevious, bool bIsLevelUp);
   void SetActorData(const Actor& pActor, bool bReset);
 
-  void OnAnimEvent();
-  void OnClickSkip();
-  void PlayMaterialPopSfx(int nIndex);
-  void OnPlayMaterialPopSfx_01() { PlayMaterialPopSfx(0); }
-  void OnPlayMaterialPopSfx_02() { PlayMaterialPopSfx(1); }
-  void OnPlayMaterialPopSfx_03() { PlayMaterialPopSfx(2); }
-  void OnPlayMaterialPopSfx_04() { PlayMaterialPopSfx(3); }
-  void OnPlayMaterialPopSfx_05() { PlayMaterialPopSfx(4); }
-  void OnPlayMaterialPopSfx_06() { PlayMaterialPopSfx(5); }
-  void OnPlayMaterialPopSfx_07() { PlayMaterialPopSfx(6); }
-  void OnPlayMaterialPopSfx_08() { PlayMaterialPopSfx(7); }
-  void OnPlayMaterialPopSfx_09() { PlayMaterialPopSfx(8); }
-  void OnPlayMaterialPopSfx_10() { PlayMaterialPopSfx(9); }
-
   void Describe(Fields& f) override;
-  void OnFrame() override;
 
  protected:
-  void OnAwake() override;
+  void ShowCurrent() override { SetActorData(_curData, false); }
+  void DrawCountUp(float t) override;
+  std::vector<Ref<Component>> MaterialSlots() const override;
+  void Finish() override;
 
  private:
   void ShowLevelUp(bool bIsLevelUp);
@@ -67,11 +56,7 @@ class UIPopup_Effect_CharLvUp : public Qv::UIPopup {
   Ref<Text> _expDest;
   std::vector<CharLevelUpStatElement> _showStatus;
   Ref<Text> _trainingPoint;
-  std::string _materialPopSfxTid = "SFX_EXP_Charging";
-  Ref<Button> _skip;
-  Ref<ClipPlayer> _animation;
 
   Actor _curData, _prevData;
-  float _leastLerpTime = 0;
   uint32_t _startExp = 0, _endExp = 0;
 };

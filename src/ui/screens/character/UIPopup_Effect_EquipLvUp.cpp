@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "engine/animation/ClipPlayer.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
@@ -43,23 +42,15 @@ void UIPopup_Effect_EquipLvUp::EquipLevelUpStatElement::Update(float t) const {
 
 void UIPopup_Effect_EquipLvUp::Describe(Fields& f) {
   Base::Describe(f);
-  FIELDS(f, _animation, _expSlider, _expDest, _levelUpDest);
-  OPTIONAL_FIELDS(f, _curActor, _matActors, _matActorsEffect, _matSfx, _levelUpEffect, _levelUpRoot, _showStatus,
-                  _materialPopSfxTid, _skip);
-  METHODS(f, OnAnimEvent, OnClickSkip, OnPlayMaterialPopSfx_01, OnPlayMaterialPopSfx_02, OnPlayMaterialPopSfx_03,
-          OnPlayMaterialPopSfx_04, OnPlayMaterialPopSfx_05, OnPlayMaterialPopSfx_06, OnPlayMaterialPopSfx_07,
-          OnPlayMaterialPopSfx_08, OnPlayMaterialPopSfx_09, OnPlayMaterialPopSfx_10);
-}
-
-void UIPopup_Effect_EquipLvUp::OnAwake() {
-  if (_skip) _skip->onClick.Add(this, &UIPopup_Effect_EquipLvUp::OnClickSkip);
+  FIELDS(f, _expSlider, _expDest, _levelUpDest);
+  OPTIONAL_FIELDS(f, _curActor, _matActors, _matActorsEffect, _matSfx, _levelUpEffect, _levelUpRoot, _showStatus);
 }
 
 void UIPopup_Effect_EquipLvUp::SetData(const Equipment& pItem, bool bReset) {
   if (!pItem) return;
   for (const Ref<UIList_Slot_ItemEquip>& slot : _curActor) slot->Init(pItem);
   for (int i = 0; i < std::ssize(_showStatus); ++i) _showStatus[i].Init(*pItem, i, bReset);
-  _leastLerpTime = Kit::kValueLerpTime;
+  StartCountUp();
   _endExp = pItem->exp;
   if (bReset) _startExp = _endExp;
 }
@@ -69,28 +60,18 @@ void UIPopup_Effect_EquipLvUp::Set(Equipment pCurrent, Equipment pPrevious, std:
   _curData = std::move(pCurrent);
   _prevData = std::move(pPrevious);
   SetData(_prevData, true);
-  for (int i = 0; i < std::ssize(_matActors); ++i) {
-    const bool exists = i < std::ssize(vMaterials) && vMaterials[i];
-    SafeActive(_matActors[i], exists);
-    if (i < std::ssize(_matActorsEffect)) SafeActive(_matActorsEffect[i], exists);
-    if (exists) _matActors[i]->Init(vMaterials[i]);
-    if (i < std::ssize(_matSfx) && _matSfx[i]) {
-      _matSfx[i]->SetType(exists ? UIFeature_SFX::eType::Enable : UIFeature_SFX::eType::Max);
-    }
-  }
+  ShowMaterials(_matActors, _matActorsEffect, _matSfx, vMaterials);
   SafeActive(_levelUpEffect, bIsLevelUp);
   SafeActive(_levelUpRoot, bIsLevelUp);
   if (bIsLevelUp) _levelUpDest->SetText(Format("{0:+0;-0}", _curData->GetCurLevel() - _prevData->GetCurLevel()));
-  _animation->Stop();
-  _animation->Play();
+  Replay();
 }
 
-void UIPopup_Effect_EquipLvUp::OnAnimEvent() { SetData(_curData, false); }
+std::vector<Ref<Component>> UIPopup_Effect_EquipLvUp::MaterialSlots() const {
+  return {_matActors.begin(), _matActors.end()};
+}
 
-void UIPopup_Effect_EquipLvUp::OnFrame() {
-  if (_leastLerpTime <= 0) return;
-  _leastLerpTime = Kit::Tick(_leastLerpTime);
-  const float t = Kit::Progress(std::max(_leastLerpTime, 0.0f));
+void UIPopup_Effect_EquipLvUp::DrawCountUp(float t) {
   for (const EquipLevelUpStatElement& row : _showStatus) row.Update(t);
   DrawExp(t);
 }
@@ -107,13 +88,7 @@ void UIPopup_Effect_EquipLvUp::DrawExp(float t) {
   _expSlider->SetFillAmount(fill);
 }
 
-void UIPopup_Effect_EquipLvUp::PlayMaterialPopSfx(int nIndex) {
-  std::vector<Ref<Component>> slots(_matActors.begin(), _matActors.end());
-  Kit::PlayMaterialSound(slots, nIndex, _materialPopSfxTid);
-}
-
-void UIPopup_Effect_EquipLvUp::OnClickSkip() {
-  if (Kit::SkipToEnd(_animation)) return;
+void UIPopup_Effect_EquipLvUp::Finish() {
   if (TutorialManager::IsCompleteSequence(eTutorialSequence::Character_EquipmentReinforce) &&
       !TutorialManager::IsCompleteSequence(eTutorialSequence::Character_LevelUp)) {
     TutorialManager::AddCondition(eTutorialCondition::Character_EquipReinForce_Done,
