@@ -1,4 +1,7 @@
-// A first guest's game killed at random moments, each followed by the next start on the same device.
+// A first guest's game killed at seeded random moments of the road of lessons, each followed by the next start on the
+// same device and the rest of the road: the same account comes back, the lesson that was under way begins again or is
+// found finished, and the account ends the road holding what an uninterrupted road leaves, nothing lost and nothing
+// paid twice.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,15 +10,23 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <thread>
 
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Json.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "framework/core/data/FileUtils.h"
 #include "net/LocalServer.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Database.h"
 #include "support/base/TemporaryFolder.h"
 #include "support/framework/FrameworkTest.h"
 
@@ -25,12 +36,36 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// An unoptimised build plays the same paths several times slower.
-#ifdef NDEBUG
+/// The kills, spread evenly over the road: the round of index r falls within its r-th share of the run.
 constexpr int kKills = 20;
-#else
-constexpr int kKills = 3;
-#endif
+/// The rounds are split between this many tests, each with a server of its own, so that they run side by side.
+constexpr int kParts = 10;
+constexpr int kKillsPerPart = kKills / kParts;
+constexpr int64_t kSeed = 2027;
+
+/// The lessons of the road in order: the one that the server records last for each, and where the next start takes
+/// it up. A lesson of the character's detail screen comes back once the player is there again.
+struct Lesson {
+  const char* recorded;
+  const char* steps;
+  const char* resumedBy = nullptr;
+  /// A lesson whose only step left is the way back to the lobby, which a new start takes.
+  bool endedByNewStart = false;
+};
+const Lesson kRoad[] = {
+    {"InGame_Control", "steps/first_stage", "startup/resume_first_stage"},
+    {"NicknameChange", "steps/name_the_guest"},
+    {"Main", "steps/lesson_summon"},
+    {"Main2", "steps/lesson_squad"},
+    {"Main3", "steps/lesson_map"},
+    {"Character_Equipment", "steps/lesson_gear"},
+    {"Character_EquipmentReinforce", "steps/lesson_forge", "startup/resume_at_detail"},
+    {"Character_LevelUp", "steps/lesson_level", "startup/resume_at_detail"},
+    {"Basic_Tutorial_End", "steps/lesson_end", nullptr, true},
+    {"QuestGuide", "steps/lesson_quest"},
+    {"Team_TriggerAction", "steps/lesson_combos"},
+    {"Nuclear", "steps/lesson_nuclear"},
+};
 
 /// What the device holds after a kill, which decides what its next start must show.
 struct Leftovers {
@@ -40,14 +75,56 @@ struct Leftovers {
   bool signedIn = false;
 };
 
-class KilledGameTest : public FrameworkTest {
+/// What the server keeps of the guest that does not depend on chance, as the genes, drops and gold of a stage do.
+struct Holdings {
+  std::set<std::string> lessons;
+  std::multiset<std::string> characters;
+  int64_t characterExperience = 0;
+  /// Of the equipment, what the lessons reinforce with ingots, and the ingots left.
+  int64_t equipmentExperience = 0;
+  int ingots = 0;
+  std::string gems;
+  int64_t accountExperience = 0;
+  int tutorialSummons = 0;
+  /// Stages won on Normal.
+  int stagesWon = 0;
+};
+
+/// What one ingot gives the piece that it reinforces.
+constexpr int64_t kIngotExperience = 500;
+
+std::string Describe(const Holdings& held) {
+  const auto list = [](const auto& items) { return Strings::Join(", ", {items.begin(), items.end()}); };
+  return Format(
+      "lessons {0}; characters {1} with {2} experience; equipment with {3} experience and {4} ingots; gems {5}; "
+      "account experience {6}; tutorial summons {7}; stages won {8}",
+      list(held.lessons), list(held.characters), held.characterExperience, held.equipmentExperience, held.ingots,
+      held.gems, held.accountExperience, held.tutorialSummons, held.stagesWon);
+}
+
+/// What a road with a kill in it must leave beside the uninterrupted road's. A lesson's record goes ahead of the call
+/// that it teaches, so a kill between the two leaves that call unmade: its price kept, and what it gives not had.
+void ExpectNothingLostOrPaidTwice(const Holdings& held, const Holdings& expected, const std::string& what) {
+  EXPECT_EQ(held.lessons, expected.lessons) << what;
+  EXPECT_EQ(held.characters, expected.characters) << what;
+  EXPECT_LE(held.characterExperience, expected.characterExperience) << what << ": a level-up paid twice";
+  EXPECT_GE(held.ingots, expected.ingots) << what << ": a reinforcement paid twice";
+  EXPECT_EQ(held.equipmentExperience + kIngotExperience * held.ingots,
+            expected.equipmentExperience + kIngotExperience * expected.ingots)
+      << what << ": ingots lost";
+  EXPECT_EQ(held.gems, expected.gems) << what;
+  EXPECT_EQ(held.accountExperience, expected.accountExperience) << what;
+  EXPECT_EQ(held.tutorialSummons, 1) << what;
+  EXPECT_EQ(held.stagesWon, expected.stagesWon) << what;
+}
+
+class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<int> {
  protected:
   /// Starts the driver on the round's save folder and gives its process; its output goes to a file beside the saves.
   pid_t Start(const std::string& script, const std::filesystem::path& saves) {
     const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
     const std::string output = saves.string() + ".log";
-    std::vector<std::string> words = {
-        driver, "tests/play/" + script + ".play", "--data-dir", saves.string(), "--server", server.Address()};
+    std::vector<std::string> words = {driver, script, "--data-dir", saves.string(), "--server", server->Address()};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -71,9 +148,14 @@ class KilledGameTest : public FrameworkTest {
   }
 
   /// Passes when the script ends well; otherwise fails with what the driver printed.
-  void Play(const std::string& script, const std::filesystem::path& saves, const std::string& round) {
+  bool Play(const std::string& script, const std::filesystem::path& saves, const std::string& round) {
     const int status = Wait(Start(script, saves));
     EXPECT_EQ(status, 0) << round << " " << script << ":\n" << Files::ReadText(saves.string() + ".log").value_or("");
+    return status == 0;
+  }
+
+  static std::string Script(const std::string& name) {
+    return std::filesystem::absolute("tests/play/" + name + ".play").string();
   }
 
   static Leftovers Inspect(const std::filesystem::path& saves) {
@@ -98,32 +180,153 @@ class KilledGameTest : public FrameworkTest {
                                                        : "startup/after_kill_before_download";
   }
 
-  TemporaryFolder folder, serverData;
-  LocalServer server{serverData.path};
+  /// The server's file is its own while it runs, so it is read between its runs.
+  template <class Work>
+  auto WithServerStopped(const Work& work) {
+    server.reset();
+    struct Restart {
+      KilledGameTest& test;
+      ~Restart() { test.server.emplace(test.serverData); }
+    } restart{*this};
+    Server::Database db(serverData / "server.db");
+    return work(db);
+  }
+
+  /// A server of its own for each device, since every guest of the road takes the same nickname.
+  void UseServer(const std::string& name) {
+    server.reset();
+    serverData = folder.path / name;
+    std::filesystem::create_directories(serverData);
+    server.emplace(serverData);
+  }
+
+  int Accounts() {
+    return WithServerStopped([](Server::Database& db) { return db.QueryOne("SELECT count(*) FROM account")->Int(0); });
+  }
+
+  Holdings Held(const std::string& guest) {
+    return WithServerStopped([&](Server::Database& db) {
+      Holdings held;
+      const std::optional<int64_t> account = Server::Accounts::Find(db, guest);
+      if (!account) return held;
+      const auto part = [&](Server::Sql sql) {
+        const std::optional<Server::Row> row = db.QueryOne(sql, *account);
+        return row ? Json::Parse(row->Text(0)) : Json();
+      };
+      const Json properties = part("SELECT value FROM account_part WHERE account = ? AND name = 'property'");
+      const Json characters = part("SELECT value FROM account_part WHERE account = ? AND name = 'charData'");
+      const Json equipment = part("SELECT value FROM account_part WHERE account = ? AND name = 'itemDataEquip'");
+      const Json money = part("SELECT value FROM account_part WHERE account = ? AND name = 'moneyData'");
+      const Json experience = part("SELECT value FROM account_part WHERE account = ? AND name = 'userExp'");
+      const Json bought =
+          part("SELECT value FROM account_part WHERE account = ? AND name = 'limitedItemPurchaseHistory'");
+      for (const Json& property : properties["properties"].Items()) {
+        const std::string& key = property["key"].AsString();
+        if (key.starts_with("tutorial_progress_") && property["val"].AsString() == "true")
+          held.lessons.insert(key.substr(std::string_view("tutorial_progress_").size()));
+      }
+      for (const Json& character : characters.Items()) {
+        held.characters.insert(Format("{0} grade {1}", character["charTid"].AsString(), character["grade"].AsInt()));
+        held.characterExperience += character["exp"].AsLong();
+      }
+      for (const Json& item : equipment.Items()) {
+        if (item["tId"].AsString().starts_with("Equip_Ingot"))
+          ++held.ingots;
+        else
+          held.equipmentExperience += item["exp"].AsLong();
+      }
+      held.gems = money["cashState"].Dump();
+      held.accountExperience = experience.AsLong();
+      const Json stages = part("SELECT value FROM account_part WHERE account = ? AND name = 'stageState'");
+      if (stages.Count() > 0) {
+        for (const uint8_t rank : Crypto::FromBase64(stages[0].AsString()).value_or(Bytes{}))
+          held.stagesWon += rank > 0;
+      }
+      for (const Json& product : bought["list"].Items())
+        if (product["id"].AsString() == "Static_TutorialSummon")
+          held.tutorialSummons += product["lastTimeStamp"].Count();
+      return held;
+    });
+  }
+
+  /// A script of the next start followed by the rest of the road from the first lesson that the server has not
+  /// recorded, begun where a player would find it. A stage whose lessons were recorded before the game was killed in
+  /// it is played again without them.
+  static std::string RestOfTheRoad(const std::string& nextStart, const Holdings& atKill,
+                                   const std::filesystem::path& saves) {
+    const auto recorded = [&](const char* lesson) { return atKill.lessons.contains(lesson); };
+    const std::string file = saves.string() + ".play";
+    std::ofstream script(file);
+    const auto include = [&](const std::string& steps) { script << "include " << Script(steps) << "\n"; };
+    include(nextStart);
+    bool first = true;
+    for (const Lesson& lesson : kRoad) {
+      if (recorded(lesson.recorded) || (first && lesson.endedByNewStart)) continue;
+      if (first && lesson.resumedBy) include(lesson.resumedBy);
+      if (first && std::string_view(lesson.recorded) == "NicknameChange" && atKill.stagesWon == 0)
+        include("startup/win_first_stage");
+      if (std::string_view(lesson.recorded) == "Team_TriggerAction" && recorded("Main3") && atKill.stagesWon < 2)
+        include("startup/win_stage_two");
+      first = false;
+      if (std::string_view(lesson.recorded) == "Main3" && recorded("InGame_Auto")) {
+        include("steps/map_to_stage_two");
+        include("steps/lesson_tag");
+        continue;
+      }
+      include(lesson.steps);
+    }
+    return file;
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path serverData;
+  std::optional<LocalServer> server;
 };
 
-TEST_F(KilledGameTest, TheNextStartReachesTheLobbyOrTheLessonWithTheSameGuest) {
+TEST_P(KilledGameTest, TheNextStartResumesTheRoadWithTheSameAccountAndEndsItHoldingTheSame) {
+  const int part = GetParam();
+  UseServer("server_whole");
   const auto start = SteadyClock::now();
-  Play("startup/first_battles", folder.path / "whole", "the uninterrupted run");
+  Play(Script("startup/first_battles"), folder.path / "whole", "the uninterrupted run");
   const auto whole = SteadyClock::now() - start;
   if (HasFailure()) return;
+  const Holdings expected = Held(Inspect(folder.path / "whole").guest);
+  ASSERT_EQ(expected.tutorialSummons, 1) << Describe(expected);
 
-  for (int round = 0; round < kKills; ++round) {
+  RandomGenerator dice(kSeed + part);
+  for (int index = 0; index < kKillsPerPart; ++index) {
+    const int round = part * kKillsPerPart + index;
     const std::filesystem::path saves = folder.path / std::to_string(round);
-    const auto moment = std::chrono::duration_cast<SteadyClock::duration>(whole * Random::Range(0.0f, 1.0f));
-    const pid_t process = Start("startup/first_battles", saves);
+    UseServer(Format("server_{0}", round));
+    const int accountsBefore = Accounts();
+    const float share = (static_cast<float>(round) + dice.Range(0.0f, 1.0f)) / kKills;
+    const auto moment = std::chrono::duration_cast<SteadyClock::duration>(whole * share);
+    const pid_t process = Start(Script("startup/first_battles"), saves);
     std::this_thread::sleep_for(moment);
     kill(process, SIGKILL);
     Wait(process);
 
     const Leftovers left = Inspect(saves);
+    const Holdings atKill = left.guest.empty() ? Holdings{} : Held(left.guest);
     const std::string next = NextStart(left, saves);
     const std::string what =
-        Format("round {0}, killed after {1:F1} s, then {2}", round, std::chrono::duration<float>(moment).count(), next);
+        Format("round {0} (seed {1}), killed after {2:F1} s with {3} lessons recorded, then {4}", round, kSeed + part,
+               std::chrono::duration<float>(moment).count(), atKill.lessons.size(), next);
     std::cout << what << "\n";
-    Play(next, saves, what);
-    if (!left.guest.empty()) EXPECT_EQ(Inspect(saves).guest, left.guest) << "round " << round;
+    if (!Play(RestOfTheRoad(next, atKill, saves), saves, what)) continue;
+
+    const Leftovers after = Inspect(saves);
+    if (!left.guest.empty()) EXPECT_EQ(after.guest, left.guest) << what;
+    // The next start comes back as the guest that the killed game kept. A game killed before it kept the id that
+    // the server gave may leave that account unused behind it.
+    const int made = Accounts() - accountsBefore;
+    EXPECT_TRUE(made == 1 || (left.guest.empty() && made == 2)) << what << ": " << made << " accounts made";
+    const Holdings held = Held(after.guest);
+    EXPECT_TRUE(std::ranges::includes(held.lessons, atKill.lessons)) << what;
+    ExpectNothingLostOrPaidTwice(held, expected, what);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, KilledGameTest, testing::Range(0, kParts));
 
 }  // namespace

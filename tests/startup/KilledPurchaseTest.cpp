@@ -16,6 +16,9 @@
 #include "base/Format.h"
 #include "base/Json.h"
 #include "base/Random.h"
+#include "framework/core/data/FileUtils.h"
+#include "server/storage/Accounts.h"
+#include "server/storage/Database.h"
 #include "support/base/TemporaryFolder.h"
 #include "support/framework/FrameworkTest.h"
 
@@ -27,11 +30,11 @@ using SteadyClock = std::chrono::steady_clock;
 using testing::AnyOf;
 using testing::Eq;
 
-#ifdef NDEBUG
-constexpr int kKills = 12;
-#else
-constexpr int kKills = 8;
-#endif
+constexpr int kKills = 20;
+/// The rounds are split between this many tests, so that they run side by side.
+constexpr int kParts = 4;
+constexpr int kKillsPerPart = kKills / kParts;
+constexpr int64_t kSeed = 2027;
 constexpr std::chrono::milliseconds kServerStops{800};
 /// The part of a run before this share of it is the start and the way to the screen, which other tests kill.
 constexpr float kPurchaseBegins = 0.8f;
@@ -43,7 +46,7 @@ const std::string kGemsAfterTopUp = "9,420";
 const std::string kMileageBefore = "45 / 50";
 const std::string kMileageAfterTenDraw = "55 / 50";
 
-class KilledPurchaseTest : public FrameworkTest {
+class KilledPurchaseTest : public FrameworkTest, public testing::WithParamInterface<int> {
  protected:
   /// Starts the driver on the save folder, with the game's own server; its output goes to a file beside the saves.
   static pid_t Start(const std::string& script, const std::filesystem::path& saves) {
@@ -108,7 +111,7 @@ class KilledPurchaseTest : public FrameworkTest {
   /// Kills the script at a random moment of the round's share of the purchase, in a run as long as `whole`.
   std::filesystem::path KillDuring(const std::string& script, SteadyClock::duration whole, int round) {
     const std::filesystem::path saves = Device(Format("{0}_{1}", script, round));
-    const float share = (static_cast<float>(round) + Random::Range(0.0f, 1.0f)) / kKills;
+    const float share = (static_cast<float>(round) + RandomGenerator(kSeed + round).Range(0.0f, 1.0f)) / kKills;
     const auto moment =
         std::chrono::duration_cast<SteadyClock::duration>(whole * (kPurchaseBegins + (1 - kPurchaseBegins) * share));
     const pid_t process = Start(script, saves);
@@ -129,30 +132,48 @@ class KilledPurchaseTest : public FrameworkTest {
     return values.Contains(kOwnedKey) && Json::Parse(values[kOwnedKey].AsString()).Count() > 0;
   }
 
+  /// How many characters the device's player owns, read from the game's own server once it has stopped.
+  static int Characters(const std::filesystem::path& saves) {
+    const std::optional<Json> settings = Qv::FileUtils::LoadJSONFromFile((saves / "userinfo.dat").string());
+    if (!settings || !settings->Contains("lastUserUniqueID")) return -1;
+    Server::Database db(saves / "server" / "server.db");
+    const std::optional<int64_t> account = Server::Accounts::Find(db, (*settings)["lastUserUniqueID"].AsString());
+    if (!account) return -1;
+    const std::optional<Server::Row> row =
+        db.QueryOne("SELECT value FROM account_part WHERE account = ? AND name = 'charData'", *account);
+    return row ? Json::Parse(row->Text(0)).Count() : -1;
+  }
+
   static constexpr const char* kOwnedKey = "StandIn.Billing.Owned";
   TemporaryFolder folder;
 };
 
-TEST_F(KilledPurchaseTest, ASummonIsPaidOnceWithOneSetOfDraws) {
+TEST_P(KilledPurchaseTest, ASummonIsPaidOnceWithOneSetOfDraws) {
   const auto whole = Measure("summon_to_kill");
   if (HasFailure()) return;
-  for (int round = 0; round < kKills; ++round) {
+  // A draw of seeded rolls brings the same characters each time, which a whole run has brought.
+  const int before = Characters(Device("before"));
+  const int after = Characters(folder.path / "whole_summon_to_kill");
+  for (int round = GetParam() * kKillsPerPart; round < (GetParam() + 1) * kKillsPerPart; ++round) {
     const std::filesystem::path saves = KillDuring("summon_to_kill", whole, round);
     const std::string printed = Play("summon_after_kill", saves);
     const std::string gems = Shown(printed, "CashCounter", "Label");
     const std::string mileage = Shown(printed, "Mileage", "text_Gacha_Mileage");
-    std::cout << "  then " << gems << " gems, mileage " << mileage << "\n";
-    // The mileage counts the characters drawn, so it moves exactly when the gems do.
+    const int characters = Characters(saves);
+    std::cout << "  then " << gems << " gems, mileage " << mileage << ", " << characters << " characters\n";
+    // The mileage counts the characters drawn, so it moves exactly when the gems do, and so do the characters owned.
+    const bool drawn = gems == kGemsAfterTenDraw;
     EXPECT_THAT(gems + " " + mileage,
                 AnyOf(Eq(kGemsBefore + " " + kMileageBefore), Eq(kGemsAfterTenDraw + " " + kMileageAfterTenDraw)))
         << "round " << round;
+    EXPECT_EQ(characters, drawn ? after : before) << "round " << round;
   }
 }
 
-TEST_F(KilledPurchaseTest, ARealMoneyPurchaseIsDeliveredOnce) {
+TEST_P(KilledPurchaseTest, ARealMoneyPurchaseIsDeliveredOnce) {
   const auto whole = Measure("top_up_to_kill");
   if (HasFailure()) return;
-  for (int round = 0; round < kKills; ++round) {
+  for (int round = GetParam() * kKillsPerPart; round < (GetParam() + 1) * kKillsPerPart; ++round) {
     const std::filesystem::path saves = KillDuring("top_up_to_kill", whole, round);
     const bool paid = HoldsUndelivered(saves);
     const std::string first = Shown(Play("top_up_after_kill", saves), "CashCounter", "Label");
@@ -166,6 +187,8 @@ TEST_F(KilledPurchaseTest, ARealMoneyPurchaseIsDeliveredOnce) {
     EXPECT_FALSE(HoldsUndelivered(saves)) << "round " << round;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, KilledPurchaseTest, testing::Range(0, kParts));
 
 }  // namespace
 

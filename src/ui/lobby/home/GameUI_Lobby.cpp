@@ -54,6 +54,11 @@ void GameUI_Lobby::StartLessons() {
   if (done(eTutorialSequence::Main) && done(eTutorialSequence::Main2) && !done(eTutorialSequence::Main3)) {
     TutorialManager::AddCondition(eTutorialCondition::Exit_Team_Done, kLobby);
   }
+  // The last lesson of the detail screen only leads back here: a game that left before it ends it by coming back.
+  if (done(eTutorialSequence::Character_LevelUp) && !done(eTutorialSequence::Basic_Tutorial_End) &&
+      !TutorialManager::IsProgressingSequence()) {
+    tutorial->ForceCompleteSequence(eTutorialSequence::Basic_Tutorial_End);
+  }
   if (done(eTutorialSequence::Character_LevelUp) && !done(eTutorialSequence::QuestGuide)) {
     GameRule::ReportMilestone("tutorial_5");
     TutorialManager::AddCondition(eTutorialCondition::QuestGuide_Touch_Icon, kLobby);
