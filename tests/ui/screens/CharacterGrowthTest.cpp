@@ -10,7 +10,7 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
-#include "support/game/WealthyPlayerTest.h"
+#include "support/game/WealthyScreenTest.h"
 #include "ui/screens/character/BackgroundRarity.h"
 #include "ui/screens/character/UIPopup_Character.h"
 #include "ui/screens/character/UIPopup_CharacterAwake.h"
@@ -26,33 +26,8 @@ using Env = GameTable_EnvVars;
 using Qv::QvUIManager;
 
 /// The collection, detail and growth screens from their templates, against the real server and tables.
-class CharacterGrowth : public WealthyPlayerTest {
+class CharacterGrowth : public WealthyScreenTest {
  protected:
-  CharacterGrowth() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
-
-  template <class Screen>
-  Ref<Screen> Open() {
-    QvUIManager::CloseAllPopup();
-    Step(2);
-    return QvUIManager::OpenPopup<Screen>();
-  }
-  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view name) {
-    return screen->Object()->FindDescendant(name);
-  }
-  static bool Shows(Ref<Component> screen, std::string_view name) {
-    const Ref<SceneObject> part = Part(screen, name);
-    return part && part->IsActiveInHierarchy();
-  }
-  static bool Usable(Ref<Component> screen, std::string_view name) {
-    return Shows(screen, name) && Part(screen, name)->GetComponent<Button>()->IsInteractable();
-  }
-  static std::string TextOf(Ref<Component> screen, std::string_view name) {
-    return Part(screen, name)->GetComponent<Text>()->GetText();
-  }
   static std::vector<CharLevelupItemInfo> Picks(Ref<UIPopup_CharacterLevelupRenewal> screen) {
     std::vector<CharLevelupItemInfo> picks;
     for (int i = 0; i < 4; ++i) {

@@ -8,7 +8,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/growth/GameTable_Limit.h"
 #include "server/player/Player.h"
-#include "support/game/WealthyPlayerTest.h"
+#include "support/game/WealthyScreenTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/character/UIPopup_ChangeEquipment.h"
 #include "ui/screens/character/UIPopup_CharacterRuneSet.h"
@@ -28,31 +28,8 @@ namespace {
 using Qv::QvUIManager;
 
 /// The equipment and rune screens from their templates, against the real server and tables.
-class EquipmentScreens : public WealthyPlayerTest {
+class EquipmentScreens : public WealthyScreenTest {
  protected:
-  EquipmentScreens() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
-
-  template <class Screen>
-  Ref<Screen> Open() {
-    QvUIManager::CloseAllPopup();
-    Step(2);
-    return QvUIManager::OpenPopup<Screen>();
-  }
-  static Ref<SceneObject> Part(Ref<Component> screen, std::string_view name) {
-    return screen->Object()->FindDescendant(name);
-  }
-  static bool Shows(Ref<Component> screen, std::string_view name) {
-    const Ref<SceneObject> part = Part(screen, name);
-    return part && part->IsActiveInHierarchy();
-  }
-  static bool Usable(Ref<Component> screen, std::string_view name) {
-    return Shows(screen, name) && Part(screen, name)->GetComponent<Button>()->IsInteractable();
-  }
-
   /// Gives a character and mounts the rune on it, or in the socket of a piece of its own.
   void MountOnCharacter(int64_t rune, int64_t character) {
     Arrange([&](Server::Player& player) {
