@@ -1,6 +1,7 @@
 #include "ui/widgets/character/UIElement_RuneSlot.h"
 
 #include "battle/world/GameManager.h"
+#include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "game/content/items/GameItemData_Rune.h"
@@ -39,9 +40,10 @@ void UIElement_RuneSlot::OnWake() {
   SafeAddClickEvent(_btn_Release, {this, &UIElement_RuneSlot::OnClickRelease});
 }
 
-void UIElement_RuneSlot::Set(Ptr<ServerData_Item_Rune> pRune, int nSlot) {
+void UIElement_RuneSlot::Set(Ptr<ServerData_Item_Rune> pRune, int nSlot, bool bIgnoreClick) {
   _curItem = std::move(pRune);
   _slotIndex = nSlot;
+  _bIgnoreClick = bIgnoreClick;
   Refresh();
 }
 
@@ -66,6 +68,12 @@ void UIElement_RuneSlot::Refresh() {
     SafeSetInteractable(_btn_Reinforce, row && !row->upgradeTargetTid.empty());
   }
   SafeActive(_btn_Release, _curItem != nullptr);
+  using Click = UIList_Slot_ItemRune::ClickCallback;
+  const Click click =
+      _bIgnoreClick
+          ? Click(this, [](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, "View Mode"); })
+          : Click(this, &UIElement_RuneSlot::OnClickSlot);
+  _runeSlot->Init(_curItem, click, HoldsSymbols(), _slotIndex);
 }
 
 void UIElement_RuneSlot::SetLocked() {

@@ -15,7 +15,8 @@ class UIElement_RuneSlot : public Component {
 
   using ClickCallback = Callback<Ref<UIElement_RuneSlot>>;
 
-  void Set(Ptr<ServerData_Item_Rune> pRune, int nSlot);
+  /// With `bIgnoreClick` a tap on the rune does nothing: the socket is only for looking at.
+  void Set(Ptr<ServerData_Item_Rune> pRune, int nSlot, bool bIgnoreClick);
   /// A tap on the socket then runs this and nothing else.
   void OverrideClickEvent(ClickCallback pOnClick) { _onClickEvent = std::move(pOnClick); }
   void SetLocked();
@@ -32,6 +33,8 @@ class UIElement_RuneSlot : public Component {
 
  protected:
   virtual void Refresh();
+  /// A character's sockets hold symbols, a piece of equipment's glyphs.
+  virtual bool HoldsSymbols() const = 0;
   virtual void OnClickSet() = 0;
   virtual void OnClickChange() = 0;
   /// False when there was nothing to send.
@@ -50,6 +53,7 @@ class UIElement_RuneSlot : public Component {
 
   Ptr<ServerData_Item_Rune> _curItem;
   int _slotIndex = -1;
+  bool _bIgnoreClick = false;
   ClickCallback _onClickEvent;
 
  private:

@@ -1,6 +1,5 @@
 #include "ui/widgets/character/UIElement_RuneSlotActor.h"
 
-#include "framework/core/debug/QvDebug.h"
 #include "game/Shortcuts.h"
 #include "game/content/items/GameItemData_Rune.h"
 #include "game/content/items/GameTable_Item.h"
@@ -37,19 +36,8 @@ void UIElement_RuneSlotActor::Describe(Fields& f) {
 void UIElement_RuneSlotActor::Set(Ptr<ServerData_Actor> pOwner, Ref<IUserDataConstruct> pUser,
                                   Ptr<ServerData_Item_Rune> pRune, int nSlot, int nSetCount, bool bIgnoreClick) {
   _curOwner = pOwner ? pOwner.As<ServerData_Actor_Client>() : nullptr;
-  _bIgnoreClick = bIgnoreClick;
-  UIElement_RuneSlot::Set(std::move(pRune), nSlot);
+  UIElement_RuneSlot::Set(std::move(pRune), nSlot, bIgnoreClick);
   ShowSetProgress(pUser, nSetCount);
-}
-
-void UIElement_RuneSlotActor::Refresh() {
-  UIElement_RuneSlot::Refresh();
-  using Click = UIList_Slot_ItemRune::ClickCallback;
-  const Click click =
-      _bIgnoreClick
-          ? Click(this, [](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, "View Mode"); })
-          : Click(this, &UIElement_RuneSlotActor::OnClickSlot);
-  _runeSlot->Init(_curItem, click, true, _slotIndex);
 }
 
 void UIElement_RuneSlotActor::ShowSetProgress(Ref<IUserDataConstruct> user, int setCount) {

@@ -19,7 +19,7 @@ class UIElement_RuneSlotActor : public UIElement_RuneSlot {
   void Describe(Fields& f) override;
 
  protected:
-  void Refresh() override;
+  bool HoldsSymbols() const override { return true; }
   void OnClickSet() override;
   void OnClickChange() override;
   bool Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
@@ -30,5 +30,4 @@ class UIElement_RuneSlotActor : public UIElement_RuneSlot {
   Ref<Text> _setItemEffectName, _setItemActivateCount;
   std::vector<Ref<UIElement_CharStatus>> _setItemStats;
   Ptr<ServerData_Actor_Client> _curOwner;
-  bool _bIgnoreClick = false;
 };

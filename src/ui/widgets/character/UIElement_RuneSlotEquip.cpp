@@ -1,6 +1,5 @@
 #include "ui/widgets/character/UIElement_RuneSlotEquip.h"
 
-#include "framework/core/debug/QvDebug.h"
 #include "game/Shortcuts.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -14,18 +13,7 @@ void UIElement_RuneSlotEquip::Set(Ptr<ServerData_Item_Equip> pOwner, Ptr<ServerD
                                   Callback<> pOnRefresh, bool bIgnoreClick) {
   _curOwner = std::move(pOwner);
   _onRefresh = std::move(pOnRefresh);
-  _bIgnoreClick = bIgnoreClick;
-  UIElement_RuneSlot::Set(std::move(pRune), nSlot);
-}
-
-void UIElement_RuneSlotEquip::Refresh() {
-  UIElement_RuneSlot::Refresh();
-  using Click = UIList_Slot_ItemRune::ClickCallback;
-  const Click click =
-      _bIgnoreClick
-          ? Click(this, [](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, "view mode."); })
-          : Click(this, &UIElement_RuneSlotEquip::OnClickSlot);
-  _runeSlot->Init(_curItem, click, false, _slotIndex);
+  UIElement_RuneSlot::Set(std::move(pRune), nSlot, bIgnoreClick);
 }
 
 void UIElement_RuneSlotEquip::OnClickSet() {

@@ -13,7 +13,7 @@ class UIElement_RuneSlotEquip : public UIElement_RuneSlot {
            bool bIgnoreClick);
 
  protected:
-  void Refresh() override;
+  bool HoldsSymbols() const override { return false; }
   void OnClickSet() override;
   void OnClickChange() override;
   bool Request_UnEquip(Callback<eServerResult::e> pOnResult) override;
@@ -23,5 +23,4 @@ class UIElement_RuneSlotEquip : public UIElement_RuneSlot {
 
   Ptr<ServerData_Item_Equip> _curOwner;
   Callback<> _onRefresh;
-  bool _bIgnoreClick = false;
 };
