@@ -208,6 +208,29 @@ TEST_F(RankingScreensTest, ARefreshWithinTheRefreshTimeFetchesNothing) {
   EXPECT_NE(std::string(board.front()->name), "Kept");
 }
 
+// With no season of its own to ask for, the board is not fetched, and the one that the player state holds is drawn.
+TEST_F(RankingScreensTest, ATimeAttackBoardWithoutAnOwnRecordIsDrawnWithoutAFetch) {
+  const auto& timeAttack = Me()->Challenge_TimeAttack();
+  timeAttack->myRecord = nullptr;
+  timeAttack->leaderBoard.clear();
+  for (int i = 0; i < 3; ++i) timeAttack->leaderBoard.push_back(New<ServerData_AIPvPUserRank>());
+  const auto screen = Open<UIPopup_TopUserTimeAttack>("UIPopup_TopUserTimeAttack");
+  screen->Set(true);
+  Settle();
+  EXPECT_EQ(Part(screen, "Rows")->GetComponent<RecyclingScrollView>()->TotalCount(), 3);
+  EXPECT_TRUE(Part(screen, "Rows")->IsActiveInHierarchy());
+
+  // The combined boards' time attack category likewise, once its refresh time has passed.
+  const auto combined = Open<UIPvPRank::UIPopup_PVPRank>("UIPopup_PVPRank");
+  // The screen asks for the player's own standing as it opens.
+  timeAttack->myRecord = nullptr;
+  timeAttack->leaderBoard.resize(3);
+  Clock::Advance(TimeSpan::FromSeconds(61));
+  combined->OnClick_ButtonCategory(UIPvPRank::TimeAttack);
+  Settle();
+  EXPECT_EQ(Part(combined, "TimeAttackBoard/Board/Rows")->GetComponent<RecyclingScrollView>()->TotalCount(), 3);
+}
+
 TEST_F(RankingScreensTest, TheLeaguesOwnLineShowsUpToTheHundredthPlace) {
   const auto screen = Open<UIPopup_PvPTopUserLeague>("UIPopup_PvPTopUserLeague");
   const auto record = New<ServerData_AIRankInfo>();

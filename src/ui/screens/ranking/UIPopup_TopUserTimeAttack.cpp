@@ -61,8 +61,9 @@ int UIPopup_TopUserTimeAttack::GetRankListLength() {
 void UIPopup_TopUserTimeAttack::RefreshRankList(Callback<> pOnEnd) {
   _myInfo->SetMyInfo();
   const Ptr<ServerData_AIRankInfo> record = TimeAttack() ? TimeAttack()->myRecord : nullptr;
-  // Without a record of its own the player has no season to ask for, and the board stays as it is.
-  if (!record) return;
+  // Without a record of its own the player has no season to ask for: nothing is sent, and the board that the player
+  // state holds is drawn at once rather than waited for.
+  if (!record) return pOnEnd();
   UserDataManager::MyUserData()->Request_TimeAttackTopPlayer(eTierType::global, record->season,
                                                              {this, [pOnEnd](eServerResult::e) { pOnEnd(); }});
 }

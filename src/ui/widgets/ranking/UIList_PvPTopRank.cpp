@@ -93,6 +93,7 @@ void UIList_PvPTopRankTimeAttack::OnRefreshRank() { _myTimeAttackInfo->SetMyInfo
 void UIList_PvPTopRankTimeAttack::RefreshRankList(Callback<> pOnEnd) {
   const auto& timeAttack = Me()->Challenge_TimeAttack();
   const Ptr<ServerData_AIRankInfo> record = timeAttack ? timeAttack->myRecord : nullptr;
-  if (!record) return;
+  // No season to ask for: nothing is sent, and the held board is drawn at once.
+  if (!record) return pOnEnd();
   Me()->Request_TimeAttackTopPlayer(eTierType::global, record->season, Ending(this, pOnEnd));
 }
