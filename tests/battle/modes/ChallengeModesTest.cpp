@@ -194,6 +194,37 @@ TEST_F(ChallengeModesTest, ATimeAttackWithAnEmptySlotIsScoredWithTheSquadItWasGi
   EXPECT_THAT(runs.at(0)->usedCharUids, testing::UnorderedElementsAre(ids[0], ids[2]));
 }
 
+// The run counts in whole seconds, each second to spare at the weight of the difficulty, with the clear and each
+// survivor.
+TEST_F(ChallengeModesTest, ATimeAttackWinScoresItsSecondsToSpareInWholeSecondsItsSurvivorsAndItsClear) {
+  Veteran();
+  const int order = GameTable_TimeAttack::GetOpenOrder();
+  const Ptr<TimeAttackData> row = GameTable_TimeAttack::Instance()->GetTimeAttackDataCurWeek(order).at(0);
+  const auto& members = Me()->CurrentSquardState()->actors;
+  GameManager::Instance()->GameModeChange_TimeAttack(row->TId(), eDifficulty::Normal, {members.begin(), members.end()},
+                                                     nullptr);
+  AwaitBattle(eGameRuleType::TimeAttack);
+  const Ptr<SubStageTableData> stage = Rule()->GetSubStageData();
+  ASSERT_TRUE(stage);
+  ASSERT_GT(stage->clearTime, 60);
+
+  Play(2);
+  // A run 49.3 seconds short of the clear time counts as 50 seconds to spare.
+  Rule()->statistics_RuleRunningTime = stage->clearTime - 49.3f;
+  Win();
+  ASSERT_TRUE(PlayUntil([] { return Rule()->statistics_AliveCharCount > 0; }));
+  const int survivors = Rule()->statistics_AliveCharCount;
+  ASSERT_TRUE(ReachLobby());
+
+  const auto weight = [](eGameEnvVar::e variable) { return GameTable_EnvVars::GetVarInt(variable); };
+  const int64_t expected = 50 * weight(eGameEnvVar::TIMEATTACK_TIME_SCORE_NORMAL) +
+                           weight(eGameEnvVar::TIMEATTACK_CLEAR_SCORE_NORMAL) +
+                           survivors * weight(eGameEnvVar::TIMEATTACK_CHAR_SURVIVAL_NORMAL);
+  const auto& runs = Me()->TimeAttackInfo()->timeAttackState;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs.at(0)->bestScore, expected);
+}
+
 TEST_F(ChallengeModesTest, ATimeAttackWithoutAStageIsNeverPrepared) {
   const CapturedLog log;
   const auto param = New<GameRuleParameter_TimeAttack>();
