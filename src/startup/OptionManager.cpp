@@ -10,6 +10,7 @@
 #include "framework/core/debug/QvDebug.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/store/GameTable_Store.h"
+#include "game/definitions/GameConstants.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/platform/PlatformManager.h"
@@ -23,7 +24,7 @@ constexpr int kMiddleQualityMegabytes = 3300;
 constexpr int kHighQualityMegabytes = 7000;
 constexpr std::string_view kBattleOnlyBuffs[] = {"Buff_STRIKERCOOlDOWN", "Buff_HPMAX", "Buff_ATK", "Buff_DEF"};
 
-std::string SettingsFile() { return Qv::FileUtils::CombinePersistentPath("userinfo.dat"); }
+std::string SettingsFile() { return Qv::FileUtils::CombinePersistentPath(GameConstants::OPTION_FILE_NAME); }
 
 eQualityType::e QualityForThisDevice() {
   const int memory = Device::SystemMemoryMegabytes();

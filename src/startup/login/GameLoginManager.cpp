@@ -4,6 +4,7 @@
 #include "base/JsonMapping.h"
 #include "framework/core/data/FileUtils.h"
 #include "framework/core/debug/QvDebug.h"
+#include "game/definitions/GameConstants.h"
 #include "net/NetworkManager.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -21,8 +22,8 @@ struct LoginDataCollection {
   void Describe(Fields& f) { FIELDS(f, accout); }
 };
 
-std::string LoginFile() { return FileUtils::CombinePersistentPath("logindata.dat"); }
-std::string GuestFile() { return FileUtils::CombinePersistentPath("loginGuest.dat"); }
+std::string LoginFile() { return FileUtils::CombinePersistentPath(GameConstants::LOGIN_DATA_FILE_NAME); }
+std::string GuestFile() { return FileUtils::CombinePersistentPath(GameConstants::LOGIN_GUEST_FILE_NAME); }
 
 Ptr<LoginData> ReadRecord(const std::string& file) {
   if (!FileUtils::CheckFileExist(file)) return nullptr;

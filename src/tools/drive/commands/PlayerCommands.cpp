@@ -118,7 +118,7 @@ void Player(Driver& driver, Line line) {
   // The platform services start before the login, as they do on the title, so that adverts can be shown.
   APIManager::Instance()->Initialize();
   // The guest who played on this device before, in a script that started as a new player, would be found first.
-  Qv::FileUtils::DeleteFile(Qv::FileUtils::CombinePersistentPath("loginGuest.dat"));
+  Qv::FileUtils::DeleteFile(Qv::FileUtils::CombinePersistentPath(GameConstants::LOGIN_GUEST_FILE_NAME));
   LogIn(driver, account);
 }
 
