@@ -2,6 +2,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kSignalLatency(50);
+constexpr int kPortAttempts = 20;
 
 struct Options {
   std::string dataFolder;
@@ -39,13 +41,22 @@ void Serve(const Options& options) {
   GameTable::LoadDesignTables();
   Server::Dispatcher dispatcher(options.dataFolder.empty() ? SaveFolder::Path() / "server"
                                                            : std::filesystem::path(options.dataFolder));
-  Server::HttpHost host(dispatcher, options.port);
-  // The live rooms share the port number, over UDP.
-  const std::string address = host.Address();
-  const int port = std::stoi(address.substr(address.rfind(':') + 1));
-  const Server::RoomHost rooms(port);
-  std::cout << "listening on " << host.Address() << std::endl;
-  while (!stopRequested) host.Poll(kSignalLatency);
+  // The live rooms share the port number, over UDP. A free TCP port may have its UDP twin taken, by another
+  // program's line, say: with any port allowed, take another pair.
+  std::optional<Server::HttpHost> host;
+  std::optional<Server::RoomHost> rooms;
+  for (int attempt = 1; !rooms; ++attempt) {
+    host.emplace(dispatcher, options.port);
+    const std::string address = host->Address();
+    try {
+      rooms.emplace(std::stoi(address.substr(address.rfind(':') + 1)));
+    } catch (const std::runtime_error&) {
+      if (options.port != 0 || attempt == kPortAttempts) throw;
+      host.reset();
+    }
+  }
+  std::cout << "listening on " << host->Address() << std::endl;
+  while (!stopRequested) host->Poll(kSignalLatency);
 }
 
 }  // namespace
