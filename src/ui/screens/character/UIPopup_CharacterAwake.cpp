@@ -14,6 +14,7 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/lobby/home/Headline.h"
 #include "ui/screens/character/BackgroundRarity.h"
+#include "ui/screens/character/MaterialSlots.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIFeature_ActorInfo.h"
 #include "ui/widgets/lists/UIElement_CharList.h"
@@ -156,13 +157,7 @@ void UIPopup_CharacterAwake::Refresh() {
 
   const auto materials = MaterialsOf(actor, _isAwake);
   const auto& needed = materials ? materials->reqMaterials : IGameTableData_UpgradeMaterial::List{};
-  for (size_t i = 0; i < _materials.size(); ++i) {
-    SafeActive(_materials[i], i < needed.size());
-    if (i >= needed.size() || !needed[i]) continue;
-    const auto item = definition ? needed[i]->GetItem(*definition) : nullptr;
-    const auto stack = item ? UserDataManager::MyUserData()->GetMaterialItemState(item->TId()) : nullptr;
-    _materials[i]->SetData(item, stack ? stack->stackCount : 0, needed[i]->reqCount);
-  }
+  MaterialSlots::Show(_materials, needed, definition.Get());
 
   _reqSameGradeCharCount = materials ? materials->reqSameGradeCharCount : 0;
   const int selected = static_cast<int>(_selectedActors.size());

@@ -9,6 +9,7 @@
 #include "player/UserDataManager.h"
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/lobby/home/Headline.h"
+#include "ui/screens/character/MaterialSlots.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIList_CharCard.h"
 #include "ui/widgets/money/UIElement_MoneyViewer.h"
@@ -57,13 +58,7 @@ void UIPopup_CharacterReinforce::Refresh() {
   if (_costViewer && paid) _costViewer->SetMoney(cost->costType, cost->costValue, true);
   const auto definition = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(_userState->charTid);
   const auto& needed = cost ? cost->reqMaterials : IGameTableData_UpgradeMaterial::List{};
-  for (size_t i = 0; i < _materials.size(); ++i) {
-    SafeActive(_materials[i], i < needed.size());
-    if (i >= needed.size() || !needed[i]) continue;
-    const auto item = definition ? needed[i]->GetItem(*definition) : nullptr;
-    const auto stack = item ? UserDataManager::MyUserData()->GetMaterialItemState(item->TId()) : nullptr;
-    _materials[i]->SetData(item, stack ? stack->stackCount : 0, needed[i]->reqCount);
-  }
+  MaterialSlots::Show(_materials, needed, definition.Get());
 
   const auto request = New<ServerRequest_ActorReinforce>(UserDataManager::MyUserData()->LastUserData());
   request->actorUniqueID = _userState->uniqueID;
