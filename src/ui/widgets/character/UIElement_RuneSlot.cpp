@@ -6,7 +6,10 @@
 #include "game/Shortcuts.h"
 #include "game/content/items/GameItemData_Rune.h"
 #include "game/content/items/GameTable_Item.h"
+#include "player/FullUserData.h"
+#include "player/UserDataManager.h"
 #include "player/records/ItemRecords.h"
+#include "player/records/ServerData_Actor_Client.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/character/UIPopup_RuneCombine.h"
 #include "ui/widgets/Drawing.h"
@@ -84,6 +87,20 @@ void UIElement_RuneSlot::SetLocked() {
 bool UIElement_RuneSlot::IsLocked() const { return _root_Locked && _root_Locked->IsActiveSelf(); }
 
 void UIElement_RuneSlot::SetFocused(bool bFocused) { SafeActive(_focused, bFocused); }
+
+template <class Owner>
+bool UIElement_RuneSlot::RequestRelease(const Ptr<Owner>& pOwner, Callback<eServerResult::e> pOnResult) const {
+  if (!pOwner || !_curItem) return false;
+  const auto& sockets = pOwner->rune;
+  const auto found = std::ranges::find(sockets, _curItem->uniqueID);
+  if (found == sockets.end()) return false;
+  UserDataManager::MyUserData()->RequestRuneEquip(nullptr, pOwner, static_cast<int>(found - sockets.begin()),
+                                                  std::move(pOnResult));
+  return true;
+}
+
+template bool UIElement_RuneSlot::RequestRelease(const Ptr<ServerData_Actor_Client>&, Callback<eServerResult::e>) const;
+template bool UIElement_RuneSlot::RequestRelease(const Ptr<ServerData_Item_Equip>&, Callback<eServerResult::e>) const;
 
 void UIElement_RuneSlot::OnClickSlot(Ref<UIList_Slot_ItemRune> pSlot) {
   if (_onClickEvent) return _onClickEvent(this);

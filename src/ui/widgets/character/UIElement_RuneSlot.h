@@ -40,6 +40,10 @@ class UIElement_RuneSlot : public Component {
   /// False when there was nothing to send.
   virtual bool Request_UnEquip(Callback<eServerResult::e> pOnResult) = 0;
 
+  /// Asks the server to take this socket's rune out of `pOwner`; false when it holds the rune in none of its sockets.
+  template <class Owner>
+  bool RequestRelease(const Ptr<Owner>& pOwner, Callback<eServerResult::e> pOnResult) const;
+
   void OnClickSlot(Ref<UIList_Slot_ItemRune> pSlot);
   void OnClickReinforce();
   void OnClickRelease();

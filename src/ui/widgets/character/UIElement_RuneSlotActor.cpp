@@ -4,7 +4,6 @@
 #include "game/content/items/GameItemData_Rune.h"
 #include "game/content/items/GameTable_Item.h"
 #include "player/FullUserData.h"
-#include "player/UserDataManager.h"
 #include "player/records/ServerData_Actor_Client.h"
 #include "ui/screens/character/UIPopup_CharacterRuneSet.h"
 #include "ui/widgets/Drawing.h"
@@ -74,11 +73,5 @@ void UIElement_RuneSlotActor::OnClickSet() {
 void UIElement_RuneSlotActor::OnClickChange() { OnClickSet(); }
 
 bool UIElement_RuneSlotActor::Request_UnEquip(Callback<eServerResult::e> pOnResult) {
-  if (!_curOwner || !_curItem) return false;
-  const auto& sockets = _curOwner->rune;
-  const auto found = std::ranges::find(sockets, _curItem->uniqueID);
-  if (found == sockets.end()) return false;
-  UserDataManager::MyUserData()->RequestRuneEquip(nullptr, _curOwner, static_cast<int>(found - sockets.begin()),
-                                                  std::move(pOnResult));
-  return true;
+  return RequestRelease(_curOwner, std::move(pOnResult));
 }

@@ -1,8 +1,6 @@
 #include "ui/widgets/character/UIElement_RuneSlotEquip.h"
 
 #include "game/Shortcuts.h"
-#include "player/FullUserData.h"
-#include "player/UserDataManager.h"
 #include "player/records/ItemRecords.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
 #include "ui/widgets/slots/UIList_Slot_ItemRune.h"
@@ -34,11 +32,5 @@ void UIElement_RuneSlotEquip::OnSocketChanged() {
 }
 
 bool UIElement_RuneSlotEquip::Request_UnEquip(Callback<eServerResult::e> pOnResult) {
-  if (!_curOwner || !_curItem) return false;
-  const auto& sockets = _curOwner->rune;
-  const auto found = std::ranges::find(sockets, _curItem->uniqueID);
-  if (found == sockets.end()) return false;
-  UserDataManager::MyUserData()->RequestRuneEquip(nullptr, _curOwner, static_cast<int>(found - sockets.begin()),
-                                                  std::move(pOnResult));
-  return true;
+  return RequestRelease(_curOwner, std::move(pOnResult));
 }
