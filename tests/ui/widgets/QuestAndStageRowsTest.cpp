@@ -408,4 +408,13 @@ TEST_F(StageMapTest, TheCurrentStageMovesOnWithEachClearAndAnSOpensTheNuclearFor
   EXPECT_EQ(Rounds().substr(0, 5), "xxNCL");
 }
 
+TEST_F(StageMapTest, AnEpisodeMissingFromTheTablesLeavesThePageAsItWas) {
+  page->Init(eDifficulty::Normal, 0, nullptr);
+  const std::string rounds = Rounds();
+  const std::string episode = page->Object()->FindDescendant("Episode")->GetComponent<Text>()->GetText();
+  page->Init(eDifficulty::Normal, static_cast<int>(GameTable_Stage::Instance()->TableData().size()) + 5, nullptr);
+  EXPECT_EQ(Rounds(), rounds);
+  EXPECT_EQ(page->Object()->FindDescendant("Episode")->GetComponent<Text>()->GetText(), episode);
+}
+
 }  // namespace

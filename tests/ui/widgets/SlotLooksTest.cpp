@@ -61,6 +61,10 @@ TEST_F(SlotLooksTest, ARewardSlotNamesEachCurrencyAndCountsItsAmount) {
     EXPECT_EQ(Shown(card, "Count"), "12,500");
     EXPECT_EQ(card->SlotType(), UIList_EntitySlot::eSlotType::MoneyState);
   }
+  card->SetData(eMoneyType::Max, 7);
+  EXPECT_FALSE(Visible(card, "Name"));
+  EXPECT_FALSE(Visible(card, "Description"));
+  EXPECT_EQ(Shown(card, "Count"), "7");
 }
 
 TEST_F(SlotLooksTest, ABoxCountsItsFixedDropsAndMarksACertainOne) {

@@ -77,9 +77,11 @@ void UIList_EntitySlot::Draw() {
 
 void UIList_EntitySlot::DrawAmount(eCostType::e currency, std::string_view descKey) {
   SetIcon(GameDefine::GetMoneyIcon(currency));
+  ShowCount(_shown.moneyValue);
+  // A currency that the slot does not know by name is shown by its picture and amount alone.
+  if (descKey.empty()) return;
   SetName(eCostType::GetLocalName(currency));
   SetDesc(descKey, true);
-  ShowCount(_shown.moneyValue);
 }
 
 void UIList_EntitySlot::DrawEventGoods() {

@@ -45,6 +45,9 @@ void UIElement_StageList::Init(eDifficulty::e eDiff, int nMainStageIndex, Callba
 
 void UIElement_StageList::RefreshList() {
   if (_currentMainStage < 0 || !eDifficulty::IsValid(_currentDifficulty)) return;
+  // An episode that the tables no longer hold leaves the page as it was.
+  const auto episode = GameTable_Stage::Instance()->FindMainStageTableData(_currentMainStage);
+  if (!episode) return;
   const bool hasOwnMask = _currentDifficulty < std::ssize(_difficultyColorMask);
   _colorGradeMask->SetSprite(_difficultyColorMask.at(hasOwnMask ? _currentDifficulty : eDifficulty::Normal));
 
@@ -53,7 +56,6 @@ void UIElement_StageList::RefreshList() {
     _stages[rounds - 1 - round]->Init(_currentDifficulty, _currentMainStage, round,
                                       {this, &UIElement_StageList::OnFastDragEvent});
   }
-  const auto episode = GameTable_Stage::Instance()->FindMainStageTableData(_currentMainStage);
   RefreshLock(*episode);
   _episodeDest->SetText(Localised("GameContents_Text_Episode", episode->stageGroup + 1));
   _subjectDest->SetText(Localised(episode->stageName));
