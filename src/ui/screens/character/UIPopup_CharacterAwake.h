@@ -29,7 +29,6 @@ class UIPopup_CharacterAwake : public Qv::UIPopup {
   void OnClickRequestAwake();
   void OnClickSelectCharacters();
 
-  const std::vector<int64_t>& SelectedActors() const { return _selectedActors; }
 
   void Describe(Fields& f) override;
 

@@ -31,7 +31,6 @@ class UIPopup_Sell_Base : public Qv::UIPopup {
   void SetSelectItemDesc(const std::string& szKey);
   void SetCostViewer(eCostType::e eType, int64_t nAmount);
   bool IsSellMode() const { return _isSellMode; }
-  void SetIsSellMode(bool bSell) { _isSellMode = bSell; }
   static int SelectMaxCount();
 
   void Describe(Fields& f) override;

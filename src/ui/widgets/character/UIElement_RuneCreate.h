@@ -16,7 +16,6 @@ class UIElement_RuneCreate : public Component {
 
   void Init(CreateCallback pOnCreate, bool bForCharacter);
   void Refresh();
-  eRuneCreateType::e CreateType() const { return _createType; }
 
   void Describe(Fields& f) override;
   void OnWake() override;
