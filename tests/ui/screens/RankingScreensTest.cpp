@@ -266,7 +266,7 @@ TEST_F(RankingScreensTest, TheLeaguesRewardsMarkThePlaceAndTheTierThatHoldThePla
     if (row->IsActiveSelf() && row->FindDescendant("Focused")->IsActiveSelf())
       marked.push_back(row->FindDescendant("Rank")->GetComponent<Text>()->GetText());
   }
-  EXPECT_EQ(marked, (std::vector<std::string>{"Final rank of the season: 2 ~ Final rank of the season: 3", "Silver"}));
+  EXPECT_EQ(marked, (std::vector<std::string>{"Rank 2 ~ Rank 3", "Silver"}));
 
   // Unranked, no place is marked.
   record->posWorld = 0;
@@ -288,7 +288,7 @@ TEST_F(RankingScreensTest, TheTimeAttackRowShowsATrophyAloneForTheFirstThree) {
   EXPECT_EQ(Text_(row, "RankText"), "");
   row->SetRank(15);
   EXPECT_TRUE(Part(row, "RankIcon")->IsActiveSelf());
-  EXPECT_EQ(Text_(row, "RankText"), "Final rank of the season: 15");
+  EXPECT_EQ(Text_(row, "RankText"), "Rank 15");
   row->SetRank(0);
   EXPECT_FALSE(Part(row, "RankIcon")->IsActiveSelf());
   EXPECT_EQ(Text_(row, "RankText"), "");
@@ -371,7 +371,7 @@ TEST_F(RankingScreensTest, AnArenaRankOutsideEveryRangeSettlesWithTheDefaultRewa
   const auto screen = Open<UIPopup_SettlementArenaReward>("UIPopup_SettlementArenaReward");
   screen->Init(99999);
   StepFor(1);
-  EXPECT_EQ(Text_(screen, "Rank"), "Final rank of the season: 99999");
+  EXPECT_EQ(Text_(screen, "Rank"), "Rank 99999");
   // The default box holds 10 cash and 30 arena tokens.
   EXPECT_EQ(GridCounts(screen), (std::vector<std::string>{"10", "30"}));
 }
