@@ -2,6 +2,8 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/WealthyPlayerTest.h"
 #include "ui/widgets/lists/ItemLists.h"
@@ -58,6 +60,31 @@ TEST_F(InventoryLists, TheItemListPutsMaterialsInTheirOrderAndLeavesOutEmptyStac
     EXPECT_GT(Material(stack)->value, lastValue) << stack->itemTid;
     lastValue = Material(stack)->value;
   }
+}
+
+TEST_F(InventoryLists, OnlyThePiecesOfCharactersAtTheLastLimitBreakAreOfferedForSale) {
+  const int lastLimit = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_LIMIT_MAX_LEVEL);
+  const int64_t ivan = Me()->HeadCharacter()->uniqueID, corvin = GiveCharacter("PC_005_Corvin");
+  const auto pieceOf = [](const std::string& charTid) {
+    const auto piece = GameTable_Item::Instance()->FindCharacterPiece(charTid);
+    EXPECT_TRUE(piece) << charTid;
+    return piece ? piece->TId() : std::string();
+  };
+  const std::string ivans = pieceOf(Me()->HeadCharacter()->charTid), corvins = pieceOf("PC_005_Corvin"),
+                    seoras = pieceOf("PC_002_Seora");
+  Arrange([&](Server::Player& player) {
+    for (const std::string& tid : {ivans, corvins, seoras}) player.state.GetItemState(tid, true)->stackCount = 7;
+    player.state.FindActorState(ivan)->limit = lastLimit - 1;
+    player.state.FindActorState(corvin)->limit = lastLimit;
+  });
+  const auto list = Make<UIElement_ItemList_CharacterPiece>("Lists/Items");
+  std::vector<std::string> offered;
+  for (const auto& stack : list->SortedList()) offered.push_back(stack->itemTid);
+  EXPECT_EQ(offered, std::vector<std::string>{corvins});
+
+  Arrange([&](Server::Player& player) { player.state.GetItemState(corvins, false)->stackCount = 0; });
+  list->Refresh();
+  EXPECT_TRUE(list->SortedList().empty());
 }
 
 TEST_F(InventoryLists, EquipmentThatOnlyGivesExperienceIgnoresTheSlotFilter) {
