@@ -150,11 +150,14 @@ void NetworkManager::AbandonRequests() {
 void NetworkManager::RefreshIndicator() {
   const bool wasShown = std::exchange(_isIndicatorShown, _indicatorUsers > 0);
   if (!wasShown && !_isIndicatorShown) return;
-  if (_isIndicatorShown && !_isAskingToRetry) return Qv::QvGlobalUI::Instance()->ShowIndicator(true);
+  // A call made while the game closes (a screen that asks again as it is taken down) has no overlay to show.
+  const Ref<Qv::QvGlobalUI> overlay = Qv::QvGlobalUI::Instance();
+  if (!overlay) return;
+  if (_isIndicatorShown && !_isAskingToRetry) return overlay->ShowIndicator(true);
 
   // The indicator blocks input, so it also steps aside while the player has a question to answer. The game stays
   // stopped then, or a battle and the login's time limit would run on behind the question.
-  Qv::QvGlobalUI::Instance()->HideIndicator(false);
+  overlay->HideIndicator(false);
   if (_isIndicatorShown) Qv::TimeUtils::SetTimeScale(0, Qv::GEnv::TIMELAYER_INDICATOR);
 }
 
