@@ -9,6 +9,10 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
+#include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/IServerOperation.h"
 #include "net/NetworkManager.h"
@@ -138,4 +142,10 @@ void ServerTest::ExpectSameAsFreshLogin() {
   EXPECT_EQ(Normalised(JsonMapping::ToJson(*Me()->LastUserData())).Dump(1), merged.Dump(1)) << "the snapshot is stale";
   ASSERT_EQ(LogInAgain(), eServerResult::OK_Success);
   EXPECT_EQ(merged.Dump(1), StateAsJson().Dump(1));
+}
+
+void ServerTest::ReadyScreens(SystemLanguage language) {
+  Qv::QvLocaleTable::ChangeLanguage(language, true);
+  Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
+  Qv::QvUIManager::SetInitialize();
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/Json.h"
+#include "engine/platform/SystemLanguage.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "server/core/Call.h"
@@ -24,6 +25,10 @@ class ServerTest : public FrameworkTest {
   ~ServerTest() override;
 
   static Ptr<FullUserData> Me() { return UserDataManager::MyUserData(); }
+
+  /// Readies the game's definitions and the stack of popups for screens and widgets from their templates, in that
+  /// language.
+  static void ReadyScreens(SystemLanguage language = SystemLanguage::English);
 
   /// Logs in to a fresh state as that guest, whose account is made when it is new. Calls go as that guest from then on.
   eServerResult::e LogIn(const std::string& guestToken);

@@ -1,15 +1,8 @@
 #include "support/game/WealthyScreenTest.h"
 
 #include "engine/ui/UI.h"
-#include "framework/core/locale/QvLocaleTable.h"
-#include "framework/core/util/ObjectUtils.h"
-#include "game/definitions/GameDefine.h"
 
-WealthyScreenTest::WealthyScreenTest() {
-  Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-  Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-  Qv::QvUIManager::SetInitialize();
-}
+WealthyScreenTest::WealthyScreenTest() { ReadyScreens(); }
 
 Ref<SceneObject> WealthyScreenTest::Part(Ref<Component> screen, std::string_view name) {
   return screen->Object()->FindDescendant(name);

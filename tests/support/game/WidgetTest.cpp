@@ -1,16 +1,10 @@
 #include "support/game/WidgetTest.h"
 
-#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
-#include "game/definitions/GameDefine.h"
 
 using Qv::QvUIManager;
 
-WidgetTest::WidgetTest() {
-  Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-  Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-  QvUIManager::SetInitialize();
-}
+WidgetTest::WidgetTest() { ReadyScreens(); }
 
 Ref<SceneObject> WidgetTest::MakeObject(std::string_view address) {
   const Ref<SceneObject> object = Qv::Utils::Instantiate(address, false);

@@ -14,11 +14,7 @@ using Qv::QvUIManager;
 
 class AccountLevelUpTest : public ServerTest {
  protected:
-  AccountLevelUpTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
+  AccountLevelUpTest() { ReadyScreens(); }
 
   /// The popup as the player sees it after a rise from `previous` to `level`.
   Ref<UIPopup_AccountLevelUp> Rise(int previous, int level) {

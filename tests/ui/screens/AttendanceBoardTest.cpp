@@ -20,9 +20,7 @@ using State = Qv::UIPopup::ePopupState;
 class AttendanceBoardTest : public ServerTest {
  protected:
   AttendanceBoardTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens();
     EXPECT_EQ(LogIn("attendee"), eServerResult::OK_Success);
   }
 

@@ -15,9 +15,7 @@ using Qv::QvUIManager;
 class EventActivityTrackTest : public ServerTest {
  protected:
   EventActivityTrackTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens();
     const Ref<SceneObject> root = SceneObject::Create("Track");
     root->SetParent(QvUIManager::UiHelperCanvas()->Object());
     root->AddComponent<RectTransform>();

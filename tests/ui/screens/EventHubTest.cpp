@@ -21,9 +21,7 @@ constexpr int64_t kHour = 3'600'000;
 class EventHubTest : public ServerTest {
  protected:
   EventHubTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens();
     EXPECT_EQ(LogIn("visitor"), eServerResult::OK_Success);
   }
 

@@ -39,11 +39,7 @@ void CountAnnouncement() { ++announced; }
 /// The bag's screens from their templates, against the real server and tables.
 class InventoryScreens : public WealthyPlayerTest {
  protected:
-  InventoryScreens() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
+  InventoryScreens() { ReadyScreens(); }
 
   template <class Screen>
   Ref<Screen> Open(std::string_view address = Screen::StaticType().Name()) {

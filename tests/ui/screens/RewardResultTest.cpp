@@ -14,11 +14,7 @@ using Qv::QvUIManager;
 
 class RewardResultTest : public ServerTest {
  protected:
-  RewardResultTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
+  RewardResultTest() { ReadyScreens(); }
 
   void Pass(float seconds) {
     for (const double end = Time::Now() + seconds; Time::Now() < end;) Step();

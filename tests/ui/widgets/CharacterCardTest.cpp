@@ -16,9 +16,7 @@ using Qv::QvUIManager;
 class CharacterCard : public WealthyPlayerTest {
  public:
   CharacterCard() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens();
     _root = Spawn(R"(<Template as="Canvas">
         <UIList_CharCard _btn_Sell="Sell" _btn_Decomp="Decomp" _toggle_Like="Like" _expDest="Exp" _maxExpDest="Max"
                          _equipDisabled_Acc="AccessoryCover" _expShowByPercentage="false"/>

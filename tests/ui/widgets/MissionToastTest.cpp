@@ -20,9 +20,7 @@ using Category = eMissionCategory;
 class MissionToastTest : public ServerTest {
  protected:
   MissionToastTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens();
     const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/MissionToast", false);
     object->SetParent(QvUIManager::UiHelperCanvas()->Object());
     toast = object->GetComponent<UIFeature_Notification>();

@@ -28,11 +28,7 @@ using Qv::QvUIManager;
 
 class QuestAndStageRowsTest : public ServerTest {
  protected:
-  QuestAndStageRowsTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
-  }
+  QuestAndStageRowsTest() { ReadyScreens(); }
 
   template <class T>
   static Ref<T> Make(std::string_view address) {
@@ -302,9 +298,7 @@ TEST_F(QuestAndStageRowsTest, ADailyGroupIsTallEnoughForAPartFilledLastRow) {
 class QuestPanelTest : public WealthyPlayerTest {
  protected:
   QuestPanelTest() {
-    Qv::QvLocaleTable::ChangeLanguage(SystemLanguage::Korean, true);
-    Qv::Utils::Instantiate(GameDefine::kTemplateAddress, false)->GetComponent<GameDefine>()->ActivateThisDefine();
-    QvUIManager::SetInitialize();
+    ReadyScreens(SystemLanguage::Korean);
     const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/QuestState", false);
     object->SetParent(QvUIManager::UiHelperCanvas()->Object());
     panel = object->GetComponent<UIFeature_MyQusetState>();
