@@ -6,7 +6,9 @@
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/WealthyPlayerTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/widgets/lists/ItemLists.h"
+#include "ui/widgets/lists/UIElement_CharList.h"
 
 namespace {
 
@@ -60,6 +62,42 @@ TEST_F(InventoryLists, TheItemListPutsMaterialsInTheirOrderAndLeavesOutEmptyStac
     EXPECT_GT(Material(stack)->value, lastValue) << stack->itemTid;
     lastValue = Material(stack)->value;
   }
+}
+
+TEST_F(InventoryLists, TheCharacterListLeavesOutWhatItIgnoresAndAddsTheMissingOnlyInTheCollection) {
+  const int64_t head = Me()->HeadCharacter()->uniqueID;
+  const int64_t liked = GiveCharacter("PC_005_Corvin"), plain = GiveCharacter("PC_002_Seora");
+  OptionManager::State()->likedActorList.push_back(liked);
+  const auto list = Make<UIElement_CharList>("Lists/Actors");
+  auto& shows = list->ShowState();
+  shows.ResetShowElement(true);
+  const auto listed = [&](int64_t id) {
+    list->Refresh();
+    return std::ranges::count_if(list->SortedList(), [&](const auto& actor) { return actor->uniqueID == id; }) > 0;
+  };
+  EXPECT_TRUE(listed(head) && listed(liked) && listed(plain));
+  shows.headChar = eListShow::Ignore;
+  EXPECT_FALSE(listed(head));
+  EXPECT_TRUE(listed(liked));
+  shows.like = eListShow::Ignore;
+  EXPECT_FALSE(listed(liked));
+  EXPECT_TRUE(listed(plain));
+  shows.pcChar = eListShow::Ignore;
+  EXPECT_FALSE(listed(plain));
+  for (const auto& actor : list->SortedList()) EXPECT_TRUE(actor->charTid.starts_with("EXP_")) << actor->charTid;
+
+  list->ShowState() = {};
+  shows.ResetShowElement(true);
+  EXPECT_FALSE(listed(kNoID));
+  QvUIManager::OpenPopup("UIPopup_Character");
+  Step(5);
+  EXPECT_TRUE(listed(kNoID));
+  QvUIManager::OpenPopup<UIPopup_Notice>();
+  Step(5);
+  EXPECT_TRUE(listed(kNoID));
+  QvUIManager::OpenPopup<UIPopup_Notice>();
+  Step(5);
+  EXPECT_FALSE(listed(kNoID));
 }
 
 TEST_F(InventoryLists, OnlyThePiecesOfCharactersAtTheLastLimitBreakAreOfferedForSale) {
