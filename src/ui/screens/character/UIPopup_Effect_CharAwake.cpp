@@ -18,10 +18,6 @@ namespace Kit = ResultPopupKit;
 
 DEFINE_COMPONENT(UIPopup_Effect_CharAwake)
 
-void UIPopup_Effect_CharAwake::CharWakeUpStatElement::Describe(Fields& f) {
-  OPTIONAL_FIELDS(f, statName, statDest, statChanged);
-}
-
 void UIPopup_Effect_CharAwake::CharWakeUpStatElement::Init(const ServerData_Actor_Client& pActor, int nIndex,
                                                            bool bReset) {
   const auto& params = GameTable_ActorAwake::Instance()->AwakeStatParams();

@@ -22,14 +22,11 @@ class UIPopup_Effect_CharAwake : public UIPopup_GrowthEffect {
   UIPopup_Effect_CharAwake() : UIPopup_GrowthEffect("SFX_Character_Wakeing_001") {}
 
   /// One stat line; its stat is the awakening table's at that place.
-  struct CharWakeUpStatElement {
-    Ref<Text> statName, statDest, statChanged;
+  struct CharWakeUpStatElement : StatRow {
     eActorStatType::e statType = eActorStatType::Max;
-    float _startValue = 0, _endValue = 0;
 
     void Init(const ServerData_Actor_Client& pActor, int nIndex, bool bReset);
     void Update(float t) const;
-    void Describe(Fields& f);
   };
 
   /// Without `bIsAwake` it shows a transcendence.

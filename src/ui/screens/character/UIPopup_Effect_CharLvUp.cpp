@@ -19,8 +19,8 @@ namespace Kit = ResultPopupKit;
 DEFINE_COMPONENT(UIPopup_Effect_CharLvUp)
 
 void UIPopup_Effect_CharLvUp::CharLevelUpStatElement::Describe(Fields& f) {
+  StatRow::Describe(f);
   FIELDS(f, statType);
-  OPTIONAL_FIELDS(f, statName, statDest, statChanged);
 }
 
 void UIPopup_Effect_CharLvUp::CharLevelUpStatElement::Init(const ServerData_Actor_Client& pActor, bool bReset) {

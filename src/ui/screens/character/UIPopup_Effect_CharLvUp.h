@@ -20,10 +20,8 @@ class UIPopup_Effect_CharLvUp : public UIPopup_GrowthEffect {
   UIPopup_Effect_CharLvUp() : UIPopup_GrowthEffect("SFX_EXP_Charging") {}
 
   /// One stat line; its stat is the template's.
-  struct CharLevelUpStatElement {
-    Ref<Text> statName, statDest, statChanged;
+  struct CharLevelUpStatElement : StatRow {
     eActorStatType::e statType = eActorStatType::Max;
-    float _startValue = 0, _endValue = 0;
 
     void Init(const ServerData_Actor_Client& pActor, bool bReset);
     void Update(float t) const;

@@ -17,10 +17,6 @@ namespace Kit = ResultPopupKit;
 
 DEFINE_COMPONENT(UIPopup_Effect_EquipLvUp)
 
-void UIPopup_Effect_EquipLvUp::EquipLevelUpStatElement::Describe(Fields& f) {
-  OPTIONAL_FIELDS(f, statName, statDest, statChanged);
-}
-
 void UIPopup_Effect_EquipLvUp::EquipLevelUpStatElement::Init(const ServerData_Item_Equip& pItem, int nIndex,
                                                              bool bReset) {
   const auto row =

@@ -19,14 +19,11 @@ class UIPopup_Effect_EquipLvUp : public UIPopup_GrowthEffect {
   UIPopup_Effect_EquipLvUp() : UIPopup_GrowthEffect("SFX_EXP_Charging") {}
 
   /// One stat line; its stat is the item's stat at that place.
-  struct EquipLevelUpStatElement {
-    Ref<Text> statName, statDest, statChanged;
+  struct EquipLevelUpStatElement : StatRow {
     eActorStatParam::e statType = eActorStatParam::Max;
-    float _startValue = 0, _endValue = 0;
 
     void Init(const ServerData_Item_Equip& pItem, int nIndex, bool bReset);
     void Update(float t) const;
-    void Describe(Fields& f);
   };
 
   void Set(Equipment pCurrent, Equipment pPrevious, std::vector<Equipment> vMaterials, bool bIsLevelUp);

@@ -12,6 +12,8 @@ namespace Kit = ResultPopupKit;
 
 DEFINE_COMPONENT(UIPopup_GrowthEffect)
 
+void UIPopup_GrowthEffect::StatRow::Describe(Fields& f) { OPTIONAL_FIELDS(f, statName, statDest, statChanged); }
+
 void UIPopup_GrowthEffect::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _animation);

@@ -14,6 +14,14 @@ class UIFeature_SFX;
 class UIPopup_GrowthEffect : public Qv::UIPopup {
   COMPONENT(UIPopup_GrowthEffect, Qv::UIPopup)
 
+  /// A stat line of the count-up: the stat's name, its value, and in brackets what it has gained.
+  struct StatRow {
+    Ref<Text> statName, statDest, statChanged;
+    float _startValue = 0, _endValue = 0;
+
+    void Describe(Fields& f);
+  };
+
   /// The clip's moment: the numbers start to count towards the new values.
   void OnAnimEvent();
   void OnClickSkip();
