@@ -11,6 +11,7 @@
 #include "ui/widgets/money/UserCounters.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
 #include "ui/widgets/slots/UIList_Slot_Item_CharLevelup.h"
+#include "ui/widgets/status/GradeLooks.h"
 #include "ui/widgets/status/StarViews.h"
 #include "ui/widgets/status/UIElement_CharStatus.h"
 
@@ -138,6 +139,42 @@ TEST_F(SlotKitTest, StarsShowTheGradeItsPreviewAndWhatIsMissing) {
   EXPECT_EQ(row(), "sssssN");
   view->Set(actor, false, true);
   EXPECT_EQ(row(), "bTN");
+}
+
+TEST_F(SlotKitTest, GeneMarksFollowFilledSlotsAndKeepTheirColoursForARecordWithoutSlots) {
+  const auto marks = Make<UIElement_StateDNA>("Widgets/Genes");
+  const auto colour = [&](const char* mark) { return Part<Image>(marks, mark)->GetColor(); };
+  const auto actor = ServerData_Actor::Create("PC_002_Seora", 1, 5);
+  actor->dnaState = {New<ServerData_DNA>(), New<ServerData_DNA>(), New<ServerData_DNA>()};
+  actor->dnaState[1]->tId = "DNA_Test";
+  marks->Init(actor);
+  const Color empty = colour("D"), filled = colour("N");
+  EXPECT_NE(filled, empty);
+  EXPECT_EQ(colour("A"), empty);
+
+  // A record that carries no DNA slots at all leaves the marks as they were.
+  const auto withoutSlots = ServerData_Actor::Create("PC_001_Ivan", 1, 3);
+  withoutSlots->dnaState = {};
+  marks->Init(withoutSlots);
+  EXPECT_EQ(colour("N"), filled);
+  EXPECT_EQ(colour("D"), empty);
+}
+
+TEST_F(SlotKitTest, ARarityOutsideTheBadgesShowsNoneAndSizesNothing) {
+  const auto rarity = Make<UIElement_CharacterRarity>("Widgets/Rarity");
+  const auto shown = [&] {
+    std::string names;
+    for (const Ref<SceneObject> badge : rarity->Object()->Children()) {
+      if (badge->IsActiveSelf()) names += badge->Name();
+    }
+    return names;
+  };
+  rarity->SettingWithSlot(1, 100);
+  EXPECT_EQ(shown(), "R");
+  for (const int outside : {-1, 4}) {
+    rarity->SettingWithSlot(outside, 100);
+    EXPECT_EQ(shown(), "");
+  }
 }
 
 TEST_F(SlotKitTest, AStatChangeIsSignedAndHiddenWhenThereIsNone) {

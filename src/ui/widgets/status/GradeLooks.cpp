@@ -23,7 +23,9 @@ void UIElement_CharacterRarity::SettingWithoutSlot(int nRarity) { ShowOnly(m_rar
 
 void UIElement_CharacterRarity::SettingWithSlot(int nRarity, float fSlotWidth) {
   SettingWithoutSlot(nRarity);
-  if (nRarity >= 0) m_rarityImgList.at(nRarity)->Transform()->SetSize(kBadgeSize * fSlotWidth);
+  if (nRarity >= 0 && nRarity < std::ssize(m_rarityImgList)) {
+    m_rarityImgList[nRarity]->Transform()->SetSize(kBadgeSize * fSlotWidth);
+  }
 }
 
 DEFINE_COMPONENT(UIElement_Frame)
@@ -53,6 +55,8 @@ DEFINE_COMPONENT(UIElement_StateDNA)
 void UIElement_StateDNA::Describe(Fields& f) { FIELDS(f, m_imgDNA, m_dnaStateColor); }
 
 void UIElement_StateDNA::Init(const Ptr<ServerData_Actor>& pActor) {
+  // A record without DNA slots says nothing about them, so the marks keep what they showed.
+  if (!pActor || pActor->dnaState.empty()) return;
   for (size_t slot = 0; slot < m_imgDNA.size(); ++slot) {
     const Ptr<ServerData_DNA> gene = slot < pActor->dnaState.size() ? pActor->dnaState[slot] : nullptr;
     SafeSetColor(m_imgDNA[slot], m_dnaStateColor.at(gene && !gene->tId.empty() ? slot : ServerData_Actor::kDnaSlots));
