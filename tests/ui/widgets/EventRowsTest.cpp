@@ -4,12 +4,16 @@
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/stages/GameTable_StageBuff.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "net/NetworkManager.h"
 #include "support/game/WidgetTest.h"
+#include "ui/screens/stage/map/UIPopup_PrevEvent.h"
+#include "ui/screens/store/UIPopup_GameEvent.h"
 #include "ui/widgets/events/EventRows.h"
+#include "ui/widgets/events/PastEventEntries.h"
 
 namespace {
 
@@ -81,6 +85,27 @@ TEST_F(EventRows, AStageBuffRowPutsAllItsBonusesInOneColourTag) {
     const std::string left = Qv::TimeUtils::FormatRemainTime(2 * 3600, false, true, false);
     EXPECT_THAT(texts.back(), testing::MatchesRegex(".* <color=#[0-9A-F]{6}>" + left + "</color>"));
   }
+}
+
+TEST_F(EventRows, APastEventEntryShowsItsDungeonAndOpensTheEventHub) {
+  const auto table = GameTable_Event::Instance();
+  const Ptr<EventListData> festival = table->EventList().back();
+  ASSERT_TRUE(festival->CheckEqual("EventList_Festival"));
+  festival->prevEvent = true;
+  const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_PrevEvent>();
+  ASSERT_TRUE(popup);
+  popup->Init();
+  StepFor(1);
+
+  const auto entries = popup->Object()->GetComponentsInChildren<UIElement_AlwaysEventSlot>();
+  ASSERT_EQ(entries.size(), 1u);
+  const Ref<SceneObject> entry = entries.front()->Object();
+  EXPECT_EQ(entry->GetComponentInChildren<Text>()->GetText(),
+            Qv::QvLocaleTable::GetLocalstring(table->GetEventDungeonData("Dungeon_Festival")->nameLocale));
+  entry->GetComponent<Button>()->Press();
+  StepFor(1);
+  EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_GameEvent>());
+  festival->prevEvent = false;
 }
 
 }  // namespace
