@@ -1,5 +1,6 @@
 #include "ui/screens/social/UIPopup_Postbox.h"
 
+#include "base/Text.h"
 #include "battle/world/GameManager.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/Shortcuts.h"
@@ -102,7 +103,7 @@ void UIPopup_Postbox::OnDetail(Ref<UIList_EntitySlot> pSlot) {
   _postDetail->SetActive(true);
   _button_PostDetailReceive->onClick.Clear();
   _button_PostDetailReceive->onClick.Add(this, [this, row] { OnClickReceiveButton(row); });
-  SafeSetText(_postDetailText, row->POSTNAME() + " " + row->MailMessage());
+  SafeSetText(_postDetailText, Strings::Trim(row->POSTNAME() + " " + row->MailMessage()));
   _detailValidTimeStamp = mail->validTimeStamp;
   _remainTime = NetworkManager::EndTimeToClient(_detailValidTimeStamp);
   ShowRewards(mail);
@@ -192,8 +193,8 @@ void UIPopup_Postbox::OnFixedStep() {
   if (!IsDetailShown()) return;
   if (_remainTime <= 0) return _postDetail->SetActive(false);
   _remainTime -= Qv::TimeUtils::FixedTime();
-  SafeSetText(_postRemainTime,
-              Qv::TimeUtils::FormatRemainTime(static_cast<int64_t>(std::max(_remainTime, 0.0f)), false, true, true));
+  SafeSetText(_postRemainTime, Strings::Trim(Qv::TimeUtils::FormatRemainTime(
+                                   static_cast<int64_t>(std::max(_remainTime, 0.0f)), false, true, true)));
 }
 
 void UIPopup_Postbox::OnPause(bool paused) {

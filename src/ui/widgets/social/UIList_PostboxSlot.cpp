@@ -1,5 +1,6 @@
 #include "ui/widgets/social/UIList_PostboxSlot.h"
 
+#include "base/Text.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
@@ -95,8 +96,8 @@ void UIList_PostboxSlot::OnFixedStep() {
   if (!_setTime) return;
   if (_remainTime <= 0) return Object()->SetActive(false);
   _remainTime -= Qv::TimeUtils::FixedTime();
-  SafeSetText(_postRemainTime, _remainTime > kOneHour ? Qv::TimeUtils::FormatRemainTime(
-                                                            static_cast<int64_t>(_remainTime), false, true, true)
+  SafeSetText(_postRemainTime, _remainTime > kOneHour ? Strings::Trim(Qv::TimeUtils::FormatRemainTime(
+                                                            static_cast<int64_t>(_remainTime), false, true, true))
                                                       : Localised("UI_Text_Less_One_Hour"));
 }
 

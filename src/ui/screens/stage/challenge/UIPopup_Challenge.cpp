@@ -1,6 +1,7 @@
 #include "ui/screens/stage/challenge/UIPopup_Challenge.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "battle/modes/LobbyBGMManager.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -38,7 +39,8 @@ int Env(eGameEnvVar::e var) { return GameTable_EnvVars::GetVarInt(var); }
 
 std::string SeasonLine(const std::string& closeText, int64_t leastMillis) {
   const int64_t seconds = leastMillis / kMillisPerSecond;
-  return "<color=#FFFFFF>" + closeText + "</color>   " + TimeUtils::FormatRemainTime(seconds, false, true, false);
+  return "<color=#FFFFFF>" + Strings::Trim(closeText) + "</color> " +
+         Strings::Trim(TimeUtils::FormatRemainTime(seconds, false, true, false));
 }
 
 }  // namespace
