@@ -1,5 +1,6 @@
 #include "ui/screens/ranking/UIPopup_ClanBattle_Reward.h"
 
+#include "base/Format.h"
 #include "net/calls/SweepCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -34,7 +35,7 @@ int64_t UIPopup_ClanBattle_Reward::Score() const {
 
 int UIPopup_ClanBattle_Reward::ClaimedCount() const { return ClanAttack() ? ClanAttack()->rewardedCount : 0; }
 
-std::string UIPopup_ClanBattle_Reward::ScoreText(int64_t score, int64_t) const { return std::to_string(score); }
+std::string UIPopup_ClanBattle_Reward::ScoreText(int64_t score, int64_t) const { return Format("{0:N0}", score); }
 
 void UIPopup_ClanBattle_Reward::SendClaim(const std::string& boxTid) {
   UserDataManager::MyUserData()->ClanBattleRecieveItem(

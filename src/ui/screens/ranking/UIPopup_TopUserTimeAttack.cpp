@@ -155,7 +155,7 @@ void UIPopup_TopUserTimeAttack::OnRefreshReward() {
     slot->onClicked = {};
     slot->SetSlotIndex(i);
     SetRewardData(*slot, track[i]->reward);
-    slot->SetCountText(Format("{0} Pt", track[i]->scoreValue));
+    slot->SetCountText(Format("{0:N0} Pt", track[i]->scoreValue));
     SafeActive(slot->Focus_Root(), false);
     slot->SetFocus(false);
     const bool open = !steps[i].reached || steps[i].claimed;

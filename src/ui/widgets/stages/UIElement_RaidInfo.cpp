@@ -37,7 +37,7 @@ void UIElement_RaidInfo::Init(const std::string& raidTid, Ptr<SubStageTableData>
   SafeSetText(m_raidName, Localised(m_raidStageInfo->stageName));
   m_raidOverallKey = Localised(RAID_RECOMMENDOVERALL);
   SafeSetText(m_raidOverall,
-              Format("<color=#FFFFFF>{0} :</color> {1}", m_raidOverallKey, m_raidStageInfo->recommendOverall));
+              Format("<color=#FFFFFF>{0}:</color> {1:N0}", m_raidOverallKey, m_raidStageInfo->recommendOverall));
   const Ptr<ActorTableData_PC> boss = m_raidStageInfo->GetBossActor();
   if (const Ptr<Sprite> illustration = boss ? SpriteOf(boss->illustData) : nullptr) {
     SafeSetImage(m_raidBossIllust, illustration);
