@@ -81,7 +81,7 @@ TEST_F(MailRowWidgetTest, AnExpiredRowHidesAndARecycledOneShowsAgain) {
   row->SetData(Mail(7326));
   EXPECT_TRUE(row->Object()->IsActiveSelf());
   Steps(row, 1);
-  EXPECT_EQ(Shown(row, "TimeLeft"), "2h 2m 5s ");
+  EXPECT_EQ(Shown(row, "TimeLeft"), "2h 2m 5s");
 
   row->SetData(Mail(3600));
   Steps(row, 1);
