@@ -29,7 +29,6 @@ class UIPopup_CharacterAwake : public Qv::UIPopup {
   void OnClickRequestAwake();
   void OnClickSelectCharacters();
 
-
   void Describe(Fields& f) override;
 
  protected:

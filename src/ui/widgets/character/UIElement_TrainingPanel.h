@@ -23,7 +23,6 @@ class UIElement_TrainingPanel : public Component {
   void OnClickReset();
   void OnToggleChanged(bool bOn);
 
-
   void Describe(Fields& f) override;
   void OnWake() override;
 
