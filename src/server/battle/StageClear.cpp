@@ -58,7 +58,9 @@ eMissionType::e MissionOf(const SubStageTableData& stage, const char* pattern) {
 StageClear::StageClear(Player& player, const SubStageTableData& stage, eGameClearRank::e rank)
     : _player(player), _stage(stage), _rank(rank) {
   const int silver = Random::Range(stage.rewardMoneyMin, stage.rewardMoneyMax);
-  AddSilver(static_cast<int64_t>(static_cast<float>(silver) * GameTable_EnvVars::GetVarFloat(kSilverShares[rank])));
+  // A rank above S (a nuclear clear) is paid as an S.
+  const eGameEnvVar::e share = kSilverShares[std::min<int>(rank, eGameClearRank::S)];
+  AddSilver(static_cast<int64_t>(static_cast<float>(silver) * GameTable_EnvVars::GetVarFloat(share)));
   _loot.cash[eCashType::FREE] += stage.rewardCash;
   RollItems(stage.dropItemInfo, _loot);
   RollCharacters(stage.dropActorInfo, _loot);
