@@ -11,6 +11,7 @@
 #include "startup/OptionManager.h"
 #include "startup/OptionState.h"
 #include "support/game/WealthyPlayerTest.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/character/UIPopup_AutoSelect.h"
 #include "ui/screens/character/UIPopup_Inventory.h"
 #include "ui/screens/character/UIPopup_RuneAllCombine.h"
@@ -125,6 +126,35 @@ TEST_F(InventoryScreens, CombiningAllNeedsThreeOfOneGrade) {
   const auto popup = Open<UIPopup_RuneAllCombine>();
   popup->Init(Runes({a, b, c}));
   EXPECT_TRUE(popup->CombineRuneList().empty());
+}
+
+TEST_F(InventoryScreens, ACombineAllThatTheServerRefusedCanBeStartedAgain) {
+  const auto three = GiveRunes("Rune_Might_3", 3);
+  const int64_t silver = Silver();
+  const auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(three));
+  ASSERT_EQ(popup->CombineRuneList().size(), 3u);
+  const int64_t account = std::stoll(Me()->UniqueID());
+  const auto setSilver = [&](int64_t amount) {
+    OnServer([&](Server::Call& call) { call.LoadPlayer(account).state.moneyData->moneyDefault = amount; });
+  };
+
+  // Another device spends the silver first, so the server refuses and nothing answers.
+  setSilver(0);
+  Press(popup, "Start");
+  Settle();
+  Step(30);
+  ASSERT_FALSE(QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+  ASSERT_TRUE(QvUIManager::IsOpened<UIPopup_RuneAllCombine>());
+  if (const auto error = QvUIManager::GetUIPopup<UIPopup_Notice>()) error->ClosePopup();
+  Step(30);
+
+  setSilver(silver);
+  Press(popup, "Start");
+  Settle();
+  Step(30);
+  EXPECT_TRUE(QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+  EXPECT_FALSE(Rune(three[0]) && Rune(three[1]) && Rune(three[2]));
 }
 
 // Selling

@@ -6,6 +6,7 @@
 
 #include "base/Sort.h"
 #include "game/Shortcuts.h"
+#include "net/IServerOperation.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "player/records/ServerData_CoreData.h"
@@ -176,7 +177,10 @@ void UIPopup_RuneAllCombine::OpenUseRune() {
 }
 
 void UIPopup_RuneAllCombine::StartCombineBtn() {
-  if (m_isRequestProc || combineRuneList.empty()) return;
+  if (combineRuneList.empty()) return;
+  // The player state answers only a success, so a refused call leaves the queue without a word: once the queue has
+  // nothing left, the plan may be sent again.
+  if (m_isRequestProc && !IServerOperation::ServerOperationQueue::IsIdle()) return;
   m_isRequestProc = true;
   std::vector<int64_t> ids;
   for (const Rune& rune : combineRuneList) ids.push_back(rune->uniqueID);
