@@ -19,6 +19,7 @@
 #include "ui/screens/character/UIPopup_CharacterReinforce.h"
 #include "ui/screens/character/UIPopup_Limit.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
+#include "ui/widgets/character/UIList_LimitStep.h"
 
 namespace {
 
@@ -147,6 +148,34 @@ TEST_F(CharacterGrowth, TheLimitScreenMarksReachedStepsAndOpensOnlyWithThePieces
   EXPECT_EQ(Character(id)->limit, 4);
   EXPECT_EQ(CountOf(pieceTid), 0);
   EXPECT_TRUE(Shows(screen, "Marker4"));
+}
+
+TEST_F(CharacterGrowth, TheStepRowsUncoverTheNextStepAndBlinkOnIt) {
+  const int64_t id = GiveCharacter("PC_001_Ivan", 30, 4);
+  Arrange([&](Server::Player& player) { player.state.FindActorState(id)->limit = 2; });
+  const auto screen = Open<UIPopup_Limit>();
+  screen->Init(Character(id));
+  Step(2);
+  const auto rows = Part(screen, "Steps")->GetComponentsInChildren<UIList_LimitStep>();
+  ASSERT_GE(rows.size(), 4u);
+  for (const Ref<UIList_LimitStep> row : rows) {
+    const int step = row->Step();
+    EXPECT_EQ(row->Object()->FindDescendant("NotApplied")->IsActiveSelf(), step > 2) << step;
+    EXPECT_EQ(row->Object()->FindDescendant("Cover")->IsActiveSelf(), step > 3) << step;
+    EXPECT_EQ(row->Object()->FindDescendant("Selected")->IsActiveSelf(), step == 3) << step;
+  }
+
+  // The selection of the next step fades one way until it passes a bound, then the other.
+  const auto selection = rows.at(2)->Object()->FindDescendant("Selected")->GetComponent<Image>();
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 80; ++frame) {
+    Step();
+    alphas.push_back(selection->GetColor().a);
+  }
+  const auto lowest = std::ranges::min_element(alphas);
+  EXPECT_LT(*lowest, 0.1f);
+  EXPECT_GT(*std::max_element(lowest, alphas.end()), 0.9f);
+  for (const float alpha : alphas) EXPECT_TRUE(alpha > 0.05f && alpha <= 1) << alpha;
 }
 
 TEST_F(CharacterGrowth, TranscendingNeedsTheLimitStepOfItsLevelAndATopGradeCannotAwaken) {

@@ -344,6 +344,59 @@ TEST_F(EquipmentScreens, ALimitDescriptionFillsThePlaceholdersWhoseValuesTheStep
   EXPECT_EQ(UIElement_DescEquipLimit::GetLocalstringParameter("no closing [CT", "[CT"), std::nullopt);
 }
 
+TEST_F(EquipmentScreens, ALimitPanelLightsTheReachedStepsAndDescribesTheShownOne) {
+  // The piece's group grows its defence by 4% and its buff by a second a step; its cooldown stays.
+  const int64_t id = GiveEquipment("Equip_Weapon_SSR");
+  const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/EquipLimitDesc", false);
+  object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+  const auto panel = object->GetComponent<UIElement_DescEquipLimit>();
+  const auto text = object->FindDescendant("Desc")->GetComponent<Text>();
+  const auto at = [&](int limit) {
+    Arrange([&](Server::Player& player) { player.state.FindEquipmentItemState(id)->limit = limit; });
+    return Equipment(id);
+  };
+  const auto lit = [&] {
+    std::vector<int> marks;
+    for (int i = 0; i < 6; ++i) {
+      if (object->FindDescendant(Format("Step{0}", i))->IsActiveSelf()) marks.push_back(i);
+    }
+    return marks;
+  };
+  const auto gear = [](const char* defence, const char* seconds, const char* cooldown) {
+    return std::string("Being hit has a 25% chance to give defence +<color=#F1B700>") + defence +
+           "</color> for <color=#F1B700>" + seconds + "</color> s, once in " + cooldown + " s.";
+  };
+
+  panel->Init(at(0), false);
+  EXPECT_EQ(lit(), std::vector<int>{});
+  EXPECT_EQ(text->GetText(), gear("0%", "0", "0"));
+
+  panel->Init(at(2), false);
+  EXPECT_EQ(lit(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(text->GetText(), gear("14%", "6", "12"));
+
+  // The preview lights the next mark too, and that one blinks.
+  panel->Init(at(2), true);
+  EXPECT_EQ(lit(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(text->GetText(), gear("18%", "7", "12"));
+  const auto next = object->FindDescendant("Step2")->GetComponent<Image>();
+  const auto steady = object->FindDescendant("Step1")->GetComponent<Image>();
+  Step(20);
+  EXPECT_LT(next->GetColor().a, 0.9f);
+  EXPECT_EQ(steady->GetColor().a, 1);
+
+  // A text scrolled down starts again at its top, and the blink stops.
+  text->SetText(std::string(40, '\n'));
+  const auto scroll = object->FindDescendant("Text")->GetComponent<ScrollView>();
+  scroll->SetVerticalPosition(0);
+  ASSERT_GT(scroll->Content()->AnchoredPosition().y, 0);
+  panel->Init(at(6), true);
+  EXPECT_EQ(scroll->Content()->AnchoredPosition().y, 0);
+  EXPECT_FALSE(object->FindDescendant("Steps")->IsActiveSelf());
+  EXPECT_EQ(text->GetText(), Qv::QvLocaleTable::GetLocalstring("Item_Equipment_Limit_Max"));
+  EXPECT_EQ(next->GetColor().a, 1);
+}
+
 std::vector<int64_t> Listed(const Ref<UIElement_RuneList>& list) {
   std::vector<int64_t> ids;
   for (const auto& rune : list->SortedList()) ids.push_back(rune->uniqueID);

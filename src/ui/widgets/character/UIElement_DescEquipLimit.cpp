@@ -1,6 +1,7 @@
 #include "ui/widgets/character/UIElement_DescEquipLimit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
@@ -103,6 +104,7 @@ void UIElement_DescEquipLimit::Init(const Ptr<ServerData_Item_Equip>& pEquip, bo
   }
 
   // The text starts at the top of its scroll area, which scrolls only when the text is longer than it.
+  if (_scrollRect) _scrollRect->SetVerticalPosition(1);
   SafeEnable(_scrollRect, false);
   _equipLimitText->SetText(text);
   StartRoutine(EnableScrollWhenLong());
@@ -177,7 +179,7 @@ std::string UIElement_DescEquipLimit::ParseEquipLimitDesc(std::string szDesc,
       if (n >= 0 && n < std::ssize(abilities) && abilities[n] && abilities[n]->value != 0) {
         const float value = Limit::GetEquipLimitAbility_Value(pData, abilities[n], s, n);
         const bool grows = increment(n).ValueIncrement != 0;
-        const float shown = grows && abilities[n]->value < 0 ? -value : value;
+        const float shown = grows && abilities[n]->value < 0 ? std::fabs(value) : value;
         szDesc = ReplaceAll(szDesc, *placeholder, WithoutBlanks(Highlighted(grows, "{0:P0}", shown)));
       }
     }

@@ -72,9 +72,11 @@ void UIElement_RuneSlot::Refresh() {
   }
   SafeActive(_btn_Release, _curItem != nullptr);
   using Click = UIList_Slot_ItemRune::ClickCallback;
+  const char* viewOnly = HoldsSymbols() ? "View Mode" : "view mode.";
   const Click click =
       _bIgnoreClick
-          ? Click(this, [](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, "View Mode"); })
+          ? Click(this,
+                  [viewOnly](Ref<UIList_Slot_ItemRune>) { Qv::QvDebug::PrintLog(Qv::eMessageType::None, viewOnly); })
           : Click(this, &UIElement_RuneSlot::OnClickSlot);
   _runeSlot->Init(_curItem, click, HoldsSymbols(), _slotIndex);
 }
