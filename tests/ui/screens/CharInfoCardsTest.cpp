@@ -1,3 +1,4 @@
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/records/ActorRecords.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/character/archive/UIPopup_Archives.h"
 #include "ui/screens/character/archive/UIPopup_Record.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/rewards/UIList_EntitySlot.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(CharInfoCardsTest, TheTooltipGrowsByFourSlotsARowAndLeavesTheArenaTokensO
   reward.foodData->stack = 3;
   reward.itemData = {New<ServerData_Item>("Mat_Exp_1", 2)};
   EXPECT_EQ(UIPopup_Tooltip::EntryCount(reward), 5);
+}
+
+TEST_F(CharInfoCardsTest, ATooltipForAReplyWithoutMoneyShowsItsThings) {
+  const auto reward = New<ServerData_CoreData>();
+  reward->moneyData = nullptr;
+  reward->itemData = {New<ServerData_Item>("Mat_Exp_1", 2), New<ServerData_Item>("Mat_Exp_2", 1)};
+  const auto tooltip = Qv::QvUIManager::OpenPopup<UIPopup_Tooltip>();
+  tooltip->OnOpen(reward, {}, "");
+  Step(2);
+  ASSERT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_Tooltip>());
+  int shown = 0;
+  for (const auto& slot : tooltip->Object()->GetComponentsInChildren<UIList_EntitySlot>()) {
+    shown += slot->Object()->IsActiveInHierarchy() && slot->ItemState() != nullptr;
+  }
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(CharInfoCardsTest, APassedOnGeneKeepsItsShareOfTheLevelRoundedDown) {

@@ -16,6 +16,7 @@
 #include "ui/screens/character/UIPopup_EquipLimitSelect.h"
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
+#include "ui/screens/character/UIPopup_RuneSet.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 #include "ui/widgets/character/UIElement_DescEquipLimit.h"
@@ -428,6 +429,69 @@ TEST_F(EquipmentScreens, TheSymbolPickerOffersFreeSymbolsThatFitTheSocketAndTheC
   EXPECT_EQ(std::ranges::count(listed, thirdSocket), 1);
   for (const int64_t left : {firstSocket, someoneElses, worn, glyph})
     EXPECT_EQ(std::ranges::count(listed, left), 0) << left;
+}
+
+TEST_F(EquipmentScreens, TheSetOverviewListsSetsWhoseSocketsAreCoveredAboveGradeTwo) {
+  const auto rows = GameTable_Item::Instance();
+  const auto row = [&](const char* tid) { return rows->TableData_Rune().Retrieve(tid); };
+  // The tables give every symbol any socket; these take one each, as sets are meant to be gathered.
+  const std::pair<const char*, int> sockets[] = {{"Rune_Blaze_2", 4},   {"Rune_Blaze_3", 1},  {"Rune_Blaze_4", 2},
+                                                 {"Rune_Blaze_5", 2},   {"Rune_Blaze_6", 3},  {"Rune_Bulwark_3", 0},
+                                                 {"Rune_Bulwark_4", 1}, {"Rune_Bulwark_5", 2}};
+  for (const auto& [tid, socket] : sockets) row(tid)->exclusiveSlot = socket;
+  GiveRune("Rune_Blaze_2");
+  const int64_t first = GiveRune("Rune_Blaze_3");
+  GiveRune("Rune_Blaze_4");
+  const int64_t better = GiveRune("Rune_Blaze_5");
+  const int64_t wall0 = GiveRune("Rune_Bulwark_3");
+  const int64_t wall1 = GiveRune("Rune_Bulwark_4");
+  const int64_t wall2 = GiveRune("Rune_Bulwark_5");
+  MountOnCharacter(wall2, FirstCharacter());
+
+  const auto overview = Open<UIPopup_RuneSet>();
+  overview->Init();
+  Step(2);
+  const auto shownSets = [&] {
+    std::vector<std::vector<int64_t>> sets;
+    for (const auto& set : Part(overview, "Rows")->GetComponentsInChildren<UIList_RuneSet>()) {
+      std::vector<int64_t> ids;
+      for (const auto& rune : set->RuneList()) ids.push_back(rune ? rune->uniqueID : kNoID);
+      sets.push_back(ids);
+    }
+    return sets;
+  };
+  // Blaze covers two sockets with what counts, as the grade-2 symbol in the fifth adds nothing; Bulwark's third is
+  // worn.
+  EXPECT_TRUE(shownSets().empty());
+  EXPECT_TRUE(Shows(overview, "NoSet"));
+
+  const int64_t third = GiveRune("Rune_Blaze_6");
+  overview->Refresh();
+  Step(2);
+  // The higher grade keeps the third socket; the first is empty.
+  EXPECT_EQ(shownSets(), (std::vector<std::vector<int64_t>>{{kNoID, first, better, third, kNoID}}));
+
+  Part(overview, "IncludeWorn")->GetComponent<Toggle>()->SetOn(true);
+  Step(2);
+  const auto withWorn = shownSets();
+  ASSERT_EQ(withWorn.size(), 2u);
+  EXPECT_EQ(withWorn[1], (std::vector<int64_t>{wall0, wall1, wall2, kNoID, kNoID}));
+
+  // The lowest grade of the row is 3, which reaches only the first step of the set.
+  Part(overview, "Rows")
+      ->GetComponentsInChildren<UIList_RuneSet>()
+      .at(1)
+      ->Object()
+      ->GetComponent<Toggle>()
+      ->SetOn(true);
+  Step(2);
+  EXPECT_TRUE(Shows(overview, "Effects"));
+  const auto colourOf = [&](int line) {
+    return Part(overview, Format("Effect{0}", line))->FindDescendant("Name")->GetComponent<Text>()->GetColor();
+  };
+  EXPECT_EQ(colourOf(0), Color::White());
+  EXPECT_EQ(colourOf(1), Color(0.5f, 0.5f, 0.5f, 1));
+  for (const auto& [tid, socket] : sockets) row(tid)->exclusiveSlot = -1;
 }
 
 TEST_F(EquipmentScreens, AWeaponListsWeaponGlyphsAndOtherPiecesArmourGlyphs) {

@@ -73,12 +73,15 @@ void UIPopup_Tooltip::OnOpen(Ptr<ServerData_CoreData> pCore, Ref<RectTransform> 
 
   _objectPool.ChangeObjectCount(entries);
   int index = 0;
-  const ServerData_Money& money = *pCore->moneyData;
-  for (int type = 0; type < eCashType::Max; ++type) {
-    if (Cash(money, type) > 0) NextSlot(index)->SetData(static_cast<eCashType::e>(type), Cash(money, type));
-  }
-  for (const auto& [type, amount] : Money(money)) {
-    if (amount > 0) NextSlot(index)->SetData(type, amount);
+  // A reply that carries only things may leave its money out.
+  if (pCore->moneyData) {
+    const ServerData_Money& money = *pCore->moneyData;
+    for (int type = 0; type < eCashType::Max; ++type) {
+      if (Cash(money, type) > 0) NextSlot(index)->SetData(static_cast<eCashType::e>(type), Cash(money, type));
+    }
+    for (const auto& [type, amount] : Money(money)) {
+      if (amount > 0) NextSlot(index)->SetData(type, amount);
+    }
   }
   if (pCore->foodData && pCore->foodData->stack > 0) NextSlot(index)->SetDataFood(pCore->foodData->stack);
   const Ptr<FullUserData> me = UserDataManager::MyUserData();

@@ -37,7 +37,9 @@ void UIList_RuneSet::SetData(std::vector<Ptr<ServerData_Item_Rune>> vRunes, Sele
     const Ptr<ServerData_Item_Rune> rune = i < std::ssize(_runeList) ? _runeList[i] : nullptr;
     _list_Slots[i]->Init(rune, {}, true, -1);
   }
+  // The list is by socket, so an empty socket is a gap in it.
   for (const auto& rune : _runeList) {
+    if (!rune) continue;
     const auto row =
         GameTable_Item::Instance()->FindItemData(eItemType::RUNE, rune->tId, false).As<GameItemData_Rune>();
     if (row && row->setItemData) {
