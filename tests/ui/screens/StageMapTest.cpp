@@ -4,6 +4,7 @@
 #include "game/content/stages/GameTable_Stage.h"
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
+#include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/screens/stage/map/UIPopup_StageSelect.h"
 #include "ui/widgets/Drawing.h"
 
@@ -30,8 +31,15 @@ class StageMap : public ServerTest {
     });
     QvUIManager::OpenPopup<UIPopup_StageSelect>()->Init(-1, eDifficulty::Normal);
     StepFor(1);
+    return FirstRoundShown();
+  }
+
+  static std::string FirstRoundShown() {
     const Ref<SceneObject> index = Scene::FindObject("UIPopup_StageSelect/Round1/Index");
     return index ? index->GetComponent<Text>()->GetText() : "no round shown";
+  }
+  static std::string Round(eDifficulty::e difficulty, int episode) {
+    return Format("{0} {1}-1", Drawing::Localised(eDifficulty::GetLocalstring(difficulty)), episode);
   }
 };
 
@@ -51,6 +59,63 @@ TEST_F(StageMap, TurnsToTheNewestReachableEpisode) {
     const auto [difficulty, episode] = shown;
     EXPECT_EQ(NewestEpisodeFor(clears), Drawing::Localised(eDifficulty::GetLocalstring(difficulty)) + episode)
         << episode;
+  }
+}
+
+TEST_F(StageMap, FlicksTurnThePageOnlyOnceTheMapsLessonIsOverWhileTheButtonsAlwaysDo) {
+  const auto map = QvUIManager::OpenPopup<UIPopup_StageSelect>();
+  map->Init(0, eDifficulty::Normal);
+  StepFor(1);
+  map->OnQuickDragEvent({-1, 0});
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 1));
+
+  map->OnClickNext();
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 2));
+  // Beyond the last episode the page stays.
+  map->OnClickNext();
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 2));
+  map->OnClickPrev();
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 1));
+
+  TutorialManager::Instance()->ForceCompleteSequenceAll();
+  Settle();
+  map->OnQuickDragEvent({-1, 0});
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 2));
+  map->OnQuickDragEvent({1, 0});
+  StepFor(1);
+  EXPECT_EQ(FirstRoundShown(), Round(eDifficulty::Normal, 1));
+}
+
+TEST_F(StageMap, AFinishedDifficultyIsNotedWithTheNextOneExceptForHell) {
+  const int lastRound = static_cast<int>(GameTable_Stage::Instance()->SerializedStages().size()) - 1;
+  Arrange([&](Server::Player& player) {
+    for (const eDifficulty::e difficulty : {eDifficulty::Normal, eDifficulty::Hell}) {
+      Bytes& ranks = player.state.stageState.at(difficulty);
+      std::fill(ranks.begin(), ranks.begin() + lastRound + 1, eGameClearRank::ToByte(eGameClearRank::A));
+    }
+  });
+  const auto map = QvUIManager::OpenPopup<UIPopup_StageSelect>();
+  const Ref<SceneObject> note = map->Object()->FindDescendant("Cleared");
+  ASSERT_TRUE(note);
+  const auto name = [](eDifficulty::e difficulty) {
+    return Drawing::Localised(eDifficulty::GetLocalstring(difficulty));
+  };
+  const std::vector<std::pair<eDifficulty::e, std::string>> cases{
+      {eDifficulty::Normal, Drawing::Localised("GameText_Episode_Stage_Clear_Difficulty", name(eDifficulty::Normal),
+                                               name(eDifficulty::Hard))},
+      {eDifficulty::Hard, ""},
+      {eDifficulty::Hell, ""},
+  };
+  for (const auto& [difficulty, text] : cases) {
+    map->Init(0, difficulty);
+    StepFor(0.5f);
+    EXPECT_EQ(note->IsActiveSelf(), !text.empty()) << name(difficulty);
+    if (!text.empty()) EXPECT_EQ(note->GetComponentInChildren<Text>()->GetText(), text);
   }
 }
 
