@@ -11,6 +11,7 @@
 #include "game/content/stages/SubStageTableData.h"
 #include "player/records/RankingRecords.h"
 #include "server/core/Call.h"
+#include "server/player/Player.h"
 #include "server/storage/Accounts.h"
 #include "services/rooms/RoomHub.h"
 #include "support/game/WidgetTest.h"
@@ -308,6 +309,45 @@ TEST_F(RaidRoomTest, InvitesActiveStrangersOnceEachAndAgainEveryTwentySeconds) {
   Run(2);
   Settle();
   EXPECT_THAT(room->AlreadyInvited(), testing::ElementsAre(std::stoll(stranger), newcomer));
+}
+
+TEST_F(RaidRoomTest, RemovingTheCharacterBroughtTakesOnlyItOutOfTheSavedSquad) {
+  int64_t bram = kNoID;
+  Arrange([&](Server::Player& player) {
+    bram = player.AddCharacter(ServerData_Actor::Create("PC_003_Bram", 1, 0))->uniqueID;
+    player.state.squadData[0]->characters[2] = bram;
+    player.state.squadData[0]->name = "Night shift";
+  });
+  const auto room = Open(eRaidRoomType::CreateRoom);
+  const Ptr<ServerData_Actor_Client> brought = room->Chosen();
+  ASSERT_TRUE(brought);
+  const std::array<Ptr<ServerData_Actor_Client>, 3> before = Me()->GetSquad(0)->actors;
+  ASSERT_TRUE(std::ranges::count(before, brought) == 1) << "the head character leads the first squad";
+
+  // Another character than the one brought, and a player who is ready, remove nothing.
+  room->OnClickDelete(Me()->GetActorData(bram));
+  room->OnClickReady();
+  room->OnClickDelete(brought);
+  Settle();
+  EXPECT_EQ(room->Chosen(), brought);
+  room->OnClickReady();
+
+  room->OnClickDelete(brought);
+  Settle();
+  EXPECT_FALSE(room->Chosen());
+  const Ptr<UserSquadState> saved = Me()->GetSquad(0);
+  EXPECT_EQ(saved->name, "Night shift");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(saved->actors[i], before[i] == brought ? nullptr : before[i]) << i;
+  EXPECT_EQ(saved->actors[2]->uniqueID, bram);
+  // The room still knows the character last published, but the player cannot be ready without one.
+  EXPECT_EQ(room->Raid()->GetMySquad()->characters[0]->uniqueID, brought->uniqueID);
+  room->OnClickReady();
+  EXPECT_FALSE(room->Raid()->IsReady());
+
+  room->OnClickCharacter(Me()->GetActorData(bram));
+  room->OnClickChange();
+  EXPECT_EQ(room->Chosen()->uniqueID, bram);
+  EXPECT_EQ(room->Raid()->GetMySquad()->characters[0]->uniqueID, bram);
 }
 
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {

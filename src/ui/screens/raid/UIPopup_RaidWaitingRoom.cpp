@@ -7,6 +7,7 @@
 #include "battle/world/GameManager.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
@@ -17,11 +18,14 @@
 #include "game/content/stages/SubStageTableData.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
+#include "game/definitions/presentation/GameTable_SFX.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "player/records/ClientRecords.h"
 #include "player/records/ContentRecords.h"
 #include "player/records/RankingRecords.h"
 #include "player/records/ServerData_Actor_Client.h"
+#include "player/records/ServerData_UserFull.h"
 #include "startup/OptionManager.h"
 #include "startup/OptionState.h"
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
@@ -59,9 +63,10 @@ void UIPopup_RaidWaitingRoom::Describe(Fields& f) {
   FIELDS(f, m_title, m_readyBtn, m_readyText, m_roomCodeObj, m_roomCodeText, m_roomCodeCopyBtn, m_rewardToggle,
          m_rewardBlockBtn, m_rewardActivating, m_squadView, m_charList, m_changeBlock, m_changeBlockText, m_blockGlobal,
          m_backBtn, m_homeBtn, m_inviteRoot, m_inviteRandomBtn, m_inviteFriendBtn, m_raid);
-  OPTIONAL_FIELDS(f, m_buffItemObj, m_activeBuffItem, m_mainCard, m_changeBtn, m_decision, m_pickInfo);
+  OPTIONAL_FIELDS(f, m_buffItemObj, m_activeBuffItem, m_mainCard, m_changeBtn, m_deleteBtn, m_selectCancel,
+                  m_slotEffect, m_decision, m_pickInfo);
   METHODS(f, OnClickReady, OnChangeReward, OnClickRewardBlock, OnClickRoomCodeCopy, InviteRandomPlayers,
-          OnClick_InviteFriend, OnClickChange, OnClickInfo);
+          OnClick_InviteFriend, OnClickChange, OnClickInfo, OnClickSelectCancel);
 }
 
 void UIPopup_RaidWaitingRoom::OnAwake() {
@@ -69,6 +74,11 @@ void UIPopup_RaidWaitingRoom::OnAwake() {
   if (_closeButton) _closeButton->onClick.RemoveAll(this);
   m_charList->Init({this, &UIPopup_RaidWaitingRoom::OnClickCharacter});
   m_charList->ShowState().excludeOnlyExp = eListShow::Ignore;
+  if (m_mainCard) m_mainCard->onClick = {this, &UIPopup_RaidWaitingRoom::OnClickMainCard};
+  if (m_deleteBtn) {
+    m_deleteBtn->onClick.Add(this, [this] { OnClickDelete(m_currSquadState[0]); });
+  }
+  SafeActive(m_slotEffect, false);
 }
 
 void UIPopup_RaidWaitingRoom::OnEnable() {
@@ -400,6 +410,7 @@ void UIPopup_RaidWaitingRoom::RaidPlayerUpdatedCallback(std::vector<NetworkPlaye
       BlockCharChange(player.state.isReady ? "Raid_Block_CharChange_Readying" : "");
     }
   }
+  ShowEmptySlot();
   m_prevDummyCount = dummyCount;
   m_squadView->prevPartyCount(count + m_prevDummyCount);
   m_readyCount += m_prevDummyCount;
@@ -530,7 +541,8 @@ Routine UIPopup_RaidWaitingRoom::StartRoutine_Internal() {
 // Controls
 
 void UIPopup_RaidWaitingRoom::OnClickReady() {
-  if (_readyLocked) return;
+  // Nobody gets ready without a character in the slot.
+  if (_readyLocked || (!m_myReadyState && !m_currSquadState[0])) return;
   m_myReadyState = !m_myReadyState;
   if (m_myReadyState) {
     m_readyText->SetText(Localised("Raid_CombatReady_Cancel"));
@@ -588,6 +600,50 @@ void UIPopup_RaidWaitingRoom::OnClickFocus() {
   ShowChoice();
 }
 
+void UIPopup_RaidWaitingRoom::OnClickMainCard(Ref<UIList_CharCard>) {
+  if (m_myReadyState || _readyLocked || !m_roomJoinSuccess) return;
+  OnClickFocus();
+}
+
+void UIPopup_RaidWaitingRoom::OnClickSelectCancel() {
+  if (m_waitChangeData || m_selectedSquadData) Refresh();
+}
+
+void UIPopup_RaidWaitingRoom::OnClickDelete(Ptr<ServerData_Actor> character) {
+  if (!character || m_myReadyState || _readyLocked || !m_roomJoinSuccess) return;
+  const Ptr<ServerData_Actor_Client>& chosen = m_currSquadState[0];
+  if (!chosen || chosen->uniqueID != character->uniqueID) return;
+  // The room goes on seeing the character last published until another is placed; the player cannot be ready
+  // without one.
+  m_currSquadState[0] = nullptr;
+  ShowEmptySlot();
+  ShowChoice();
+  SaveSquadWithout(character);
+}
+
+void UIPopup_RaidWaitingRoom::SaveSquadWithout(const Ptr<ServerData_Actor>& removed) {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  const Ptr<UserSquadState> saved = me ? me->GetSquad(m_currentIndex) : nullptr;
+  const auto isRemoved = [&](const Ptr<ServerData_Actor_Client>& member) {
+    return member && member->uniqueID == removed->uniqueID;
+  };
+  // Only the removed character leaves the saved squad: its other members and its name stay as they are.
+  if (!saved || std::ranges::none_of(saved->actors, isRemoved)) return Refresh();
+  const auto squad = New<ServerData_Squard>();
+  if (!saved->name.empty()) squad->name = saved->name;
+  for (const Ptr<ServerData_Actor_Client>& member : saved->actors)
+    squad->characters.push_back(member && !isRemoved(member) ? member->uniqueID : kNoID);
+  me->RequestSquadRefresh(m_currentIndex, squad, {this, [this](eServerResult::e result) {
+                                                    if (result != eServerResult::OK_Success) return;
+                                                    m_onChangeSquad();
+                                                    Refresh();
+                                                  }});
+}
+
+void UIPopup_RaidWaitingRoom::ShowEmptySlot() {
+  if (m_mainCard && !m_currSquadState[0]) m_mainCard->Init(nullptr, {}, true);
+}
+
 void UIPopup_RaidWaitingRoom::OnClickChange() {
   if (!m_waitChangeData || m_myReadyState || _readyLocked) return;
   const Ptr<ServerData_Actor_Client> shown = m_mainCard ? m_mainCard->UserActor() : m_currSquadState[0];
@@ -610,6 +666,14 @@ void UIPopup_RaidWaitingRoom::PlaceCharacter(Ptr<ServerData_Actor_Client> charac
   m_raidEnterCharUid = m_currSquadState[0]->uniqueID;
   m_raid->ChangeSquad(*squad);
   m_raid->PlayerUpdated();
+  if (const auto row = GameTable_PCActorList::Instance()->FindDataByActorTid(m_currSquadState[0]->charTid))
+    GameTable_SFX::PlaySound(row->selectSFX);
+  if (m_slotEffect) {
+    // Started afresh, so that a quick second swap still shows its own burst.
+    m_slotEffect->Object()->SetActive(false);
+    m_slotEffect->Object()->SetActive(true);
+    m_slotEffect->Play();
+  }
 }
 
 void UIPopup_RaidWaitingRoom::ClearChoice() {
@@ -618,10 +682,12 @@ void UIPopup_RaidWaitingRoom::ClearChoice() {
 }
 
 void UIPopup_RaidWaitingRoom::ShowChoice() {
-  const bool picked =
-      m_waitChangeData && m_currSquadState[0] && m_waitChangeData->uniqueID != m_currSquadState[0]->uniqueID;
+  const Ptr<ServerData_Actor_Client>& chosen = m_currSquadState[0];
+  const bool picked = m_waitChangeData && (!chosen || m_waitChangeData->uniqueID != chosen->uniqueID);
   SafeActive(m_changeBtn ? m_changeBtn->Object() : nullptr, picked);
+  SafeActive(m_deleteBtn ? m_deleteBtn->Object() : nullptr, m_selectedSquadData && chosen);
   if (m_mainCard) m_mainCard->SetHasFocus(m_selectedSquadData);
+  m_readyBtn->SetInteractable(!_readyLocked && chosen);
 }
 
 void UIPopup_RaidWaitingRoom::OnLateFrame() {

@@ -8,6 +8,7 @@
 #include "game/definitions/enums/SystemEnums.h"
 
 class Button;
+class ParticleSystem;
 class SubStageTableData;
 class Text;
 class Toggle;
@@ -19,6 +20,7 @@ class UIElement_SquadView_Raid;
 class UIList_CharCard;
 class UIPopup_BarNotice;
 struct RoomMessageInfo;
+struct ServerData_Actor;
 struct ServerData_Actor_Client;
 
 /// Where up to three players gather before a raid stage: the party with its ready and connecting marks, the one
@@ -57,6 +59,10 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   void OnClickChange();
   void OnClickInfo();
   void OnClickCharacter(Ptr<ServerData_Actor_Client> character);
+  /// Empties the slot when it holds the character, and takes the character out of the saved squad it stands in.
+  void OnClickDelete(Ptr<ServerData_Actor> character);
+  /// Drops a pending pick or the main card's selection.
+  void OnClickSelectCancel();
   const Ptr<ServerData_Actor_Client>& Picked() const { return m_waitChangeData; }
   const Ptr<ServerData_Actor_Client>& Chosen() const { return m_currSquadState[0]; }
 
@@ -93,6 +99,10 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   bool Check_IamMaster() const;
   void BlockCharChange(const std::string& key);
   void OnClickFocus();
+  void OnClickMainCard(Ref<UIList_CharCard> card);
+  void SaveSquadWithout(const Ptr<ServerData_Actor>& removed);
+  /// The main card shows the slot while it is empty; otherwise the squad that the room was told of.
+  void ShowEmptySlot();
   void PlaceCharacter(Ptr<ServerData_Actor_Client> character);
   /// Clears the pick and the main card's selection.
   void ClearChoice();
@@ -120,7 +130,8 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   Ref<UIButton_LastPopupCloser_Raid> m_backBtn;
   Ref<UIElement_ActiveBuffItem> m_activeBuffItem;
   Ref<UIList_CharCard> m_mainCard;
-  Ref<Button> m_changeBtn;
+  Ref<Button> m_changeBtn, m_deleteBtn, m_selectCancel;
+  Ref<ParticleSystem> m_slotEffect;
   /// Over the list: the frame of the character brought, and the panel of the one picked.
   Ref<RectTransform> m_decision, m_pickInfo;
   Ref<RaidLobbyRealtimeNetwork> m_raid;
@@ -128,9 +139,11 @@ class UIPopup_RaidWaitingRoom : public Qv::UIPopup {
   Ptr<ServerData_Actor_Client> m_waitChangeData;
   bool m_selectedSquadData = false;
   std::array<Ptr<ServerData_Actor_Client>, RAID_CHARACTER_NUM> m_currSquadState{};
+  int m_currentIndex = 0;
   bool m_myReadyState = false;
   bool m_isStarted = false;
   bool m_rewardFinish = false;
+  Callback<> m_onChangeSquad;
   Ptr<SubStageTableData> m_stageTableData;
   std::string m_raidTid, m_stageTid;
   std::string m_prevMasterUid;
