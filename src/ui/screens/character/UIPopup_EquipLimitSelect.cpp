@@ -13,6 +13,7 @@ DEFINE_COMPONENT(UIPopup_EquipLimitSelect)
 void UIPopup_EquipLimitSelect::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _equipList, _accept);
+  OPTIONAL_FIELDS(f, _emptyNotice);
 }
 
 void UIPopup_EquipLimitSelect::OnAwake() {
@@ -55,6 +56,7 @@ void UIPopup_EquipLimitSelect::Refresh() {
     if (piece->tId != _curEquip->tId) ignored.push_back(piece);
   }
   _equipList->Refresh();
+  Qv::Utils::SafeActive(_emptyNotice, _equipList->SortedList().empty());
   _equipList->SetFocusAll(false);
   for (const auto& piece : _selectedEquip) _equipList->SetFocus(piece, true, false);
 }

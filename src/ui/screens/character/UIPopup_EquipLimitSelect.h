@@ -28,6 +28,8 @@ class UIPopup_EquipLimitSelect : public Qv::UIPopup {
 
   Ref<UIElement_EquipList> _equipList;
   Ref<Button> _accept;
+  /// Says that there is no copy to pick.
+  Ref<SceneObject> _emptyNotice;
 
   Ptr<ServerData_Item_Equip> _curEquip;
   std::vector<Ptr<ServerData_Item_Equip>> _selectedEquip;
