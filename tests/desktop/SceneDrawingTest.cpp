@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/assets/Resources.h"
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
@@ -101,6 +102,29 @@ TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround)
   EXPECT_THAT(At(2, 0), IsNear(Color{0.47f, 0.47f, 0.47f}));
   EXPECT_THAT(At(-2, 0), IsNear(Color::White()));
   EXPECT_THAT(At(0, -2), IsNear(Color{1, 0.5f, 0.5f}));
+}
+
+TEST_F(SceneDrawingTest, CopiesOfAMeshAndTheirShadowsTakeOneDrawEachAndKeepTheirOwnLamps) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add(R"(rotation="60 30 0")",
+      R"(<Environment ambientSky="#444" ambientGround="#444" shadowColor="#0008"/><Light intensity=".2" shadows="true"/>)");
+  Add(R"(position="2 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="1.8"/>)");
+  Add(R"(position="0 -1 0" scale="7")", R"(<MeshRenderer mesh="Plane" material="Unlit _Color=#888"/>)");
+  const auto box = [](float x) {
+    return Add(Format(R"(position="{0} 0 1" scale=".8")", x), R"(<MeshRenderer mesh="Box" castShadows="true"/>)");
+  };
+  box(2);
+  Draw();
+  const int alone = window.Device().Traffic().drawCalls;
+  const Color lampLit = At(2, 1);
+
+  box(-2);
+  box(0);
+  Draw();
+  EXPECT_EQ(window.Device().Traffic().drawCalls, alone);
+  EXPECT_THAT(At(2, 1), IsNear(lampLit));
+  EXPECT_GT(lampLit.r, At(-2, 1).r + 0.2f);
+  EXPECT_THAT(At(-2, 1), IsNear(At(0, 1)));
 }
 
 TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {

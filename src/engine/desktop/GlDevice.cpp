@@ -245,6 +245,8 @@ GlDevice::~GlDevice() {
 
 bool GlDevice::IsAlive() { return contextAlive; }
 
+int GlDevice::Generation() { return contextCount; }
+
 void GlDevice::BeginFrame(int width, int height) {
   if (!_frame || _frame->Width() != width || _frame->Height() != height) {
     _frame = std::make_unique<RenderTarget>(width, height);

@@ -56,6 +56,8 @@ class GlDevice {
 
   /// False once the context is gone: a DeviceCopy that outlives it must not call GL.
   static bool IsAlive();
+  /// Counts the contexts made so far: a copy made in an earlier one holds names that mean nothing in this one.
+  static int Generation();
 
   /// Starts a frame of this many pixels, which may be fewer than Screen::Size(), and clears it.
   void BeginFrame(int width, int height);

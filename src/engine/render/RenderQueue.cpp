@@ -11,6 +11,14 @@ constexpr int kCrowdSize = 12;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Math::Clamp01(value) * 255 + 0.5f); }
 
+static_assert(RenderQueue::kMaxInstances <= Mesh::kMaxJoints);
+
+/// A solid rigid mesh in the order of near to far, which only saves shading what it hides: copies of it can go
+/// together. Anything with lines of its own is drawn in several passes, and stays alone.
+bool IsInstanceable(const RenderQueue::MeshDraw& draw) {
+  return draw.jointCount == 1 && !draw.outline && !draw.inked && !std::get<0>(draw.order);
+}
+
 }  // namespace
 
 void RenderQueue::Begin(const View& newView) {
@@ -23,6 +31,7 @@ void RenderQueue::Begin(const View& newView) {
   pointLights.clear();
   joints.clear();
   for (std::vector<MeshDraw>* draws : {&meshes, &shadows, &distortions}) draws->clear();
+  instances.clear();
   streamVertices.clear();
   _groups.clear();
   _unsortedIndices.clear();
@@ -103,7 +112,54 @@ void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rec
 void RenderQueue::Finish() {
   ChooseDetail();
   std::ranges::sort(meshes, {}, &MeshDraw::order);
+  GatherInstances(meshes, [](const MeshDraw& a, const MeshDraw& b) {
+    return IsInstanceable(a) && IsInstanceable(b) && a.mesh == b.mesh && a.material == b.material;
+  });
+  // Shadows are all one colour and each pixel takes only the first, so their order does not matter.
+  GatherInstances(shadows, [](const MeshDraw& a, const MeshDraw& b) {
+    return a.jointCount == 1 && b.jointCount == 1 && a.mesh == b.mesh && a.ground == b.ground;
+  });
   BatchStream();
+}
+
+template <typename Alike>
+void RenderQueue::GatherInstances(std::vector<MeshDraw>& draws, Alike alike) {
+  // A draw that joins an earlier one is only noted; the others move down over the joined ones, which were noted first.
+  _instanceMembers.clear();
+  uint32_t kept = 0;
+  for (const MeshDraw& draw : draws) {
+    uint32_t group = 0;
+    while (group < kept && !(draws[group].instanceCount < kMaxInstances && alike(draws[group], draw))) ++group;
+    if (group < kept) {
+      draws[group].instanceCount++;
+      _instanceMembers.push_back({group, draw.firstJoint, draw.bounds});
+    } else {
+      draws[kept++] = MeshDraw(draw);
+    }
+  }
+  if (kept == draws.size()) return;
+  draws.resize(kept);
+
+  // Each group's copies take a block of new joints: the first draw's own, then the others' in the order they came.
+  _instanceFill.assign(kept, 0);
+  for (uint32_t group = 0; group < kept; ++group) {
+    MeshDraw& draw = draws[group];
+    if (draw.instanceCount == 1) continue;
+    const uint32_t ownJoint = draw.firstJoint;
+    draw.firstJoint = joints.size();
+    draw.firstInstance = instances.size();
+    joints.resize(joints.size() + draw.instanceCount);
+    instances.resize(instances.size() + draw.instanceCount);
+    joints[draw.firstJoint] = joints[ownJoint];
+    instances[draw.firstInstance] = draw.bounds;
+    _instanceFill[group] = 1;
+  }
+  for (const InstanceMember& member : _instanceMembers) {
+    const MeshDraw& draw = draws[member.group];
+    const uint32_t slot = _instanceFill[member.group]++;
+    joints[draw.firstJoint + slot] = joints[member.joint];
+    instances[draw.firstInstance + slot] = member.bounds;
+  }
 }
 
 void RenderQueue::ChooseDetail() {

@@ -10,10 +10,15 @@
 class MeshOutline;
 
 /// One picture of the world, sorted and batched, ready for the graphics device. Solid meshes are one draw each, with
-/// all their joints. Everything unlit and translucent is merged into one stream of triangles, in which only a change of
-/// texture starts a new draw. What it points to must live until it has been drawn.
+/// all their joints, but for copies of one rigid mesh in one material, which are drawn together, and so are the shadows
+/// of one mesh on one ground. Everything unlit and translucent is merged into one stream of triangles, in which only a
+/// change of texture starts a new draw. What it points to must live until it has been drawn.
 class RenderQueue {
  public:
+  /// Copies of a rigid mesh in one draw. Each has a matrix and four lamps, which must fit in the least room for a
+  /// vertex shader's uniforms that a device may have.
+  static constexpr uint32_t kMaxInstances = 16;
+
   struct Sun {
     Vector3 direction;
     Color color;
@@ -28,9 +33,11 @@ class RenderQueue {
     Mesh* mesh = nullptr;
     const Material* material = nullptr;
     const MeshOutline* outline = nullptr;
-    /// In `joints`.
+    /// In `joints`. Copies drawn together have a joint each, one after the other.
     uint32_t firstJoint = 0, jointCount = 0;
+    /// Of the first copy; those of all copies are in `instances`.
     BoundingSphere bounds;
+    uint32_t firstInstance = 0, instanceCount = 1;
     /// Large enough on screen for an ink line.
     bool inked = false;
     /// The height of the ground, for a shadow.
@@ -85,6 +92,8 @@ class RenderQueue {
 
   std::vector<Matrix4> joints;
   std::vector<MeshDraw> meshes, shadows, distortions;
+  /// The bounds of each copy of a mesh drawn with others.
+  std::vector<BoundingSphere> instances;
   std::vector<StreamVertex> streamVertices;
   std::vector<uint32_t> streamIndices;
   std::vector<StreamDraw> streamDraws;
@@ -93,8 +102,17 @@ class RenderQueue {
   MeshDraw MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds);
   void Stream(const Mesh& mesh, std::span<const Matrix4> pose, const Material& material, Color tint, bool isHalo);
   void ChooseDetail();
+  /// Merges the draws that `alike` finds the same, in the place of the first of them, and keeps the order of the rest.
+  template <typename Alike>
+  void GatherInstances(std::vector<MeshDraw>& draws, Alike alike);
   void BatchStream();
 
   std::vector<StreamDraw> _groups;
+  struct InstanceMember {
+    uint32_t group, joint;
+    BoundingSphere bounds;
+  };
+  std::vector<InstanceMember> _instanceMembers;
+  std::vector<uint32_t> _instanceFill;
   std::vector<uint32_t> _unsortedIndices;
 };

@@ -115,12 +115,52 @@ TEST_F(CameraTest, CamerasWithTargetsDrawFirstAndTheTagNamesTheMainOne) {
 TEST_F(CameraTest, SolidsGoByQueueThenNearToFarAndTranslucentOnesLast) {
   SpawnAll(R"(<Object position="0 0 1"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
               <Object position="0 0 2"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
-              <Object position="0 0 4"><MeshRenderer mesh="Box"/></Object>
+              <Object position="0 0 4"><MeshRenderer mesh="Box" material="Lit _Color=#eee"/></Object>
               <Object position="0 0 3"><MeshRenderer mesh="Box"/></Object>
               <Object position="0 0 5"><MeshRenderer mesh="Box" material="Lit _QueueOffset=-2"/></Object>)");
   std::vector<float> depths;
   for (const RenderQueue::MeshDraw& draw : Look().meshes) depths.push_back(draw.bounds.center.z);
   EXPECT_THAT(depths, testing::ElementsAre(5, 3, 4, 2, 1));
+}
+
+TEST_F(CameraTest, CopiesOfASolidMeshInOneMaterialGoTogetherWhereTheNearestWas) {
+  SpawnAll(R"(<Object rotation="50 20 0"><Light shadows="true"/></Object>
+              <Object position="0 0 3"><MeshRenderer mesh="Box" castShadows="true"/></Object>
+              <Object position="0 0 1"><MeshRenderer mesh="Box" castShadows="true"/></Object>
+              <Object position="0 1 5"><MeshRenderer mesh="Box" castShadows="true"/></Object>
+              <Object position="0 0 2"><MeshRenderer mesh="Box" material="Lit _Color=#f00"/></Object>
+              <Object position="0 0 4"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
+              <Object position="0 0 6"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>)");
+  const auto copies = [&](const RenderQueue::MeshDraw& draw) {
+    std::vector<std::pair<float, float>> placesAndBounds;
+    for (uint32_t copy = 0; copy < draw.instanceCount; ++copy) {
+      const BoundingSphere bounds =
+          draw.instanceCount == 1 ? draw.bounds : queue.instances.at(draw.firstInstance + copy);
+      placesAndBounds.emplace_back(queue.joints.at(draw.firstJoint + copy).m[14], bounds.center.z);
+    }
+    return placesAndBounds;
+  };
+  using Places = std::vector<std::pair<float, float>>;
+  const RenderQueue& seen = Look();
+  ASSERT_EQ(seen.meshes.size(), 4u);
+  EXPECT_EQ(copies(seen.meshes[0]), (Places{{1, 1}, {3, 3}, {5, 5}}));
+  EXPECT_EQ(copies(seen.meshes[1]), (Places{{2, 2}}));
+  EXPECT_EQ(copies(seen.meshes[2]), (Places{{6, 6}})) << "translucent copies keep their order from far to near";
+  EXPECT_EQ(copies(seen.meshes[3]), (Places{{4, 4}}));
+
+  // Shadows go together when they fall on the same ground.
+  ASSERT_EQ(seen.shadows.size(), 2u);
+  EXPECT_EQ(copies(seen.shadows[0]), (Places{{3, 3}, {1, 1}}));
+  EXPECT_EQ(copies(seen.shadows[1]), (Places{{5, 5}}));
+}
+
+TEST_F(CameraTest, ADrawTakesNoMoreCopiesThanTheShaderHasRoomFor) {
+  SpawnAll("<Repeat count=\"" + std::to_string(RenderQueue::kMaxInstances + 1) +
+           R"("><Object position="${i*0.1} 0 0"><MeshRenderer mesh="Box"/></Object></Repeat>)");
+  const RenderQueue& seen = Look();
+  ASSERT_EQ(seen.meshes.size(), 2u);
+  EXPECT_EQ(seen.meshes[0].instanceCount, RenderQueue::kMaxInstances);
+  EXPECT_EQ(seen.meshes[1].instanceCount, 1u);
 }
 
 TEST_F(CameraTest, TranslucentThingsShareOneDrawFromFarToNear) {

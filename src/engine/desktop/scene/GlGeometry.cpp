@@ -31,7 +31,7 @@ GlGeometry::GlGeometry() {
 }
 
 GlGeometry::~GlGeometry() {
-  if (!GlDevice::IsAlive()) return;
+  if (!GlDevice::IsAlive() || _context != GlDevice::Generation()) return;
   glDeleteVertexArrays(1, &_layout);
   glDeleteBuffers(1, &_vertices);
   glDeleteBuffers(1, &_indices);
@@ -47,7 +47,8 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, std::span<const uin
 }
 
 GlGeometry& GlGeometry::Of(Mesh& mesh) {
-  if (!mesh.deviceCopy) mesh.deviceCopy = std::make_unique<GlGeometry>();
+  const auto* known = static_cast<GlGeometry*>(mesh.deviceCopy.get());
+  if (!known || known->_context != GlDevice::Generation()) mesh.deviceCopy = std::make_unique<GlGeometry>();
   GlGeometry& copy = static_cast<GlGeometry&>(*mesh.deviceCopy);
   if (std::exchange(copy._meshVersion, mesh.Version()) == mesh.Version()) return copy;
 
@@ -68,8 +69,9 @@ void GlGeometry::UploadStream(const RenderQueue& queue) {
                                   {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
 }
 
-void GlGeometry::Draw(size_t firstIndex, size_t indexCount) const {
+void GlGeometry::Draw(size_t firstIndex, size_t indexCount, uint32_t copies) const {
   glBindVertexArray(_layout);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  if (copies == 1) return glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, GLsizei(copies));
 }

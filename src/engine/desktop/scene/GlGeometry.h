@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/desktop/GlDevice.h"
 #include "engine/render/RenderQueue.h"
 
 /// Vertices and indices on the graphics device.
@@ -15,11 +16,12 @@ class GlGeometry : public DeviceCopy {
   /// The mesh's copy, brought up to date.
   static GlGeometry& Of(Mesh& mesh);
   void UploadStream(const RenderQueue& queue);
-  void Draw(size_t firstIndex, size_t indexCount) const;
+  void Draw(size_t firstIndex, size_t indexCount, uint32_t copies = 1) const;
 
  private:
   void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, unsigned usage);
 
   unsigned _layout = 0, _vertices = 0, _indices = 0;
   int _meshVersion = -1;
+  int _context = GlDevice::Generation();
 };

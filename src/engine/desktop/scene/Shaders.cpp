@@ -1,5 +1,6 @@
 #include "engine/desktop/scene/Shaders.h"
 
+#include "engine/render/RenderQueue.h"
 #include "engine/render/mesh/Mesh.h"
 
 namespace {
@@ -38,13 +39,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aJointGlow;
-uniform vec4 uJoints[MAX_JOINTS * 3];  // three rows of each matrix
+// Three rows of each matrix: of each joint of a figure, or of each copy of a rigid mesh.
+uniform vec4 uJoints[MAX_JOINTS * 3];
 
 void Place(out vec3 point, out vec3 normal) {
 #ifdef JOINTED
   int row = int(aJointGlow.x) * 3;
 #else
-  const int row = 0;
+  int row = gl_InstanceID * 3;
 #endif
   mat3x4 joint = mat3x4(uJoints[row], uJoints[row + 1], uJoints[row + 2]);
   point = vec4(aPosition, 1.0) * joint;
@@ -62,7 +64,8 @@ void main() {
 
 constexpr std::string_view kSurfaceVertex = R"(
 uniform vec4 uTint, uSunColor, uAmbientSky, uAmbientGround, uUvTransform;
-uniform vec4 uLightPlaces[MAX_LIGHTS], uLightColors[MAX_LIGHTS];  // a place's w is 1 / range
+// The lamps of each copy, MAX_LIGHTS apiece. A place's w is 1 / range.
+uniform vec4 uLightPlaces[MAX_LIGHTS * MAX_COPIES], uLightColors[MAX_LIGHTS * MAX_COPIES];
 uniform vec3 uToSun;
 out vec3 vColor;
 #ifdef TOON
@@ -85,7 +88,12 @@ void main() {
 
   vec3 lamps = vec3(0.0);
 #ifdef POINT_LIGHTS
-  for (int i = 0; i < MAX_LIGHTS; ++i) {
+#ifdef JOINTED
+  const int firstLamp = 0;
+#else
+  int firstLamp = gl_InstanceID * MAX_LIGHTS;
+#endif
+  for (int i = firstLamp; i < firstLamp + MAX_LIGHTS; ++i) {
     vec3 toLight = (uLightPlaces[i].xyz - point) * uLightPlaces[i].w;
     float reach = max(1.0 - dot(toLight, toLight), 0.0);
     lamps += uLightColors[i].rgb * (reach * reach * clamp(dot(normal, toLight) * 4.0 + 0.4, 0.0, 1.0));
@@ -319,7 +327,10 @@ constexpr Source kSources[] = {
 };
 
 std::string Prelude(unsigned features) {
-  std::string text = "#define MAX_JOINTS " + std::to_string(features & Shaders::kJointed ? Mesh::kMaxJoints : 1) +
+  // A rigid mesh is drawn in copies, each with one matrix and its own lamps.
+  const bool jointed = features & Shaders::kJointed;
+  std::string text = "#define MAX_JOINTS " + std::to_string(jointed ? Mesh::kMaxJoints : RenderQueue::kMaxInstances) +
+                     "\n#define MAX_COPIES " + std::to_string(jointed ? 1 : RenderQueue::kMaxInstances) +
                      "\n#define MAX_LIGHTS " + std::to_string(Shaders::kMaxPointLights) + "\n";
   for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features >> bit & 1) text += std::string("#define ") + kFeatureNames[bit] + "\n";

@@ -29,23 +29,37 @@ void SetBlend(BlendMode blend) {
 
 unsigned JointFeature(const RenderQueue::MeshDraw& draw) { return draw.jointCount > 1 ? Shaders::kJointed : 0; }
 
-/// The lamps that reach a mesh, strongest first.
+/// The lamps that reach each copy of a mesh, the strongest of them for each.
 struct Lamps {
-  Lamps(std::span<const RenderQueue::PointLight> lights, BoundingSphere bounds) {
+  Lamps(std::span<const RenderQueue::PointLight> lights, std::span<const BoundingSphere> copies)
+      : count(copies.size()) {
+    for (size_t copy = 0; copy < copies.size(); ++copy) Choose(lights, copies[copy], copy * Shaders::kMaxPointLights);
+  }
+  bool Any() const { return any; }
+  std::span<const Vector4> Places() const { return std::span(places).first(count * Shaders::kMaxPointLights); }
+  std::span<const Vector4> Colors() const { return std::span(colors).first(count * Shaders::kMaxPointLights); }
+
+ private:
+  static constexpr size_t kSlots = Shaders::kMaxPointLights * RenderQueue::kMaxInstances;
+
+  void Choose(std::span<const RenderQueue::PointLight> lights, BoundingSphere bounds, size_t first) {
+    std::array<float, Shaders::kMaxPointLights> reaches{};
     for (const RenderQueue::PointLight& light : lights) {
       const float reach = light.range + bounds.radius - Vector3::Distance(light.position, bounds.center);
       const auto weakest = std::ranges::min_element(reaches);
       if (reach <= *weakest) continue;
       *weakest = reach;
-      const size_t slot = weakest - reaches.begin();
+      const size_t slot = first + (weakest - reaches.begin());
       places[slot] = {light.position.x, light.position.y, light.position.z, 1 / light.range};
       colors[slot] = {light.color.r, light.color.g, light.color.b};
+      any = true;
     }
   }
-  bool Any() const { return reaches.front() > 0; }
 
-  std::array<float, Shaders::kMaxPointLights> reaches{};
-  std::array<Vector4, Shaders::kMaxPointLights> places, colors;
+  size_t count;
+  bool any = false;
+  // A lamp that reaches nothing adds nothing.
+  std::array<Vector4, kSlots> places{}, colors{};
 };
 
 }  // namespace
@@ -110,14 +124,21 @@ void WorldPass::SetGradeLift(SceneProgram& program, float lift) {
   program.Set("uWorldGrade", Vector4{grade.vignette, 1 + grade.contrast / 100, 1 + grade.saturation / 100, lift});
 }
 
+std::span<const BoundingSphere> WorldPass::Copies(const MeshDraw& draw) const {
+  if (draw.instanceCount == 1) return {&draw.bounds, 1};
+  return std::span(_queue->instances).subspan(draw.firstInstance, draw.instanceCount);
+}
+
 void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
+  // A figure has a matrix for each joint; copies of a rigid mesh have one each.
+  const uint32_t matrices = draw.jointCount * draw.instanceCount;
   std::array<Vector4, Mesh::kMaxJoints * 3> rows;
-  for (uint32_t row = 0; row < draw.jointCount * 3; ++row) {
+  for (uint32_t row = 0; row < matrices * 3; ++row) {
     const float* m = _queue->joints[draw.firstJoint + row / 3].m + row % 3;
     rows[row] = {m[0], m[4], m[8], m[12]};
   }
-  program.Set("uJoints", std::span(rows).first(draw.jointCount * 3));
-  GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size());
+  program.Set("uJoints", std::span(rows).first(matrices * 3));
+  GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size(), draw.instanceCount);
   _device.CountDrawCall();
 }
 
@@ -151,7 +172,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   const Material& material = *draw.material;
   const Color tint = material.MainColor();
   const float dissolve = material.GetFloat("_Dissolve");
-  const Lamps lamps(_queue->pointLights, draw.bounds);
+  const Lamps lamps(_queue->pointLights, Copies(draw));
   const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
 
   SceneProgram& program =
@@ -163,8 +184,8 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   program.Set("uIllumination", material.GetColor("_IllumColor"));
   if (dissolve > 0) program.Set("uDissolve", material.GetColor("_DissolveColor", Color::White()).WithAlpha(dissolve));
   if (lampLit) {
-    program.Set("uLightPlaces", lamps.places);
-    program.Set("uLightColors", lamps.colors);
+    program.Set("uLightPlaces", lamps.Places());
+    program.Set("uLightColors", lamps.Colors());
   }
   if (material.texture) {
     _device.BindTexture(0, material.texture.Get());

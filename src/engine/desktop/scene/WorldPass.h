@@ -37,6 +37,8 @@ class WorldPass {
   /// The share of the grade's lift that the blending keeps: none where it adds to what is there.
   void SetGradeLift(SceneProgram& program, float lift);
   void SetLighting(SceneProgram& program, Shader shader);
+  /// The bounds of each copy of the mesh that the draw puts on the picture.
+  std::span<const BoundingSphere> Copies(const MeshDraw& draw) const;
   void Issue(SceneProgram& program, const MeshDraw& draw);
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
