@@ -88,6 +88,8 @@ struct Holdings {
   int tutorialSummons = 0;
   /// Stages won on Normal.
   int stagesWon = 0;
+  /// Whether any character wears a piece of equipment.
+  bool armed = false;
 };
 
 /// What one ingot gives the piece that it reinforces.
@@ -97,9 +99,9 @@ std::string Describe(const Holdings& held) {
   const auto list = [](const auto& items) { return Strings::Join(", ", {items.begin(), items.end()}); };
   return Format(
       "lessons {0}; characters {1} with {2} experience; equipment with {3} experience and {4} ingots; gems {5}; "
-      "account experience {6}; tutorial summons {7}; stages won {8}",
+      "account experience {6}; tutorial summons {7}; stages won {8}; {9}",
       list(held.lessons), list(held.characters), held.characterExperience, held.equipmentExperience, held.ingots,
-      held.gems, held.accountExperience, held.tutorialSummons, held.stagesWon);
+      held.gems, held.accountExperience, held.tutorialSummons, held.stagesWon, held.armed ? "armed" : "unarmed");
 }
 
 /// What a road with a kill in it must leave beside the uninterrupted road's. A lesson's record goes ahead of the call
@@ -116,6 +118,7 @@ void ExpectNothingLostOrPaidTwice(const Holdings& held, const Holdings& expected
   EXPECT_EQ(held.accountExperience, expected.accountExperience) << what;
   EXPECT_EQ(held.tutorialSummons, 1) << what;
   EXPECT_EQ(held.stagesWon, expected.stagesWon) << what;
+  EXPECT_EQ(held.armed, expected.armed) << what;
 }
 
 class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<int> {
@@ -228,6 +231,8 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
       for (const Json& character : characters.Items()) {
         held.characters.insert(Format("{0} grade {1}", character["charTid"].AsString(), character["grade"].AsInt()));
         held.characterExperience += character["exp"].AsLong();
+        for (const Json& piece : character["equipment"].Items())
+          held.armed = held.armed || (piece.IsNumber() && piece.AsLong() != -1);
       }
       for (const Json& item : equipment.Items()) {
         if (item["tId"].AsString().starts_with("Equip_Ingot"))
@@ -254,7 +259,11 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
   /// it is played again without them.
   static std::string RestOfTheRoad(const std::string& nextStart, const Holdings& atKill,
                                    const std::filesystem::path& saves) {
-    const auto recorded = [&](const char* lesson) { return atKill.lessons.contains(lesson); };
+    // A game killed between the record of arming and the call that arms gives the lesson of arming again.
+    const auto recorded = [&](const char* lesson) {
+      if (std::string_view(lesson) == "Character_Equipment" && !atKill.armed) return false;
+      return atKill.lessons.contains(lesson);
+    };
     const std::string file = saves.string() + ".play";
     std::ofstream script(file);
     const auto include = [&](const std::string& steps) { script << "include " << Script(steps) << "\n"; };
@@ -268,9 +277,11 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
       if (std::string_view(lesson.recorded) == "Team_TriggerAction" && recorded("Main3") && atKill.stagesWon < 2)
         include("startup/win_stage_two");
       first = false;
+      // The in-game lessons are recorded as they end, ahead of the map's, which is recorded with their set: a game
+      // killed between the two takes the player over the map again, and only to the lessons still unrecorded.
       if (std::string_view(lesson.recorded) == "Main3" && recorded("InGame_Auto")) {
         include("steps/map_to_stage_two");
-        include("steps/lesson_tag");
+        include(recorded("InGame_Tag") ? "steps/stage_two_victory" : "steps/lesson_tag");
         continue;
       }
       include(lesson.steps);
@@ -312,7 +323,7 @@ TEST_P(KilledGameTest, TheNextStartResumesTheRoadWithTheSameAccountAndEndsItHold
     const std::string what =
         Format("round {0} (seed {1}), killed after {2:F1} s with {3} lessons recorded, then {4}", round, kSeed + part,
                std::chrono::duration<float>(moment).count(), atKill.lessons.size(), next);
-    std::cout << what << "\n";
+    std::cout << what << "\n" << Describe(atKill) << "\n";
     if (!Play(RestOfTheRoad(next, atKill, saves), saves, what)) continue;
 
     const Leftovers after = Inspect(saves);

@@ -109,11 +109,29 @@ void ReopenStageMap(const GameRuleParameter_Lobby& wanted) {
   if (const auto map = Reopen<UIPopup_StageSelect>()) map->Init(index, wanted.difficulty);
 }
 
+/// The lesson of arming is recorded ahead of the call that arms, and the next lesson reinforces what it armed: a game
+/// that stopped between the two left the piece in the bag, and the lesson of arming is given again.
+void ArmAgainIfNothingIsWorn(TutorialManager& tutorial) {
+  if (!tutorial.IsCompleteSequence(eTutorialSequence::Character_Equipment)) return;
+  if (tutorial.IsCompleteSequence(eTutorialSequence::Character_EquipmentReinforce)) return;
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  if (!me) return;
+  for (const Ptr<ServerData_Actor_Client>& character : me->CharacterList()) {
+    if (!character) continue;
+    for (const int64_t piece : character->equipment) {
+      if (piece != kNoID) return;
+    }
+  }
+  tutorial.ResetSequenceOnlyOnMemory(eTutorialSequence::Character_Equipment);
+  tutorial.ForceResetSequence(eTutorialSequence::Character_Equipment);
+}
+
 /// After the second stage the lessons go on in the lobby itself.
 void HandOverToLevelUpLesson() {
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();
   if (tutorial->IsCompleteSequence(eTutorialSequence::Character_LevelUp)) return;
   if (!tutorial->IsCompleteSequence(eTutorialSequence::Main3)) return;
+  ArmAgainIfNothingIsWorn(*tutorial);
   QvUIManager::CloseAllPopup();
   TutorialManager::AddCondition(eTutorialCondition::Exit_Stage_1_2, TutorialManager::eTutorialConditionCategory::Lobby);
   GameRule::ReportMilestone("tutorial_4");
