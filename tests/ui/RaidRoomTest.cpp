@@ -3,17 +3,23 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "base/JsonMapping.h"
 #include "battle/modes/raid/NetworkPlayerManager.h"
 #include "battle/modes/raid/RaidRoom.h"
+#include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "player/records/ContentRecords.h"
 #include "player/records/RankingRecords.h"
 #include "server/core/Call.h"
 #include "server/player/Player.h"
 #include "server/storage/Accounts.h"
 #include "services/rooms/RoomHub.h"
+#include "startup/OptionManager.h"
+#include "startup/OptionState.h"
 #include "support/game/WidgetTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/raid/UIPopup_RaidInviteNotice.h"
@@ -348,6 +354,33 @@ TEST_F(RaidRoomTest, RemovingTheCharacterBroughtTakesOnlyItOutOfTheSavedSquad) {
   room->OnClickChange();
   EXPECT_EQ(room->Chosen()->uniqueID, bram);
   EXPECT_EQ(room->Raid()->GetMySquad()->characters[0]->uniqueID, bram);
+}
+
+TEST_F(RaidRoomTest, TheRewardChoiceIsBlockedExactlyWhenTheServerWouldPayNothing) {
+  const int daily = GameTable_EnvVars::GetVarInt(eGameEnvVar::RAID_ADMISSIONCOUNT_DAILY);
+  struct Case {
+    int taken, bought, tickets;
+    bool blocked;
+  };
+  for (const Case c : {Case{daily - 1, 0, 0, false}, Case{daily, 0, 0, true}, Case{daily, 0, 1, false},
+                       Case{daily, 1, 0, false}, Case{daily + 1, 1, 0, true}, Case{daily + 1, 1, 2, false}}) {
+    Arrange([&](Server::Player& player) {
+      Ptr<ServerData_RaidState> state = player.state.GetRaidState(kRaid);
+      if (!state) state = player.state.raidState.emplace_back(New<ServerData_RaidState>());
+      ServerData_RaidState& raid = *state;
+      raid.raidTid = kRaid;
+      raid.rewardCount = c.taken;
+      raid.rewardPlus = c.bought;
+      player.state.GetItemState("Ticket_NormalRaid", true)->stackCount = c.tickets;
+    });
+    OptionManager::State()->m_raidRewardState = true;
+    const auto room = Open(eRaidRoomType::CreateRoom);
+    const std::string what = Format("{0} taken, {1} bought, {2} tickets", c.taken, c.bought, c.tickets);
+    EXPECT_EQ(Part<Toggle>(room, "RewardToggle")->IsOn(), !c.blocked) << what;
+    EXPECT_EQ(PartOf(room, "RewardBlock")->IsActiveSelf(), c.blocked) << what;
+    room->ClosePopup();
+    Run(1);
+  }
 }
 
 TEST_F(RaidRoomTest, APeersRecordIsHeldToOneCharacterAndTwoDummies) {

@@ -31,6 +31,7 @@
 #include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/raid/RaidButtons.h"
+#include "ui/screens/stage/UIPopup_Challenge_Raid.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/character/UIList_CharCard.h"
 #include "ui/widgets/events/UIElement_ActiveBuffItem.h"
@@ -47,7 +48,6 @@ DEFINE_COMPONENT(UIPopup_RaidWaitingRoom)
 
 namespace {
 
-constexpr const char* kTicketItem = "Ticket_NormalRaid";
 constexpr float kEnterNoticeSeconds = 3;
 
 void Note(eMessageType level, const std::string& text) { QvDebug::PrintLog(level, text); }
@@ -227,18 +227,12 @@ void UIPopup_RaidWaitingRoom::PlaceSquadCharacter(const Ptr<ServerData_PvPSquad>
 
 bool UIPopup_RaidWaitingRoom::CheckCanReward(const std::string& raidTid) {
   m_rewardFinish = false;
-  const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  if (me && !raidTid.empty()) {
-    const int limit = GameTable_EnvVars::GetVarInt(eGameEnvVar::RAID_ADMISSIONCOUNT_DAILY);
-    const Ptr<ServerData_Item> ticket = me->GetItemStateWithoutEquipments(kTicketItem);
-    for (const Ptr<ServerData_RaidState>& raid : me->RaidState()) {
-      if (!raid || raid->raidTid != raidTid) continue;
-      if (raid->rewardCount >= limit && raid->rewardPlus < 1 && (!ticket || ticket->stackCount < 1)) {
-        m_rewardFinish = true;
-        SafeActive(m_rewardBlockBtn->Object(), true);
-        return false;
-      }
-    }
+  // The raid list's count of what is left, which the server pays by: today's entries with the extra ones bought, then
+  // tickets.
+  if (UserDataManager::MyUserData() && !raidTid.empty() && UIPopup_Challenge_Raid::RemainingRewards(raidTid) <= 0) {
+    m_rewardFinish = true;
+    SafeActive(m_rewardBlockBtn->Object(), true);
+    return false;
   }
   return OptionManager::State()->m_raidRewardState;
 }
