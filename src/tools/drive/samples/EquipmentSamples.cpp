@@ -10,6 +10,7 @@
 #include "ui/screens/character/UIPopup_EquipLimit.h"
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
+#include "ui/screens/character/UIPopup_RuneAllCombine.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 
@@ -58,6 +59,17 @@ Ptr<ServerData_Item_Rune> FreeSymbol() {
   return nullptr;
 }
 
+/// The free symbols that a combination can raise, as the symbol combining screen hands them on.
+std::vector<Ptr<ServerData_Item_Rune>> CombinableSymbols() {
+  std::vector<Ptr<ServerData_Item_Rune>> symbols;
+  for (const auto& rune : Me()->ItemListRune()) {
+    const auto row = GameTable_Item::Instance()->TableData_Rune().Retrieve(rune->tId);
+    if (rune->ownerUniqueID == kNoID && row && row->IsActorRune() && !row->upgradeTargetTid.empty())
+      symbols.push_back(rune);
+  }
+  return symbols;
+}
+
 Ptr<ServerData_Item_Equip> BearersWeapon() { return Bearer()->GetEquipItem(eActorEquipSlot::WEAPON); }
 
 void OpenInfo(const Ptr<ServerData_Item_Equip>& piece, bool showOnly) {
@@ -77,6 +89,7 @@ const ScreenSampleTable kSamples{
        QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)),
                                                            nullptr, false);
      }},
+    {"CombineAllRunes", [] { QvUIManager::OpenPopup<UIPopup_RuneAllCombine>()->Init(CombinableSymbols()); }},
     {"EquipReinforce", [] { QvUIManager::OpenPopup<UIPopup_EquipReinforce>()->Init(BearersWeapon(), nullptr); }},
     {"EquipLimit", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(FreePiece("Equip_Weapon_SSR"), false); }},
     {"CharacterRune", [] { QvUIManager::OpenPopup<UIPopup_CharacterRune>()->Init(Bearer()); }},
