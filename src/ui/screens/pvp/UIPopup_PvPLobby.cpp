@@ -120,10 +120,15 @@ void UIPopup_PvPLobby::OnFixedStep() {
 void UIPopup_PvPLobby::OnTextSetting() {
   Base::OnTextSetting();
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
+  // A new language redraws the standing and the cards; before its first `Init` the lobby shows nothing of its own.
+  if (!_contentChosen) return;
+  Refresh();
+  if (_isAIpvp) ShowOwnLeagueStanding();
 }
 
 void UIPopup_PvPLobby::Init(bool bIsAIPvP) {
   _isAIpvp = bIsAIPvP;
+  _contentChosen = true;
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
   const bool board = Utils::IsScreenAvailable(RankingScreen());
   // The rankings are screens of their own, shown once they are there; the fights' history is the arena's.
@@ -264,15 +269,7 @@ Routine UIPopup_PvPLobby::UpdateUI_Internal() {
       co_await Until(answered);
     }
     SafeActive(_aiPVPContent, true);
-    if (const Ptr<ServerData_AIRankInfo> own = OwnLeagueRecord()) {
-      const Ptr<RankTableData> table = GameTable_Rank::Instance()->GetRankData(GameConstants::GAME_AIPVP_RANKTID);
-      const Ptr<RankTierData> tier = table ? table->GetTier(own->score) : nullptr;
-      SafeSetText(_currentSeason, Localised("AIPVP_Text_League_Point_ELO", own->score));
-      if (tier) {
-        SafeSetText(_currentTier, Localised(tier->tierName));
-        ShowSprite(_currentTierIcon, SpriteOf(tier->tierIcon));
-      }
-    }
+    ShowOwnLeagueStanding();
   } else {
     const Ptr<ServerData_ContentArena_Client>& arena = me->Challange_Arena();
     if (SecondsSince(_lastUpdatedTimeUserPvP) > Env(eGameEnvVar::GAME_RANK_LIST_REFRESH_TIME_VALUE) ||
@@ -297,6 +294,17 @@ Routine UIPopup_PvPLobby::UpdateUI_Internal() {
     co_await Until(answered);
   }
   Refresh();
+}
+
+void UIPopup_PvPLobby::ShowOwnLeagueStanding() {
+  const Ptr<ServerData_AIRankInfo> own = OwnLeagueRecord();
+  if (!own) return;
+  const Ptr<RankTableData> table = GameTable_Rank::Instance()->GetRankData(GameConstants::GAME_AIPVP_RANKTID);
+  const Ptr<RankTierData> tier = table ? table->GetTier(own->score) : nullptr;
+  SafeSetText(_currentSeason, Localised("AIPVP_Text_League_Point_ELO", own->score));
+  if (!tier) return;
+  SafeSetText(_currentTier, Localised(tier->tierName));
+  ShowSprite(_currentTierIcon, SpriteOf(tier->tierIcon));
 }
 
 void UIPopup_PvPLobby::Refresh() {

@@ -53,6 +53,8 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   void OnTextSetting() override;
 
   bool _isAIpvp = false;
+  /// Set by the first `Init`: the rematch, which has a card of its own, never sets it.
+  bool _contentChosen = false;
   Ref<Text> _popupSubject;
   Ref<Button> _btn_Start;
   Ref<Text> _currentSeason, _currentRank;
@@ -64,6 +66,8 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   Routine UpdateUI_Internal();
   /// The settlement of each finished season, one after the other; the real rewards come by mail.
   Routine ShowFinishedSeasons();
+  /// The league block: the own score, tier and its icon. Without an own record it stays as it is.
+  void ShowOwnLeagueStanding();
   int FreeSearchWait() const;
   /// The search, with the confirmation of a price; `pOnDecline` runs when the player declines it.
   void AskAndFind(Callback<> pOnRefresh, Callback<> pOnDecline);
