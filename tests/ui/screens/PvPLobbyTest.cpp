@@ -1,6 +1,7 @@
 // The arena's lobby and what its searches cost.
 
 #include "base/Clock.h"
+#include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/ClientRecords.h"
@@ -24,7 +25,7 @@ class PvPLobbyTest : public BattleTest {
   }
 
   void OpenArena() {
-    QvUIManager::OpenPopup("UIPopup_PvPLobby_Arena");
+    _lobby = QvUIManager::OpenPopup("UIPopup_PvPLobby_Arena").As<UIPopup_PvPLobby>();
     ASSERT_TRUE(PlayUntil([] { return !Me()->Challange_Arena()->suggestedOpponents.empty(); }));
     Settle();
     Play(1);
@@ -37,6 +38,16 @@ class PvPLobbyTest : public BattleTest {
   }
   static bool AsksToPay() { return QvUIManager::IsOpened<UIPopup_Notice>(); }
   static int SearchCoolDown() { return GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_PVP_ARENA_SEARCH_TIME_VALUE); }
+  Ref<SceneObject> Part(std::string_view name) const { return _lobby->Object()->FindDescendant(name); }
+  /// The button is locked and shows the price and the time left, not the mark of a free search.
+  void ExpectCoolingDown() const {
+    EXPECT_FALSE(Part("Search")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Part("Free")->IsActiveSelf());
+    EXPECT_TRUE(Part("Cost")->IsActiveSelf());
+    EXPECT_FALSE(Part("Wait")->GetComponent<Text>()->GetText().empty());
+  }
+
+  Ref<UIPopup_PvPLobby> _lobby;
 };
 
 TEST_F(PvPLobbyTest, ASearchWithinTheCoolDownIsPaidOnlyOnceThePlayerAgrees) {
@@ -44,13 +55,15 @@ TEST_F(PvPLobbyTest, ASearchWithinTheCoolDownIsPaidOnlyOnceThePlayerAgrees) {
   Gems(100);
   OpenArena();
   EXPECT_EQ(Me()->GetCash(), 100) << "the first offer is free";
+  ExpectCoolingDown();
 
-  Click("UIPopup_PvPLobby_Arena/Search");
+  _lobby->FindOpponents(Callback<>());
   ASSERT_TRUE(PlayUntil(AsksToPay, 3));
   EXPECT_EQ(Me()->GetCash(), 100);
   Click("UIPopup_Notice/Accept");
   Settle();
   EXPECT_EQ(Me()->GetCash(), 100 - price);
+  ExpectCoolingDown();
 }
 
 TEST_F(PvPLobbyTest, ASearchAfterTheCoolDownIsFreeEvenWithoutGems) {
@@ -73,6 +86,8 @@ TEST_F(PvPLobbyTest, OpeningTheLobbyWithinTheCoolDownAsksForNothing) {
   OpenArena();
   EXPECT_FALSE(AsksToPay());
   EXPECT_EQ(Me()->GetCash(), 100);
+  // The opponents were offered before the lobby was made, so its button shows the cool-down that they started.
+  ExpectCoolingDown();
 }
 
 }  // namespace

@@ -87,7 +87,10 @@ void UIPopup_PvPLobby::OnAwake() {
   if (_btn_Shop) {
     _btn_Shop->onClick.Add(this, [] { Utils::StoreOpen_Direct(eStoreCategory::Store, eStoreMenu::Store_PVP); });
   }
-  // Waking runs no search: a search may cost, and only the player decides to pay.
+  // Opponents offered before this lobby was made have started the cool-down already, so its button shows the real
+  // one. Waking runs no search: a search may cost, and only the player decides to pay.
+  const Ptr<ServerData_ContentArena_Client> arena = Me() ? Me()->Challange_Arena() : nullptr;
+  if (arena && !arena->suggestedOpponents.empty()) _bIsAIpvpinit = _bIspvpinit = false;
   SafeActive(m_refreshImg, false);
   for (const Ref<UIElement_PvPOpponentSlot> slot : _opponents) SafeActive(slot, false);
 }
