@@ -473,6 +473,9 @@ TEST(RaidRoomCode, TellsCodesFromOtherText) {
       {"123_1234567890123", false},
       {"1234_123456789012", false},
       {"abcd_abcdefghijklm", true},
+      {"가나다라_abcdefghijklm", true},
+      {"가나다라마바", false},
+      {"가나다_abcdefghijklm", false},
       {"", false},
   };
   for (const auto& [code, valid] : cases) EXPECT_EQ(UIpopup_RoomCodeJoin::CheckRoomCodeFormat(code), valid) << code;

@@ -84,6 +84,8 @@ void UIPopup_RaidWaitingRoom::OnAwake() {
 void UIPopup_RaidWaitingRoom::OnEnable() {
   Base::OnEnable();
   RoomClient::Current().onEvent.Add(this, &UIPopup_RaidWaitingRoom::OnEvent);
+  ClearChoice();
+  ShowChoice();
   if (const auto overlay = QvGlobalUI::Instance()) {
     const Ref<SceneObject> block = m_blockGlobal->Object();
     block->SetParent(overlay->Root(), false);
@@ -541,6 +543,8 @@ void UIPopup_RaidWaitingRoom::OnClickReady() {
   if (m_myReadyState) {
     m_readyText->SetText(Localised("Raid_CombatReady_Cancel"));
     SafeActive(m_rewardBlockBtn->Object(), true);
+    ClearChoice();
+    ShowChoice();
   } else {
     m_readyText->SetText(Localised("Ready_Title"));
     SafeActive(m_rewardBlockBtn->Object(), false);

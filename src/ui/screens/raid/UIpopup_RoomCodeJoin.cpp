@@ -16,16 +16,19 @@ DEFINE_COMPONENT(UIpopup_RoomCodeJoin)
 
 namespace {
 
-constexpr size_t kCreatedCodeLength = 6;
-constexpr size_t kShortestNumber = 4, kLongestNumber = 9, kTimeLength = 13;
+constexpr int kCreatedCodeLength = 6;
+constexpr int kShortestNumber = 4, kLongestNumber = 9, kTimeLength = 13;
 
 }  // namespace
 
 bool UIpopup_RoomCodeJoin::CheckRoomCodeFormat(const std::string& code) {
-  if (code.size() == kCreatedCodeLength) return Strings::ParseInt(code).has_value();
+  // Lengths are counted in characters, not bytes, whatever the player typed.
+  if (Strings::Utf16Length(code) == kCreatedCodeLength) return Strings::ParseInt(code).has_value();
   const size_t mark = code.find('_');
   if (mark == std::string::npos) return false;
-  return mark >= kShortestNumber && mark <= kLongestNumber && code.size() - mark - 1 == kTimeLength;
+  const int before = Strings::Utf16Length(std::string_view(code).substr(0, mark));
+  const int after = Strings::Utf16Length(std::string_view(code).substr(mark + 1));
+  return before >= kShortestNumber && before <= kLongestNumber && after == kTimeLength;
 }
 
 void UIpopup_RoomCodeJoin::Describe(Fields& f) {
