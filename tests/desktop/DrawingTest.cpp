@@ -51,6 +51,31 @@ TEST_F(DrawingTest, ARoundClipCutsTheCornersOff) {
   EXPECT_EQ(picture->GetPixel(16, 30), Color::Black());
 }
 
+TEST_F(DrawingTest, EveryShapeKeepsToItsOwnClipHoweverManyTheFrameHas) {
+  // More clips than one row of the table holds, each a cell of a grid with one pixel at its centre.
+  constexpr int kCells = 16;
+  for (int y = 0; y < kCells; ++y) {
+    for (int x = 0; x < kCells; ++x) {
+      list.PushClip({x * 4.f + 1, y * 4.f + 1, 1, 1});
+      list.AddRect({}, kEverything, kWhole, Color{x / 15.f, y / 15.f, 1});
+      list.PopClip();
+    }
+  }
+  ASSERT_GT(list.Clips().size(), 200u);
+  const Ptr<Texture> picture = Picture();
+  for (const auto& [x, y] : {std::pair{0, 0}, {7, 3}, {15, 15}}) {
+    EXPECT_TRUE(Near(picture->GetPixel(x * 4 + 1, y * 4 + 1), {x / 15.f, y / 15.f, 1})) << x << ' ' << y;
+    EXPECT_EQ(picture->GetPixel(x * 4 + 2, y * 4 + 1), Color::Black()) << x << ' ' << y;
+  }
+  // The next frame has fewer, and the first shape's clip lies elsewhere.
+  list.Begin({kSide, kSide});
+  list.PushClip({40, 40, 8, 8});
+  list.AddRect({}, kEverything, kWhole, Color::White());
+  const Ptr<Texture> next = Picture();
+  EXPECT_EQ(next->GetPixel(44, 44), Color::White());
+  EXPECT_EQ(next->GetPixel(1, 1), Color::Black());
+}
+
 TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
   std::deque<Texture> textures;
   for (const float x : {0.f, 8.f, 16.f, 24.f, 32.f}) {

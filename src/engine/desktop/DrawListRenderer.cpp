@@ -2,17 +2,22 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 #include "base/Format.h"
 
 namespace {
 
+/// The clips are a row of texels after another, two texels each: the corners, then the radius.
+constexpr int kClipTexels = 2, kClipRowTexels = 256;
+
 constexpr std::string_view kVertexShader = R"(
 uniform vec2 screenSize;
+uniform highp sampler2D clips;
 layout(location = 0) in vec4 positionAndUv;
-layout(location = 1) in vec4 clipCorners;
-layout(location = 2) in float clipRadius;
-layout(location = 3) in vec4 color;
-layout(location = 4) in vec3 slotEffectsEdge;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 slotEffectsAndEdge;
+layout(location = 3) in float clipIndex;
 out vec2 uv;
 out vec2 fromClipCenter;
 out vec4 tint;
@@ -20,15 +25,26 @@ flat out vec3 clip;
 flat out vec3 paint;
 
 void main() {
+  int texel = int(clipIndex) * CLIP_TEXELS;
+  ivec2 at = ivec2(texel % CLIP_ROW_TEXELS, texel / CLIP_ROW_TEXELS);
+  vec4 clipCorners = texelFetch(clips, at, 0);
+  float clipRadius = texelFetch(clips, at + ivec2(1, 0), 0).x;
   vec2 halfClip = (clipCorners.zw - clipCorners.xy) * 0.5;
   uv = positionAndUv.zw;
   fromClipCenter = positionAndUv.xy - clipCorners.xy - halfClip;
   tint = vec4(color.rgb * color.a, color.a);
   clip = vec3(halfClip, min(clipRadius, min(halfClip.x, halfClip.y)));
-  paint = slotEffectsEdge;
+  int slotAndEffects = int(slotEffectsAndEdge.x);
+  paint = vec3(float(slotAndEffects & SLOT_MASK), float(slotAndEffects >> SLOT_BITS), slotEffectsAndEdge.y);
   gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
+
+std::string VertexShader() {
+  return Format("const int CLIP_TEXELS = {0}, CLIP_ROW_TEXELS = {1}, SLOT_BITS = {2}, SLOT_MASK = {3};", kClipTexels,
+                kClipRowTexels, DrawList::kSlotBits, (1 << DrawList::kSlotBits) - 1)
+      .append(kVertexShader);
+}
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D textures[4];
@@ -71,6 +87,9 @@ void main() {
 }
 )";
 
+/// The unit after the batch's textures.
+constexpr int kClipUnit = DrawList::kTexturesPerBatch;
+
 std::string FragmentShader(int textureCount, bool distanceFields, bool clips) {
   return Format("const int TEXTURES = {0};\nconst bool DISTANCE_FIELDS = bool({1}), CLIPS = bool({2});", textureCount,
                 int(distanceFields), int(clips))
@@ -85,26 +104,27 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized
 }  // namespace
 
 DrawListRenderer::Variant::Variant(int textureCount, bool distanceFields, bool clips)
-    : program("DrawList", kVertexShader, FragmentShader(textureCount, distanceFields, clips)),
+    : program("DrawList", VertexShader(), FragmentShader(textureCount, distanceFields, clips)),
       screenSizeUniform(program.Uniform("screenSize")) {
   constexpr int kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
   program.Use();
   program.Set(program.Uniform("textures"), std::span(kUnits).first(textureCount));
+  program.Set(program.Uniform("clips"), std::array{kClipUnit});
 }
 
 DrawListRenderer::DrawListRenderer() {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
+  glGenTextures(1, &_clipTexture);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   using Vertex = DrawList::Vertex;
   DescribeAttribute(0, 4, GL_FLOAT, false, offsetof(Vertex, x));
-  DescribeAttribute(1, 4, GL_FLOAT, false, offsetof(Vertex, clip));
-  DescribeAttribute(2, 1, GL_FLOAT, false, offsetof(Vertex, clip.cornerRadius));
-  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-  DescribeAttribute(4, 3, GL_UNSIGNED_BYTE, false, offsetof(Vertex, textureSlot));
+  DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+  DescribeAttribute(2, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slotAndEffects));
+  DescribeAttribute(3, 1, GL_UNSIGNED_SHORT, false, offsetof(Vertex, clip));
   glBindVertexArray(0);
 }
 
@@ -112,6 +132,38 @@ DrawListRenderer::~DrawListRenderer() {
   glDeleteVertexArrays(1, &_vertexArray);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteBuffers(1, &_indexBuffer);
+  glDeleteTextures(1, &_clipTexture);
+}
+
+void DrawListRenderer::UploadClips(std::span<const DrawList::Clip> clips) {
+  glActiveTexture(GL_TEXTURE0 + kClipUnit);
+  glBindTexture(GL_TEXTURE_2D, _clipTexture);
+  // Clips seldom change from one frame to the next.
+  if (std::ranges::equal(clips, _sentClips)) return;
+  _sentClips.assign(clips.begin(), clips.end());
+
+  constexpr int kClipsPerRow = kClipRowTexels / kClipTexels;
+  const int rows = int(clips.size() + kClipsPerRow - 1) / kClipsPerRow;
+  _clipTexels.assign(size_t(rows) * kClipRowTexels * 4, 0);
+  for (size_t index = 0; index < clips.size(); ++index) {
+    const DrawList::Clip& clip = clips[index];
+    const std::array values{clip.xMin, clip.yMin, clip.xMax, clip.yMax, clip.cornerRadius};
+    std::ranges::copy(values, _clipTexels.begin() + index * kClipTexels * 4);
+  }
+  if (rows > _clipRows) {
+    _clipRows = rows;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kClipRowTexels, rows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  // Only the texels in use go, so that the last row is sent as far as it is filled.
+  const int texels = int(clips.size()) * kClipTexels;
+  for (int row = 0; row < rows; ++row) {
+    const int width = std::min(kClipRowTexels, texels - row * kClipRowTexels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, GL_RGBA, GL_FLOAT,
+                    &_clipTexels[size_t(row) * kClipRowTexels * 4]);
+  }
+  GlDevice::CountUpload(size_t(texels) * 4 * sizeof(float));
 }
 
 void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
@@ -120,11 +172,21 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
 
+  UploadClips(list.Clips());
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
-  GlDevice::CountUpload(list.Vertices().size_bytes() + list.Indices().size_bytes());
+  // Two bytes an index while every vertex has a number below 65536.
+  const bool shortIndices = list.Vertices().size() <= std::numeric_limits<uint16_t>::max() + size_t(1);
+  std::span<const std::byte> indices = std::as_bytes(list.Indices());
+  if (shortIndices) {
+    _shortIndices.assign(list.Indices().begin(), list.Indices().end());
+    indices = std::as_bytes(std::span(_shortIndices));
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size(), indices.data(), GL_STREAM_DRAW);
+  GlDevice::CountUpload(list.Vertices().size_bytes() + indices.size());
+  const GLenum indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  const size_t indexSize = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
     Variant& variant = _variants
@@ -136,8 +198,7 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
                         std::array{list.ScreenSize().x, list.ScreenSize().y});
     for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
     glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, batch.indexCount, indexType, reinterpret_cast<void*>(batch.firstIndex * indexSize));
     GlDevice::CountDrawCall();
   }
   glBindVertexArray(0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/desktop/GlDevice.h"
 #include "engine/render/DrawList.h"
@@ -22,6 +24,13 @@ class DrawListRenderer {
     int screenSizeUniform;
   };
 
+  /// Into a texture, which the vertex shader reads.
+  void UploadClips(std::span<const DrawList::Clip> clips);
+
   std::map<std::tuple<int, bool, bool>, Variant> _variants;
-  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
+  std::vector<uint16_t> _shortIndices;
+  std::vector<DrawList::Clip> _sentClips;
+  std::vector<float> _clipTexels;
+  int _clipRows = 0;
 };

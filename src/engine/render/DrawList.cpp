@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 #include "engine/render/Texture.h"
 
 namespace {
@@ -32,24 +34,28 @@ bool MayCut(const DrawList::Clip& clip, Rect bounds) {
 void DrawList::Begin(Vector2 screenSize) {
   _screenSize = screenSize;
   _clips.assign(1, {0, 0, screenSize.x, screenSize.y, 0});
+  _clipStack.assign(1, 0);
   _vertices.clear();
   _indices.clear();
   _batches.clear();
 }
 
 void DrawList::PushClip(Rect area, float cornerRadius) {
-  const Clip outer = _clips.back();
-  _clips.push_back({std::max(outer.xMin, area.x), std::max(outer.yMin, area.y),
-                    std::min(outer.xMax, area.x + area.width), std::min(outer.yMax, area.y + area.height),
-                    cornerRadius});
+  const Clip outer = CurrentClip();
+  const Clip inner{std::max(outer.xMin, area.x), std::max(outer.yMin, area.y),
+                   std::min(outer.xMax, area.x + area.width), std::min(outer.yMax, area.y + area.height), cornerRadius};
+  // Siblings often clip alike, and take the same entry. Should the table ever fill, the clip is as wide as the one
+  // around it, which shows too much rather than too little.
+  if (_clips.back() != inner && _clips.size() <= std::numeric_limits<uint16_t>::max()) _clips.push_back(inner);
+  _clipStack.push_back(_clips.back() == inner ? uint16_t(_clips.size() - 1) : _clipStack.back());
 }
 
 void DrawList::PopClip() {
-  if (_clips.size() > 1) _clips.pop_back();
+  if (_clipStack.size() > 1) _clipStack.pop_back();
 }
 
 bool DrawList::IsVisible(Rect area) const {
-  const Clip& clip = _clips.back();
+  const Clip& clip = CurrentClip();
   return std::max(clip.xMin, area.x) < std::min(clip.xMax, area.x + area.width) &&
          std::max(clip.yMin, area.y) < std::min(clip.yMax, area.y + area.height);
 }
@@ -78,17 +84,19 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   const uint8_t effects = (paint.blend == DrawBlend::Additive ? kAdditive : 0) | (paint.grayscale ? kGrayscale : 0) |
                           (paint.distanceField ? kDistanceField : 0);
   const auto edge = uint8_t(std::clamp(paint.edge, 0.f, 1.f) * 255 + 0.5f);
+  const auto slotAndEffects = uint8_t(slot | effects << kSlotBits);
+  const uint16_t clip = _clipStack.back();
   const auto first = uint32_t(_vertices.size());
   for (const DrawVertex& vertex : vertices) {
-    _vertices.push_back({vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, _clips.back(),
-                         ChannelBytes(vertex.color), slot, effects, edge, 0});
+    _vertices.push_back({vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, ChannelBytes(vertex.color),
+                         slotAndEffects, edge, clip});
   }
   for (const uint16_t index : indices) _indices.push_back(first + index);
 
   Batch& batch = _batches.back();
   batch.indexCount += indices.size();
   batch.hasDistanceFields |= paint.distanceField;
-  batch.hasClips |= _clips.size() > 1 && MayCut(_clips.back(), bounds);
+  batch.hasClips |= clip != 0 && MayCut(CurrentClip(), bounds);
 }
 
 uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share) {

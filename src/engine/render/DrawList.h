@@ -33,21 +33,26 @@ struct DrawVertex {
 /// One frame's flat triangles in painting order, gathered into as few draw calls as possible.
 /// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a new texture for a batch
 /// that already covers much of the screen, a change to or from Multiply, or a shape that covers much of the screen
-/// starts a new batch.
+/// starts a new batch. A vertex names its clip in a table of the frame's clips, which keeps it small.
 class DrawList {
  public:
   static constexpr int kTexturesPerBatch = 4;
   static constexpr uint8_t kNoTexture = kTexturesPerBatch;
   enum Effect : uint8_t { kAdditive = 1, kGrayscale = 2, kDistanceField = 4 };
+  /// A vertex's texture slot takes the low bits of its byte, and its effects the rest.
+  static constexpr int kSlotBits = 3;
 
   struct Clip {
     float xMin, yMin, xMax, yMax, cornerRadius;
+
+    bool operator==(const Clip&) const = default;
   };
   struct Vertex {
     float x, y, u, v;
-    Clip clip;
     std::array<uint8_t, 4> color;
-    uint8_t textureSlot, effects, edge, unused;
+    uint8_t slotAndEffects, edge;
+    /// In `Clips()`.
+    uint16_t clip;
   };
   struct Batch {
     std::array<Texture*, kTexturesPerBatch> textures{};
@@ -78,12 +83,17 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
   std::span<const Batch> Batches() const { return _batches; }
+  /// The first is the whole screen.
+  std::span<const Clip> Clips() const { return _clips; }
 
  private:
   uint8_t SlotFor(const Paint& paint, bool large, float screenShare);
+  const Clip& CurrentClip() const { return _clips[_clipStack.back()]; }
 
   Vector2 _screenSize;
   std::vector<Clip> _clips;
+  /// Indices into `_clips`, the innermost last.
+  std::vector<uint16_t> _clipStack;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
@@ -54,6 +55,30 @@ TEST(DrawList, DropsWhatNestedClipsHide) {
   list.PopClip();
   list.AddRect({}, {20, 0, 10, 10}, kWhole, Color::White());
   EXPECT_EQ(list.Indices().size(), 6u);
+}
+
+TEST(DrawList, ShapesNameTheirClipsInTheFramesTableWhereTheSameClipAgainTakesNoNewEntry) {
+  DrawList list;
+  list.Begin({100, 100});
+  const auto add = [&] { list.AddRect({}, {0, 0, 100, 100}, kWhole, Color::White()); };
+  add();
+  for (int sibling = 0; sibling < 2; ++sibling) {
+    list.PushClip({10, 10, 50, 50}, 4);
+    add();
+    list.PopClip();
+  }
+  list.PushClip({10, 10, 50, 50}, 4);
+  list.PushClip({0, 0, 20, 200});
+  add();
+  list.PopClip();
+  add();
+  list.PopClip();
+  add();
+  const DrawList::Clip screen{0, 0, 100, 100, 0}, round{10, 10, 60, 60, 4}, inner{10, 10, 20, 60, 0};
+  EXPECT_THAT(list.Clips(), testing::ElementsAre(screen, round, inner));
+  std::vector<int> clips;
+  for (size_t index = 0; index < list.Vertices().size(); index += 4) clips.push_back(list.Vertices()[index].clip);
+  EXPECT_THAT(clips, testing::ElementsAre(0, 1, 1, 2, 1, 0));
 }
 
 TEST(AtlasPages, SlotsStayOnTheirPageAndNeverOverlap) {

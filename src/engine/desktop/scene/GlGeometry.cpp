@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 #include "engine/desktop/GlDevice.h"
 
 namespace {
@@ -37,13 +39,23 @@ GlGeometry::~GlGeometry() {
   glDeleteBuffers(1, &_indices);
 }
 
-void GlGeometry::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, unsigned usage) {
+void GlGeometry::Upload(std::span<const std::byte> vertices, size_t vertexCount, std::span<const uint32_t> indices,
+                        unsigned usage) {
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
-  GlDevice::CountUpload(vertices.size() + indices.size_bytes());
+  std::span<const std::byte> sent = std::as_bytes(indices);
+  _indexSize = sizeof(uint32_t);
+  if (vertexCount <= std::numeric_limits<uint16_t>::max() + size_t(1)) {
+    _shortIndices.assign(indices.begin(), indices.end());
+    sent = std::as_bytes(std::span(_shortIndices));
+    _indexSize = sizeof(uint16_t);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sent.size(), sent.data(), usage);
+  GlDevice::CountUpload(vertices.size() + sent.size());
+  // A mesh's buffers are sent once, and need no copy kept.
+  if (usage == GL_STATIC_DRAW) _shortIndices = {};
 }
 
 GlGeometry& GlGeometry::Of(Mesh& mesh) {
@@ -52,7 +64,7 @@ GlGeometry& GlGeometry::Of(Mesh& mesh) {
   GlGeometry& copy = static_cast<GlGeometry&>(*mesh.deviceCopy);
   if (std::exchange(copy._meshVersion, mesh.Version()) == mesh.Version()) return copy;
 
-  copy.Upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices, GL_STATIC_DRAW);
+  copy.Upload(std::as_bytes(std::span(mesh.vertices)), mesh.vertices.size(), mesh.indices, GL_STATIC_DRAW);
   DescribeVertex(sizeof(MeshVertex), {{3, GL_FLOAT, false, offsetof(MeshVertex, position)},
                                       {3, GL_FLOAT, false, offsetof(MeshVertex, normal)},
                                       {2, GL_FLOAT, false, offsetof(MeshVertex, uv)},
@@ -63,7 +75,8 @@ GlGeometry& GlGeometry::Of(Mesh& mesh) {
 
 void GlGeometry::UploadStream(const RenderQueue& queue) {
   using Vertex = RenderQueue::StreamVertex;
-  Upload(std::as_bytes(std::span(queue.streamVertices)), queue.streamIndices, GL_STREAM_DRAW);
+  Upload(std::as_bytes(std::span(queue.streamVertices)), queue.streamVertices.size(), queue.streamIndices,
+         GL_STREAM_DRAW);
   DescribeVertex(sizeof(Vertex), {{3, GL_FLOAT, false, offsetof(Vertex, position)},
                                   {2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                   {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
@@ -71,7 +84,8 @@ void GlGeometry::UploadStream(const RenderQueue& queue) {
 
 void GlGeometry::Draw(size_t firstIndex, size_t indexCount, uint32_t copies) const {
   glBindVertexArray(_layout);
-  const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
-  if (copies == 1) return glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset);
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, GLsizei(copies));
+  const auto* offset = reinterpret_cast<const void*>(firstIndex * _indexSize);
+  const GLenum type = _indexSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  if (copies == 1) return glDrawElements(GL_TRIANGLES, indexCount, type, offset);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, type, offset, GLsizei(copies));
 }
