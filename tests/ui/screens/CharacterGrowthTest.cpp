@@ -1,3 +1,4 @@
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -292,6 +293,38 @@ TEST_F(CharacterGrowth, SparklesKeepOnlyTheStrongestFlag) {
   EXPECT_FALSE(backdrop->GetBG(7));
   backdrop->BackgroundOFF();
   EXPECT_FALSE(holder->FindDescendant("BackdropSR")->IsActiveSelf());
+}
+
+TEST_F(CharacterGrowth, SparklesInTurnPlayEachForThreeSecondsUntilAnotherModeTakesOver) {
+  const Ref<SceneObject> holder = Spawn(R"(<Template><IconParticlePlayer/>
+      <Repeat count="2"><Panel name="Sparkle${i}" bind="m_iconParticle">
+        <ParticleSystem loop="true" duration="1" playOnEnable="false"/>
+      </Panel></Repeat></Template>)");
+  const auto sparkles = holder->GetComponent<IconParticlePlayer>();
+  const auto emitting = [&] {
+    std::vector<bool> on;
+    for (int i = 0; i < 2; ++i) {
+      on.push_back(holder->FindDescendant(Format("Sparkle{0}", i))->GetComponent<ParticleSystem>()->IsEmitting());
+    }
+    return on;
+  };
+  sparkles->SetFlags(false, false, true);
+  Step(3);
+  EXPECT_EQ(emitting(), (std::vector<bool>{true, false}));
+  StepFor(3);
+  EXPECT_EQ(emitting(), (std::vector<bool>{false, true}));
+  StepFor(3);
+  EXPECT_EQ(emitting(), (std::vector<bool>{true, false}));
+
+  // Playing all ends the turns at once: none of the sparkles is stopped by them later.
+  sparkles->SetFlags(false, true, false);
+  Step();
+  EXPECT_EQ(emitting(), (std::vector<bool>{true, true}));
+  StepFor(7);
+  EXPECT_EQ(emitting(), (std::vector<bool>{true, true}));
+  sparkles->SetFlags(true, false, false);
+  Step();
+  EXPECT_EQ(emitting(), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

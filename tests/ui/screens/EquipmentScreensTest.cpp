@@ -16,10 +16,12 @@
 #include "ui/screens/character/UIPopup_EquipLimitSelect.h"
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
+#include "ui/screens/character/UIPopup_RuneCreate.h"
 #include "ui/screens/character/UIPopup_RuneSet.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 #include "ui/widgets/character/UIElement_DescEquipLimit.h"
+#include "ui/widgets/character/UIElement_RuneSlotActor.h"
 #include "ui/widgets/character/UIList_RuneSet.h"
 #include "ui/widgets/lists/ItemLists.h"
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
@@ -396,6 +398,57 @@ TEST_F(EquipmentScreens, ALimitPanelLightsTheReachedStepsAndDescribesTheShownOne
   EXPECT_FALSE(object->FindDescendant("Steps")->IsActiveSelf());
   EXPECT_EQ(text->GetText(), Qv::QvLocaleTable::GetLocalstring("Item_Equipment_Limit_Max"));
   EXPECT_EQ(next->GetColor().a, 1);
+}
+
+TEST_F(EquipmentScreens, ASymbolSocketShowsOneSetEffectPerGradeAboveTheFirst) {
+  const Ref<SceneObject> object = Qv::Utils::Instantiate("Widgets/RuneSocket", false);
+  object->SetParent(QvUIManager::UiHelperCanvas()->Object());
+  const auto socket = object->GetComponent<UIElement_RuneSlotActor>();
+  const auto rune = [](const char* tid) {
+    const auto made = New<ServerData_Item_Rune>();
+    made->tId = tid;
+    return made;
+  };
+  const auto rowsShown = [&] {
+    int shown = 0;
+    for (int i = 0; i < 3; ++i) shown += object->FindDescendant(Format("SetStat{0}", i))->IsActiveSelf();
+    return shown;
+  };
+  const auto text = [&](const char* name) { return object->FindDescendant(name)->GetComponent<Text>()->GetText(); };
+  const auto owner = Character(FirstCharacter());
+
+  struct Case {
+    const char* tid;
+    int rows;
+  };
+  for (const Case c :
+       {Case{"Rune_Blaze_1", 0}, Case{"Rune_Blaze_3", 2}, Case{"Rune_Blaze_4", 3}, Case{"Rune_Blaze_8", 3}}) {
+    socket->Set(owner, nullptr, rune(c.tid), 0, 2, false);
+    EXPECT_EQ(rowsShown(), c.rows) << c.tid;
+    EXPECT_EQ(text("SetName"), "Blaze Set effect") << c.tid;
+    EXPECT_EQ(text("SetCount"), "Set 2/3") << c.tid;
+  }
+
+  // A glyph has no set; it says what it fits into.
+  socket->Set(owner, nullptr, rune("Rune_Focus_1"), 0, 0, false);
+  EXPECT_EQ(rowsShown(), 0);
+  EXPECT_EQ(text("SetName"), "<color=#FF7458>- Any piece -</color>");
+  EXPECT_EQ(text("SetCount"), "");
+  socket->Set(owner, nullptr, nullptr, 0, 0, false);
+  EXPECT_EQ(text("SetName"), "");
+}
+
+TEST_F(EquipmentScreens, ACraftingTierCanBeStartedWithExactlyItsPrice) {
+  eCostType::e costType{}, materialType{};
+  int cost = 0, material = 0;
+  GameTable_EnvVars::GetRuneCreateCost(eRuneCreateType::Low, false, costType, cost, materialType, material);
+  ASSERT_EQ(costType, eCostType::DEFAULT);
+  const auto screen = Open<UIPopup_RuneCreate>();
+  for (const int silver : {cost, cost - 1}) {
+    Arrange([&](Server::Player& player) { player.state.moneyData->moneyDefault = silver; });
+    screen->Init(true, {});
+    EXPECT_EQ(Usable(screen, "Low/Create1"), silver >= cost) << silver;
+  }
 }
 
 std::vector<int64_t> Listed(const Ref<UIElement_RuneList>& list) {
