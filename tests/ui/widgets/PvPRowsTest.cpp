@@ -1,9 +1,15 @@
 #include "base/Clock.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/seasons/RankTableData.h"
+#include "game/definitions/GameConstants.h"
+#include "player/records/ClientRecords.h"
 #include "player/records/RankingRecords.h"
 #include "support/game/WidgetTest.h"
 #include "ui/screens/pvp/UIPopup_PvPLobby.h"
 #include "ui/widgets/pvp/UIElement_PvPHistorySlot.h"
 #include "ui/widgets/pvp/UIElement_PvPOpponentSlot.h"
+#include "ui/widgets/pvp/UIFeature_RankTierInfo.h"
 
 namespace {
 
@@ -98,6 +104,82 @@ TEST_F(PvPRowsTest, TheLeagueLooksForFinishedSeasonsOnceADay) {
   EXPECT_TRUE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 3), at(28, 6), kReset)) << "past the reset";
   EXPECT_FALSE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 3), at(28, 5), kReset)) << "before the reset";
   EXPECT_FALSE(UIPopup_PvPLobby::IsFinishedSeasonCheckDue(at(28, 4), at(28, 7), kReset)) << "checked from four on";
+}
+
+TEST_F(PvPRowsTest, ATierShowsItsRangeAndHoldsBothBounds) {
+  struct Case {
+    int scoreMin, scoreMax, score;
+    const char* range;
+    bool holds;
+  };
+  for (const Case& c : {
+           Case{0, 1099, 0, "0 ~ 1099", true},
+           Case{0, 1099, 1099, "0 ~ 1099", true},
+           Case{0, 1099, 1100, "0 ~ 1099", false},
+           Case{1100, 1299, 1099, "1100 ~ 1299", false},
+           Case{2000, 32767, 32767, "2000 ~ 32767", true},
+           Case{2000, 32768, 32768, "2000", true},
+           Case{2000, 99999, 50000, "2000", true},
+           Case{2000, 99999, 1999, "2000", false},
+       }) {
+    RankTierData tier;
+    tier.scoreMin = c.scoreMin;
+    tier.scoreMax = c.scoreMax;
+    EXPECT_EQ(UIElement_LeagueRangeInfo::RangeText(tier), c.range) << c.scoreMax;
+    EXPECT_EQ(UIElement_LeagueRangeInfo::Holds(tier, c.score), c.holds) << c.scoreMin << " " << c.score;
+  }
+}
+
+// Ten tiers of a hundred points each, three to a league: the ladder shows three leagues, the highest first, and leaves
+// out the tenth tier, which fills no league.
+TEST_F(PvPRowsTest, TheLadderGroupsTheTiersIntoLeaguesTheHighestFirst) {
+  std::vector<Ptr<RankTierData>> tiers;
+  for (int t = 0; t < 10; ++t) {
+    const Ptr<RankTierData>& tier = tiers.emplace_back(New<RankTierData>("Tier" + std::to_string(t + 1)));
+    tier->tierName = "Tier " + std::to_string(t + 1);
+    tier->scoreMin = t * 100;
+    tier->scoreMax = t * 100 + 99;
+  }
+  GameTable_Rank::Instance()->GetRankData(GameConstants::GAME_AIPVP_RANKTID)->rankTierData = tiers;
+  Me()->Challange_AIArena()->myRecord = New<ServerData_AIRankInfo>();
+  Me()->Challange_AIArena()->myRecord->score = 600;
+  const Ref<SceneObject> ladder = Spawn("<Template><Use template='UI/PvP/TierLadder' tiers='3'/></Template>",
+                                        Qv::QvUIManager::UiHelperCanvas()->Object());
+  const auto leagues = [&] {
+    std::vector<Ref<UIElement_LeagueInfo>> shown;
+    for (const Ref<UIElement_LeagueInfo> league : ladder->GetComponentsInChildren<UIElement_LeagueInfo>()) {
+      if (league->Object()->IsActiveInHierarchy()) shown.push_back(league);
+    }
+    return shown;
+  };
+  const auto marked = [](Ref<UIElement_LeagueInfo> league, std::string_view part) {
+    return PartOf(league, part)->IsActiveSelf();
+  };
+
+  ASSERT_EQ(leagues().size(), 3u);
+  const std::vector<std::vector<std::string>> names = {
+      {"Tier 7", "Tier 8", "Tier 9"}, {"Tier 4", "Tier 5", "Tier 6"}, {"Tier 1", "Tier 2", "Tier 3"}};
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t k = 0; k < names[i].size(); ++k) {
+      EXPECT_EQ(Shown(leagues()[i], "Tier" + std::to_string(k) + "/Name"), names[i][k]) << i << " " << k;
+    }
+  }
+  EXPECT_EQ(Shown(leagues()[0], "Tier0/Range"), "600 ~ 699");
+  // The lowest score of the league and of its tier marks both.
+  EXPECT_TRUE(marked(leagues()[0], "Focused"));
+  EXPECT_TRUE(marked(leagues()[0], "Tier0/Mine"));
+  EXPECT_FALSE(marked(leagues()[0], "Tier1/Mine"));
+  EXPECT_FALSE(marked(leagues()[1], "Focused"));
+  EXPECT_FALSE(marked(leagues()[1], "Tier2/Mine"));
+
+  // Shown again, it draws the score as it now stands: the highest of the middle league.
+  Me()->Challange_AIArena()->myRecord->score = 599;
+  ladder->SetActive(false);
+  ladder->SetActive(true);
+  EXPECT_FALSE(marked(leagues()[0], "Focused"));
+  EXPECT_TRUE(marked(leagues()[1], "Focused"));
+  EXPECT_TRUE(marked(leagues()[1], "Tier2/Mine"));
+  EXPECT_FALSE(marked(leagues()[1], "Tier1/Mine"));
 }
 
 }  // namespace

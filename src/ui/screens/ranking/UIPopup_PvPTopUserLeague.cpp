@@ -12,6 +12,7 @@
 #include "player/records/ClientRecords.h"
 #include "player/records/RankingRecords.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/pvp/UIFeature_RankTierInfo.h"
 #include "ui/widgets/ranking/UIList_RankReward.h"
 #include "ui/widgets/ranking/UIList_TopRankUserInfo.h"
 
@@ -38,19 +39,18 @@ void UIPopup_PvPTopUserLeague::Describe(Fields& f) {
   FIELDS(f, _myInfo, _rankList_Top, _toggle_RankTierInfo, _root_RankTierInfo, _toggle_PrevRank, _root_PrevRank,
          _prevRankscrollView, _root_PrevRankList, _root_PrevRankEmpty);
   OPTIONAL_FIELDS(f, _rankList_MyInfoReqRank, _rankList_AncherTop_MyInfoOn, _rankList_AncherTop_MyInfoOff,
-                  _rankList_FullHeight, _content_TierRoot, _content_TierInstance);
+                  _rankList_FullHeight, _tierLadder);
 }
 
 void UIPopup_PvPTopUserLeague::OnAwake() {
   Base::OnAwake();
   _toggle_PrevRank->onValueChanged.Add(this, &UIPopup_PvPTopUserLeague::OnValueChangedPrevRank);
   _toggle_RankTierInfo->onValueChanged.Add(this, &UIPopup_PvPTopUserLeague::OnValueChangedRankTierInfo);
-  if (_content_TierInstance && _content_TierRoot) _objectPool_Tier.Init(_content_TierInstance, _content_TierRoot);
 }
 
 void UIPopup_PvPTopUserLeague::OnTextSetting() {
   Base::OnTextSetting();
-  if (_root_RankTierInfo->IsActiveSelf()) FillTierSheet();
+  if (_tierLadder && _root_RankTierInfo->IsActiveSelf()) _tierLadder->Refresh();
   if (_root_PrevRankList->IsActiveInHierarchy()) _prevRankscrollView->Refresh();
 }
 
@@ -87,10 +87,7 @@ void UIPopup_PvPTopUserLeague::Refresh() {
     showPrev = true;
   }
   SafeActive(_root_PrevRank, showPrev);
-  if (_showRankInfo) {
-    _toggle_RankTierInfo->SetOn(true);
-    FillTierSheet();
-  }
+  if (_showRankInfo) _toggle_RankTierInfo->SetOn(true);
   SafeActive(_root_RankTierInfo, _showRankInfo);
   _updatingNow = false;
 }
@@ -170,17 +167,5 @@ void UIPopup_PvPTopUserLeague::OnRefreshReward() {
   for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier) {
     const bool focused = record && (*tier)->scoreMin <= record->score && record->score <= (*tier)->scoreMax;
     _objectPool_Reward.Item(row++)->Init(**tier, focused);
-  }
-}
-
-void UIPopup_PvPTopUserLeague::FillTierSheet() {
-  if (!_content_TierRoot || !_content_TierInstance) return;
-  const std::vector<Ptr<RankTierData>> tiers = LeagueTiers();
-  const Ptr<ServerData_AIRankInfo> record = MyRecord();
-  _objectPool_Tier.ChangeObjectCount(static_cast<int>(tiers.size()));
-  for (size_t i = 0; i < tiers.size(); ++i) {
-    const Ptr<RankTierData>& tier = tiers[tiers.size() - 1 - i];
-    const bool mine = record && tier->scoreMin <= record->score && record->score <= tier->scoreMax;
-    _objectPool_Tier.Item(static_cast<int>(i))->Init(*tier, mine);
   }
 }

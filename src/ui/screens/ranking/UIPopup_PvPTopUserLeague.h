@@ -3,6 +3,7 @@
 #include "base/Enum.h"
 #include "ui/screens/ranking/UIPopup_PvPTopUser.h"
 
+class UIFeature_RankTierInfo;
 class UIList_TopRankUserInfoLeague;
 
 /// The league's leader board, its rewards per place and per tier, the sheet of tiers, and the board of the season
@@ -36,7 +37,6 @@ class UIPopup_PvPTopUserLeague : public UIPopup_PvPTopUser {
 
  private:
   Routine FetchPrevRank();
-  void FillTierSheet();
 
   Ref<UIList_TopRankUserInfoLeague> _myInfo;
   Ref<RectTransform> _rankList_Top;
@@ -48,9 +48,8 @@ class UIPopup_PvPTopUserLeague : public UIPopup_PvPTopUser {
   Ref<Toggle> _toggle_RankTierInfo, _toggle_PrevRank;
   Ref<SceneObject> _root_RankTierInfo, _root_PrevRank, _root_PrevRankList, _root_PrevRankEmpty;
   Ref<RecyclingScrollView> _prevRankscrollView;
-  Ref<RectTransform> _content_TierRoot;
-  Ref<UIList_RankReward> _content_TierInstance;
-  Qv::LocalObjectPool<UIList_RankReward> _objectPool_Tier;
+  /// The ladder draws itself whenever the sheet is shown; this is for a change of language.
+  Ref<UIFeature_RankTierInfo> _tierLadder;
   bool _showRankInfo = false;
   bool _showPrevRank = false;
   RoutineHandle _prevRankRoutine;
