@@ -94,6 +94,15 @@ TEST_F(PvPRowsTest, AnOpponentCardShowsItsContentsStanding) {
   EXPECT_EQ(Shown(slot, "Stakes"), "Win +21 / Loss -14");
   EXPECT_EQ(slot->LeagueOpponent(), league);
   EXPECT_FALSE(slot->ArenaOpponent());
+
+  // Nobody to show: the slot forgets the last opponent and hides, and a tap on it would choose nothing.
+  slot->Set(Ptr<ServerData_AIPvPUserState>(), {});
+  EXPECT_FALSE(slot->Object()->IsActiveSelf());
+  EXPECT_FALSE(slot->CurUserState());
+  EXPECT_FALSE(slot->LeagueOpponent());
+  slot->Set(arena, {});
+  EXPECT_TRUE(slot->Object()->IsActiveSelf());
+  EXPECT_EQ(slot->CurUserState(), arena);
 }
 
 TEST_F(PvPRowsTest, TheLeagueLooksForFinishedSeasonsOnceADay) {
