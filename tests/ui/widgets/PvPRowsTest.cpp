@@ -49,20 +49,20 @@ TEST_F(PvPRowsTest, TheRankChangeHasOneSign) {
 TEST_F(PvPRowsTest, TheAgeIsTheLargestWholeUnitSinceTheFight) {
   const DateTime now = DateTime::FromUnixSeconds(1'800'000'000);
   const auto ago = [now](double seconds) { return History::AgeText(now - TimeSpan::FromSeconds(seconds), now); };
-  EXPECT_EQ(ago(9 * 86400), "1 weeks ago");
-  EXPECT_EQ(ago(3 * 86400 + 5), "3 days ago");
-  EXPECT_EQ(ago(2 * 3600 + 59 * 60), "2 hours ago");
-  EXPECT_EQ(ago(59), "59 seconds ago");
+  EXPECT_EQ(ago(9 * 86400), "1w ago");
+  EXPECT_EQ(ago(3 * 86400 + 5), "3d ago");
+  EXPECT_EQ(ago(2 * 3600 + 59 * 60), "2h ago");
+  EXPECT_EQ(ago(59), "59s ago");
   // A fight on the last day of the month seen on the first of the next is a day old, not a negative count.
   const DateTime first = DateTime::FromUnixSeconds(1'798'761'600);  // 2027-01-01 00:00 UTC
-  EXPECT_EQ(History::AgeText(first - TimeSpan::FromHours(25), first), "1 days ago");
+  EXPECT_EQ(History::AgeText(first - TimeSpan::FromHours(25), first), "1d ago");
 }
 
 TEST_F(PvPRowsTest, AHistoryRowShowsRankResultAndAge) {
   const auto row = Make<History>("UI/PvP/HistorySlot");
   row->Init(Entry(19, "WIN"), 14, {});
   EXPECT_EQ(Shown(row, "RankNum"), "14");
-  EXPECT_EQ(Shown(row, "Age"), "3 hours ago");
+  EXPECT_EQ(Shown(row, "Age"), "3h ago");
   EXPECT_EQ(Shown(row, "Opponent"), "Halyard");
   EXPECT_TRUE(PartOf(row, "Won")->IsActiveSelf());
   EXPECT_FALSE(PartOf(row, "Lost")->IsActiveSelf());
