@@ -5,6 +5,8 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/GameTable_PCActorList.h"
+#include "player/records/ServerData_Actor_Client.h"
 #include "support/game/ServerTest.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 
@@ -27,7 +29,8 @@ class RewardResultTest : public ServerTest {
     return texts;
   }
 
-  /// What the grid shows, in screen order: the count of each general slot, "item TID xN", "equip TID".
+  /// What the grid shows, in screen order: the count of each general slot, "item TID xN", "equip TID", "char TID",
+  /// and "pieces" for a character shown as its pieces.
   static std::vector<std::string> Shown(const UIPopup_RandomBoxResult& popup) {
     std::vector<std::string> slots;
     const Ref<SceneObject> root = popup.GetContentRoot()->Object();
@@ -38,6 +41,8 @@ class RewardResultTest : public ServerTest {
         slots.push_back("item " + item->CurItem()->itemTid + " x" + std::to_string(item->CurItem()->stackCount));
       } else if (const auto equip = slot->GetComponent<UIList_Slot_ItemEquip>()) {
         slots.push_back("equip " + equip->CurItem()->tId);
+      } else if (const auto actor = slot->GetComponent<UIList_Slot_Actor>()) {
+        slots.push_back(actor->CurActor() ? "char " + actor->CurActor()->charTid : "pieces");
       } else if (const auto general = slot->GetComponent<UIList_EntitySlot>()) {
         slots.push_back(Texts(slot));
       } else {
@@ -56,6 +61,20 @@ class RewardResultTest : public ServerTest {
     const auto rewards = New<ServerData_CoreData>();
     for (int i = 0; i < copies; ++i) rewards->itemData.push_back(New<ServerData_Item>("Mat_Exp_1", count));
     return rewards;
+  }
+  static Ptr<ServerData_CoreData> Drawn(const std::vector<std::string>& tids) {
+    const auto rewards = New<ServerData_CoreData>();
+    for (const std::string& tid : tids) {
+      const auto actor = New<ServerData_Actor>();
+      actor->charTid = tid;
+      rewards->charData.push_back(actor);
+    }
+    return rewards;
+  }
+  static std::vector<Ptr<ServerData_Actor_Client>> Owning(const std::string& tid) {
+    const auto actor = New<ServerData_Actor_Client>();
+    actor->charTid = tid;
+    return {actor};
   }
   static Ptr<ServerData_CoreData> Equipment(std::string tid) {
     const auto rewards = New<ServerData_CoreData>();
@@ -79,6 +98,27 @@ TEST_F(RewardResultTest, MergedRewardsAddUpSameItemsAndOnlyTheCashThatCameIn) {
                                                      "equip Equip_Accessory_N"}));
   // The callers' own records are left as they were.
   EXPECT_EQ(paid->itemData[0]->stackCount, 4);
+}
+
+// The first copy of a new character joins as a character; further copies, and characters owned before the summon, come
+// as pieces. A character that only serves as experience always stays a character.
+TEST_F(RewardResultTest, ASummonShowsRepeatsAndCharactersOwnedBeforeAsPieces) {
+  GameTable_PCActorList::Instance()->FindDataByActorTid("PC_003_Bram")->exclusiveOnlyExpProvide = true;
+  const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  const auto draw = Drawn({"PC_001_Ivan", "PC_002_Seora", "PC_001_Ivan", "PC_003_Bram", "PC_003_Bram"});
+  draw->moneyData->AddState(eCashType::FREE, 100);
+  popup->OnOpen_ChangeCharPiece(draw, "UI_Text_Summon_Result", Owning("PC_002_Seora"), true);
+  EXPECT_EQ(Shown(*popup),
+            (std::vector<std::string>{"char PC_001_Ivan", "pieces", "pieces", "char PC_003_Bram", "char PC_003_Bram"}));
+
+  // With nothing to turn into pieces, the summon is shown as any other reward.
+  popup->OnOpen_ChangeCharPiece(Drawn({"PC_001_Ivan", "PC_002_Seora"}), "UI_Text_Summon_Result", Owning("PC_004_Mirae"),
+                                true);
+  EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"char PC_001_Ivan", "char PC_002_Seora"}));
+  const auto withCash = Drawn({"PC_001_Ivan"});
+  withCash->moneyData->AddState(eCashType::FREE, 100);
+  popup->OnOpen_ChangeCharPiece(withCash, "UI_Text_Summon_Result", Owning("PC_004_Mirae"), true);
+  EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"100", "char PC_001_Ivan"}));
 }
 
 TEST_F(RewardResultTest, TheWindowGrowsARowForEachFiveSlotsUpToItsLimit) {

@@ -1,8 +1,13 @@
+#include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/definitions/GameTable_EnvVars.h"
 #include "player/UserDataFriendAndRequest.h"
+#include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/ServerTest.h"
+#include "ui/screens/social/UIPopup_FriendRequest.h"
 #include "ui/screens/social/UIPopup_FriendSelect.h"
+#include "ui/screens/store/UIPopup_RandomBoxResult.h"
 
 namespace {
 
@@ -37,6 +42,68 @@ TEST_F(StrikerChoice, ClosingHandsOverTheFirstSuggestedPlayerOnlyWithAutomaticCh
   const auto declined = CloseUnpicked(false);
   ASSERT_EQ(declined.size(), 1u);
   EXPECT_FALSE(declined[0]);
+}
+
+class FriendRequestGauge : public ServerTest {
+ protected:
+  FriendRequestGauge() { ReadyScreens(); }
+
+  /// Opens the dialog after a battle for a player who has collected that many friendship points.
+  Ref<UIPopup_FriendRequest> OpenWith(int points) {
+    Qv::QvUIManager::CloseAllPopup();
+    StepFor(1);
+    Arrange([points](Server::Player& player) { player.state.friendship->friendshipPointTotal = points; });
+    const auto dialog = Qv::QvUIManager::OpenPopup<UIPopup_FriendRequest>();
+    dialog->Init(nullptr, true, true, true, "UI_Friends", "Friend_Text_Get_Friendly_Point", "UI_OK", {});
+    StepFor(1);
+    return dialog;
+  }
+  static Ref<SceneObject> Part(const Ref<UIPopup_FriendRequest>& dialog, std::string_view name) {
+    return dialog->Object()->FindDescendant(name);
+  }
+  static bool GiftOffered(const Ref<UIPopup_FriendRequest>& dialog) {
+    return Part(dialog, "Gift")->GetComponent<Button>()->IsInteractable();
+  }
+  static float Filled(const Ref<UIPopup_FriendRequest>& dialog) {
+    return Part(dialog, "Fill")->GetComponent<Image>()->FillAmount();
+  }
+  static std::string GaugeText(const Ref<UIPopup_FriendRequest>& dialog) {
+    return Part(dialog, "Fill")->Parent()->FindDescendant("Label")->GetComponent<Text>()->GetText();
+  }
+  static void SetFullGauge(int points) {
+    GameTable_EnvVars::FindEnvVar(eGameEnvVar::GAME_USE_FRIEND_GIFT_MAX_GAUGE_VALUE)->varValue = points;
+  }
+};
+
+TEST_F(FriendRequestGauge, TheGiftOpensOnceTheGaugeIsFull) {
+  SetFullGauge(50);
+  struct Case {
+    int points;
+    bool offered;
+    float filled;
+  };
+  for (const Case gauge : {Case{49, false, 0.98f}, Case{50, true, 1}, Case{120, true, 1}}) {
+    const auto dialog = OpenWith(gauge.points);
+    EXPECT_EQ(GiftOffered(dialog), gauge.offered) << gauge.points;
+    EXPECT_FLOAT_EQ(Filled(dialog), gauge.filled) << gauge.points;
+    EXPECT_EQ(GaugeText(dialog), std::to_string(gauge.points) + " / 50");
+  }
+  SetFullGauge(0);
+  EXPECT_FALSE(GiftOffered(OpenWith(120)));
+}
+
+TEST_F(FriendRequestGauge, AFullGaugeIsTurnedIntoABoxAndTheGaugeGoesDown) {
+  SetFullGauge(50);
+  const auto dialog = OpenWith(120);
+  Part(dialog, "Gift")->GetComponent<Button>()->Press();
+  Settle();
+  StepFor(1);
+  EXPECT_EQ(Me()->GetCurrentFriendshipPoint(), 70);
+  EXPECT_EQ(GaugeText(dialog), "70 / 50");
+  EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+  // The dialog stays, and its gift may be taken again while the gauge is full.
+  EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_FriendRequest>());
+  EXPECT_TRUE(GiftOffered(dialog));
 }
 
 }  // namespace
