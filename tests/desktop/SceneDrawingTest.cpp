@@ -127,6 +127,34 @@ TEST_F(SceneDrawingTest, CopiesOfAMeshAndTheirShadowsTakeOneDrawEachAndKeepTheir
   EXPECT_THAT(At(-2, 1), IsNear(At(0, 1)));
 }
 
+TEST_F(SceneDrawingTest, UnlitCopiesKeptOnTheDeviceLookAsTheyDoInTheStream) {
+  Add(R"(position="0 0 5" scale="8")", R"(<MeshRenderer mesh="Quad" material="Unlit"/>)");
+  for (const char* place : {R"(position="-.5 0 1" scale="2")", R"(position=".5 0 2" scale="2")"}) {
+    Add(place, R"(<MeshRenderer mesh="Quad" material="Unlit Alpha _Color=#00f8"/>)");
+  }
+  const std::pair<float, float> samples[] = {{0, 0}, {-1.2f, 0}, {1.2f, 0}, {2.5f, 2.5f}};
+  const auto colours = [&] {
+    Draw();
+    std::vector<Color> seen;
+    for (const auto& [x, y] : samples) seen.push_back(At(x, y));
+    return seen;
+  };
+  const std::vector<Color> onDevice = colours();
+  const int onDeviceDraws = window.Device().Traffic().drawCalls;
+  // A line in the same queue puts the copies back into the stream, in order from far to near.
+  Add("", R"(<LineRenderer points="-2.8 -2.8 3; -2.4 -2.8 3" startWidth=".1" endWidth=".1"/>)");
+  const std::vector<Color> streamed = colours();
+  for (size_t index = 0; index < std::size(samples); ++index) {
+    EXPECT_THAT(onDevice[index], IsNear(streamed[index])) << index;
+  }
+  const float kept = 1 - 0x88 / 255.f;
+  EXPECT_THAT(onDevice[0], IsNear(Color{kept * kept, kept * kept, 1}));
+  EXPECT_THAT(onDevice[1], IsNear(Color{kept, kept, 1}));
+  EXPECT_THAT(onDevice[3], IsNear(Color::White()));
+  EXPECT_EQ(window.Device().Traffic().drawCalls, onDeviceDraws)
+      << "the copies share a draw, as the stream's triangles do";
+}
+
 TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   camera->orthographic = false;
   Add("", R"(<Repeat count="5"><Object position="${i*2-4} ${i*2-4} 0">

@@ -19,6 +19,22 @@ bool IsInstanceable(const RenderQueue::MeshDraw& draw) {
   return draw.jointCount == 1 && !draw.outline && !draw.inked && !std::get<0>(draw.order);
 }
 
+int QueueOf(const RenderQueue::MeshDraw& draw) { return std::get<1>(draw.order); }
+
+bool LookAlike(const Material& a, const Material& b) {
+  return &a == &b || (a.blend == b.blend && a.MainColor() == b.MainColor() && a.texture == b.texture);
+}
+
+/// Blending copies of one colour gives the same whatever their order, however their opacities differ: two coverings
+/// leave 1 - (1 - a)(1 - b) of it, either way round. Added light is the same in any order anyway.
+bool OrderCannotShow(const Mesh& mesh, const Material& material) {
+  if (material.blend == BlendMode::Additive) return true;
+  const auto sameColour = [&](const MeshVertex& vertex) {
+    return std::equal(vertex.color.begin(), vertex.color.begin() + 3, mesh.vertices.front().color.begin());
+  };
+  return std::ranges::all_of(mesh.vertices, sameColour);
+}
+
 }  // namespace
 
 void RenderQueue::Begin(const View& newView) {
@@ -30,7 +46,7 @@ void RenderQueue::Begin(const View& newView) {
   imageEffect = nullptr;
   pointLights.clear();
   joints.clear();
-  for (std::vector<MeshDraw>* draws : {&meshes, &shadows, &distortions}) draws->clear();
+  for (std::vector<MeshDraw>* draws : {&meshes, &shadows, &distortions, &unlitCopies, &_looseCopies}) draws->clear();
   instances.clear();
   streamVertices.clear();
   _groups.clear();
@@ -46,12 +62,17 @@ RenderQueue::MeshDraw RenderQueue::MakeDraw(Mesh& mesh, std::span<const Matrix4>
 void RenderQueue::AddMesh(Mesh& mesh, const Material& material, std::span<const Matrix4> pose, BoundingSphere bounds,
                           const MeshOutline* outline) {
   const Color tint = material.MainColor();
-  if (mesh.halo) {
-    BeginStream(nullptr, Material::kTranslucentQueue - 1, bounds.center);
+  // A rigid mesh's copies stay on the device; a figure's parts follow its joints through the stream.
+  const bool rigid = pose.size() == 1;
+  if (mesh.halo && rigid) {
+    AddUnlitCopy(*mesh.halo, material, pose, bounds, kHaloQueue, true);
+  } else if (mesh.halo) {
+    BeginStream(nullptr, kHaloQueue, bounds.center);
     Stream(*mesh.halo, pose, material, tint, true);
   }
   if (mesh.indices.empty()) return;
   if (material.shader == Shader::Unlit && material.blend != BlendMode::Opaque) {
+    if (rigid && !material.texture) return AddUnlitCopy(mesh, material, pose, bounds, material.EffectiveQueue(), false);
     BeginStream(material.texture.Get(), material.EffectiveQueue(), bounds.center);
     Stream(mesh, pose, material, tint, false);
     return;
@@ -70,6 +91,34 @@ void RenderQueue::AddMesh(Mesh& mesh, const Material& material, std::span<const 
 void RenderQueue::AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground) {
   shadows.push_back(MakeDraw(mesh.coarse ? *mesh.coarse : mesh, pose, bounds));
   shadows.back().ground = ground;
+}
+
+void RenderQueue::AddUnlitCopy(Mesh& mesh, const Material& material, std::span<const Matrix4> pose,
+                               BoundingSphere bounds, int queue, bool halo) {
+  MeshDraw draw = MakeDraw(mesh, pose, bounds);
+  draw.material = &material;
+  draw.halo = halo;
+  draw.order = {true, queue, false, -view.DepthOf(bounds.center)};
+  // A halo only adds light, which comes to the same in any order. Other copies wait to see what else their queue holds.
+  (halo ? unlitCopies : _looseCopies).push_back(draw);
+}
+
+void RenderQueue::PlaceUnlitCopies() {
+  for (const MeshDraw& copy : _looseCopies) {
+    const int queue = QueueOf(copy);
+    const bool alone =
+        std::ranges::none_of(_groups, [&](const StreamDraw& group) { return std::get<0>(group.order) == queue; });
+    const bool alike = std::ranges::all_of(_looseCopies, [&](const MeshDraw& other) {
+      return QueueOf(other) != queue || (other.mesh == copy.mesh && LookAlike(*other.material, *copy.material));
+    });
+    if (alone && alike && OrderCannotShow(*copy.mesh, *copy.material)) {
+      unlitCopies.push_back(copy);
+      continue;
+    }
+    BeginStream(nullptr, queue, copy.bounds.center);
+    Stream(*copy.mesh, std::span(joints).subspan(copy.firstJoint, 1), *copy.material, copy.material->MainColor(),
+           false);
+  }
 }
 
 void RenderQueue::Stream(const Mesh& mesh, std::span<const Matrix4> pose, const Material& material, Color tint,
@@ -118,6 +167,11 @@ void RenderQueue::Finish() {
   // Shadows are all one colour and each pixel takes only the first, so their order does not matter.
   GatherInstances(shadows, [](const MeshDraw& a, const MeshDraw& b) {
     return a.jointCount == 1 && b.jointCount == 1 && a.mesh == b.mesh && a.ground == b.ground;
+  });
+  PlaceUnlitCopies();
+  std::ranges::stable_sort(unlitCopies, {}, QueueOf);
+  GatherInstances(unlitCopies, [](const MeshDraw& a, const MeshDraw& b) {
+    return a.mesh == b.mesh && QueueOf(a) == QueueOf(b) && LookAlike(*a.material, *b.material);
   });
   BatchStream();
 }
@@ -184,13 +238,22 @@ void RenderQueue::BatchStream() {
 
   streamIndices.clear();
   streamDraws.clear();
+  unlitCopyPlaces.clear();
   for (const StreamDraw& group : _groups) {
     if (group.indexCount == 0) continue;
-    if (streamDraws.empty() || streamDraws.back().texture != group.texture) {
+    // Copies go before the groups of their queue and those after it, so no draw of the stream spans them.
+    bool copiesBefore = false;
+    while (unlitCopyPlaces.size() < unlitCopies.size() &&
+           QueueOf(unlitCopies[unlitCopyPlaces.size()]) <= std::get<0>(group.order)) {
+      unlitCopyPlaces.push_back(streamDraws.size());
+      copiesBefore = true;
+    }
+    if (streamDraws.empty() || streamDraws.back().texture != group.texture || copiesBefore) {
       streamDraws.push_back({group.texture, uint32_t(streamIndices.size())});
     }
     const auto first = _unsortedIndices.begin() + group.firstIndex;
     streamIndices.insert(streamIndices.end(), first, first + group.indexCount);
     streamDraws.back().indexCount += group.indexCount;
   }
+  unlitCopyPlaces.resize(unlitCopies.size(), streamDraws.size());
 }

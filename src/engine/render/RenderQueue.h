@@ -12,9 +12,14 @@ class MeshOutline;
 /// One picture of the world, sorted and batched, ready for the graphics device. Solid meshes are one draw each, with
 /// all their joints, but for copies of one rigid mesh in one material, which are drawn together, and so are the shadows
 /// of one mesh on one ground. Everything unlit and translucent is merged into one stream of triangles, in which only a
-/// change of texture starts a new draw. What it points to must live until it has been drawn.
+/// change of texture starts a new draw, but for the copies of a rigid mesh whose order does not change the picture:
+/// those stay on the device, and are drawn together in their place in the stream. What it points to must live until it
+/// has been drawn.
 class RenderQueue {
  public:
+  /// Halos light what is behind them after the decals on the ground, and before everything else translucent.
+  static constexpr int kHaloQueue = Material::kTranslucentQueue - 1;
+
   /// Copies of a rigid mesh in one draw. Each has a matrix and four lamps, which must fit in the least room for a
   /// vertex shader's uniforms that a device may have.
   static constexpr uint32_t kMaxInstances = 16;
@@ -40,6 +45,8 @@ class RenderQueue {
     uint32_t firstInstance = 0, instanceCount = 1;
     /// Large enough on screen for an ink line.
     bool inked = false;
+    /// The mesh is a halo, whose normals are offsets across the screen.
+    bool halo = false;
     /// The height of the ground, for a shadow.
     float ground = 0;
     std::tuple<bool, int, bool, float> order;
@@ -92,6 +99,9 @@ class RenderQueue {
 
   std::vector<Matrix4> joints;
   std::vector<MeshDraw> meshes, shadows, distortions;
+  /// Unlit translucent copies, by queue, and for each the number of the stream's draws that go before it.
+  std::vector<MeshDraw> unlitCopies;
+  std::vector<uint32_t> unlitCopyPlaces;
   /// The bounds of each copy of a mesh drawn with others.
   std::vector<BoundingSphere> instances;
   std::vector<StreamVertex> streamVertices;
@@ -101,6 +111,10 @@ class RenderQueue {
  private:
   MeshDraw MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds);
   void Stream(const Mesh& mesh, std::span<const Matrix4> pose, const Material& material, Color tint, bool isHalo);
+  void AddUnlitCopy(Mesh& mesh, const Material& material, std::span<const Matrix4> pose, BoundingSphere bounds,
+                    int queue, bool halo);
+  /// Keeps on the device the copies whose order in their queue cannot show, and streams the others.
+  void PlaceUnlitCopies();
   void ChooseDetail();
   /// Merges the draws that `alike` finds the same, in the place of the first of them, and keeps the order of the rest.
   template <typename Alike>
@@ -113,6 +127,8 @@ class RenderQueue {
     BoundingSphere bounds;
   };
   std::vector<InstanceMember> _instanceMembers;
+  /// Unlit translucent copies that may stay on the device, if nothing else comes in their queue.
+  std::vector<MeshDraw> _looseCopies;
   std::vector<uint32_t> _instanceFill;
   std::vector<uint32_t> _unsortedIndices;
 };

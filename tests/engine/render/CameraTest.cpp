@@ -163,6 +163,53 @@ TEST_F(CameraTest, ADrawTakesNoMoreCopiesThanTheShaderHasRoomFor) {
   EXPECT_EQ(seen.meshes[1].instanceCount, 1u);
 }
 
+TEST_F(CameraTest, UnlitCopiesStayOnTheDeviceOnlyWhileTheirOrderCannotShow) {
+  const Ref<SceneObject> shadows = SpawnAll(
+      R"(<Object position="0 0 2"><DecalProjector/></Object><Object position="-1 0 3"><MeshRenderer mesh="Props/WallLamp"/></Object>
+                  <Object position="0 0 1"><MeshRenderer mesh="Quad" material="Unlit Alpha _Color=#0008"/></Object>
+                  <Object position="1 0 3"><MeshRenderer mesh="Quad" material="Unlit Alpha _Color=#0008"/></Object>)");
+  using Copies = std::vector<std::tuple<bool, uint32_t, uint32_t>>;
+  const auto copies = [&] {
+    Copies haloCopiesAndPlace;
+    for (size_t index = 0; index < queue.unlitCopies.size(); ++index) {
+      const RenderQueue::MeshDraw& copy = queue.unlitCopies[index];
+      haloCopiesAndPlace.emplace_back(copy.halo, copy.instanceCount, queue.unlitCopyPlaces.at(index));
+    }
+    return haloCopiesAndPlace;
+  };
+  // The lamp's halo goes after the decal, which is the stream's one draw, and the two shadows after the halo.
+  ASSERT_EQ(Look().streamDraws.size(), 1u);
+  EXPECT_EQ(copies(), (Copies{{true, 1, 1}, {false, 2, 1}}));
+  EXPECT_EQ(queue.streamIndices.size(), 6u);
+
+  // Something else in their queue keeps them in order from far to near, in the stream.
+  const Ref<SceneObject> line = SpawnAll(R"(<LineRenderer points="0 0 5; 1 0 5"/>)");
+  EXPECT_EQ(Look().streamDraws.size(), 2u);
+  EXPECT_EQ(copies(), (Copies{{true, 1, 1}}));
+  EXPECT_EQ(queue.streamIndices.size(), 6u + 12 + 6);
+  line->SetActive(false);
+
+  // So does a copy in another colour, and copies of a mesh in more than one colour, unless they add light.
+  const Ref<SceneObject> red =
+      SpawnAll(R"(<Object position="2 0 3"><MeshRenderer mesh="Quad" material="Unlit Alpha _Color=#f008"/></Object>)");
+  EXPECT_EQ(Look().streamIndices.size(), 6u + 18);
+  red->SetActive(false);
+  const Ptr<Mesh> quad = Mesh::Load("Quad"), twoColours = New<Mesh>();
+  twoColours->vertices = quad->vertices;
+  twoColours->indices = quad->indices;
+  twoColours->vertices[0].color = {255, 0, 0, 255};
+  twoColours->Changed();
+  for (const Ref<MeshRenderer> renderer : shadows->GetComponentsInChildren<MeshRenderer>()) {
+    if (renderer->mesh == quad) renderer->mesh = twoColours;
+  }
+  EXPECT_EQ(Look().streamIndices.size(), 6u + 12);
+  for (const Ref<MeshRenderer> renderer : shadows->GetComponentsInChildren<MeshRenderer>()) {
+    if (renderer->mesh == twoColours) renderer->material = Material::Load("Unlit Additive");
+  }
+  EXPECT_EQ(Look().streamIndices.size(), 6u);
+  EXPECT_EQ(copies(), (Copies{{true, 1, 1}, {false, 2, 1}}));
+}
+
 TEST_F(CameraTest, TranslucentThingsShareOneDrawFromFarToNear) {
   SpawnAll(R"(<Object position="0 0 1"><MeshRenderer mesh="Quad" material="Unlit Additive"/></Object>
               <Object><LineRenderer points="0 0 3; 1 0 3"/></Object>

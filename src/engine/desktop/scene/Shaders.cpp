@@ -231,6 +231,30 @@ void main() {
 }
 )";
 
+// Copies of a rigid unlit mesh, drawn as the stream draws its triangles. A halo faces the camera: its normals are
+// offsets along uRight and uUp, which are nought for anything else.
+constexpr std::string_view kUnlitCopyVertex = R"(
+uniform vec4 uTint;
+uniform vec4 uAdditive;  // 1 where the colour adds to what is behind it
+uniform vec3 uRight, uUp;
+out vec4 vColor;
+void main() {
+  int row = gl_InstanceID * 3;
+  mat3x4 place = mat3x4(uJoints[row], uJoints[row + 1], uJoints[row + 2]);
+  vec3 point = vec4(aPosition, 1.0) * place + uRight * aNormal.x + uUp * aNormal.y;
+  gl_Position = uViewProjection * vec4(point, 1.0);
+  vec4 color = aColor * uTint;
+  float alpha = clamp(color.a, 0.0, 1.0);
+  vColor = vec4(clamp(color.rgb * alpha, 0.0, 1.0), alpha * (1.0 - uAdditive.x)) * (1.0 - Fog(point) * 0.85);
+}
+)";
+
+constexpr std::string_view kUnlitCopyFragment = R"(
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(Graded(vColor.rgb, vColor.a), vColor.a); }
+)";
+
 constexpr std::string_view kSkyFragment = R"(
 uniform vec3 uRight, uUp, uForward, uToMoon;
 uniform vec4 uSkyColor, uHorizonColor, uMoonColor, uStars;
@@ -324,6 +348,7 @@ constexpr Source kSources[] = {
     {"sky", {}, kScreenTriangle, kSkyFragment},
     {"post", {}, kScreenTriangle, kPostFragment},
     {"background", {}, kScreenTriangle, kBackgroundFragment},
+    {"unlit copy", kMeshInput, kUnlitCopyVertex, kUnlitCopyFragment},
 };
 
 std::string Prelude(unsigned features) {

@@ -312,14 +312,30 @@ void WorldPass::DrawDistortions() {
 }
 
 void WorldPass::DrawStream() {
-  if (_queue->streamDraws.empty()) return;
-  _stream.UploadStream(*_queue);
+  const std::vector<RenderQueue::StreamDraw>& draws = _queue->streamDraws;
+  const std::vector<MeshDraw>& copies = _queue->unlitCopies;
+  if (draws.empty() && copies.empty()) return;
+  if (!draws.empty()) _stream.UploadStream(*_queue);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const RenderQueue::StreamDraw& draw : _queue->streamDraws) {
+  size_t copy = 0;
+  for (size_t index = 0; index < draws.size(); ++index) {
+    while (copy < copies.size() && _queue->unlitCopyPlaces[copy] <= index) DrawUnlitCopy(copies[copy++]);
+    const RenderQueue::StreamDraw& draw = draws[index];
     Use(Shaders::kStream, draw.texture ? Shaders::kTextured : 0);
     if (draw.texture) _device.BindTexture(0, draw.texture);
     _stream.Draw(draw.firstIndex, draw.indexCount);
     _device.CountDrawCall();
   }
+  while (copy < copies.size()) DrawUnlitCopy(copies[copy++]);
+}
+
+void WorldPass::DrawUnlitCopy(const MeshDraw& draw) {
+  SceneProgram& program = Use(Shaders::kUnlitCopy, 0);
+  const View& view = _queue->view;
+  program.Set("uRight", draw.halo ? view.right : Vector3{});
+  program.Set("uUp", draw.halo ? view.up : Vector3{});
+  program.Set("uTint", draw.material->MainColor());
+  program.Set("uAdditive", Vector4{draw.halo || draw.material->blend == BlendMode::Additive ? 1.f : 0.f});
+  Issue(program, draw);
 }

@@ -32,6 +32,7 @@ class WorldPass {
   void DrawShadows();
   void DrawDistortions();
   void DrawStream();
+  void DrawUnlitCopy(const MeshDraw& draw);
 
   SceneProgram& Use(Shaders::Kind kind, unsigned features);
   /// The share of the grade's lift that the blending keeps: none where it adds to what is there.
