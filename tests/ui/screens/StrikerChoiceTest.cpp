@@ -1,7 +1,9 @@
 #include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/ServerClock.h"
 #include "player/UserDataFriendAndRequest.h"
+#include "server/core/Call.h"
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/game/ServerTest.h"
@@ -29,6 +31,33 @@ class StrikerChoice : public ServerTest {
     StepFor(1);
     return *answers;
   }
+
+  /// Makes the player friends with that many others, in that order, each with a head character, and gives their ids.
+  std::vector<std::string> MakeFriends(int count) {
+    const int64_t me = std::stoll(Me()->UniqueID());
+    std::vector<std::string> friends;
+    OnServer([&](Server::Call& call) {
+      for (int i = 0; i < count; ++i) {
+        Server::Player& other = call.CreatePlayer();
+        const auto head = New<ServerData_Actor>();
+        head->charTid = "PC_001_Ivan";
+        other.state.headCharID = other.AddCharacter(head)->uniqueID;
+        for (const auto& [a, b] : {std::pair{me, other.id}, std::pair{other.id, me}})
+          call.db.Execute("INSERT INTO friend (account, other, since) VALUES (?, ?, ?)", a, b, i + 1);
+        friends.push_back(std::to_string(other.id));
+      }
+    });
+    Me()->UserDataFriendAndRequest()->UpdateFriendList(nullptr);
+    Settle();
+    return friends;
+  }
+
+  /// Marks which friends' characters the player has already borrowed today, which earns nothing more until tomorrow.
+  static void BorrowedToday(const std::vector<std::string>& friends, const std::vector<bool>& borrowed) {
+    const auto& known = Me()->UserDataFriendAndRequest()->FriendDic();
+    for (size_t i = 0; i < friends.size(); ++i)
+      known.at(friends[i])->FriendData()->usetime = borrowed[i] ? ServerClock::Current().NowUtcMillis() : 0;
+  }
 };
 
 // A new player has no friends, so the first suggested player stands ready.
@@ -42,6 +71,28 @@ TEST_F(StrikerChoice, ClosingHandsOverTheFirstSuggestedPlayerOnlyWithAutomaticCh
   const auto declined = CloseUnpicked(false);
   ASSERT_EQ(declined.size(), 1u);
   EXPECT_FALSE(declined[0]);
+}
+
+// Of friends who earn the same, the first in the list; friends who earn nothing today give way to a suggested player.
+TEST_F(StrikerChoice, TheReadyChoiceIsTheFirstFriendWhoStillEarnsPointsToday) {
+  const std::vector<std::string> friends = MakeFriends(3);
+  ASSERT_EQ(Me()->UserDataFriendAndRequest()->DataFriendSortingList(false).size(), friends.size());
+  const struct {
+    std::vector<bool> borrowed;
+    std::string chosen;
+  } cases[] = {
+      {{true, false, false}, friends[1]},
+      {{false, false, false}, friends[0]},
+      {{true, true, false}, friends[2]},
+      {{true, true, true}, Me()->SuggestedFriends().at(0)->uniqueID},
+  };
+  for (const auto& [borrowed, chosen] : cases) {
+    BorrowedToday(friends, borrowed);
+    const auto answers = CloseUnpicked(true);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->UniqueID(), chosen);
+  }
 }
 
 class FriendRequestGauge : public ServerTest {
