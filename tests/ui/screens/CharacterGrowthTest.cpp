@@ -18,6 +18,8 @@
 #include "ui/screens/character/UIPopup_CharacterInfo.h"
 #include "ui/screens/character/UIPopup_CharacterLevelupRenewal.h"
 #include "ui/screens/character/UIPopup_CharacterReinforce.h"
+#include "ui/screens/character/UIPopup_DNATransition.h"
+#include "ui/screens/character/UIPopup_DNATransitionView.h"
 #include "ui/screens/character/UIPopup_Limit.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
 #include "ui/widgets/character/UIList_LimitStep.h"
@@ -218,6 +220,35 @@ TEST_F(CharacterGrowth, ReinforcingTwiceInARowSpendsForOneStepAndTheScreenShowsT
   EXPECT_EQ(TextOf(screen, "Now"), "+1");
   EXPECT_EQ(TextOf(screen, "Next"), "+2");
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(CharacterGrowth, OnlyAnotherCopyWithTheGeneInThatSlotAtTheTransferLevelCanGiveIt) {
+  const auto withGene = [&](const std::string& tid, int slot, int level) {
+    int64_t id = kNoID;
+    Arrange([&](Server::Player& player) {
+      const auto actor = ServerData_Actor::Create(tid, 30, 4);
+      actor->dnaState.at(slot)->tId = "Gene_Attack";
+      actor->dnaState.at(slot)->level = static_cast<uint8_t>(level);
+      id = player.AddCharacter(actor)->uniqueID;
+    });
+    return id;
+  };
+  const int least = Env::GetVarInt(eGameEnvVar::DNA_METASTASIS_AVAILABLE_LEVEL);
+  ASSERT_GE(least, 1);
+  const int64_t receiver = GiveCharacter("PC_001_Ivan", 30, 4);
+  const int64_t giver = withGene("PC_001_Ivan", 0, least);
+  withGene("PC_001_Ivan", 0, least - 1);
+  withGene("PC_001_Ivan", 1, least + 3);
+  withGene("PC_002_Seora", 0, least + 3);
+
+  const auto sources = UIPopup_DNATransition::Candidates(*Character(receiver), 0);
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0]->uniqueID, giver);
+  EXPECT_TRUE(UIPopup_DNATransition::Candidates(*Character(giver), 0).empty());
+
+  // The receiver keeps four fifths of the giver's level, rounded down.
+  const std::pair<int, int> kept[] = {{1, 0}, {2, 1}, {3, 2}, {5, 4}, {10, 8}};
+  for (const auto& [given, received] : kept) EXPECT_EQ(UIPopup_DNATransitionView::TransitionedLevel(given), received);
 }
 
 TEST_F(CharacterGrowth, TheDetailCardTellsTheTranscendenceSkillByItsValue) {

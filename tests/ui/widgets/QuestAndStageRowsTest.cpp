@@ -10,6 +10,7 @@
 #include "player/records/EventRecords.h"
 #include "server/battle/StageClear.h"
 #include "support/game/WealthyPlayerTest.h"
+#include "ui/screens/character/archive/UIPopup_RecordItemInfo.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/quests/UIFeature_MyQusetState.h"
@@ -18,6 +19,8 @@
 #include "ui/widgets/rewards/UIElement_SRankClearReward.h"
 #include "ui/widgets/rewards/UIElement_SweepRewards.h"
 #include "ui/widgets/rewards/UIList_EntitySlot.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
+#include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
 #include "ui/widgets/stages/ChallengeRows.h"
 #include "ui/widgets/stages/UIElement_StageInfo.h"
 #include "ui/widgets/stages/UIElement_StageList.h"
@@ -251,6 +254,52 @@ TEST_F(QuestAndStageRowsTest, TodaysCheckInStampsTheDayAndFocusesItOnceTheStampH
 
   day->SetFocus(false, false, false);
   EXPECT_FALSE(shown("Stamp") || shown("Check") || focused());
+}
+
+TEST_F(QuestAndStageRowsTest, AHistoryRowSaysWhichWayItsThingWentAndATapOpensItsRecord) {
+  const auto row = Make<UIElement_History>("Rows/History");
+  const auto text = [&](std::string_view part) {
+    return row->Object()->FindDescendant(part)->GetComponent<Text>()->GetText();
+  };
+  const auto shown = [&](std::string_view part) { return row->Object()->FindDescendant(part)->IsActiveSelf(); };
+  const auto equipPicture = [&] { return row->Object()->GetComponentInChildren<UIList_Slot_ItemEquip>(true); };
+  const auto actorPicture = [&] { return row->Object()->GetComponentInChildren<UIList_Slot_Actor>(true); };
+  const auto piece = New<ServerData_Item_Equip>();
+  piece->tId = "Equip_Accessory_N";
+  const auto character = ServerData_Actor::Create("PC_001_Ivan", 1, 1);
+  constexpr int64_t kMoment = 1'767'225'600'000;
+
+  row->Init(piece, nullptr, true, kMoment, "0xabc");
+  EXPECT_EQ(text("State"), "Recorded");
+  EXPECT_EQ(text("AddressLabel"), "Sent to: ");
+  EXPECT_EQ(text("Address"), "0xabc");
+  EXPECT_EQ(text("Time"), UIElement_History::ConvertToUTC(kMoment));
+  EXPECT_TRUE(shown("Sent"));
+  EXPECT_FALSE(shown("TakenBack"));
+  EXPECT_TRUE(equipPicture()->Object()->IsActiveSelf());
+  EXPECT_FALSE(actorPicture()->Object()->IsActiveSelf());
+  EXPECT_EQ(equipPicture()->CurItem(), piece);
+
+  // Bound again, the row answers one tap with one record.
+  row->Init(nullptr, character, false, kMoment, "0xdef");
+  EXPECT_EQ(text("State"), "Taken back");
+  EXPECT_EQ(text("AddressLabel"), "Received from: ");
+  EXPECT_FALSE(shown("Sent"));
+  EXPECT_TRUE(shown("TakenBack"));
+  EXPECT_FALSE(equipPicture()->Object()->IsActiveSelf());
+  EXPECT_TRUE(actorPicture()->Object()->IsActiveSelf());
+  const int opened = QvUIManager::OpenedPopupCount();
+  row->GetComponent<Button>()->InvokeClick();
+  Step(2);
+  const auto record = QvUIManager::GetUIPopup<UIPopup_RecordItemInfo>();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->TokenID(), text("Time"));
+  EXPECT_EQ(QvUIManager::OpenedPopupCount(), opened + 1);
+
+  // With neither a piece nor a character, both pictures stay as they were.
+  row->Init(nullptr, nullptr, true, kMoment, "");
+  EXPECT_TRUE(equipPicture()->Object()->IsActiveSelf());
+  EXPECT_TRUE(actorPicture()->Object()->IsActiveSelf());
 }
 
 TEST_F(QuestAndStageRowsTest, ASweepRoundIsAsTallAsItsRowsOfFiveRewards) {
