@@ -2,6 +2,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "support/game/WealthyPlayerTest.h"
+#include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/social/UIPopup_Find.h"
 #include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
@@ -31,6 +32,32 @@ TEST_F(LobbyScreens, TheNicknameSetIsTheOneThatWasChecked) {
   Settle();
   EXPECT_EQ(Me()->UserNickName(), "Lanternist");
   LogInAgain();
+  EXPECT_EQ(Me()->UserNickName(), "Lanternist");
+}
+
+// A new player's first name: the dialog cannot be left, and stays through a refusal until a name is accepted.
+TEST_F(LobbyScreens, TheFirstNicknameIsAskedForUntilOneIsAccepted) {
+  ASSERT_FALSE(TutorialManager::IsCompleteSequence(eTutorialSequence::NicknameChange));
+  const Ref<UIPopup_Find> dialog = UIPopup_Find::OpenForNickname();
+  StepFor(1);
+  EXPECT_FALSE(Part(dialog, "Close")->GetComponent<Button>()->IsInteractable());
+  const Ref<InputField> input = Part(dialog, "Name")->GetComponent<InputField>();
+  const std::string before = Me()->UserNickName();
+
+  for (const std::string refused : {"", "a"}) {
+    input->SetText(refused);
+    Press(dialog, "Accept");
+    Settle();
+    StepFor(1);
+    EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_Find>()) << refused;
+    EXPECT_EQ(Me()->UserNickName(), before);
+  }
+
+  input->SetText("Lanternist");
+  Press(dialog, "Accept");
+  Settle();
+  StepFor(1);
+  EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_Find>());
   EXPECT_EQ(Me()->UserNickName(), "Lanternist");
 }
 

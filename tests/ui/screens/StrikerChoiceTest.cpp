@@ -1,4 +1,5 @@
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/ServerClock.h"
@@ -155,6 +156,33 @@ TEST_F(FriendRequestGauge, AFullGaugeIsTurnedIntoABoxAndTheGaugeGoesDown) {
   // The dialog stays, and its gift may be taken again while the gauge is full.
   EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_FriendRequest>());
   EXPECT_TRUE(GiftOffered(dialog));
+}
+
+// The form with two choices keeps each choice's label, its lock and its action on one button.
+TEST_F(FriendRequestGauge, EachOfTwoChoicesKeepsItsLabelLockAndActionTogether) {
+  const auto dialog = Qv::QvUIManager::OpenPopup<UIPopup_FriendRequest>();
+  std::vector<std::string> chosen;
+  dialog->Init(
+      nullptr, false, true, "UI_Friends", "Friend_Text_Get_Friendly_Point", false, true, "Cmn_No_Btn", "UI_OK",
+      [&] { chosen.push_back("left"); }, [&] { chosen.push_back("right"); });
+  StepFor(1);
+  EXPECT_FALSE(Part(dialog, "Middle")->IsActiveSelf());
+  EXPECT_FALSE(Part(dialog, "Gift")->IsActiveInHierarchy());
+  const auto buttonLabelled = [&](const std::string& key) {
+    for (const auto& button : dialog->Object()->GetComponentsInChildren<Button>(false)) {
+      const auto label = button->Object()->FindDescendant("Label");
+      if (label && label->GetComponent<Text>()->GetText() == Qv::QvLocaleTable::GetLocalstring(key)) return button;
+    }
+    return Ref<Button>();
+  };
+  ASSERT_TRUE(buttonLabelled("Cmn_No_Btn"));
+  ASSERT_TRUE(buttonLabelled("UI_OK"));
+  EXPECT_FALSE(buttonLabelled("Cmn_No_Btn")->IsInteractable());
+  EXPECT_TRUE(buttonLabelled("UI_OK")->IsInteractable());
+  buttonLabelled("UI_OK")->Press();
+  StepFor(1);
+  EXPECT_EQ(chosen, std::vector<std::string>{"right"});
+  EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_FriendRequest>());
 }
 
 }  // namespace
