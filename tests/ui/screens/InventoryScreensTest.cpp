@@ -195,6 +195,51 @@ TEST_F(InventoryScreens, AProposalTakesOnlyWhatTheListShowsUpToTheLimit) {
   EXPECT_EQ(std::ssize(sale->SelectedList()), limit - 1);
 }
 
+TEST_F(InventoryScreens, AutoSelectTakesPiecesByGradeAndLevelGroupAndExperienceBarsByTheirOwnGrades) {
+  const int64_t fresh = GiveEquipment("Equip_Weapon_N");
+  const int64_t grown = GiveEquipment("Equip_Weapon_N");
+  const int64_t bar = GiveEquipment("Equip_Ingot_1");
+  const int64_t armour = GiveEquipment("Equip_Armor_N");
+  Arrange([&](Server::Player& player) {
+    player.state.FindEquipmentItemState(grown)->exp = GameTable_EnvVars::GetEquipReqExpByLevel(5);
+  });
+  ASSERT_EQ(Equipment(grown)->GetCurLevel(), 5);
+  const auto dialog = Open<UIPopup_AutoSelect_Equip>();
+  ASSERT_TRUE(dialog);
+  for (const auto& toggle : dialog->Object()->GetComponentsInChildren<Toggle>()) toggle->SetOn(false);
+  const auto tick = [&](std::string_view name, bool on) {
+    Part(dialog, name)->GetComponentInChildren<Toggle>()->SetOn(on);
+  };
+  const auto taken = [&] {
+    const std::vector<int64_t> ids = dialog->GetAutoSelectResult();
+    std::string shown;
+    for (const auto& [id, mark] : {std::pair{fresh, 'f'}, {grown, 'g'}, {bar, 'b'}, {armour, 'a'}}) {
+      if (std::ranges::find(ids, id) != ids.end()) shown += mark;
+    }
+    return shown;
+  };
+
+  EXPECT_EQ(taken(), "");
+  tick("Weapon", true);
+  tick("Grade1", true);
+  tick("Level0", true);
+  EXPECT_EQ(taken(), "f");
+  tick("Level1", true);
+  EXPECT_EQ(taken(), "fg");
+  // A bar of experience follows its own grades alone.
+  tick("Exp1", true);
+  EXPECT_EQ(taken(), "fgb");
+  tick("Grade1", false);
+  tick("Level0", false);
+  tick("Level1", false);
+  EXPECT_EQ(taken(), "b");
+  tick("Weapon", false);
+  tick("Armor", true);
+  tick("Grade1", true);
+  tick("Level0", true);
+  EXPECT_EQ(taken(), "a");
+}
+
 TEST_F(InventoryScreens, TheConfirmationListsEachCurrencyWithATotalAndClosesOnNothing) {
   const int64_t edge = GiveRune("Rune_Edge_2");
   const int64_t might = GiveRune("Rune_Might_3");
