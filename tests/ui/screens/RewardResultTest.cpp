@@ -3,8 +3,13 @@
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/content/stages/GameTable_Stage.h"
+#include "game/content/stages/SubStageTableData.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "player/records/ServerData_Actor_Client.h"
 #include "support/game/ServerTest.h"
@@ -41,6 +46,8 @@ class RewardResultTest : public ServerTest {
         slots.push_back("item " + item->CurItem()->itemTid + " x" + std::to_string(item->CurItem()->stackCount));
       } else if (const auto equip = slot->GetComponent<UIList_Slot_ItemEquip>()) {
         slots.push_back("equip " + equip->CurItem()->tId);
+      } else if (const auto rune = slot->GetComponent<UIList_Slot_ItemRune>()) {
+        slots.push_back("rune " + rune->CurItem()->tId);
       } else if (const auto actor = slot->GetComponent<UIList_Slot_Actor>()) {
         slots.push_back(actor->CurActor() ? "char " + actor->CurActor()->charTid : "pieces");
       } else if (const auto general = slot->GetComponent<UIList_EntitySlot>()) {
@@ -146,6 +153,32 @@ TEST_F(RewardResultTest, AStagePreviewAfterALongRewardIsOneRowHigh) {
   popup->OnOpen(stage, "UI_Reward", false);
   ASSERT_GT(std::ssize(Shown(*popup)), 0);
   EXPECT_FLOAT_EQ(root->Height(), oneRow);
+}
+
+// A box shows how many drop only when that number is certain. Items of kinds that no slot shows are left out.
+TEST_F(RewardResultTest, AStagePreviewShowsItsDropsByKind) {
+  const auto stage = New<SubStageTableData>();
+  const auto actor = New<DropActorInfo>();
+  actor->actor = GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>("PC_001_Ivan");
+  stage->dropActorInfo.push_back(actor);
+  const auto drop = [&](Ptr<GameItemData> item, Ptr<RandomBoxTableData> box, int fewest, int most) {
+    const auto info = New<DropItemInfo>();
+    std::tie(info->item, info->randomBox, info->itemCountMin, info->itemCountMax) = std::tuple(item, box, fewest, most);
+    stage->dropItemInfo.push_back(info);
+  };
+  const auto box = GameTable_RandomBox::Instance()->FindRandomBoxData("Box_Equip_N");
+  const auto item = [](std::string_view tid) { return GameTable_Item::Instance()->FindItemData(tid); };
+  drop(item("Rune_Might_1"), nullptr, 1, 1);
+  drop(item("Mat_Exp_1"), nullptr, 1, 4);
+  drop(nullptr, box, 1, 3);
+  drop(item("Equip_Weapon_N"), nullptr, 1, 1);
+  drop(nullptr, box, 2, 2);
+  drop(item("Ticket_NormalRaid"), nullptr, 1, 1);
+
+  const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
+  popup->OnOpen(stage, "UI_Reward", false);
+  EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"char PC_001_Ivan", "", "2", "item Mat_Exp_1 x4",
+                                                     "equip Equip_Weapon_N", "rune Rune_Might_1"}));
 }
 
 TEST_F(RewardResultTest, NothingToShowClosesAtOnce) {
