@@ -123,8 +123,10 @@ void UIPopup_PvPLobby::OnFixedStep() {
 void UIPopup_PvPLobby::OnTextSetting() {
   Base::OnTextSetting();
   SafeSetText(_popupSubject, Localised(_isAIpvp ? "UI_AIPVP" : "UI_PVP"));
-  // A new language redraws the standing and the cards; before its first `Init` the lobby shows nothing of its own.
+  // A new language redraws the squad, the standing and the cards; before its first `Init` the lobby shows nothing of
+  // its own.
   if (!_contentChosen) return;
+  _squadView->Refresh();
   Refresh();
   if (_isAIpvp) ShowOwnLeagueStanding();
 }
