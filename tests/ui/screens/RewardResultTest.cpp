@@ -110,13 +110,15 @@ TEST_F(RewardResultTest, MergedRewardsAddUpSameItemsAndOnlyTheCashThatCameIn) {
 // The first copy of a new character joins as a character; further copies, and characters owned before the summon, come
 // as pieces. A character that only serves as experience always stays a character.
 TEST_F(RewardResultTest, ASummonShowsRepeatsAndCharactersOwnedBeforeAsPieces) {
-  GameTable_PCActorList::Instance()->FindDataByActorTid("PC_003_Bram")->exclusiveOnlyExpProvide = true;
+  const Ptr<PCActorListData> bram = GameTable_PCActorList::Instance()->FindDataByActorTid("PC_003_Bram");
+  bram->exclusiveOnlyExpProvide = true;
   const auto popup = QvUIManager::OpenPopup<UIPopup_RandomBoxResult>();
   const auto draw = Drawn({"PC_001_Ivan", "PC_002_Seora", "PC_001_Ivan", "PC_003_Bram", "PC_003_Bram"});
   draw->moneyData->AddState(eCashType::FREE, 100);
   popup->OnOpen_ChangeCharPiece(draw, "UI_Text_Summon_Result", Owning("PC_002_Seora"), true);
   EXPECT_EQ(Shown(*popup),
             (std::vector<std::string>{"char PC_001_Ivan", "pieces", "pieces", "char PC_003_Bram", "char PC_003_Bram"}));
+  bram->exclusiveOnlyExpProvide = false;
 
   // With nothing to turn into pieces, the summon is shown as any other reward.
   popup->OnOpen_ChangeCharPiece(Drawn({"PC_001_Ivan", "PC_002_Seora"}), "UI_Text_Summon_Result", Owning("PC_004_Mirae"),

@@ -99,6 +99,7 @@ TEST_F(StrikerChoice, TheReadyChoiceIsTheFirstFriendWhoStillEarnsPointsToday) {
 class FriendRequestGauge : public ServerTest {
  protected:
   FriendRequestGauge() { ReadyScreens(); }
+  ~FriendRequestGauge() override { SetFullGauge(_fullGauge); }
 
   /// Opens the dialog after a battle for a player who has collected that many friendship points.
   Ref<UIPopup_FriendRequest> OpenWith(int points) {
@@ -125,6 +126,9 @@ class FriendRequestGauge : public ServerTest {
   static void SetFullGauge(int points) {
     GameTable_EnvVars::FindEnvVar(eGameEnvVar::GAME_USE_FRIEND_GIFT_MAX_GAUGE_VALUE)->varValue = points;
   }
+
+ private:
+  const int _fullGauge = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_FRIEND_GIFT_MAX_GAUGE_VALUE);
 };
 
 TEST_F(FriendRequestGauge, TheGiftOpensOnceTheGaugeIsFull) {
