@@ -1,5 +1,6 @@
 #include "ui/widgets/rewards/UIElement_SweepRewards.h"
 
+#include "framework/core/locale/QvLocaleTable.h"
 #include "game/content/events/GameTable_Event.h"
 #include "ui/widgets/Drawing.h"
 
@@ -16,10 +17,19 @@ void UIElement_SweepRewards::Describe(Fields& f) {
   _slots.Describe(f);
 }
 
-void UIElement_SweepRewards::OnWake() { _slots.Init(); }
+void UIElement_SweepRewards::OnWake() {
+  _slots.Init();
+  // The round's label is a text made here, which a change of language does not reach by itself.
+  Qv::QvLocaleTable::onLanguageChanged.Add(this, &UIElement_SweepRewards::ShowRound);
+}
+
+void UIElement_SweepRewards::ShowRound() {
+  _round->SetText(Drawing::Localised("GameContents_Sweep_Text_Count", _roundNumber));
+}
 
 void UIElement_SweepRewards::Set(int nRound, const ServerData_CoreData& pRewards) {
-  _round->SetText(Drawing::Localised("GameContents_Sweep_Text_Count", nRound));
+  _roundNumber = nRound;
+  ShowRound();
   // Each pool puts its slots last, so this is also the order in which they stand. A sweep's slots are only looked at.
   _slots.Clear();
   ShowAmounts(pRewards);

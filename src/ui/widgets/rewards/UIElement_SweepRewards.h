@@ -16,7 +16,9 @@ class UIElement_SweepRewards : public Component {
 
  private:
   void ShowAmounts(const ServerData_CoreData& rewards);
+  void ShowRound();
 
   Ref<Text> _round;
+  int _roundNumber = 0;
   RewardSlotGrid _slots;
 };
