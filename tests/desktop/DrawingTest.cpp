@@ -76,6 +76,33 @@ TEST_F(DrawingTest, EveryShapeKeepsToItsOwnClipHoweverManyTheFrameHas) {
   EXPECT_EQ(next->GetPixel(1, 1), Color::Black());
 }
 
+TEST_F(DrawingTest, AListIsSentOnlyWhereItChangedAndEveryFrameShowsItsOwn) {
+  DrawListRenderer renderer;
+  std::vector<Color> colours;
+  for (int index = 0; index < 8; ++index) colours.push_back({index / 8.f, 1 - index / 8.f, 0.5f});
+  const auto draw = [&] {
+    list.Begin({kSide, kSide});
+    for (size_t index = 0; index < colours.size(); ++index) {
+      list.AddRect({}, {float(index % 16) * 4, float(index / 16) * 4, 4, 4}, kWhole, colours[index]);
+    }
+    window.Device().BeginFrame(kSide, kSide);
+    renderer.Draw(window.Device(), list);
+    const Ptr<Texture> picture = window.Device().ReadBack(window.Device().Frame());
+    for (size_t index = 0; index < colours.size(); ++index) {
+      EXPECT_TRUE(Near(picture->GetPixel(index % 16 * 4 + 2, index / 16 * 4 + 2), colours[index])) << index;
+    }
+    return window.Device().Traffic().uploadBytes;
+  };
+  const int64_t whole = draw();
+  colours[3] = Color::White();
+  EXPECT_LT(draw(), whole / 4) << "one shape changed";
+  EXPECT_EQ(draw(), 0) << "nothing changed";
+  colours.erase(colours.begin());
+  draw();
+  colours.resize(40, Color::Blue());
+  draw();
+}
+
 TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
   std::deque<Texture> textures;
   for (const float x : {0.f, 8.f, 16.f, 24.f, 32.f}) {

@@ -301,8 +301,8 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.offscreen = true, .statsFile = file}), "");
   const Json stats = Json::Parse(*Files::ReadText(file));
   EXPECT_GT(stats["draw_calls"]["median"].AsInt(), 0);
-  // The interface's vertices go to the driver in every frame; its program and uniforms stay where they are.
-  EXPECT_GT(stats["upload_bytes"]["median"].AsInt(), 1000);
+  // A still interface's vertices, program and uniforms stay where they are: nothing goes to the driver again.
+  EXPECT_EQ(stats["upload_bytes"]["median"].AsInt(), 0);
   EXPECT_EQ(stats["program_changes"]["median"].AsInt(), 0);
   EXPECT_EQ(stats["uniform_uploads"]["median"].AsInt(), 0);
   EXPECT_GT(stats["render_ms"]["median"].AsFloat(), 0);

@@ -1,7 +1,11 @@
 #include "engine/desktop/DrawListRenderer.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <limits>
 
 #include "base/Format.h"
@@ -135,6 +139,35 @@ DrawListRenderer::~DrawListRenderer() {
   glDeleteTextures(1, &_clipTexture);
 }
 
+void DrawListRenderer::SentBuffer::Update(unsigned target, std::span<const std::byte> now, size_t unit) {
+  // Elements that differ by fewer than this many from the next change go up with it, in one call.
+  constexpr size_t kMostUnchangedBetween = 8;
+  if (now.size() > _capacity || unit != _unit) {
+    // Room to grow, so that a list a little longer than the last does not start over.
+    _capacity = now.size() + now.size() / 2;
+    _unit = unit;
+    glBufferData(target, GLsizeiptr(_capacity), nullptr, GL_DYNAMIC_DRAW);
+    _sent.clear();
+  }
+  const size_t count = now.size() / unit, known = std::min(_sent.size(), now.size()) / unit;
+  const auto same = [&](size_t element) {
+    return element < known && std::memcmp(&now[element * unit], &_sent[element * unit], unit) == 0;
+  };
+  for (size_t first = 0; first < count;) {
+    if (same(first)) {
+      ++first;
+      continue;
+    }
+    size_t end = first + 1, unchanged = 0;
+    for (; end < count && unchanged < kMostUnchangedBetween; ++end) unchanged = same(end) ? unchanged + 1 : 0;
+    end -= unchanged;
+    glBufferSubData(target, GLintptr(first * unit), GLsizeiptr((end - first) * unit), &now[first * unit]);
+    GlDevice::CountUpload((end - first) * unit);
+    first = end;
+  }
+  _sent.assign(now.begin(), now.end());
+}
+
 void DrawListRenderer::UploadClips(std::span<const DrawList::Clip> clips) {
   glActiveTexture(GL_TEXTURE0 + kClipUnit);
   glBindTexture(GL_TEXTURE_2D, _clipTexture);
@@ -172,10 +205,30 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
 
+  if (getenv("NWDUMP")) {
+    static std::vector<DrawList::Vertex> last;
+    static long n = 0, sp = 0, ss = 0, sn = 0, sameIdx = 0;
+    auto v = list.Vertices();
+    size_t N = v.size(), M = last.size(), p = 0, q = 0;
+    auto eq = [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return memcmp(&a, &b, sizeof a) == 0; };
+    while (p < std::min(N, M) && eq(v[p], last[p])) ++p;
+    while (q < std::min(N, M) - p && eq(v[N - 1 - q], last[M - 1 - q])) ++q;
+    size_t same = 0;
+    for (size_t i = 0; i < std::min(N, M); ++i) same += eq(v[i], last[i]);
+    sp += p;
+    ss += q;
+    sn += N;
+    sameIdx += same;
+    if (++n % 300 == 0)
+      fprintf(stderr, "DUMP hud prefix %ld suffix %ld of %ld, same index %ld\n", sp / 300, ss / 300, sn / 300,
+              sameIdx / 300),
+          sp = ss = sn = sameIdx = 0;
+    last.assign(v.begin(), v.end());
+  }
   UploadClips(list.Clips());
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+  _sentVertices.Update(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), sizeof(DrawList::Vertex));
   // Two bytes an index while every vertex has a number below 65536.
   const bool shortIndices = list.Vertices().size() <= std::numeric_limits<uint16_t>::max() + size_t(1);
   std::span<const std::byte> indices = std::as_bytes(list.Indices());
@@ -183,8 +236,7 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
     _shortIndices.assign(list.Indices().begin(), list.Indices().end());
     indices = std::as_bytes(std::span(_shortIndices));
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size(), indices.data(), GL_STREAM_DRAW);
-  GlDevice::CountUpload(list.Vertices().size_bytes() + indices.size());
+  _sentIndices.Update(GL_ELEMENT_ARRAY_BUFFER, indices, shortIndices ? sizeof(uint16_t) : sizeof(uint32_t));
   const GLenum indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   const size_t indexSize = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
   for (const DrawList::Batch& batch : list.Batches()) {

@@ -24,12 +24,25 @@ class DrawListRenderer {
     int screenSizeUniform;
   };
 
+  /// A buffer on the device that is sent only what changed since the frame before. The driver has taken in a draw's
+  /// vertices and indices by the time the draw call returns, so they can be overwritten while it rasterises.
+  class SentBuffer {
+   public:
+    /// Into the buffer bound to `target`, whose elements are `unit` bytes.
+    void Update(unsigned target, std::span<const std::byte> now, size_t unit);
+
+   private:
+    size_t _capacity = 0, _unit = 0;
+    std::vector<std::byte> _sent;
+  };
+
   /// Into a texture, which the vertex shader reads.
   void UploadClips(std::span<const DrawList::Clip> clips);
 
   std::map<std::tuple<int, bool, bool>, Variant> _variants;
   unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
   std::vector<uint16_t> _shortIndices;
+  SentBuffer _sentVertices, _sentIndices;
   std::vector<DrawList::Clip> _sentClips;
   std::vector<float> _clipTexels;
   int _clipRows = 0;
