@@ -1,12 +1,6 @@
 #include "battle/modes/GameRule_ClanBattle.h"
 
-#include "battle/actors/GameActor_PC.h"
-#include "battle/modes/RuleManager.h"
 #include "battle/modes/StageResultSteps.h"
-#include "battle/world/GameLevel.h"
-#include "battle/world/ObjectManager.h"
-#include "battle/world/control/GameController.h"
-#include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/seasons/GameTable_ClanBattle.h"
 #include "game/content/stages/GameTable_Stage.h"
@@ -39,35 +33,16 @@ struct Finish {
 
 }  // namespace
 
-bool GameRule_ClanBattle::GameRuleSet_ClanBattle::ShowSkillDirection() const {
-  const Ref<GameRule> running = RuleManager::RunningRule();
-  return !(running && running->IsNetworkPlay());
-}
-
-std::vector<std::string> GameRule_ClanBattle::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
-
 Ptr<SubStageTableData> GameRule_ClanBattle::GetSubStageData() const {
   return Param() ? GameTable_Stage::Instance()->FindClanBattleMode(Param()->stageTid) : nullptr;
 }
 
 bool GameRule_ClanBattle::CheckValid() const {
-  if (!Param() || Param()->stageTid.empty()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[ClanBattleRule] stageTid can't be null or empty.");
-    return false;
-  }
-  if (!GetSubStageData()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[ClanBattleRule] Current stage group is invalid!");
-    return false;
-  }
-  return true;
+  return CheckStageTid("[ClanBattleRule]", Param() ? Param()->stageTid : std::string());
 }
 
 void GameRule_ClanBattle::ChangeToLobby(bool bShowLinkedUI) {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  if (bShowLinkedUI) lobby->showUIPopup = "UIPopup_CharacterSelect_ClanBattle";
-  CallToLobby(lobby);
+  CallToLobby(LobbyOpening("UIPopup_CharacterSelect_ClanBattle", bShowLinkedUI));
 }
 
 std::optional<Vector3> GameRule_ClanBattle::StartPosition(Vector3 start, int index) {
@@ -83,19 +58,7 @@ std::optional<Vector3> GameRule_ClanBattle::StartPosition(Vector3 start, int ind
   }
 }
 
-void GameRule_ClanBattle::PostInit() {
-  const Ptr<GameLevel> level = ObjectManager::Instance()->CreatedLevel();
-  if (!level) return;
-  const auto& squad = GameController::Sets().SquadList();
-  for (size_t index = 0; index < squad.size(); ++index) {
-    const Ref<GameActor_PC> character = squad.at(index) ? squad.at(index)->pcActor : nullptr;
-    if (!character) continue;
-    const auto place = StartPosition(level->StartPoint_Pos(), static_cast<int>(index));
-    if (place) character->SetPosition(*place);
-    character->Object()->SetActive(true);
-    _myActors.push_back(character);
-  }
-}
+void GameRule_ClanBattle::PostInit() { _myActors = PlaceSquad(&StartPosition); }
 
 Routine GameRule_ClanBattle::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const Ptr<GameRuleParameter_ClanBattleMode> param = Param();
@@ -162,14 +125,7 @@ Routine GameRule_ClanBattle::ScenarioGame_Defeat(Callback<bool, eGameContinuePar
 }
 
 void GameRule_ClanBattle::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
-  const Ptr<SubStageTableData> stage = GetSubStageData();
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  lobby->showStagesFirst = false;
-  lobby->mainStage = stage ? stage->parentMainStage : -1;
-  lobby->showUIPopup = "UIPopup_ClanLobby";
-  if (eState < eGameContinueState::Max) {
-    if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-    if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
-  }
+  const Ptr<GameRuleParameter_Lobby> lobby = StageLobbyOpening("UIPopup_ClanLobby");
+  if (eState < eGameContinueState::Max) OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

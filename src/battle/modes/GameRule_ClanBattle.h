@@ -10,24 +10,12 @@
 class GameRule_ClanBattle : public GameRule_InGame {
   COMPONENT(GameRule_ClanBattle, GameRule_InGame)
 
-  class GameRuleSet_ClanBattle : public GameRuleSet_Default {
-   public:
-    eAutoPlayState::e ControlEnabled() const override { return eAutoPlayState::FullAuto; }
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-    bool ShowSkillDirection() const override;
-  };
-
   /// The spacing of the three places at the start.
   static constexpr float CLANBATTLE_PLAY_STARTPOS_X_CORRECTION = 1.0f;
   static constexpr float CLANBATTLE_PLAY_STARTPOS_Z_CORRECTION = 2.5f;
 
   Ptr<GameRuleSet> RuleSet() const override { return _clanBattleRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::ClanBattle; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::CLANBATTLE; }
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
@@ -39,7 +27,6 @@ class GameRule_ClanBattle : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   void PostInit() override;
   bool ContinueEnabled() const override { return false; }
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
@@ -51,5 +38,5 @@ class GameRule_ClanBattle : public GameRule_InGame {
 
   std::vector<Ref<GameActor>> _myActors;
 
-  static inline const Ptr<GameRuleSet> _clanBattleRuleSet = New<GameRuleSet_ClanBattle>();
+  static inline const Ptr<GameRuleSet> _clanBattleRuleSet = New<GameRuleSet_Battle>(eAutoPlayState::FullAuto, true);
 };

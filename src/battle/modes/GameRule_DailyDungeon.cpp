@@ -19,10 +19,6 @@ eDifficulty::e GameRule_DailyDungeon::CurrentDifficulty() const {
   return Param() ? Param()->difficulty : eDifficulty::Normal;
 }
 
-std::vector<std::string> GameRule_DailyDungeon::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
-
 Ptr<SubStageTableData> GameRule_DailyDungeon::GetSubStageData() const {
   const Ptr<GameRuleParameter_DailyDungeon> param = Param();
   return param ? GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(param->stageGroup, param->round) : nullptr;
@@ -50,8 +46,7 @@ Ptr<GameRuleParameter_Lobby> GameRule_DailyDungeon::SetLobbyParam(Ptr<GameRulePa
 }
 
 void GameRule_DailyDungeon::ChangeToLobby(bool bShowLinkedUI) {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  CallToLobby(bShowLinkedUI ? SetLobbyParam(lobby) : lobby);
+  CallToLobby(bShowLinkedUI ? SetLobbyParam(nullptr) : New<GameRuleParameter_Lobby>());
 }
 
 Routine GameRule_DailyDungeon::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState,
@@ -73,15 +68,12 @@ Routine GameRule_DailyDungeon::ScenarioGame_Victory_Internal(std::vector<bool> v
 }
 
 Routine GameRule_DailyDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
-  const bool isFirstDefeat = !GameContinued();
-  SetGameContinued(true);
-  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
+  return FirstDefeatContinues(std::move(pCallback));
 }
 
 void GameRule_DailyDungeon::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
   if (eState != eGameContinueState::ToLobbyDefault) return;
   const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
-  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

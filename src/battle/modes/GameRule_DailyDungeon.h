@@ -9,18 +9,9 @@
 class GameRule_DailyDungeon : public GameRule_InGame {
   COMPONENT(GameRule_DailyDungeon, GameRule_InGame)
 
-  class GameRuleSet_DailyDungeon : public GameRuleSet_Default {
-   public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-  };
-
   Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Weekly; }
   eDifficulty::e CurrentDifficulty() const override;
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::DAILY; }
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
@@ -30,7 +21,6 @@ class GameRule_DailyDungeon : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   bool ContinueEnabled() const override;
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
@@ -39,5 +29,5 @@ class GameRule_DailyDungeon : public GameRule_InGame {
  private:
   Ptr<GameRuleParameter_DailyDungeon> Param() const { return RuleParam().As<GameRuleParameter_DailyDungeon>(); }
 
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_DailyDungeon>();
+  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

@@ -26,10 +26,6 @@ eDifficulty::e GameRule_EventDungeon::CurrentDifficulty() const {
   return stage ? stage->scenarioDifficulty : eDifficulty::Normal;
 }
 
-std::vector<std::string> GameRule_EventDungeon::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
-
 Ptr<SubStageTableData> GameRule_EventDungeon::GetSubStageData() const {
   const Ptr<GameRuleParameter_EventDungeon> param = Param();
   if (!param || !param->eventDungeonData) return nullptr;
@@ -40,14 +36,8 @@ Ptr<SubStageTableData> GameRule_EventDungeon::GetSubStageData() const {
 
 bool GameRule_EventDungeon::CheckValid() const { return GetSubStageData() != nullptr; }
 
-Ptr<GameRuleParameter_Lobby> GameRule_EventDungeon::DungeonLobby() {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  lobby->showUIPopup = kDungeonScreen;
-  return lobby;
-}
-
 void GameRule_EventDungeon::ChangeToLobby(bool bShowLinkedUI) {
-  CallToLobby(bShowLinkedUI ? DungeonLobby() : New<GameRuleParameter_Lobby>());
+  CallToLobby(LobbyOpening(kDungeonScreen, bShowLinkedUI));
 }
 
 Routine GameRule_EventDungeon::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState,
@@ -70,15 +60,12 @@ Routine GameRule_EventDungeon::ScenarioGame_Victory_Internal(std::vector<bool> v
 }
 
 Routine GameRule_EventDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
-  const bool isFirstDefeat = !GameContinued();
-  SetGameContinued(true);
-  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
+  return FirstDefeatContinues(std::move(pCallback));
 }
 
 void GameRule_EventDungeon::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
   if (eState != eGameContinueState::ToLobbyDefault) return;
-  const Ptr<GameRuleParameter_Lobby> lobby = DungeonLobby();
-  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  const Ptr<GameRuleParameter_Lobby> lobby = LobbyOpening(kDungeonScreen);
+  OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

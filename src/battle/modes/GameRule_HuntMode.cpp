@@ -10,10 +10,6 @@
 
 DEFINE_COMPONENT(GameRule_HuntMode)
 
-std::vector<std::string> GameRule_HuntMode::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
-
 Ptr<SubStageTableData> GameRule_HuntMode::GetSubStageData() const {
   const StageList& stages = GameTable_Stage::Instance()->HuntModeStages();
   return Param() && Param()->stageIndex < stages.size() ? stages.at(Param()->stageIndex) : nullptr;
@@ -32,8 +28,7 @@ Ptr<GameRuleParameter_Lobby> GameRule_HuntMode::SetLobbyParam(Ptr<GameRuleParame
 }
 
 void GameRule_HuntMode::ChangeToLobby(bool bShowLinkedUI) {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  CallToLobby(bShowLinkedUI ? SetLobbyParam(lobby) : lobby);
+  CallToLobby(bShowLinkedUI ? SetLobbyParam(nullptr) : New<GameRuleParameter_Lobby>());
 }
 
 Routine GameRule_HuntMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
@@ -63,7 +58,6 @@ Routine GameRule_HuntMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam
 void GameRule_HuntMode::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
   if (eState != eGameContinueState::ToLobbyDefault) return;
   const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
-  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

@@ -8,34 +8,22 @@
 class GameRule_HuntMode : public GameRule_InGame {
   COMPONENT(GameRule_HuntMode, GameRule_InGame)
 
-  class GameRuleSet_HuntMode : public GameRuleSet_Default {
-   public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-  };
-
   /// The index of the hunt stage whose victory counts as a milestone.
   static constexpr int kMilestoneStage = 99;
 
   Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::HuntMode; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::HUNT; }
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
 
   /// The lobby parameter that reopens the hunt's lobby; made when `param` is null.
   static Ptr<GameRuleParameter_Lobby> SetLobbyParam(Ptr<GameRuleParameter_Lobby> param);
-  Ptr<SubStageTableData> GetStageData() const { return GetSubStageData(); }
   /// The hunt stage's index, as the lobby's screen reads it.
   std::string GetLobbyUIParameter() const;
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   bool ContinueEnabled() const override { return false; }
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
@@ -44,5 +32,5 @@ class GameRule_HuntMode : public GameRule_InGame {
  private:
   Ptr<GameRuleParameter_HuntMode> Param() const { return RuleParam().As<GameRuleParameter_HuntMode>(); }
 
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_HuntMode>();
+  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

@@ -1,12 +1,7 @@
 #include "battle/modes/GameRule_IdleMode.h"
 
-#include "battle/actors/GameActor_PC.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/modes/StageResultSteps.h"
-#include "battle/world/GameLevel.h"
-#include "battle/world/ObjectManager.h"
-#include "battle/world/control/GameController.h"
-#include "framework/core/debug/QvDebug.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
 #include "net/calls/RewardReplies.h"
@@ -18,36 +13,22 @@ using namespace Qv;
 
 DEFINE_COMPONENT(GameRule_IdleMode)
 
-bool GameRule_IdleMode::GameRuleSet_IdleMode::ShowSkillDirection() const {
-  const Ref<GameRule> running = RuleManager::RunningRule();
-  return !(running && running->IsNetworkPlay());
-}
+namespace {
 
-std::vector<std::string> GameRule_IdleMode::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
+/// The idle battles' screen, which every way out reopens.
+constexpr const char* kIdleScreen = "UIPopup_Challenge_Idle";
+
+}  // namespace
 
 Ptr<SubStageTableData> GameRule_IdleMode::GetSubStageData() const {
   return Param() ? GameTable_Stage::Instance()->FindIdleMode(Param()->stageTid) : nullptr;
 }
 
 bool GameRule_IdleMode::CheckValid() const {
-  if (!Param() || Param()->stageTid.empty()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[IdleModeRule] stageTid can't be null or empty.");
-    return false;
-  }
-  if (!GetSubStageData()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[IdleModeRule] Current stage group is invalid!");
-    return false;
-  }
-  return true;
+  return CheckStageTid("[IdleModeRule]", Param() ? Param()->stageTid : std::string());
 }
 
-void GameRule_IdleMode::ChangeToLobby(bool bShowLinkedUI) {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  if (bShowLinkedUI) lobby->showUIPopup = "UIPopup_Challenge_Idle";
-  CallToLobby(lobby);
-}
+void GameRule_IdleMode::ChangeToLobby(bool bShowLinkedUI) { CallToLobby(LobbyOpening(kIdleScreen, bShowLinkedUI)); }
 
 Vector3 GameRule_IdleMode::StartPosition(Vector3 start, int index) {
   const float place = static_cast<float>(index);
@@ -55,18 +36,7 @@ Vector3 GameRule_IdleMode::StartPosition(Vector3 start, int index) {
           start.z + IDLEMODE_PLAY_STARTPOS_Z_CORRECTION - place * IDLEMODE_PLAY_STARTPOS_Z_CORRECTION};
 }
 
-void GameRule_IdleMode::PostInit() {
-  const Ptr<GameLevel> level = ObjectManager::Instance()->CreatedLevel();
-  if (!level) return;
-  const auto& squad = GameController::Sets().SquadList();
-  for (size_t index = 0; index < squad.size(); ++index) {
-    const Ref<GameActor_PC> character = squad.at(index) ? squad.at(index)->pcActor : nullptr;
-    if (!character) continue;
-    character->SetPosition(StartPosition(level->StartPoint_Pos(), static_cast<int>(index)));
-    character->Object()->SetActive(true);
-    _myActors.push_back(character);
-  }
-}
+void GameRule_IdleMode::PostInit() { _myActors = PlaceSquad(&StartPosition); }
 
 void GameRule_IdleMode::AddToTotals(IdleGetRewardState& totals, const SubStageTableData& stage,
                                     const ServerResponse_PlayResult& reply) {
@@ -119,12 +89,7 @@ Routine GameRule_IdleMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam
 
 void GameRule_IdleMode::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
   if (eState >= eGameContinueState::Max) return;
-  const Ptr<SubStageTableData> stage = GetSubStageData();
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  lobby->showStagesFirst = false;
-  lobby->mainStage = stage ? stage->parentMainStage : -1;
-  lobby->showUIPopup = "UIPopup_Challenge_Idle";
-  if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-  if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
+  const Ptr<GameRuleParameter_Lobby> lobby = StageLobbyOpening(kIdleScreen);
+  OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

@@ -13,24 +13,12 @@ struct ServerResponse_PlayResult;
 class GameRule_IdleMode : public GameRule_InGame {
   COMPONENT(GameRule_IdleMode, GameRule_InGame)
 
-  class GameRuleSet_IdleMode : public GameRuleSet_Default {
-   public:
-    eAutoPlayState::e ControlEnabled() const override { return eAutoPlayState::FullAuto; }
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-    bool ShowSkillDirection() const override;
-  };
-
   /// The spacing of the three places at the start.
   static constexpr float IDLEMODE_PLAY_STARTPOS_X_CORRECTION = 1.0f;
   static constexpr float IDLEMODE_PLAY_STARTPOS_Z_CORRECTION = 2.5f;
 
   Ptr<GameRuleSet> RuleSet() const override { return _idleModeRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::IdleMode; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::IDLEMODE; }
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
@@ -44,7 +32,6 @@ class GameRule_IdleMode : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   void PostInit() override;
   bool ContinueEnabled() const override { return false; }
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
@@ -56,5 +43,5 @@ class GameRule_IdleMode : public GameRule_InGame {
 
   std::vector<Ref<GameActor>> _myActors;
 
-  static inline const Ptr<GameRuleSet> _idleModeRuleSet = New<GameRuleSet_IdleMode>();
+  static inline const Ptr<GameRuleSet> _idleModeRuleSet = New<GameRuleSet_Battle>(eAutoPlayState::FullAuto, true);
 };

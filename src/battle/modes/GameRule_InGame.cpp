@@ -4,6 +4,8 @@
 #include "battle/actors/limit/ExtraBuffManager.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
 #include "battle/modes/ItemDropManager.h"
+#include "battle/modes/RuleManager.h"
+#include "battle/modes/StageResultSteps.h"
 #include "battle/world/Completion.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameManager.h"
@@ -36,11 +38,22 @@ constexpr float kLevelShare = 0.9f;
 
 }  // namespace
 
+bool GameRuleSet_Battle::ShowSkillDirection() const {
+  if (!_hideDirectionInNetworkPlay) return true;
+  const Ref<GameRule> running = RuleManager::RunningRule();
+  return !(running && running->IsNetworkPlay());
+}
+
 GameRule_InGame::GameRule_InGame()
     : extraBuffManager(New<ExtraBuffManager>()), m_ItemdropManager(New<::ItemDropManager>()) {}
 
 Ptr<UserSquadState> GameRule_InGame::GetUserSquad() const {
   return UserDataManager::MyUserData()->CurrentSquardState();
+}
+
+std::vector<std::string> GameRule_InGame::ActivatedRuleBuffs() const {
+  const Ptr<ConcentrateChoice> chosen = RuleParam().As<ConcentrateChoice>();
+  return chosen ? chosen->activatedConcentrates : std::vector<std::string>();
 }
 
 std::string GameRule_InGame::GetBaseSceneName() const { return GameConstants::SCENE_SCENARIO; }
@@ -62,6 +75,67 @@ std::optional<GameRule_InGame::LevelNode> GameRule_InGame::LoadStageLevel(const 
   }
   QvDebug::PrintLog(eMessageType::Error, Format("[InGameRule] Cannot read the level {0}: {1}", address, fault));
   return std::nullopt;
+}
+
+bool GameRule_InGame::CheckStageTid(std::string_view tag, std::string_view stageTid) const {
+  if (stageTid.empty()) {
+    QvDebug::PrintLog(eMessageType::Warning, Format("{0} stageTid can't be null or empty.", tag));
+    return false;
+  }
+  if (!GetSubStageData()) {
+    QvDebug::PrintLog(eMessageType::Warning, Format("{0} Current stage group is invalid!", tag));
+    return false;
+  }
+  return true;
+}
+
+std::vector<Ref<GameActor>> GameRule_InGame::PlaceSquad(
+    const std::function<std::optional<Vector3>(Vector3, int)>& place) const {
+  std::vector<Ref<GameActor>> placed;
+  const Ptr<GameLevel> level = ObjectManager::Instance()->CreatedLevel();
+  if (!level) return placed;
+  const auto& squad = GameController::Sets().SquadList();
+  for (size_t index = 0; index < squad.size(); ++index) {
+    const Ref<GameActor_PC> character = squad.at(index) ? squad.at(index)->pcActor : nullptr;
+    if (!character) continue;
+    if (const auto position = place(level->StartPoint_Pos(), static_cast<int>(index))) {
+      character->SetPosition(*position);
+    }
+    character->Object()->SetActive(true);
+    placed.push_back(character);
+  }
+  return placed;
+}
+
+Routine GameRule_InGame::FirstDefeatContinues(Callback<bool, eGameContinueParam::e> pCallback) {
+  const bool isFirstDefeat = !GameContinued();
+  SetGameContinued(true);
+  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
+}
+
+Ptr<GameRuleParameter_Lobby> GameRule_InGame::LobbyOpening(const char* screen, bool open) {
+  const auto lobby = New<GameRuleParameter_Lobby>();
+  if (open) lobby->showUIPopup = screen;
+  return lobby;
+}
+
+Ptr<GameRuleParameter_Lobby> GameRule_InGame::StageLobbyOpening(const char* screen) const {
+  const Ptr<SubStageTableData> stage = GetSubStageData();
+  const Ptr<GameRuleParameter_Lobby> lobby = LobbyOpening(screen);
+  lobby->showStagesFirst = false;
+  lobby->mainStage = stage ? stage->parentMainStage : -1;
+  return lobby;
+}
+
+bool GameRule_InGame::OpenStoreIfChosen(GameRuleParameter_Lobby& lobby, eGameContinueParam::e choice) {
+  if (choice == eGameContinueParam::ShowPopup_Char) {
+    lobby.showUIPopup = "UIPopup_Store_Actor";
+  } else if (choice == eGameContinueParam::ShowPopup_Store) {
+    lobby.showUIPopup = "UIPopup_Store_Item";
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void GameRule_InGame::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/Json.h"
 #include "battle/modes/GameRule.h"
 #include "game/definitions/enums/CombatEnums.h"
@@ -9,12 +15,36 @@ class ExtraBuffManager;
 class ItemDropManager;
 class SubStageTableData;
 
+/// The switches of a battle in which the player casts skills and swaps characters.
+class GameRuleSet_Battle : public GameRuleSet_Default {
+ public:
+  /// `control` is who steers. With `hideDirectionInNetworkPlay` no skill direction shows while a network battle runs.
+  explicit GameRuleSet_Battle(eAutoPlayState::e control = eAutoPlayState::Manual,
+                              bool hideDirectionInNetworkPlay = false)
+      : _control(control), _hideDirectionInNetworkPlay(hideDirectionInNetworkPlay) {}
+
+  eAutoPlayState::e ControlEnabled() const override { return _control; }
+  bool SkillCastEnabled() const override { return true; }
+  bool SwapPCActorEnabled() const override { return true; }
+  bool ShowSkillDirection() const override;
+
+ private:
+  eAutoPlayState::e _control;
+  bool _hideDirectionInNetworkPlay;
+};
+
 /// The skeleton of every battle mode. It prepares the level and the squad, runs the battle in attempts until one has a
 /// result that stands, and then leaves the result screens and the way back to the mode.
 class GameRule_InGame : public GameRule {
   COMPONENT(GameRule_InGame, GameRule)
 
   GameRule_InGame();
+
+  /// What most battles are: one difficulty, no nuclear stage, played alone, with the buffs chosen before the start.
+  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
+  bool IsNuclearMode() const override { return false; }
+  bool IsNetworkPlay() const override { return false; }
+  std::vector<std::string> ActivatedRuleBuffs() const override;
 
   /// Starts the main loop, once the rule has initialised.
   bool SetScenarioStart();
@@ -49,11 +79,28 @@ class GameRule_InGame : public GameRule {
 
   /// Nothing, with the reason logged, when the stage's document is missing or damaged.
   static std::optional<LevelNode> LoadStageLevel(const Ptr<SubStageTableData>& stage);
+  /// Whether the mode was given a stage id and it names one of the mode's stages; what is wrong is logged under
+  /// `tag`.
+  bool CheckStageTid(std::string_view tag, std::string_view stageTid) const;
+  /// Puts every squad character at `place` of the level's start and its place in the squad, and switches it on; one
+  /// for whose place there is no position stays where it was made. The characters in squad order.
+  std::vector<Ref<GameActor>> PlaceSquad(const std::function<std::optional<Vector3>(Vector3, int)>& place) const;
+  /// The defeat screen of a mode that offers a continue at the first defeat only.
+  Routine FirstDefeatContinues(Callback<bool, eGameContinueParam::e> pCallback);
+
+  /// A lobby that opens `screen`; a plain one without `open`.
+  static Ptr<GameRuleParameter_Lobby> LobbyOpening(const char* screen, bool open = true);
+  /// A lobby at the episode of this battle's stage that opens `screen`.
+  Ptr<GameRuleParameter_Lobby> StageLobbyOpening(const char* screen) const;
+  /// Opens the character store or the item store instead, when the player chose one on a result screen; false when
+  /// neither was chosen.
+  static bool OpenStoreIfChosen(GameRuleParameter_Lobby& lobby, eGameContinueParam::e choice);
 
   void OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) override;
 
   virtual bool CheckValid() const = 0;
-  virtual std::optional<LevelNode> LoadLevelNode() const = 0;
+  /// The stage's own level, by default.
+  virtual std::optional<LevelNode> LoadLevelNode() const { return LoadStageLevel(GetSubStageData()); }
   virtual void PostInit() {}
   virtual bool UsingAutoSwap() const { return true; }
   virtual bool UsingDefaultDefeatRule() const { return true; }

@@ -9,17 +9,9 @@ struct GameRuleParameter_Preview;
 class GameRule_Preview : public GameRule_InGame {
   COMPONENT(GameRule_Preview, GameRule_InGame)
 
-  class GameRuleSet_Preview : public GameRuleSet_Default {
-   public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-  };
-
   Ptr<GameRuleSet> RuleSet() const override { return _previewRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Preview; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
+  /// The character is tried out without buffs.
   std::vector<std::string> ActivatedRuleBuffs() const override { return {}; }
   Ptr<UserSquadState> GetUserSquad() const override;
   /// No stage row: no stage drama and no drop box.
@@ -44,5 +36,5 @@ class GameRule_Preview : public GameRule_InGame {
   /// A lobby that opens no screen, carrying the character tried out.
   Ptr<GameRuleParameter_Lobby> LobbyCarryingActor() const;
 
-  static inline const Ptr<GameRuleSet> _previewRuleSet = New<GameRuleSet_Preview>();
+  static inline const Ptr<GameRuleSet> _previewRuleSet = New<GameRuleSet_Battle>();
 };

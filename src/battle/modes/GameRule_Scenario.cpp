@@ -34,10 +34,6 @@ eDifficulty::e GameRule_Scenario::CurrentDifficulty() const {
 
 bool GameRule_Scenario::IsNuclearMode() const { return Param() && Param()->isNuclear; }
 
-std::vector<std::string> GameRule_Scenario::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
-
 Ptr<SubStageTableData> GameRule_Scenario::GetSubStageData() const {
   const Ptr<GameRuleParameter_Scenario> param = Param();
   const auto episode = param ? GameTable_Stage::Instance()->FindMainStageTableData(param->mainStage) : nullptr;
@@ -96,9 +92,7 @@ Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliv
 }
 
 Routine GameRule_Scenario::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {
-  const bool isFirstDefeat = !GameContinued();
-  SetGameContinued(true);
-  co_await StageResultSteps::Defeat(this, isFirstDefeat, eStageType::Max, nullptr, pCallback);
+  return FirstDefeatContinues(std::move(pCallback));
 }
 
 /// The tutorial has its own plans for the lobby after the first two stages.
@@ -118,13 +112,7 @@ void GameRule_Scenario::DoContinueProcess(eGameContinueState::e eState, eGameCon
   const Ptr<SubStageTableData> next = eState == eGameContinueState::ToLobbyNextStage ? NextStage() : nullptr;
   lobby->mainStage = (next ? next : GetSubStageData())->parentMainStage;
   lobby->difficulty = Param()->difficulty;
-  if (eParam == eGameContinueParam::ShowPopup_Char) {
-    lobby->showUIPopup = "UIPopup_Store_Actor";
-  } else if (eParam == eGameContinueParam::ShowPopup_Store) {
-    lobby->showUIPopup = "UIPopup_Store_Item";
-  } else if (lobby->showStagesFirst) {
-    lobby->isNuclear = Param()->isNuclear;
-  }
+  if (!OpenStoreIfChosen(*lobby, eParam) && lobby->showStagesFirst) lobby->isNuclear = Param()->isNuclear;
   CallToLobby(lobby);
 }
 

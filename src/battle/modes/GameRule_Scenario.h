@@ -6,25 +6,16 @@
 class GameRule_Scenario : public GameRule_InGame {
   COMPONENT(GameRule_Scenario, GameRule_InGame)
 
-  class GameRuleSet_Scenario : public GameRuleSet_Default {
-   public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-  };
-
   Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Scenario; }
   eDifficulty::e CurrentDifficulty() const override;
   bool IsNuclearMode() const override;
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::SCENARIO; }
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   bool ContinueEnabled() const override;
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
@@ -35,5 +26,5 @@ class GameRule_Scenario : public GameRule_InGame {
   Ptr<SubStageTableData> NextStage() const;
   bool ShouldShowStageMap() const;
 
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Scenario>();
+  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

@@ -1,8 +1,6 @@
 #include "battle/modes/GameRule_TimeAttack.h"
 
-#include "battle/modes/RuleManager.h"
 #include "battle/modes/StageResultSteps.h"
-#include "framework/core/debug/QvDebug.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/SubStageTableData.h"
 #include "net/calls/RewardReplies.h"
@@ -17,22 +15,15 @@ DEFINE_COMPONENT(GameRule_TimeAttack)
 
 namespace {
 
+/// The time attack's screen, which every way out reopens.
+constexpr const char* kTimeAttackScreen = "UIPopup_Challenge_TimeAttack";
 constexpr int kSquadSlots = 3;
 constexpr int64_t kEmptySlot = 0;
 
 }  // namespace
 
-bool GameRule_TimeAttack::GameRuleSet_TimeAttack::ShowSkillDirection() const {
-  const Ref<GameRule> running = RuleManager::RunningRule();
-  return !(running && running->IsNetworkPlay());
-}
-
 eDifficulty::e GameRule_TimeAttack::CurrentDifficulty() const {
   return Param() ? Param()->difficulty : eDifficulty::Normal;
-}
-
-std::vector<std::string> GameRule_TimeAttack::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
 }
 
 Ptr<UserSquadState> GameRule_TimeAttack::GetUserSquad() const {
@@ -58,21 +49,11 @@ std::vector<int64_t> GameRule_TimeAttack::SquadUids(const std::vector<Ptr<Server
 }
 
 bool GameRule_TimeAttack::CheckValid() const {
-  if (!Param() || Param()->stageTid.empty()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[TimeAttackRule] stageTid can't be null or empty.");
-    return false;
-  }
-  if (!GetSubStageData()) {
-    QvDebug::PrintLog(eMessageType::Warning, "[TimeAttackRule] Current stage group is invalid!");
-    return false;
-  }
-  return true;
+  return CheckStageTid("[TimeAttackRule]", Param() ? Param()->stageTid : std::string());
 }
 
 void GameRule_TimeAttack::ChangeToLobby(bool bShowLinkedUI) {
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  if (bShowLinkedUI) lobby->showUIPopup = "UIPopup_Challenge_TimeAttack";
-  CallToLobby(lobby);
+  CallToLobby(LobbyOpening(kTimeAttackScreen, bShowLinkedUI));
 }
 
 Routine GameRule_TimeAttack::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
@@ -98,14 +79,7 @@ Routine GameRule_TimeAttack::ScenarioGame_Defeat(Callback<bool, eGameContinuePar
 }
 
 void GameRule_TimeAttack::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
-  const Ptr<SubStageTableData> stage = GetSubStageData();
-  const auto lobby = New<GameRuleParameter_Lobby>();
-  lobby->showStagesFirst = false;
-  lobby->mainStage = stage ? stage->parentMainStage : -1;
-  lobby->showUIPopup = "UIPopup_Challenge_TimeAttack";
-  if (eState == eGameContinueState::ToLobbyDefault) {
-    if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-    if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
-  }
+  const Ptr<GameRuleParameter_Lobby> lobby = StageLobbyOpening(kTimeAttackScreen);
+  if (eState == eGameContinueState::ToLobbyDefault) OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }

@@ -9,19 +9,9 @@
 class GameRule_TimeAttack : public GameRule_InGame {
   COMPONENT(GameRule_TimeAttack, GameRule_InGame)
 
-  class GameRuleSet_TimeAttack : public GameRuleSet_Default {
-   public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-    bool ShowSkillDirection() const override;
-  };
-
   Ptr<GameRuleSet> RuleSet() const override { return _timeAttackRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::TimeAttack; }
   eDifficulty::e CurrentDifficulty() const override;
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::TIMEATTACK; }
   Ptr<UserSquadState> GetUserSquad() const override;
   Ptr<SubStageTableData> GetSubStageData() const override;
@@ -32,7 +22,6 @@ class GameRule_TimeAttack : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   bool ContinueEnabled() const override { return false; }
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
@@ -41,5 +30,5 @@ class GameRule_TimeAttack : public GameRule_InGame {
  private:
   Ptr<GameRuleParameter_TimeAttack> Param() const { return RuleParam().As<GameRuleParameter_TimeAttack>(); }
 
-  static inline const Ptr<GameRuleSet> _timeAttackRuleSet = New<GameRuleSet_TimeAttack>();
+  static inline const Ptr<GameRuleSet> _timeAttackRuleSet = New<GameRuleSet_Battle>(eAutoPlayState::Manual, true);
 };
