@@ -298,6 +298,33 @@ TEST_F(InventoryScreens, ClosingTheFilterStoresItsTogglesAndAnnouncesItOnce) {
   EXPECT_FALSE(saved.sortSymbol.UpSort());
 }
 
+TEST_F(InventoryScreens, AFilterOpenedAgainOrLeftOpenSpeaksTheLanguageChosenMeanwhile) {
+  using Qv::QvLocaleTable;
+  struct BackToEnglish {
+    ~BackToEnglish() { QvLocaleTable::ChangeLanguage(SystemLanguage::English, true); }
+  } restore;
+  const auto keyLabel = [](Ref<UIPopup_SortFilter_Actor> popup) { return popup->Btn_Sort_Names().at(0)->GetText(); };
+  const auto inEach = [](std::string_view key) {
+    return std::pair{QvLocaleTable::GetLocalstring(SystemLanguage::English, key),
+                     QvLocaleTable::GetLocalstring(SystemLanguage::Korean, key)};
+  };
+  const auto [levelEn, levelKo] = inEach("UI_Level_Text");
+  ASSERT_NE(levelEn, levelKo);
+
+  auto popup = Open<UIPopup_SortFilter_Actor>();
+  EXPECT_EQ(keyLabel(popup), levelEn);
+  popup->ClosePopup();
+  Step(30);
+  QvLocaleTable::ChangeLanguage(SystemLanguage::Korean, true);
+  popup = Open<UIPopup_SortFilter_Actor>();
+  EXPECT_EQ(keyLabel(popup), levelKo);
+  EXPECT_EQ(TextOf(popup, "Grade0"), Format(inEach("UI_Filter_Grade").second, 1));
+
+  QvLocaleTable::ChangeLanguage(SystemLanguage::English, true);
+  EXPECT_EQ(keyLabel(popup), levelEn);
+  EXPECT_EQ(TextOf(popup, "Trans2"), Format(inEach("UI_Filter_Trans").first, 3));
+}
+
 // The sort control and the select box
 
 TEST_F(InventoryScreens, TheSortControlAnnouncesToListsThatCameAfterIt) {

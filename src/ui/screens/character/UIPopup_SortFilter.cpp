@@ -118,8 +118,7 @@ void UIPopup_SortFilter_Actor::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _gradeTexts, _transTexts);
 }
 
-void UIPopup_SortFilter_Actor::OnAwake() {
-  Base::OnAwake();
+void UIPopup_SortFilter_Actor::OnTextSetting() {
   LabelNumbered(_gradeTexts, "UI_Filter_Grade");
   LabelNumbered(_transTexts, "UI_Filter_Trans");
   LabelSorts<SortStateActor>();
@@ -144,10 +143,7 @@ void UIPopup_SortFilter_Actor::OnAccept() {
 
 // Equipment
 
-void UIPopup_SortFilter_ItemEquip::OnAwake() {
-  Base::OnAwake();
-  LabelSorts<SortStateEquip>();
-}
+void UIPopup_SortFilter_ItemEquip::OnTextSetting() { LabelSorts<SortStateEquip>(); }
 
 void UIPopup_SortFilter_ItemEquip::OnRefresh() {
   const SortStateEquip& state = Saved().sortEquip;
@@ -175,8 +171,7 @@ void UIPopup_SortFilter_ItemGlyph::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _gradeTexts);
 }
 
-void UIPopup_SortFilter_ItemGlyph::OnAwake() {
-  Base::OnAwake();
+void UIPopup_SortFilter_ItemGlyph::OnTextSetting() {
   LabelNumbered(_gradeTexts, "UI_Filter_Grade");
   LabelSorts<SortStateGlyph>();
 }
@@ -201,8 +196,7 @@ void UIPopup_SortFilter_ItemSymbol::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _slotTexts);
 }
 
-void UIPopup_SortFilter_ItemSymbol::OnAwake() {
-  Base::OnAwake();
+void UIPopup_SortFilter_ItemSymbol::OnTextSetting() {
   LabelNumbered(_slotTexts, "UI_Filter_Symbol_Slot");
   LabelSorts<SortStateSymbol>();
 }

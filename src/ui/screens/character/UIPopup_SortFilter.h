@@ -51,7 +51,8 @@ class UIPopup_SortFilter : public Qv::UIPopup {
   /// Every kind loads and stores its key and direction alike; the filters are its own.
   void LoadOrder(const Isort& state);
   void StoreOrder(Isort& state) const;
-  /// Each label is a key's text, one for each sort key.
+  /// Each label is a key's text, one for each sort key. The subclasses label their controls at every open and change
+  /// of language, since a clone is kept between opens.
   template <class State>
   void LabelSorts() {
     for (int i = 0; i < std::ssize(_btn_Sort_Names); ++i) SetSortLabel(i, State::GetSortTypeName(typename State::e(i)));
@@ -72,7 +73,7 @@ class UIPopup_SortFilter_Actor : public UIPopup_SortFilter {
   void Describe(Fields& f) override;
 
  protected:
-  void OnAwake() override;
+  void OnTextSetting() override;
   void OnRefresh() override;
   void OnAccept() override;
 
@@ -84,7 +85,7 @@ class UIPopup_SortFilter_ItemEquip : public UIPopup_SortFilter {
   COMPONENT(UIPopup_SortFilter_ItemEquip, UIPopup_SortFilter)
 
  protected:
-  void OnAwake() override;
+  void OnTextSetting() override;
   void OnRefresh() override;
   void OnAccept() override;
 };
@@ -94,7 +95,7 @@ class UIPopup_SortFilter_ItemGlyph : public UIPopup_SortFilter {
   void Describe(Fields& f) override;
 
  protected:
-  void OnAwake() override;
+  void OnTextSetting() override;
   void OnRefresh() override;
   void OnAccept() override;
 
@@ -107,7 +108,7 @@ class UIPopup_SortFilter_ItemSymbol : public UIPopup_SortFilter {
   void Describe(Fields& f) override;
 
  protected:
-  void OnAwake() override;
+  void OnTextSetting() override;
   void OnRefresh() override;
   void OnAccept() override;
 
