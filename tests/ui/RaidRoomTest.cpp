@@ -422,6 +422,12 @@ TEST_F(RaidPartyView, PlacesMembersAndDummiesInTheTwoOtherPlaces) {
        {2, View::kDummy},
        {"P2", "Ally 1"},
        false},
+      {"a dummy squad larger than the free places: no dummy takes a member's place",
+       {Member(2, false), Member(1, true, 3)},
+       2,
+       {2, View::kDummy},
+       {"P2", "Ally 2"},
+       false},
       {"three players, whatever the dummies",
        {Member(1, true, 2), Member(2, false), Member(3, false)},
        3,
@@ -457,6 +463,45 @@ TEST_F(RaidPartyView, SlidesThePartyPowerOnlyToANewValue) {
   view->SetPartyCP(12345);
   Step();
   EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 12,345");
+}
+
+TEST_F(RaidPartyView, ASlideUnderWayTurnsTowardTheNewValue) {
+  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
+  Step();
+  view->ClearOtherPlayerUI();
+  // Back to the settled value before the slide has ended: the line comes back to it too.
+  view->SetPartyCP(12345);
+  StepFor(0.2f);
+  view->SetPartyCP(0);
+  StepFor(1);
+  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 0");
+  // On to another value halfway: the line ends there, and a later call for it starts nothing.
+  view->SetPartyCP(3000);
+  StepFor(0.3f);
+  view->SetPartyCP(1000);
+  StepFor(1);
+  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 1,000");
+  view->SetPartyCP(1000);
+  Step();
+  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 1,000");
+}
+
+TEST_F(RaidPartyView, APeersCharacterOfAKindTheGameDoesNotKnowShowsItOnTheWayIn) {
+  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
+  Step();
+  view->ClearOtherPlayerUI();
+  NetworkPlayer stranger = Member(2, false);
+  stranger.data->squad->characters.at(0)->charTid = "PC_999_Nobody";
+  NetworkPlayer master = Member(3, false, 2);
+  master.data->dummySquad->characters.at(0)->charTid = "PC_999_Nobody";
+  view->Refresh(stranger, 2);
+  view->Refresh(master, 2);
+  Step();
+  EXPECT_EQ(view->PartyOrder(), (std::array<int, 2>{2, 3}));
+  EXPECT_TRUE(PartOf(view, "Other0/Connecting")->IsActiveSelf());
+  EXPECT_EQ(Shown(view, "Other0/Nickname"), "");
+  EXPECT_EQ(Shown(view, "Other1/Nickname"), "P3");
+  EXPECT_THAT(view->GetRaidSquadState().actors, testing::Contains(nullptr).Times(2));
 }
 
 TEST(RaidRoomCode, TellsCodesFromOtherText) {

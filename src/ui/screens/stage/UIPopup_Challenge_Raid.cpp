@@ -25,7 +25,8 @@ DEFINE_COMPONENT(UIPopup_Challenge_Raid)
 namespace {
 
 constexpr const char* kRaidTicket = "Ticket_NormalRaid";
-constexpr float kCountdownStep = 1;
+// Well under a second, so that the countdown never skips one.
+constexpr float kCountdownStep = 0.25f;
 
 Ptr<ServerData_RaidState> StateOf(const std::string& raidTid) {
   const Ptr<FullUserData> me = UserDataManager::MyUserData();

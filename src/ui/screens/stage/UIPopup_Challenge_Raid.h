@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "framework/presentation/popup/UIPopup.h"
+#include "ui/lobby/menu/PopupButtons.h"
 
 class RectTransform;
 class SubStageTableData;
@@ -12,15 +12,15 @@ class UIElement_RaidInfo;
 
 /// The raid list: the levels of one raid with the player's clears, the rewarded entries left today and the time to
 /// the daily reset. Each level leads into a live room.
-class UIPopup_Challenge_Raid : public Qv::UIPopup {
-  COMPONENT(UIPopup_Challenge_Raid, Qv::UIPopup)
+class UIPopup_Challenge_Raid : public UIPopupEventer {
+  COMPONENT(UIPopup_Challenge_Raid, UIPopupEventer)
 
   static constexpr int SCROLLVIEW_BASEVALUE = 50;
 
   void Init(const std::string& szRaidTid);
   void Refresh();
   /// Reopened by name after a raid or a failed join, with the raid's tid as the command.
-  void SetUICommand(const std::string& command);
+  void SetUICommand(const std::string& command) override;
   int GetRemainRewardCount() const { return m_myRewardRemain; }
   /// Rewarded entries left today: the daily limit with the extra plays, less those used, plus the raid tickets.
   static int RemainingRewards(const std::string& raidTid, int* limit = nullptr);

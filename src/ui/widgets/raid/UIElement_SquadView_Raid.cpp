@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "game/Shortcuts.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/actors/GameTable_DeckBuffList.h"
 #include "player/records/RankingRecords.h"
 #include "player/records/ServerData_Actor_Client.h"
@@ -37,9 +39,13 @@ void Show(const Ref<SceneObject>& mark, bool shown) {
   if (mark && mark->IsActiveSelf() != shown) mark->SetActive(shown);
 }
 
+/// A peer may publish any record, so a character of a kind that the game does not know counts as none.
 Ptr<ServerData_Actor_Client> FirstOf(const Ptr<ServerData_PvPSquad>& squad, size_t index = 0) {
   if (!squad || squad->characters.size() <= index || !squad->characters[index]) return nullptr;
-  return squad->characters[index]->CreateClientData(squad.Get());
+  const Ptr<ServerData_Actor>& record = squad->characters[index];
+  const std::string tid(record->charTid);
+  if (tid.empty() || !GameTable_Actor::Instance()->FindActorData<ActorTableData_PC>(tid, false)) return nullptr;
+  return record->CreateClientData(squad.Get());
 }
 
 }  // namespace
@@ -63,6 +69,8 @@ void UIElement_SquadView_Raid::OnStart() {
 }
 
 void UIElement_SquadView_Raid::OnDisable() {
+  // Routines end with their object, the slide among them.
+  _sliding = false;
   m_dummySet.fill(false);
   m_prevPartyCount = 0;
   m_prevDummyCount = 0;
@@ -75,6 +83,7 @@ void UIElement_SquadView_Raid::ClearOtherPlayerUI() {
     SafeSetText(At(m_otherPlayerNickName, place), "");
     m_nowPartyOrder[place] = kEmpty;
   }
+  StopSlide();
   m_prevPartyCP = 0;
   SafeSetText(m_nowPartyCPNum, "0");
   ShilhouetteInit();
@@ -196,10 +205,11 @@ void UIElement_SquadView_Raid::Refresh(const NetworkPlayer& player, int playerCo
           place = GetEmptyPartyOrder(nullptr);
           if (place < 0 && dummyCount == m_prevDummyCount) place = GetOtherPlayerOrder(nullptr);
         }
-        if (place < 0 || place >= kOtherPlaces) continue;
+        const Ptr<ServerData_Actor_Client> dummy = FirstOf(dummies, i);
+        // A dummy never takes the place of a member.
+        if (!dummy || place < 0 || place >= kOtherPlaces || m_nowPartyOrder[place] > 0) continue;
         m_nowPartyOrder[place] = kDummy;
         _dummyNumbers[place] = i + 1;
-        const Ptr<ServerData_Actor_Client> dummy = FirstOf(dummies, i);
         ShowPlace(place, DummyName(i + 1), dummy, true, true);
         m_prevDummyCount = dummyCount;
         RefreshRaidSquadState(dummy);
@@ -266,18 +276,29 @@ void UIElement_SquadView_Raid::ShowPower(float value) {
 
 void UIElement_SquadView_Raid::SetPartyCP(int myPartyCP) {
   const float target = static_cast<float>(myPartyCP);
-  if (target == m_prevPartyCP) return;
-  StartRoutine(SlidePower(target));
+  if (target == (_sliding ? _slideTarget : m_prevPartyCP)) return;
+  // One slide at a time: a second would write the line beside the first, and the later to end would win.
+  _slideStart = _sliding ? _slideCurrent : m_prevPartyCP;
+  _slideCurrent = _slideStart;
+  _slideTarget = target;
+  if (_sliding) return;
+  _sliding = true;
+  _slide = StartRoutine(SlidePower());
 }
 
-Routine UIElement_SquadView_Raid::SlidePower(float target) {
-  const float start = m_prevPartyCP;
-  float current = start;
-  while (current != target) {
+void UIElement_SquadView_Raid::StopSlide() {
+  _slide.Stop();
+  _sliding = false;
+}
+
+Routine UIElement_SquadView_Raid::SlidePower() {
+  while (_slideCurrent != _slideTarget) {
     co_await EndOfFrame();
-    const float step = m_slidingAnimTime * Time::Delta() * (target - start);
-    current = (target > start) ? std::min(current + step, target) : std::max(current + step, target);
-    ShowPower(current);
+    const float step = m_slidingAnimTime * Time::Delta() * (_slideTarget - _slideStart);
+    _slideCurrent = _slideTarget > _slideStart ? std::min(_slideCurrent + step, _slideTarget)
+                                               : std::max(_slideCurrent + step, _slideTarget);
+    ShowPower(_slideCurrent);
   }
-  m_prevPartyCP = target;
+  m_prevPartyCP = _slideTarget;
+  _sliding = false;
 }

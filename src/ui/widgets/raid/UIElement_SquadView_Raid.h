@@ -35,7 +35,7 @@ class UIElement_SquadView_Raid : public Component {
   const UserSquadState& GetRaidSquadState() const { return m_raidSquadState; }
   virtual Ptr<ServerData_Actor_Client> GetSquadActor(int nIndex) const { return m_raidSquadState.actors.at(nIndex); }
   void RefreshDeckBuff();
-  /// Slides the power line to the value.
+  /// Slides the power line to the value; a slide under way turns toward it from where it stands.
   void SetPartyCP(int myPartyCP);
   /// The power line and the dummies' names in the current language.
   void RefreshTexts();
@@ -65,7 +65,8 @@ class UIElement_SquadView_Raid : public Component {
   static std::string DummyName(int number);
   void ShowPlace(int place, const std::string& nickname, Ptr<ServerData_Actor_Client> character, bool ready,
                  bool isDummy);
-  Routine SlidePower(float target);
+  void StopSlide();
+  Routine SlidePower();
 
   Ref<UIList_CharCard> m_mainPlayer;
   Ref<SceneObject> m_mainPlayerReady, m_mainPlayerConnecting;
@@ -88,4 +89,8 @@ class UIElement_SquadView_Raid : public Component {
   std::array<int, kOtherPlaces> _dummyNumbers{};
   int m_prevDummyCount = 0;
   UserSquadState m_raidSquadState;
+  // The power slide under way: it runs from `_slideStart` toward `_slideTarget` and now stands at `_slideCurrent`.
+  RoutineHandle _slide;
+  bool _sliding = false;
+  float _slideStart = 0, _slideTarget = 0, _slideCurrent = 0;
 };
