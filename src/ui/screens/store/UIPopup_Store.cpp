@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "battle/modes/LobbyBGMManager.h"
+#include "framework/core/debug/QvDebug.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
@@ -283,6 +284,11 @@ std::string UIPopup_Store::SlotName(const StoreTableData_Product& product, int p
 }
 
 bool UIPopup_Store::IsEmptyShown() const { return m_emptyMessageObj && m_emptyMessageObj->IsActiveSelf(); }
+
+void UIPopup_Store::ShowEmptyForMissing(int place) {
+  Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("#로그 [UIPopup_Store] vProduct{0} == null", place));
+  ShowEmpty();
+}
 
 void UIPopup_Store::BlankCheck() {
   const bool countdown = (_root_TimeDest_Event && _root_TimeDest_Event->IsActiveSelf()) ||

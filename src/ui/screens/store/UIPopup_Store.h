@@ -4,6 +4,7 @@
 #include "framework/presentation/popup/UIPopup.h"
 #include "game/content/store/StoreTableData.h"
 #include "game/definitions/enums/EconomyEnums.h"
+#include "ui/widgets/store/UIList_StoreSlot.h"
 
 class UIFeature_ToggleGroupSFX;
 class UIList_StoreTab;
@@ -60,6 +61,12 @@ class UIPopup_Store : public Qv::UIPopup {
   void TickCountdowns();
   void OnResponseGetStoreHistory(Ptr<ServerResponse_Game> pResponse);
   bool IsEmptyShown() const;
+  /// Puts `products` into the active slots of `pool` from place `first` on: each slot is named, drawn, sends its click
+  /// to `onClick` and is then handed to `finish` with its place. A missing product or slot empties the whole list
+  /// instead. How many products were put in.
+  template <class Slot, class Finish>
+  int FillSlots(Qv::LocalObjectPool<Slot>& pool, const ProductList& products, int first,
+                const Callback<Ref<UIList_StoreSlot>>& onClick, Finish finish);
   /// A fixed product's slot is named after it, a rotating one after its place, so that a lesson can point at them.
   static std::string SlotName(const StoreTableData_Product& product, int place);
   /// Sends the renewal of a rotating list at most once until its reply.
@@ -94,8 +101,31 @@ class UIPopup_Store : public Qv::UIPopup {
   void BuildTabs();
   void MarkNotified() const;
   void OnTabChanged(eStoreMenu::e eMenu);
+  /// Logs the place that had no product, and shows the empty list.
+  void ShowEmptyForMissing(int place);
 
   std::vector<Ptr<StoreTableData_Menu>> _menus;
   bool _historyInFlight = false;
   bool _purchaseInFlight = false;
 };
+
+template <class Slot, class Finish>
+int UIPopup_Store::FillSlots(Qv::LocalObjectPool<Slot>& pool, const ProductList& products, int first,
+                             const Callback<Ref<UIList_StoreSlot>>& onClick, Finish finish) {
+  for (int i = 0; i < std::ssize(products); ++i) {
+    const int place = first + i;
+    if (!products[i] || place >= pool.ActivatedCount()) {
+      if (!IsEmptyShown()) {
+        pool.ChangeObjectCount(0);
+        ShowEmptyForMissing(place);
+      }
+      return i;
+    }
+    const Ref<Slot> slot = pool.Item(place);
+    slot->Object()->SetName(SlotName(*products[i], place));
+    slot->SetData(products[i], _menuData);
+    slot->onClicked = onClick;
+    finish(*slot, place);
+  }
+  return static_cast<int>(products.size());
+}

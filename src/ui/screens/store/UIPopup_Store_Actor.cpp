@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Format.h"
-#include "framework/core/debug/QvDebug.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
@@ -162,36 +160,22 @@ int UIPopup_Store_Actor::SetStoreListData(Qv::LocalObjectPool<UIList_StoreSlot_A
   std::erase_if(vProduct, isAdvert);
   vPool.ChangeObjectCount(vPool.ActivatedCount() - static_cast<int>(adverts));
 
-  for (int i = 0; i < std::ssize(vProduct); ++i) {
-    const int place = nStartInd + i;
-    if (!vProduct[i] || place >= vPool.ActivatedCount()) {
-      if (!IsEmptyShown()) {
-        Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("#로그 [UIPopup_Store] vProduct{0} == null", place));
-        vPool.ChangeObjectCount(0);
-        ShowEmpty();
-      }
-      return i;
-    }
-    const Ref<UIList_StoreSlot_Actor> slot = vPool.Item(place);
-    slot->Object()->SetName(SlotName(*vProduct[i], place));
-    slot->SetData(vProduct[i], _menuData);
-    slot->onClicked = {this, &UIPopup_Store_Actor::OnClickSlot};
-
-    // The summons come in pairs, a single draw at even places and a ten-draw at odd ones.
-    std::string_view coupon;
-    if (place % 2 == 0 && singleCoupon && !slot->GetBtnTypeFreeCheck()) {
-      coupon = kSingleCoupon;
-    } else if (place % 2 == 1 && tenCoupon) {
-      coupon = kTenCoupon;
-    }
-    SafeActive(slot->TicketObj(), !coupon.empty());
-    SafeActive(slot->ButtonElements(), coupon.empty());
-    if (!coupon.empty()) {
-      const auto row = GameTable_Item::Instance()->FindCouponData(coupon);
-      SafeSetImage(slot->TicketImg(), row ? SpriteOf(row->iconData) : nullptr);
-    }
-  }
-  return static_cast<int>(vProduct.size());
+  return FillSlots(vPool, vProduct, nStartInd, {this, &UIPopup_Store_Actor::OnClickSlot},
+                   [&](UIList_StoreSlot_Actor& slot, int place) {
+                     // The summons come in pairs, a single draw at even places and a ten-draw at odd ones.
+                     std::string_view coupon;
+                     if (place % 2 == 0 && singleCoupon && !slot.GetBtnTypeFreeCheck()) {
+                       coupon = kSingleCoupon;
+                     } else if (place % 2 == 1 && tenCoupon) {
+                       coupon = kTenCoupon;
+                     }
+                     SafeActive(slot.TicketObj(), !coupon.empty());
+                     SafeActive(slot.ButtonElements(), coupon.empty());
+                     if (!coupon.empty()) {
+                       const auto row = GameTable_Item::Instance()->FindCouponData(coupon);
+                       SafeSetImage(slot.TicketImg(), row ? SpriteOf(row->iconData) : nullptr);
+                     }
+                   });
 }
 
 void UIPopup_Store_Actor::GachaTicketViewSet() {

@@ -172,23 +172,8 @@ int UIPopup_Store_Item::SetStoreListData(Qv::LocalObjectPool<UIList_StoreSlot_It
     vPool.ChangeObjectCount(0);
     return 0;
   }
-  for (int i = 0; i < std::ssize(vProduct); ++i) {
-    const int place = nStartInd + i;
-    if (!vProduct[i] || place >= vPool.ActivatedCount()) {
-      if (!IsEmptyShown()) {
-        Qv::QvDebug::PrintLog(Qv::eMessageType::Error, Format("#로그 [UIPopup_Store] vProduct{0} == null", place));
-        vPool.ChangeObjectCount(0);
-        ShowEmpty();
-      }
-      return i;
-    }
-    const Ref<UIList_StoreSlot_Item> slot = vPool.Item(place);
-    slot->Object()->SetName(SlotName(*vProduct[i], place));
-    slot->SetData(vProduct[i], _menuData);
-    slot->onClicked = {this, &UIPopup_Store_Item::OnClickSlot};
-    SafeActive(slot->ButtonElements(), true);
-  }
-  return static_cast<int>(vProduct.size());
+  return FillSlots(vPool, vProduct, nStartInd, {this, &UIPopup_Store_Item::OnClickSlot},
+                   [](UIList_StoreSlot_Item& slot, int) { SafeActive(slot.ButtonElements(), true); });
 }
 
 void UIPopup_Store_Item::ShowEmpty() {
