@@ -31,10 +31,6 @@ constexpr Color kPickUpColour{1, 0.92156863f, 0.015686275f, 1};
 
 int Var(eGameEnvVar::e variable) { return GameTable_EnvVars::GetVarInt(variable); }
 
-int64_t DiscountedPrice(int64_t price, float rate) {
-  return price - static_cast<int64_t>(rate * static_cast<float>(price));
-}
-
 /// Today's free draws of the product, and the time of the latest.
 int FreeDrawsToday(const FullUserData& me, const std::string& tid, int64_t& latest) {
   latest = 0;
@@ -89,12 +85,34 @@ void UIList_StoreSlot::OnClickShowProbability() {
 
 // Drawing
 
-void UIList_StoreSlot::SetData(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTableData_Menu> pMenu) {
-  _product = pProduct;
-  _menu = pMenu;
+bool UIList_StoreSlot::TakeProduct(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTableData_Menu> pMenu) {
+  _product = std::move(pProduct);
+  _menu = std::move(pMenu);
   _lastGachaTime = 0;
   _useTimer = false;
-  if (!_product) return;
+  if (!_product) return false;
+  const StoreTableData_Product& product = *_product;
+  SafeSetImage(_background, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.background)));
+  SafeSetImage(_icon, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.icon)));
+  SafeSetText(_subject, Localised(product.localName));
+  SafeSetText(_description, product.category == eStoreMenu::Store_Event ? "" : Localised(product.localDesc));
+  SafeActive(_subject, product.showProductInfo);
+  SafeActive(_description, product.showProductInfo);
+  SafeActive(_markRoot, product.showProductInfo);
+  return true;
+}
+
+bool UIList_StoreSlot::IsOnSale(const StoreTableData_Product& product) {
+  return product.term &&
+         (product.term->termType == eStoreTermType::Sale || product.term->termType == eStoreTermType::TermTime_Sale);
+}
+
+int64_t UIList_StoreSlot::DiscountedPrice(int64_t price, float rate) {
+  return price - static_cast<int64_t>(rate * static_cast<float>(price));
+}
+
+void UIList_StoreSlot::SetData(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTableData_Menu> pMenu) {
+  if (!TakeProduct(std::move(pProduct), std::move(pMenu))) return;
   const StoreTableData_Product& product = *_product;
 
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
@@ -107,22 +125,14 @@ void UIList_StoreSlot::SetData(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTa
   if (product.TId() == kEquipmentSummon ? !equipAdSpent : product.TId() == kCharacterSummon && !charAdSpent)
     ShowAdBadges(true);
 
-  SafeSetImage(_background, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.background)));
-  SafeSetImage(_icon, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.icon)));
-  SafeSetText(_subject, Localised(product.localName));
-  SafeSetText(_description, product.category == eStoreMenu::Store_Event ? "" : Localised(product.localDesc));
   if (_root_Bonus) {
     SafeActive(_root_Bonus, product.bonusCount > 0);
     if (product.bonusCount > 0) SafeSetText(_description_Bonus, Format("{0}", product.bonusCount));
   }
   SafeActive(_root_FreeTime, false);
 
-  const bool sale = product.term && (product.term->termType == eStoreTermType::Sale ||
-                                     product.term->termType == eStoreTermType::TermTime_Sale);
+  const bool sale = IsOnSale(product);
   const bool info = product.showProductInfo;
-  SafeActive(_subject, info);
-  SafeActive(_description, info);
-  SafeActive(_markRoot, info);
   if (info) {
     SafeActive(_root_Mark_Refresh, false);
     SafeActive(_root_Mark_Fixed,

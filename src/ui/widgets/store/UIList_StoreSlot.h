@@ -43,6 +43,12 @@ class UIList_StoreSlot : public Component {
   void OnFixedStep() override;
 
  protected:
+  /// Keeps the product and its menu, and draws what every form shows alike: the background, the icon, and the name,
+  /// the description and the mark, which show only with the product's information. False without a product.
+  bool TakeProduct(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTableData_Menu> pMenu);
+  static bool IsOnSale(const StoreTableData_Product& product);
+  /// The price less the discount, the discount rounded down.
+  static int64_t DiscountedPrice(int64_t price, float rate);
   /// Shows the advert badges of the two summons that can be drawn by watching one.
   virtual void ShowAdBadges(bool bShown);
   /// The period of a product with a term, while its information is shown.

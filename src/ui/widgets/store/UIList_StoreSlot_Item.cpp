@@ -18,26 +18,14 @@ void UIList_StoreSlot_Item::Describe(Fields& f) {
 }
 
 void UIList_StoreSlot_Item::SetData(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTableData_Menu> pMenu) {
-  _product = pProduct;
-  _menu = pMenu;
-  _lastGachaTime = 0;
-  _useTimer = false;
-  if (!_product) return;
+  if (!TakeProduct(std::move(pProduct), std::move(pMenu))) return;
   const StoreTableData_Product& product = *_product;
-
-  SafeSetImage(_background, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.background)));
-  SafeSetImage(_icon, SpriteOf(GameTable_Icon::Instance()->FindIconData(product.icon)));
-  SafeSetText(_subject, Localised(product.localName));
-  SafeSetText(_description, product.category == eStoreMenu::Store_Event ? "" : Localised(product.localDesc));
   SafeSetText(_getCount, Format(" X {0}", product.getCount));
 
   const auto& term = product.term;
   const bool termTime = term && term->termType == eStoreTermType::TermTime && product.getCount < 10;
-  const bool sale = term && (term->termType == eStoreTermType::Sale || term->termType == eStoreTermType::TermTime_Sale);
+  const bool sale = IsOnSale(product);
   const bool info = product.showProductInfo;
-  SafeActive(_subject, info);
-  SafeActive(_description, info);
-  SafeActive(_markRoot, info);
   SafeActive(_showProbability, info && product.itemType == eStoreItemType::RANDOMBOX);
   SafeActive(_description_Sale, termTime || (info && sale));
   SafeActive(_description_CountLimit, IsLimited());
@@ -72,9 +60,8 @@ void UIList_StoreSlot_Item::SetButton(bool bOnSale) {
     return SetButtonCash(BUTTONTYPE::BUY, true, eCostType::ENCASH, price, -1, symbol);
   }
   if (bOnSale) {
-    const int64_t value = product.purchaseValue;
     Base::SetButton(BUTTONTYPE::SALE, false, product.purchaseType,
-                    value - static_cast<int64_t>(product.term->discountRate * static_cast<float>(value)), value);
+                    DiscountedPrice(product.purchaseValue, product.term->discountRate), product.purchaseValue);
   } else {
     Base::SetButton(BUTTONTYPE::BUY, false, product.purchaseType, product.purchaseValue, -1);
   }
