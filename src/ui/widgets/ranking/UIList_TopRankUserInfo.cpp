@@ -64,6 +64,18 @@ bool IsMe(const ServerData_PvPUserRank& entry) {
   return std::string(entry.uid) == UserDataManager::MyUserData()->UniqueID();
 }
 
+/// What a squad fetched for a line brings: the entry keeps a copy of its own, and then `shown` runs.
+template <class Response, class Entry, class Shown>
+Callback<Ptr<Response>> KeepFetchedSquad(const Tracked* line, Ptr<Entry> entry, Shown shown) {
+  return {line, [entry, shown](Ptr<Response> pResponse) {
+            if (!pResponse || !pResponse->IsSuccess() || !pResponse->squard) return;
+            auto copy = New<ServerData_PvPSquad>();
+            copy->CopyFrom(*pResponse->squard);
+            entry->squard = copy;
+            shown();
+          }};
+}
+
 int AccountLevel() { return static_cast<int>(UserDataManager::MyUserData()->UserLevel()); }
 int OpenLevel() { return GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP); }
 
@@ -97,6 +109,29 @@ void UIList_TopRankUserInfo::SetSquad(const std::vector<Ptr<ServerData_Actor>>* 
   }
 }
 
+void UIList_TopRankUserInfo::SetEntrySquad(const Ptr<ServerData_PvPSquad>& squad) {
+  SetSquad(squad && !squad->characters.empty() ? &squad->characters : nullptr);
+}
+
+void UIList_TopRankUserInfo::Clear(bool isAiPvp) {
+  SetName("");
+  SetRank(0);
+  SetAttackPower(0, isAiPvp);
+  SetSquad(nullptr);
+  SetFocused(false);
+}
+
+void UIList_TopRankUserInfo::SetRankSprites(int nRank, const std::optional<GameDefine::RankSprites>& sprites) {
+  SafeActive(_rankIcon, nRank >= 1);
+  SafeActive(_RankBg, nRank >= 1);
+  if (nRank < 1) return SafeSetText(_rankDest, "");
+  if (sprites) {
+    SafeSetImage(_rankIcon, sprites->medal);
+    SafeSetImage(_RankBg, sprites->background);
+  }
+  SafeSetText(_rankDest, std::to_string(nRank));
+}
+
 void UIList_TopRankUserInfo::SetRank(int nRank) {
   SafeActive(_rankIcon, nRank >= 1);
   if (nRank < 1) return SafeSetText(_rankDest, "");
@@ -113,15 +148,7 @@ void UIList_TopRankUserInfo::onUpdateItem(int index) {
 // Arena
 
 void UIList_TopRankUserInfoArena::SetRank(int nRank) {
-  const auto sprites = nRank >= 1 ? GameDefine::GetRankArenaSprite(nRank) : std::nullopt;
-  SafeActive(_rankIcon, nRank >= 1);
-  SafeActive(_RankBg, nRank >= 1);
-  if (nRank < 1) return SafeSetText(_rankDest, "");
-  if (sprites) {
-    SafeSetImage(_rankIcon, sprites->medal);
-    SafeSetImage(_RankBg, sprites->background);
-  }
-  SafeSetText(_rankDest, std::to_string(nRank));
+  SetRankSprites(nRank, nRank >= 1 ? GameDefine::GetRankArenaSprite(nRank) : std::nullopt);
 }
 
 void UIList_TopRankUserInfoArena::Bind(int index) {
@@ -146,14 +173,7 @@ void UIList_TopRankUserInfoArena::SetMyInfo() {
 }
 
 void UIList_TopRankUserInfoArena::Refresh() {
-  if (!_entry) {
-    SetName("");
-    SetRank(0);
-    SetAttackPower(0, false);
-    SetSquad(nullptr);
-    SetFocused(false);
-    return;
-  }
+  if (!_entry) return Clear(false);
   SetName(_entry->name);
   SetRank(_entry->position);
   const Ptr<ServerData_PvPSquad>& squad = _entry->squard;
@@ -165,8 +185,8 @@ void UIList_TopRankUserInfoArena::Refresh() {
     }
   }
   SetAttackPower(power, false);
-  SetSquad(squad && !squad->characters.empty() ? &squad->characters : nullptr);
-  SetFocused(std::string(_entry->uid) == UserDataManager::MyUserData()->UniqueID());
+  SetEntrySquad(squad);
+  SetFocused(IsMe(*_entry));
 }
 
 void UIList_TopRankUserInfoArena::OnClickUserInfo() {
@@ -174,15 +194,11 @@ void UIList_TopRankUserInfoArena::OnClickUserInfo() {
   if (_entry->squard) return OpenUserInfo();
   const Ptr<ServerData_PvPUserRank> entry = _entry;
   UserDataManager::MyUserData()->RequestGameResult_PvPGetSquard(
-      entry->uid, {this, [this, entry](Ptr<ServerResponse_PvPGetSquard> pResponse) {
-                     if (!pResponse || !pResponse->IsSuccess() || !pResponse->squard) return;
-                     auto copy = New<ServerData_PvPSquad>();
-                     copy->CopyFrom(*pResponse->squard);
-                     entry->squard = copy;
-                     if (_entry != entry) return;
-                     Refresh();
-                     OpenUserInfo();
-                   }});
+      entry->uid, KeepFetchedSquad<ServerResponse_PvPGetSquard>(this, entry, [this, entry] {
+        if (_entry != entry) return;
+        Refresh();
+        OpenUserInfo();
+      }));
 }
 
 void UIList_TopRankUserInfoArena::OpenUserInfo() {
@@ -198,15 +214,7 @@ void UIList_TopRankUserInfoLeague::Describe(Fields& f) {
 }
 
 void UIList_TopRankUserInfoLeague::SetRank(int nRank) {
-  const auto sprites = nRank >= 1 ? GameDefine::GetRankLeagueSprite(nRank) : std::nullopt;
-  SafeActive(_rankIcon, nRank >= 1);
-  SafeActive(_RankBg, nRank >= 1);
-  if (nRank < 1) return SafeSetText(_rankDest, "");
-  if (sprites) {
-    SafeSetImage(_rankIcon, sprites->medal);
-    SafeSetImage(_RankBg, sprites->background);
-  }
-  SafeSetText(_rankDest, std::to_string(nRank));
+  SetRankSprites(nRank, nRank >= 1 ? GameDefine::GetRankLeagueSprite(nRank) : std::nullopt);
 }
 
 void UIList_TopRankUserInfoLeague::Bind(int index) {
@@ -219,18 +227,12 @@ void UIList_TopRankUserInfoLeague::SetMyInfo() {
   SetName(me->UserNickName());
   const auto& league = me->Challange_AIArena();
   const Ptr<ServerData_AIPvPUserRank> entry = league ? league->leaderBoardMy : nullptr;
-  if (!entry) {
-    SetRank(0);
+  // A player still below the league's level has an entry but no place in it yet.
+  if (!entry || AccountLevel() < OpenLevel()) {
+    SetRank(entry ? INT_MIN : 0);
     SetAttackPower(0, true);
     SetSquad(&EmptySquad());
-    SafeSetText(_leagueDest, "");
-    return;
-  }
-  if (AccountLevel() < OpenLevel()) {
-    SetRank(INT_MIN);
-    SetAttackPower(0, true);
-    SetSquad(&EmptySquad());
-    SafeSetText(_leagueDest, "-");
+    SafeSetText(_leagueDest, entry ? "-" : "");
     return;
   }
   SetRank(entry->position);
@@ -241,19 +243,14 @@ void UIList_TopRankUserInfoLeague::SetMyInfo() {
 
 void UIList_TopRankUserInfoLeague::Refresh() {
   if (!_entry) {
-    SetName("");
-    SetRank(0);
-    SetAttackPower(0, true);
-    SetSquad(nullptr);
-    SetFocused(false);
+    Clear(true);
     SafeSetText(_leagueDest, "");
     return;
   }
   SetName(_entry->name);
   SetRank(_entry->position);
   SetAttackPower(_entry->score, true);
-  const Ptr<ServerData_PvPSquad>& squad = _entry->squard;
-  SetSquad(squad && !squad->characters.empty() ? &squad->characters : nullptr);
+  SetEntrySquad(_entry->squard);
   SetFocused(IsMe(*_entry));
   SafeSetText(_leagueDest, TierName(_entry->score));
 }
@@ -263,15 +260,11 @@ void UIList_TopRankUserInfoLeague::OnClickUserInfo() {
   if (_entry->squard) return OpenUserInfo();
   const Ptr<ServerData_AIPvPUserRank> entry = _entry;
   UserDataManager::MyUserData()->RequestGameResult_AIPvPGetSquard(
-      entry->uid, {this, [this, entry](Ptr<ServerResponse_AIPvPGetSquard> pResponse) {
-                     if (!pResponse || !pResponse->IsSuccess() || !pResponse->squard) return;
-                     auto copy = New<ServerData_PvPSquad>();
-                     copy->CopyFrom(*pResponse->squard);
-                     entry->squard = copy;
-                     if (_entry != entry) return;
-                     Refresh();
-                     OpenUserInfo();
-                   }});
+      entry->uid, KeepFetchedSquad<ServerResponse_AIPvPGetSquard>(this, entry, [this, entry] {
+        if (_entry != entry) return;
+        Refresh();
+        OpenUserInfo();
+      }));
 }
 
 void UIList_TopRankUserInfoLeague::OpenUserInfo() {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/controls/RecyclingScrollView.h"
+#include "game/definitions/GameDefine.h"
 
 class UIList_Slot_Actor;
 struct ServerData_AIPvPUserRank;
 struct ServerData_Actor;
 struct ServerData_ContentAIArena_Client;
+struct ServerData_PvPSquad;
 struct ServerData_PvPUserRank;
 
 /// A line of a leader board: rank, name, power and squad. The kinds read their board from the player state.
@@ -34,6 +37,12 @@ class UIList_TopRankUserInfo : public Component, public RecycledRow {
  protected:
   virtual void OnClickUserInfo() {}
   virtual void Bind(int index) {}
+  /// The medal and its background of a board that draws its own, and the rank in figures.
+  void SetRankSprites(int nRank, const std::optional<GameDefine::RankSprites>& sprites);
+  /// A line of nobody: no name, rank, power or squad.
+  void Clear(bool isAiPvp);
+  /// The squad of a board entry, none when it has no characters.
+  void SetEntrySquad(const Ptr<ServerData_PvPSquad>& squad);
 
   Ref<Button> _btn_UserInfo;
   Ref<Text> _nameDest, _rankDest, _combatPower;
