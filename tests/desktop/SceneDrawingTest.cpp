@@ -7,6 +7,7 @@
 #include "engine/render/PostEffects.h"
 #include "engine/render/renderers/MeshOutline.h"
 #include "engine/render/renderers/Projectors.h"
+#include "engine/templates/Templates.h"
 #include "framework/presentation/effects/QvRadialBlur.h"
 #include "support/engine/WorldTest.h"
 
@@ -153,6 +154,34 @@ TEST_F(SceneDrawingTest, UnlitCopiesKeptOnTheDeviceLookAsTheyDoInTheStream) {
   EXPECT_THAT(onDevice[3], IsNear(Color::White()));
   EXPECT_EQ(window.Device().Traffic().drawCalls, onDeviceDraws)
       << "the copies share a draw, as the stream's triangles do";
+}
+
+TEST_F(SceneDrawingTest, AFiguresJointsGoCompactlyWhileTheyTurnMoveAndScaleAlikeOnEveryAxis) {
+  const Ref<SceneObject> figure = Templates::Instantiate("Figures/PC_001_Ivan");
+  figure->SetLocalPose({0, -1.5f, 0}, Quaternion::Euler(10, 150, 5), Vector3::One() * 1.3f);
+  const auto picture = [&] {
+    Draw();
+    std::vector<Color> seen;
+    for (float y = -2.5f; y <= 2.5f; y += 0.25f) {
+      for (float x = -1.5f; x <= 1.5f; x += 0.25f) seen.push_back(At(x, y));
+    }
+    return std::pair(seen, window.Device().Traffic().uploadBytes);
+  };
+  // The first picture also sends the meshes.
+  picture();
+  const auto [compact, compactBytes] = picture();
+  // A joint stretched along one axis alone takes the figure's joints back to whole matrices, which look the same.
+  const Ref<SceneObject> head = figure->FindDescendant("Head");
+  ASSERT_TRUE(head);
+  head->SetLocalScale(head->LocalScale() * Vector3{1, 1, 1.001f});
+  const auto [whole, wholeBytes] = picture();
+  EXPECT_GT(wholeBytes, compactBytes);
+  size_t covered = 0;
+  for (size_t index = 0; index < compact.size(); ++index) {
+    EXPECT_THAT(compact[index], IsNear(whole[index])) << index;
+    covered += compact[index] != At(-2.9f, 2.9f);
+  }
+  EXPECT_GT(covered, 20u) << "the figure covers enough of the samples";
 }
 
 TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {

@@ -39,12 +39,23 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aJointGlow;
-// Three rows of each matrix: of each joint of a figure, or of each copy of a rigid mesh.
+// Three rows of each matrix: of each joint of a figure, or of each copy of a rigid mesh. A figure's joints may come
+// instead as two rows each, a quaternion and then the move and the scale.
 uniform vec4 uJoints[MAX_JOINTS * 3];
+uniform vec4 uCompactJoints;
+
+vec3 Turned(vec4 q, vec3 v) { return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v); }
 
 void Place(out vec3 point, out vec3 normal) {
 #ifdef JOINTED
-  int row = int(aJointGlow.x) * 3;
+  int index = int(aJointGlow.x);
+  if (uCompactJoints.x > 0.5) {
+    vec4 turn = uJoints[index * 2], moveAndScale = uJoints[index * 2 + 1];
+    point = Turned(turn, aPosition) * moveAndScale.w + moveAndScale.xyz;
+    normal = normalize(Turned(turn, aNormal));
+    return;
+  }
+  int row = index * 3;
 #else
   int row = gl_InstanceID * 3;
 #endif

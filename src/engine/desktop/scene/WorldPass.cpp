@@ -62,6 +62,44 @@ struct Lamps {
   std::array<Vector4, kSlots> places{}, colors{};
 };
 
+/// A joint that turns, moves and scales alike on every axis goes to the shader as a quaternion and its move and scale,
+/// two rows in place of the matrix's three. Joints kept straight by float arithmetic only so far pass.
+constexpr float kSimilarityTolerance = 1e-4f;
+
+bool Compact(const Matrix4& joint, std::span<Vector4, 2> rows) {
+  const float* m = joint.m;
+  const Vector3 x{m[0], m[1], m[2]}, y{m[4], m[5], m[6]}, z{m[8], m[9], m[10]};
+  const float scale = x.Magnitude();
+  if (scale <= 0) return false;
+  const float tolerance = kSimilarityTolerance * scale;
+  if (std::abs(y.Magnitude() - scale) > tolerance || std::abs(z.Magnitude() - scale) > tolerance) return false;
+  const float squareTolerance = tolerance * scale;
+  if (std::abs(Vector3::Dot(x, y)) > squareTolerance || std::abs(Vector3::Dot(x, z)) > squareTolerance ||
+      std::abs(Vector3::Dot(y, z)) > squareTolerance || Vector3::Dot(Vector3::Cross(x, y), z) <= 0) {
+    return false;
+  }
+  // The turn's matrix, by row and column.
+  const auto r = [&](int row, int column) { return m[column * 4 + row] / scale; };
+  const float trace = r(0, 0) + r(1, 1) + r(2, 2);
+  Vector4 q;
+  if (trace > 0) {
+    const float s = std::sqrt(trace + 1) * 2;
+    q = {(r(2, 1) - r(1, 2)) / s, (r(0, 2) - r(2, 0)) / s, (r(1, 0) - r(0, 1)) / s, s / 4};
+  } else if (r(0, 0) > r(1, 1) && r(0, 0) > r(2, 2)) {
+    const float s = std::sqrt(1 + r(0, 0) - r(1, 1) - r(2, 2)) * 2;
+    q = {s / 4, (r(0, 1) + r(1, 0)) / s, (r(0, 2) + r(2, 0)) / s, (r(2, 1) - r(1, 2)) / s};
+  } else if (r(1, 1) > r(2, 2)) {
+    const float s = std::sqrt(1 + r(1, 1) - r(0, 0) - r(2, 2)) * 2;
+    q = {(r(0, 1) + r(1, 0)) / s, s / 4, (r(1, 2) + r(2, 1)) / s, (r(0, 2) - r(2, 0)) / s};
+  } else {
+    const float s = std::sqrt(1 + r(2, 2) - r(0, 0) - r(1, 1)) * 2;
+    q = {(r(0, 2) + r(2, 0)) / s, (r(1, 2) + r(2, 1)) / s, s / 4, (r(1, 0) - r(0, 1)) / s};
+  }
+  rows[0] = q;
+  rows[1] = {m[12], m[13], m[14], scale};
+  return true;
+}
+
 }  // namespace
 
 void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade) {
@@ -132,12 +170,24 @@ std::span<const BoundingSphere> WorldPass::Copies(const MeshDraw& draw) const {
 void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
   // A figure has a matrix for each joint; copies of a rigid mesh have one each.
   const uint32_t matrices = draw.jointCount * draw.instanceCount;
+  const std::span<const Matrix4> joints = std::span(_queue->joints).subspan(draw.firstJoint, matrices);
   std::array<Vector4, Mesh::kMaxJoints * 3> rows;
-  for (uint32_t row = 0; row < matrices * 3; ++row) {
-    const float* m = _queue->joints[draw.firstJoint + row / 3].m + row % 3;
-    rows[row] = {m[0], m[4], m[8], m[12]};
+  // A figure's joints are sent compactly when every one of them allows it.
+  const auto compact = [&] {
+    for (size_t joint = 0; joint < joints.size(); ++joint) {
+      if (!Compact(joints[joint], std::span<Vector4, 2>(&rows[joint * 2], 2))) return false;
+    }
+    return true;
+  };
+  const bool compactJoints = draw.jointCount > 1 && compact();
+  if (!compactJoints) {
+    for (uint32_t row = 0; row < matrices * 3; ++row) {
+      const float* m = joints[row / 3].m + row % 3;
+      rows[row] = {m[0], m[4], m[8], m[12]};
+    }
   }
-  program.Set("uJoints", std::span(rows).first(matrices * 3));
+  if (draw.jointCount > 1) program.Set("uCompactJoints", Vector4{compactJoints ? 1.f : 0.f});
+  program.Set("uJoints", std::span(rows).first(matrices * (compactJoints ? 2 : 3)));
   GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size(), draw.instanceCount);
   _device.CountDrawCall();
 }
