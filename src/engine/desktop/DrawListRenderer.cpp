@@ -1,7 +1,4 @@
 #include "engine/desktop/DrawListRenderer.h"
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -205,26 +202,6 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
 
-  if (getenv("NWDUMP")) {
-    static std::vector<DrawList::Vertex> last;
-    static long n = 0, sp = 0, ss = 0, sn = 0, sameIdx = 0;
-    auto v = list.Vertices();
-    size_t N = v.size(), M = last.size(), p = 0, q = 0;
-    auto eq = [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return memcmp(&a, &b, sizeof a) == 0; };
-    while (p < std::min(N, M) && eq(v[p], last[p])) ++p;
-    while (q < std::min(N, M) - p && eq(v[N - 1 - q], last[M - 1 - q])) ++q;
-    size_t same = 0;
-    for (size_t i = 0; i < std::min(N, M); ++i) same += eq(v[i], last[i]);
-    sp += p;
-    ss += q;
-    sn += N;
-    sameIdx += same;
-    if (++n % 300 == 0)
-      fprintf(stderr, "DUMP hud prefix %ld suffix %ld of %ld, same index %ld\n", sp / 300, ss / 300, sn / 300,
-              sameIdx / 300),
-          sp = ss = sn = sameIdx = 0;
-    last.assign(v.begin(), v.end());
-  }
   UploadClips(list.Clips());
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
