@@ -103,6 +103,23 @@ TEST_F(DrawingTest, AListIsSentOnlyWhereItChangedAndEveryFrameShowsItsOwn) {
   draw();
 }
 
+TEST_F(DrawingTest, APatternRepeatsBeyondItsTextureAsWellAsShapesWithinTheirTexturesShowThem) {
+  Texture pattern(2, 1);
+  pattern.wrap = Texture::Wrap::Repeat;
+  pattern.filter = Texture::Filter::Point;
+  pattern.SetPixel(0, 0, Color::Red());
+  pattern.SetPixel(1, 0, Color::Green());
+  list.AddRect({&pattern}, {0, 0, kSide, 8}, {0, 0, 2, 1}, Color::White());
+  list.AddRect({&pattern}, {0, 8, kSide, 8}, kWhole, Color::White());
+  const Ptr<Texture> picture = Picture();
+  for (const auto& [x, expected] :
+       {std::pair{8, Color::Red()}, {24, Color::Green()}, {40, Color::Red()}, {56, Color::Green()}}) {
+    EXPECT_EQ(picture->GetPixel(x, 4), expected) << x;
+  }
+  EXPECT_EQ(picture->GetPixel(8, 12), Color::Red());
+  EXPECT_EQ(picture->GetPixel(56, 12), Color::Green());
+}
+
 TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
   std::deque<Texture> textures;
   for (const float x : {0.f, 8.f, 16.f, 24.f, 32.f}) {

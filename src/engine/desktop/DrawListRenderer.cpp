@@ -15,10 +15,11 @@ constexpr int kClipTexels = 2, kClipRowTexels = 256;
 constexpr std::string_view kVertexShader = R"(
 uniform vec2 screenSize;
 uniform highp sampler2D clips;
-layout(location = 0) in vec4 positionAndUv;
+layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 slotEffectsAndEdge;
 layout(location = 3) in float clipIndex;
+layout(location = 4) in vec2 texturePlace;
 out vec2 uv;
 out vec2 fromClipCenter;
 out vec4 tint;
@@ -31,13 +32,13 @@ void main() {
   vec4 clipCorners = texelFetch(clips, at, 0);
   float clipRadius = texelFetch(clips, at + ivec2(1, 0), 0).x;
   vec2 halfClip = (clipCorners.zw - clipCorners.xy) * 0.5;
-  uv = positionAndUv.zw;
-  fromClipCenter = positionAndUv.xy - clipCorners.xy - halfClip;
+  uv = texturePlace;
+  fromClipCenter = position - clipCorners.xy - halfClip;
   tint = vec4(color.rgb * color.a, color.a);
   clip = vec3(halfClip, min(clipRadius, min(halfClip.x, halfClip.y)));
   int slotAndEffects = int(slotEffectsAndEdge.x);
   paint = vec3(float(slotAndEffects & SLOT_MASK), float(slotAndEffects >> SLOT_BITS), slotEffectsAndEdge.y);
-  gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -97,9 +98,42 @@ std::string FragmentShader(int textureCount, bool distanceFields, bool clips) {
       .append(kFragmentShader);
 }
 
-void DescribeAttribute(GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, type, normalized, sizeof(DrawList::Vertex), reinterpret_cast<void*>(offset));
+using CompactVertex = DrawListRenderer::CompactVertex;
+
+/// False, leaving the copy unfinished, for a place in the texture outside it, such as a repeated pattern has.
+bool Compact(std::span<const DrawList::Vertex> vertices, std::vector<CompactVertex>& compact) {
+  constexpr float kSteps = std::numeric_limits<uint16_t>::max();
+  compact.resize(vertices.size());
+  for (size_t index = 0; index < vertices.size(); ++index) {
+    const DrawList::Vertex& vertex = vertices[index];
+    if (!(vertex.u >= 0 && vertex.u <= 1 && vertex.v >= 0 && vertex.v <= 1)) return false;
+    compact[index] = {vertex.x,
+                      vertex.y,
+                      uint16_t(vertex.u * kSteps + 0.5f),
+                      uint16_t(vertex.v * kSteps + 0.5f),
+                      vertex.color,
+                      vertex.slotAndEffects,
+                      vertex.edge,
+                      vertex.clip};
+  }
+  return true;
+}
+
+struct Attribute {
+  GLint size;
+  GLenum type;
+  bool normalized;
+  size_t offset;
+};
+
+/// Locations in the order of the vertex shader's inputs.
+void DescribeVertex(unsigned layout, size_t size, std::initializer_list<Attribute> attributes) {
+  glBindVertexArray(layout);
+  GLuint location = 0;
+  for (const auto& [count, type, normalized, offset] : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, normalized, GLsizei(size), reinterpret_cast<void*>(offset));
+  }
 }
 
 }  // namespace
@@ -115,22 +149,32 @@ DrawListRenderer::Variant::Variant(int textureCount, bool distanceFields, bool c
 
 DrawListRenderer::DrawListRenderer() {
   glGenVertexArrays(1, &_vertexArray);
+  glGenVertexArrays(1, &_compactArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
   glGenTextures(1, &_clipTexture);
-  glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   using Vertex = DrawList::Vertex;
-  DescribeAttribute(0, 4, GL_FLOAT, false, offsetof(Vertex, x));
-  DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-  DescribeAttribute(2, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slotAndEffects));
-  DescribeAttribute(3, 1, GL_UNSIGNED_SHORT, false, offsetof(Vertex, clip));
+  DescribeVertex(_vertexArray, sizeof(Vertex),
+                 {{2, GL_FLOAT, false, offsetof(Vertex, x)},
+                  {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                  {2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slotAndEffects)},
+                  {1, GL_UNSIGNED_SHORT, false, offsetof(Vertex, clip)},
+                  {2, GL_FLOAT, false, offsetof(Vertex, u)}});
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  DescribeVertex(_compactArray, sizeof(CompactVertex),
+                 {{2, GL_FLOAT, false, offsetof(CompactVertex, x)},
+                  {4, GL_UNSIGNED_BYTE, true, offsetof(CompactVertex, color)},
+                  {2, GL_UNSIGNED_BYTE, false, offsetof(CompactVertex, slotAndEffects)},
+                  {1, GL_UNSIGNED_SHORT, false, offsetof(CompactVertex, clip)},
+                  {2, GL_UNSIGNED_SHORT, true, offsetof(CompactVertex, u)}});
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   glBindVertexArray(0);
 }
 
 DrawListRenderer::~DrawListRenderer() {
   glDeleteVertexArrays(1, &_vertexArray);
+  glDeleteVertexArrays(1, &_compactArray);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteBuffers(1, &_indexBuffer);
   glDeleteTextures(1, &_clipTexture);
@@ -203,9 +247,14 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   glBlendEquation(GL_FUNC_ADD);
 
   UploadClips(list.Clips());
-  glBindVertexArray(_vertexArray);
+  const bool compact = Compact(list.Vertices(), _compactVertices);
+  glBindVertexArray(compact ? _compactArray : _vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  _sentVertices.Update(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), sizeof(DrawList::Vertex));
+  if (compact) {
+    _sentVertices.Update(GL_ARRAY_BUFFER, std::as_bytes(std::span(_compactVertices)), sizeof(CompactVertex));
+  } else {
+    _sentVertices.Update(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), sizeof(DrawList::Vertex));
+  }
   // Two bytes an index while every vertex has a number below 65536.
   const bool shortIndices = list.Vertices().size() <= std::numeric_limits<uint16_t>::max() + size_t(1);
   std::span<const std::byte> indices = std::as_bytes(list.Indices());

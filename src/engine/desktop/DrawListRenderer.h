@@ -15,6 +15,15 @@ class DrawListRenderer {
 
   void Draw(GlDevice& device, const DrawList& list);
 
+  /// A vertex whose place in its texture lies within the texture, in two bytes for each side.
+  struct CompactVertex {
+    float x, y;
+    uint16_t u, v;
+    std::array<uint8_t, 4> color;
+    uint8_t slotAndEffects, edge;
+    uint16_t clip;
+  };
+
  private:
   /// The shader with only what one kind of batch needs.
   struct Variant {
@@ -40,7 +49,9 @@ class DrawListRenderer {
   void UploadClips(std::span<const DrawList::Clip> clips);
 
   std::map<std::tuple<int, bool, bool>, Variant> _variants;
-  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
+  /// Vertices as the list has them, and with two bytes for each side of a place in the texture.
+  unsigned _vertexArray = 0, _compactArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
+  std::vector<CompactVertex> _compactVertices;
   std::vector<uint16_t> _shortIndices;
   SentBuffer _sentVertices, _sentIndices;
   std::vector<DrawList::Clip> _sentClips;
