@@ -13,7 +13,9 @@
 #include "battle/world/control/GameController.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasWarmUp.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -21,6 +23,7 @@
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/presentation/GameTable_Icon.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -35,6 +38,23 @@ namespace {
 
 /// The part of the loading bar that building the level fills.
 constexpr float kLevelShare = 0.9f;
+
+/// The HUD shows the fighters' portraits in the middle of the battle, with skills and changes of character, and each
+/// of its kinds of batch may first be needed there.
+void WarmUpHud() {
+  std::vector<Texture*> portraits;
+  const auto add = [&portraits](const Ptr<ActorTableData>& definition) {
+    if (!definition) return;
+    for (const Ptr<IconTableData>& icon : {definition->iconData, definition->illustData}) {
+      if (const Ptr<Sprite> sprite = icon ? icon->LoadedSprite() : nullptr)
+        portraits.push_back(sprite->GetTexture().Get());
+    }
+  };
+  const GameControllerSets& sets = GameController::Sets();
+  for (const Ptr<ControlSqaudActorState>& member : sets.SquadList()) add(member->pcActor->GetTableData());
+  if (const Ref<GameActor_PC> striker = sets.FriendActor()) add(striker->GetTableData());
+  CanvasWarmUp::Run(portraits);
+}
 
 }  // namespace
 
@@ -194,6 +214,7 @@ Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onCo
   };
   co_await CreateSquadList(GetUserSquad(), level->StartPoint_Pos(), startEuler, onSquadCreated);
   CreateStriker(level->StartPoint_Pos(), startEuler);
+  WarmUpHud();
   PostInit();
   if (levelScene) Scene::SetActive(levelScene);
   onProgress(1);

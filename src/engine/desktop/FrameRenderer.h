@@ -8,6 +8,11 @@
 /// Draws one whole frame: the cameras' views, then the canvases over them.
 class FrameRenderer {
  public:
+  FrameRenderer();
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
   void Draw(int width, int height);
   GlDevice& Device() { return _device; }
 

@@ -219,12 +219,13 @@ GlDevice::GlDevice() {
 }
 
 // The driver prepares a program for each kind of copy when it first makes one, which in the middle of a battle (a
-// portrait painted on first sight) takes longer than a frame. It tells the kinds apart by format, and by whether each
-// side of the source is a power of two.
+// portrait painted on first sight) takes longer than a frame. It tells the kinds apart by format, by whether each
+// side of the source is a power of two, and by whether a mipmap is made from the first level or a later one, so each
+// of these sizes has at least three levels.
 void GlDevice::PrepareCopies() {
   RenderTarget into(1, 1, false);
-  for (const int width : {3, 4}) {
-    for (const int height : {3, 4}) {
+  for (const int width : {6, 8}) {
+    for (const int height : {6, 8}) {
       RenderTarget from(width, height, false);
       Blit(from, into);
       for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::Gray}) {

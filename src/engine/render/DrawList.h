@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -78,6 +79,10 @@ class DrawList {
   /// The corners in order around the quad, either way round.
   void AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corners);
   void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint16_t> indices);
+
+  /// Draws a list away from the screen, so that the driver has prepared what it needs before the list's kind of batch
+  /// is first seen. Set while there is a graphics device.
+  static inline std::function<void(const DrawList&)> drawNow;
 
   Vector2 ScreenSize() const { return _screenSize; }
   std::span<const Vertex> Vertices() const { return _vertices; }

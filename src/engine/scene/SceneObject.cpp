@@ -291,6 +291,17 @@ void SceneObject::Collect(const ComponentType& type, Depth depth, std::vector<Ha
   }
 }
 
+void SceneObject::VisitComponents(const ComponentType& type, Depth depth, void (*call)(const void*, Component&),
+                                  const void* context) const {
+  for (const auto& component : _components) {
+    if (component->Type().IsA(type)) call(context, *component);
+  }
+  if (depth == Depth::Self) return;
+  for (const Owned& child : _children) {
+    if (depth == Depth::All || child->_activeSelf) child->VisitComponents(type, depth, call, context);
+  }
+}
+
 bool SceneObject::CallMethod(std::string_view name, Arguments arguments) {
   bool received = false;
   for (size_t i = 0; i < _components.size() && !IsDestroyed(); ++i) {

@@ -145,6 +145,13 @@ class SceneObject final : public Tracked {
   std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
     return Typed<T>(Collect(T::StaticType(), includeInactive ? Depth::All : Depth::Active));
   }
+  /// Visits what GetComponentsInChildren would list, in the same order, without making the list. The visit may change
+  /// the components, but must not add or remove objects or components.
+  template <class T, class Visit>
+  void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const {
+    VisitComponents(T::StaticType(), includeInactive ? Depth::All : Depth::Active,
+                    [&visit](Component& component) { visit(static_cast<T&>(component)); });
+  }
 
   Ref<Component> AddComponent(const ComponentType& type);
   Ref<Component> GetComponent(const ComponentType& type) const;
@@ -181,6 +188,14 @@ class SceneObject final : public Tracked {
   }
   /// Valid until the next search.
   const std::vector<Handle>& Collect(const ComponentType& type, Depth depth) const;
+  template <class Visit>
+  void VisitComponents(const ComponentType& type, Depth depth, const Visit& visit) const {
+    VisitComponents(
+        type, depth,
+        [](const void* context, Component& component) { (*static_cast<const Visit*>(context))(component); }, &visit);
+  }
+  void VisitComponents(const ComponentType& type, Depth depth, void (*call)(const void*, Component&),
+                       const void* context) const;
   void Collect(const ComponentType& type, Depth depth, std::vector<Handle>& found) const;
 
   // These three change the tree without running any hook.

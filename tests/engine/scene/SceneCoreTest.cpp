@@ -163,6 +163,21 @@ TEST_F(SceneCore, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_THAT(copy->watched, ElementsAre(outside, copy->Object()->Child(0)));
 }
 
+TEST_F(SceneCore, AVisitMeetsWhatASearchListsInTheSameOrder) {
+  const Ref<HookProbe> root = NewProbe("root");
+  const Ref<HookProbe> hidden = NewProbe("hidden", root->Object());
+  NewProbe("under hidden", hidden->Object());
+  NewProbe("last", root->Object());
+  hidden->Object()->SetActive(false);
+
+  for (const bool includeInactive : {false, true}) {
+    std::vector<Ref<HookProbe>> visited;
+    root->Object()->ForEachComponentInChildren<HookProbe>(includeInactive,
+                                                          [&](HookProbe& probe) { visited.push_back(&probe); });
+    EXPECT_EQ(visited, root->Object()->GetComponentsInChildren<HookProbe>(includeInactive)) << includeInactive;
+  }
+}
+
 TEST_F(SceneCore, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
   const Ref<SceneObject> parent = SceneObject::Create("parent");
   parent->SetLocalPose({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});

@@ -75,6 +75,6 @@ void EventManager::OnGame_Skill_CreateActiveEffect(const Ptr<SkillTableData>& pS
 
 void EventManager::SetSetParticleUnscaleTime(Ref<ParticleSystem> pParticle, bool bUnscaled) {
   if (!pParticle) return;
-  for (const Ref<ParticleSystem> part : pParticle->Object()->GetComponentsInChildren<ParticleSystem>())
-    part->unscaledTime = bUnscaled;
+  pParticle->Object()->ForEachComponentInChildren<ParticleSystem>(
+      false, [bUnscaled](ParticleSystem& part) { part.unscaledTime = bUnscaled; });
 }

@@ -54,7 +54,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::ForEachSystem(bool withChildren, const std::function<void(ParticleSystem&)>& visit) {
   if (!withChildren) return visit(*this);
-  for (const Ref<ParticleSystem> system : Object()->GetComponentsInChildren<ParticleSystem>(true)) visit(*system);
+  Object()->ForEachComponentInChildren<ParticleSystem>(true, visit);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -64,6 +64,8 @@ void ParticleSystem::Play(bool withChildren) {
     system._runsStarted = 0;
     // A pooled effect is moved into place after it was enabled, and that move must leave no trail.
     system._lastPosition.reset();
+    // Room for a whole run at once, which the list keeps from one use of a pooled effect to the next.
+    if (system._particles.capacity() == 0) system._particles.reserve(system.PeakCount());
   });
 }
 
@@ -121,6 +123,13 @@ void ParticleSystem::EmitDuring(float seconds) {
     for (; _owedForDistance >= 1; --_owedForDistance) Emit(back * dice.Value());
   }
   if (!loop && elapsed >= duration) _emitting = false;
+}
+
+int ParticleSystem::PeakCount() const {
+  const float runsAlive = loop && duration > 0 ? std::ceil(lifetime.y / duration) + 1 : 1;
+  const float flowing = std::ceil(rate * (loop ? lifetime.y : std::min(lifetime.y, duration)));
+  const float peak = std::max(burst, 0) * runsAlive + std::max(flowing, 0.0f);
+  return Math::ToInt(std::clamp<float>(peak, 0, std::max(maxParticles, 0)));
 }
 
 Ray ParticleSystem::PickStart() {

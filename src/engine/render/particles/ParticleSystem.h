@@ -92,6 +92,8 @@ class ParticleSystem : public Renderer {
   void EmitDuring(float seconds);
   void Emit(Vector3 worldShift = {});
   Ray PickStart();
+  /// The most particles that a run can have alive at once, apart from those left along the way.
+  int PeakCount() const;
 
   std::vector<Particle> _particles;
   bool _emitting = false;

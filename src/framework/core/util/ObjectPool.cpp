@@ -119,8 +119,9 @@ bool ObjectPool::ReturnToPool(Ref<SceneObject> pObject) {
 }
 
 void ObjectPool::ReturnToPoolLater(Ref<SceneObject> pObject, float seconds, bool realTime) {
-  StopWatch::CreateNewStopWatch(seconds, realTime, [pObject, use = PooledUse(pObject)] {
-    if (use.IsCurrent()) ReturnToPool(pObject);
+  // The use alone is small enough for the callback to hold without allocating.
+  StopWatch::CreateNewStopWatch(seconds, realTime, [use = PooledUse(pObject)] {
+    if (use.IsCurrent()) ReturnToPool(use.Clone());
   });
 }
 

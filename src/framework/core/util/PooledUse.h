@@ -15,6 +15,7 @@ class PooledUse {
 
   /// False once the clone has gone back to its pool, even if it has been taken out again.
   bool IsCurrent() const;
+  Ref<SceneObject> Clone() const { return _clone; }
 
  private:
   Ref<SceneObject> _clone;

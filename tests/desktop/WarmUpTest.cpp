@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "engine/desktop/GlDevice.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasWarmUp.h"
+#include "tools/drive/Allocations.h"
+
+namespace {
+
+/// The driver allocates thousands of times while it prepares a shader, and hardly at all otherwise.
+constexpr uint64_t kWithoutPreparing = 100;
+
+/// What the driver prepares on first use, and whether that happens before a battle needs it.
+class WarmUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+  }
+
+  template <class Work>
+  static uint64_t AllocationsOf(Work work) {
+    const uint64_t before = AllocationCount();
+    work();
+    return AllocationCount() - before;
+  }
+
+  Texture& Make(int width, int height, Texture::Format format, Texture::Filter filter) {
+    Texture& texture = textures.emplace_back(width, height, format);
+    texture.filter = filter;
+    return texture;
+  }
+
+  Window window{"Test", Window::Kind::Offscreen};
+  std::deque<Texture> textures;
+};
+
+TEST_F(WarmUpTest, AMipmappedPictureOfAnySizeIsMadeWithoutPreparing) {
+  for (const auto& [width, height] : {std::pair{768, 1152}, {24, 36}, {40, 40}, {64, 48}, {128, 128}}) {
+    for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::Gray}) {
+      Texture& picture = Make(width, height, format, Texture::Filter::Mipmapped);
+      EXPECT_LT(AllocationsOf([&] { window.Device().BindTexture(0, &picture); }), kWithoutPreparing)
+          << width << "x" << height << " " << int(format);
+    }
+  }
+}
+
+TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
+  CanvasWarmUp::Run();
+  // Of the kinds that the canvases draw with, in sizes that the warm-up does not use.
+  std::vector<Texture*> pictures;
+  for (int slot = 0; slot < DrawList::kTexturesPerBatch; ++slot)
+    pictures.push_back(&Make(32, 16, Texture::Format::Rgba, Texture::Filter::Mipmapped));
+  Texture& glyphs = Make(32, 32, Texture::Format::Gray, Texture::Filter::Linear);
+  Texture& portrait = Make(12, 18, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+
+  struct Case {
+    std::vector<Texture*> slots;
+    bool clips = false;
+    DrawBlend blend = DrawBlend::Alpha;
+  };
+  const Case cases[] = {
+      {{nullptr}},
+      {{nullptr}, true},
+      {{pictures[0]}},
+      {{pictures[0]}, false, DrawBlend::Multiply},
+      {{&glyphs}},
+      {{pictures[0], &glyphs}, true},
+      {{&glyphs, pictures[0], pictures[1]}},
+      {{pictures[0], pictures[1], &glyphs, pictures[2]}, true},
+      {{&portrait}},
+      {{&portrait, pictures[0], pictures[1], pictures[2]}, true},
+      {pictures, true},
+  };
+  for (const Case& batch : cases) {
+    // The textures first go to the device, which is no preparing.
+    for (Texture* texture : batch.slots) {
+      if (texture) window.Device().BindTexture(0, texture);
+    }
+    DrawList list;
+    list.Begin({64, 64});
+    if (batch.clips) list.PushClip({0, 0, 64, 64}, 4);
+    float x = 2;
+    for (Texture* texture : batch.slots) {
+      const Paint paint{.texture = texture, .blend = batch.blend, .distanceField = texture == &glyphs};
+      list.AddRect(paint, {x, 2, 4, 4}, {0, 0, 1, 1}, Color::White());
+      x += 6;
+    }
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_LT(AllocationsOf([&] { DrawList::drawNow(list); }), kWithoutPreparing)
+        << batch.slots.size() << " textures, clips " << batch.clips;
+  }
+}
+
+TEST_F(WarmUpTest, PaintsThePicturesItIsGivenAndHandsThemToTheDevice) {
+  Texture& portrait = Make(6, 9, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  bool painted = false;
+  portrait.WriteLater([&painted](Texture&) { painted = true; });
+  CanvasWarmUp::Run(std::array{&portrait});
+  EXPECT_TRUE(painted);
+  EXPECT_TRUE(portrait.deviceCopy);
+}
+
+}  // namespace
