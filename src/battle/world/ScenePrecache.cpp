@@ -6,6 +6,7 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/system/InGameGraphicOptionManager.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "framework/core/audio/QvGameAudioMisc.h"
 #include "framework/core/audio/QvSoundManager.h"
@@ -77,6 +78,8 @@ void ScenePrecache::Fill(std::string_view sceneName) {
   if (name == "c_lobby") {
     InGameGraphicOptionManager::InGameFinished();
     GameActor::ResetCache();
+    // What the battle freed is given back, or each battle would leave the heap a little more scattered than the last.
+    Memory::ReturnFreed();
   }
   if (!name.starts_with("d_ingame")) return;
 

@@ -1,5 +1,6 @@
 #include "tools/drive/FrameStats.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -19,6 +20,13 @@ long PeakMemoryMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
+/// What the heap holds now. Unlike the peak it does not depend on how the allocator happened to place things, nor on
+/// when it gave freed memory back.
+long HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return long((heap.uordblks + heap.hblkhd) >> 20);
+}
+
 float Percentile(const std::vector<float>& sorted, size_t percent) {
   return sorted.empty() ? 0.0f : sorted[(sorted.size() * percent + 99) / 100 - 1];
 }
@@ -35,6 +43,7 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   Json report;
   report.Set("frames", frames.size());
   report.Set("peak_memory_mb", PeakMemoryMegabytes());
+  report.Set("heap_mb", HeapMegabytes());
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);
