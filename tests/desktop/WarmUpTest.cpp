@@ -62,6 +62,8 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
     std::vector<Texture*> slots;
     bool clips = false;
     DrawBlend blend = DrawBlend::Alpha;
+    /// Places outside the textures, as a repeated pattern has.
+    bool repeats = false;
   };
   const Case cases[] = {
       {{nullptr}},
@@ -75,6 +77,9 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
       {{&portrait}},
       {{&portrait, pictures[0], pictures[1], pictures[2]}, true},
       {pictures, true},
+      {{nullptr}, false, DrawBlend::Alpha, true},
+      {{pictures[0], &glyphs}, true, DrawBlend::Alpha, true},
+      {{&glyphs, pictures[0], pictures[1], pictures[2]}, false, DrawBlend::Alpha, true},
   };
   for (const Case& batch : cases) {
     // The textures first go to the device, which is no preparing.
@@ -87,12 +92,12 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
     float x = 2;
     for (Texture* texture : batch.slots) {
       const Paint paint{.texture = texture, .blend = batch.blend, .distanceField = texture == &glyphs};
-      list.AddRect(paint, {x, 2, 4, 4}, {0, 0, 1, 1}, Color::White());
+      list.AddRect(paint, {x, 2, 4, 4}, {0, 0, batch.repeats ? 3.f : 1.f, 1}, Color::White());
       x += 6;
     }
     ASSERT_EQ(list.Batches().size(), 1u);
     EXPECT_LT(AllocationsOf([&] { DrawList::drawNow(list); }), kWithoutPreparing)
-        << batch.slots.size() << " textures, clips " << batch.clips;
+        << batch.slots.size() << " textures, clips " << batch.clips << ", repeats " << batch.repeats;
   }
 }
 

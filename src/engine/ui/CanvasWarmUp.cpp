@@ -10,6 +10,9 @@ namespace {
 
 /// Small enough for four shapes to share a batch, and each shape covers pixels.
 constexpr float kSide = 64, kShape = 4, kGap = 2;
+/// A list whose places in its textures lie outside them, as a repeated pattern's do, reaches the device in another
+/// form.
+constexpr Rect kInside{0, 0, 1, 1}, kRepeated{0, 0, 2, 1};
 
 std::unique_ptr<Texture> Make(int side, Texture::Format format, Texture::Filter filter) {
   auto texture = std::make_unique<Texture>(side, side, format);
@@ -38,7 +41,7 @@ struct Shape {
 };
 
 /// One batch, with a slot for each shape's texture in the order given.
-void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = DrawBlend::Alpha) {
+void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = DrawBlend::Alpha, Rect uv = kInside) {
   DrawList list;
   list.Begin({kSide, kSide});
   // A rounded clip may cut anything inside it.
@@ -46,7 +49,7 @@ void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = D
   float x = kGap;
   for (const Shape& shape : shapes) {
     const Paint paint{.texture = shape.texture, .blend = blend, .distanceField = shape.distanceField};
-    list.AddRect(paint, {x, kGap, kShape, kShape}, {0, 0, 1, 1}, Color::White());
+    list.AddRect(paint, {x, kGap, kShape, kShape}, uv, Color::White());
     x += kShape + kGap;
   }
   DrawList::drawNow(list);
@@ -56,16 +59,17 @@ void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = D
 
 namespace CanvasWarmUp {
 
-// Texts stand beside pictures in any slot, and a portrait mostly fills a batch's first.
+// Texts stand beside pictures in any slot, and a portrait mostly fills a batch's first. Each program also meets the
+// other form of list once.
 void Run(std::span<Texture* const> pictures) {
   if (!DrawList::drawNow) return;
   const Kinds kinds;
   for (const bool clips : {false, true}) {
-    DrawBatch({Shape{}}, clips);
+    for (const Rect uv : {kInside, kRepeated}) DrawBatch({Shape{}}, clips, DrawBlend::Alpha, uv);
     for (int count = 1; count <= DrawList::kTexturesPerBatch; ++count) {
       std::vector<Shape> plain;
       for (int slot = 0; slot < count; ++slot) plain.push_back({kinds.pictures[slot].get()});
-      DrawBatch(plain, clips);
+      for (const Rect uv : {kInside, kRepeated}) DrawBatch(plain, clips, DrawBlend::Alpha, uv);
 
       std::vector<Shape> portrait = plain;
       portrait.front() = {kinds.portrait.get()};
@@ -75,6 +79,7 @@ void Run(std::span<Texture* const> pictures) {
         std::vector<Shape> text = plain;
         text[slot] = {kinds.glyphs.get(), true};
         DrawBatch(text, clips);
+        if (slot == 0) DrawBatch(text, clips, DrawBlend::Alpha, kRepeated);
       }
     }
   }
