@@ -3,11 +3,6 @@
 // found finished, and the account ends the road holding what an uninterrupted road leaves, nothing lost and nothing
 // paid twice.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -15,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <thread>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -27,10 +21,9 @@
 #include "net/LocalServer.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "support/base/DriverProcess.h"
 #include "support/base/TemporaryFolder.h"
 #include "support/framework/FrameworkTest.h"
-
-extern char** environ;
 
 namespace {
 
@@ -125,34 +118,13 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
  protected:
   /// Starts the driver on the round's save folder and gives its process; its output goes to a file beside the saves.
   pid_t Start(const std::string& script, const std::filesystem::path& saves) {
-    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
-    const std::string output = saves.string() + ".log";
-    std::vector<std::string> words = {driver, script, "--data-dir", saves.string(), "--server", server->Address()};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t process = -1;
-    const int failure = posix_spawn(&process, driver.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw std::runtime_error("the driver cannot be started");
-    return process;
-  }
-
-  /// The driver's exit status, or the signal that ended it as its negative.
-  static int Wait(pid_t process) {
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return DriverProcess::Start({script, "--data-dir", saves.string(), "--server", server->Address()},
+                                saves.string() + ".log", DriverProcess::Log::Append);
   }
 
   /// Passes when the script ends well; otherwise fails with what the driver printed.
   bool Play(const std::string& script, const std::filesystem::path& saves, const std::string& round) {
-    const int status = Wait(Start(script, saves));
+    const int status = DriverProcess::Wait(Start(script, saves));
     EXPECT_EQ(status, 0) << round << " " << script << ":\n" << Files::ReadText(saves.string() + ".log").value_or("");
     return status == 0;
   }
@@ -312,10 +284,7 @@ TEST_P(KilledGameTest, TheNextStartResumesTheRoadWithTheSameAccountAndEndsItHold
     const int accountsBefore = Accounts();
     const float share = (static_cast<float>(round) + dice.Range(0.0f, 1.0f)) / kKills;
     const auto moment = std::chrono::duration_cast<SteadyClock::duration>(whole * share);
-    const pid_t process = Start(Script("startup/first_battles"), saves);
-    std::this_thread::sleep_for(moment);
-    kill(process, SIGKILL);
-    Wait(process);
+    DriverProcess::KillAfter(Start(Script("startup/first_battles"), saves), moment);
 
     const Leftovers left = Inspect(saves);
     const Holdings atKill = left.guest.empty() ? Holdings{} : Held(left.guest);

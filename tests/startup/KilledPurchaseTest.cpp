@@ -1,16 +1,10 @@
 // A summon and a real-money purchase, each with its game killed at random moments and started again on the same
 // device: whatever the moment, the player is charged once or not at all, and gets what was paid for exactly once.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "base/Files.h"
 #include "base/Format.h"
@@ -19,10 +13,9 @@
 #include "framework/core/data/FileUtils.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "support/base/DriverProcess.h"
 #include "support/base/TemporaryFolder.h"
 #include "support/framework/FrameworkTest.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,7 +28,6 @@ constexpr int kKills = 20;
 constexpr int kParts = 4;
 constexpr int kKillsPerPart = kKills / kParts;
 constexpr int64_t kSeed = 2027;
-constexpr std::chrono::milliseconds kServerStops{800};
 /// The part of a run before this share of it is the start and the way to the screen, which other tests kill.
 constexpr float kPurchaseBegins = 0.8f;
 
@@ -51,33 +43,13 @@ class KilledPurchaseTest : public FrameworkTest, public testing::WithParamInterf
   /// Starts the driver on the save folder, with the game's own server; its output goes to a file beside the saves.
   static pid_t Start(const std::string& script, const std::filesystem::path& saves) {
     std::filesystem::create_directories(saves);
-    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
-    const std::string output = saves.string() + ".log";
-    std::vector<std::string> words = {driver, "tests/play/startup/" + script + ".play", "--data-dir", saves.string()};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t process = -1;
-    const int failure = posix_spawn(&process, driver.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw std::runtime_error("the driver cannot be started");
-    return process;
-  }
-
-  static int Wait(pid_t process) {
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return DriverProcess::Start({"tests/play/startup/" + script + ".play", "--data-dir", saves.string()},
+                                saves.string() + ".log", DriverProcess::Log::Replace);
   }
 
   /// Plays the script to its end and gives what it printed, or fails.
   static std::string Play(const std::string& script, const std::filesystem::path& saves) {
-    const int status = Wait(Start(script, saves));
+    const int status = DriverProcess::Wait(Start(script, saves));
     const std::string printed = Files::ReadText(saves.string() + ".log").value_or("");
     EXPECT_EQ(status, 0) << script << ":\n" << printed;
     return printed;
@@ -114,12 +86,8 @@ class KilledPurchaseTest : public FrameworkTest, public testing::WithParamInterf
     const float share = (static_cast<float>(round) + RandomGenerator(kSeed + round).Range(0.0f, 1.0f)) / kKills;
     const auto moment =
         std::chrono::duration_cast<SteadyClock::duration>(whole * (kPurchaseBegins + (1 - kPurchaseBegins) * share));
-    const pid_t process = Start(script, saves);
-    std::this_thread::sleep_for(moment);
-    kill(process, SIGKILL);
-    Wait(process);
-    // The game's own server is told to stop when the game dies, and takes a moment to let go of its data.
-    std::this_thread::sleep_for(kServerStops);
+    DriverProcess::KillAfter(Start(script, saves), moment);
+    EXPECT_TRUE(DriverProcess::AwaitServerGone(saves / "server")) << "the game's own server outlived it";
     std::cout << Format("{0}: round {1}, killed after {2:F2} s\n", script, round,
                         std::chrono::duration<float>(moment).count());
     return saves;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+/// The game's driver in a process of its own, as a device runs the game, for the tests that kill it at chosen moments
+/// and start it again on the same saves.
+struct DriverProcess {
+  /// Whether a start adds to the log that an earlier start left, or replaces it.
+  enum class Log { Append, Replace };
+
+  /// Starts the driver that was built beside this test program, with `arguments` after its name; what it prints goes
+  /// to `log`.
+  static pid_t Start(const std::vector<std::string>& arguments, const std::filesystem::path& log, Log mode) {
+    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
+    std::vector<std::string> words = {driver};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+
+    const int flags = O_WRONLY | O_CREAT | (mode == Log::Append ? O_APPEND : O_TRUNC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), flags, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t process = -1;
+    const int failure = posix_spawn(&process, driver.c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("the driver cannot be started");
+    return process;
+  }
+
+  /// The driver's exit status, or the signal that ended it as its negative.
+  static int Wait(pid_t process) {
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+
+  /// Lets the driver run for `moment` from now, then kills it and waits until it has gone.
+  static void KillAfter(pid_t process, std::chrono::steady_clock::duration moment) {
+    std::this_thread::sleep_for(moment);
+    kill(process, SIGKILL);
+    Wait(process);
+  }
+
+  /// Waits until no server runs on the data folder `data`. A game's own server is told to stop when the game dies, and
+  /// lets go of its files only once it has gone, however long that takes; one left unreaped has gone too. False when
+  /// one still runs after `limit`.
+  static bool AwaitServerGone(const std::filesystem::path& data,
+                              std::chrono::steady_clock::duration limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (ServerRunsOn(data)) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+ private:
+  static bool ServerRunsOn(const std::filesystem::path& data) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+      const std::string pid = entry.path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+      const std::string line{std::istreambuf_iterator<char>(file), {}};
+      std::vector<std::string> words;
+      for (size_t at = 0; at < line.size();) {
+        const size_t end = line.find('\0', at);
+        words.push_back(line.substr(at, end - at));
+        at = end == std::string::npos ? line.size() : end + 1;
+      }
+      if (words.empty() || std::filesystem::path(words[0]).filename() != "nightwarden-server") continue;
+      bool onData = false;
+      for (size_t k = 0; k + 1 < words.size(); ++k)
+        onData = onData || (words[k] == "--data-dir" && words[k + 1] == data.string());
+      if (onData && !IsZombie(entry.path())) return true;
+    }
+    return false;
+  }
+
+  static bool IsZombie(const std::filesystem::path& process) {
+    std::ifstream file(process / "stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    const size_t name = stat.rfind(')');
+    return name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] == 'Z';
+  }
+};
