@@ -9,7 +9,6 @@
 class GameRule_DailyDungeon : public GameRule_InGame {
   COMPONENT(GameRule_DailyDungeon, GameRule_InGame)
 
-  Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Weekly; }
   eDifficulty::e CurrentDifficulty() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::DAILY; }
@@ -28,6 +27,4 @@ class GameRule_DailyDungeon : public GameRule_InGame {
 
  private:
   Ptr<GameRuleParameter_DailyDungeon> Param() const { return RuleParam().As<GameRuleParameter_DailyDungeon>(); }
-
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

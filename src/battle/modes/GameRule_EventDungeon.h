@@ -9,7 +9,6 @@ struct GameRuleParameter_EventDungeon;
 class GameRule_EventDungeon : public GameRule_InGame {
   COMPONENT(GameRule_EventDungeon, GameRule_InGame)
 
-  Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Event; }
   eDifficulty::e CurrentDifficulty() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::EVENT; }
@@ -25,6 +24,4 @@ class GameRule_EventDungeon : public GameRule_InGame {
 
  private:
   Ptr<GameRuleParameter_EventDungeon> Param() const;
-
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

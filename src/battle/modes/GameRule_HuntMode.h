@@ -11,7 +11,6 @@ class GameRule_HuntMode : public GameRule_InGame {
   /// The index of the hunt stage whose victory counts as a milestone.
   static constexpr int kMilestoneStage = 99;
 
-  Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::HuntMode; }
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::HUNT; }
   Ptr<SubStageTableData> GetSubStageData() const override;
@@ -31,6 +30,4 @@ class GameRule_HuntMode : public GameRule_InGame {
 
  private:
   Ptr<GameRuleParameter_HuntMode> Param() const { return RuleParam().As<GameRuleParameter_HuntMode>(); }
-
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };

@@ -40,7 +40,9 @@ class GameRule_InGame : public GameRule {
 
   GameRule_InGame();
 
-  /// What most battles are: one difficulty, no nuclear stage, played alone, with the buffs chosen before the start.
+  /// What most battles are: skills and swaps in the player's hands, one difficulty, no nuclear stage, played alone,
+  /// with the buffs chosen before the start.
+  Ptr<GameRuleSet> RuleSet() const override { return _battleRuleSet; }
   eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
   bool IsNuclearMode() const override { return false; }
   bool IsNetworkPlay() const override { return false; }
@@ -154,4 +156,6 @@ class GameRule_InGame : public GameRule {
   bool _waitForUI = false;
   bool _isPayingForContinue = false;
   bool _continueGame = false;
+
+  static inline const Ptr<GameRuleSet> _battleRuleSet = New<GameRuleSet_Battle>();
 };

@@ -9,7 +9,6 @@ struct GameRuleParameter_Preview;
 class GameRule_Preview : public GameRule_InGame {
   COMPONENT(GameRule_Preview, GameRule_InGame)
 
-  Ptr<GameRuleSet> RuleSet() const override { return _previewRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Preview; }
   /// The character is tried out without buffs.
   std::vector<std::string> ActivatedRuleBuffs() const override { return {}; }
@@ -35,6 +34,4 @@ class GameRule_Preview : public GameRule_InGame {
   std::string ActorTid() const;
   /// A lobby that opens no screen, carrying the character tried out.
   Ptr<GameRuleParameter_Lobby> LobbyCarryingActor() const;
-
-  static inline const Ptr<GameRuleSet> _previewRuleSet = New<GameRuleSet_Battle>();
 };

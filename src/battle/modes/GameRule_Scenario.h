@@ -6,7 +6,6 @@
 class GameRule_Scenario : public GameRule_InGame {
   COMPONENT(GameRule_Scenario, GameRule_InGame)
 
-  Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Scenario; }
   eDifficulty::e CurrentDifficulty() const override;
   bool IsNuclearMode() const override;
@@ -25,6 +24,4 @@ class GameRule_Scenario : public GameRule_InGame {
   Ptr<GameRuleParameter_Scenario> Param() const { return RuleParam().As<GameRuleParameter_Scenario>(); }
   Ptr<SubStageTableData> NextStage() const;
   bool ShouldShowStageMap() const;
-
-  static inline const Ptr<GameRuleSet> _scenarioRuleSet = New<GameRuleSet_Battle>();
 };
