@@ -106,8 +106,10 @@ void RenderQueue::AddUnlitCopy(Mesh& mesh, const Material& material, std::span<c
 void RenderQueue::PlaceUnlitCopies() {
   for (const MeshDraw& copy : _looseCopies) {
     const int queue = QueueOf(copy);
+    // Halos are kept on the device from the start, and would come before the copies whatever the distances.
     const bool alone =
-        std::ranges::none_of(_groups, [&](const StreamDraw& group) { return std::get<0>(group.order) == queue; });
+        std::ranges::none_of(_groups, [&](const StreamDraw& group) { return std::get<0>(group.order) == queue; }) &&
+        std::ranges::none_of(unlitCopies, [&](const MeshDraw& other) { return other.halo && QueueOf(other) == queue; });
     const bool alike = std::ranges::all_of(_looseCopies, [&](const MeshDraw& other) {
       return QueueOf(other) != queue || (other.mesh == copy.mesh && LookAlike(*other.material, *copy.material));
     });
@@ -169,7 +171,8 @@ void RenderQueue::Finish() {
     return a.jointCount == 1 && b.jointCount == 1 && a.mesh == b.mesh && a.ground == b.ground;
   });
   PlaceUnlitCopies();
-  std::ranges::stable_sort(unlitCopies, {}, QueueOf);
+  // Copies in one queue are alike, or only add light, so their order within it does not matter.
+  std::ranges::sort(unlitCopies, {}, QueueOf);
   GatherInstances(unlitCopies, [](const MeshDraw& a, const MeshDraw& b) {
     return a.mesh == b.mesh && QueueOf(a) == QueueOf(b) && LookAlike(*a.material, *b.material);
   });

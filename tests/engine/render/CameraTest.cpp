@@ -208,6 +208,11 @@ TEST_F(CameraTest, UnlitCopiesStayOnTheDeviceOnlyWhileTheirOrderCannotShow) {
   }
   EXPECT_EQ(Look().streamIndices.size(), 6u);
   EXPECT_EQ(copies(), (Copies{{true, 1, 1}, {false, 2, 1}}));
+
+  // Halos come first in their queue, so something covering in it stays in the stream, after them.
+  SpawnAll(R"(<Object position="0 0 4"><MeshRenderer mesh="Quad" material="Unlit Alpha queue=2999"/></Object>)");
+  EXPECT_EQ(Look().streamIndices.size(), 6u + 6);
+  EXPECT_EQ(copies(), (Copies{{true, 1, 1}, {false, 2, 2}}));
 }
 
 TEST_F(CameraTest, TranslucentThingsShareOneDrawFromFarToNear) {
