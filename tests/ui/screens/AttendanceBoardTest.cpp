@@ -88,7 +88,7 @@ TEST_F(AttendanceBoardTest, AWeeksBoardCountsDownToItsEndAndMovesOnWhenItComes) 
     WorldTest::StepFor(0.5f);
     return text;
   };
-  EXPECT_EQ(remaining(TimeSpan(2, 30, 15)), "time left 2h 30m 15s");
+  EXPECT_EQ(remaining(TimeSpan(2, 30, 15)), "Time left 2h 30m 15s");
   EXPECT_EQ(remaining(TimeSpan(400, 0, 0, 0)), "");
 
   week->enddate = NetworkManager::GetCurrentTime() + TimeSpan::FromMilliseconds(1500);

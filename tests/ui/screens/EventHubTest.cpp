@@ -87,7 +87,7 @@ TEST_F(EventHubTest, TheBingoBoardNamesWhatItsCountdownCounts) {
   dice->Init("Event_Dice");
   WorldTest::StepFor(1);
   ASSERT_NE(Remaining(dice), "");
-  EXPECT_EQ(Remaining(bingo), "time left: " + Remaining(dice));
+  EXPECT_EQ(Remaining(bingo), "Time left: " + Remaining(dice));
 }
 
 }  // namespace
