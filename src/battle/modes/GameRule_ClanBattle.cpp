@@ -63,21 +63,15 @@ void GameRule_ClanBattle::PostInit() { _myActors = PlaceSquad(&StartPosition); }
 Routine GameRule_ClanBattle::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const Ptr<GameRuleParameter_ClanBattleMode> param = Param();
   statistics_AliveCharCount += static_cast<int>(std::ranges::count(vAliveState, true));
-
-  const auto progress = New<StageResultSteps::Progress>();
-  const Ptr<UserSquadState> squad = UserDataManager::MyUserData()->CurrentSquardState();
-  std::vector<Ptr<ServerData_Actor_Client>> actors;
-  if (squad) actors.assign(squad->actors.begin(), squad->actors.end());
-  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_ClanBattleMode", std::move(actors),
-                                                    eStageType::ClanBattle, GetSubStageData(), progress);
-  co_await NextFrame();
-
-  UserDataManager::MyUserData()->RequestGameResult_ClanBattle(this, param->stageTid, param->useTicket,
-                                                              statistics_RuleRunningTime, param->difficulty,
-                                                              progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory("UIPopup_GameResult_Victory_ClanBattleMode", StageResultSteps::CurrentSquad(),
+                                     eStageType::ClanBattle, GetSubStageData(),
+                                     {this,
+                                      [this, param](StageResultSteps::ReplyHandler onReply) {
+                                        UserDataManager::MyUserData()->RequestGameResult_ClanBattle(
+                                            this, param->stageTid, param->useTicket, statistics_RuleRunningTime,
+                                            param->difficulty, onReply);
+                                      }},
+                                     nullptr, pCallback);
 }
 
 Routine GameRule_ClanBattle::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

@@ -52,19 +52,16 @@ void GameRule_DailyDungeon::ChangeToLobby(bool bShowLinkedUI) {
 Routine GameRule_DailyDungeon::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState,
                                                              ContinueCallback pCallback) {
   const Ptr<GameRuleParameter_DailyDungeon> param = Param();
-  const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto& squad = me->CurrentSquardState()->actors;
-  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_Daily", {squad.begin(), squad.end()},
-                                                    eStageType::Daily, GetSubStageData(), progress);
-  co_await NextFrame();
-
-  me->RequestGameResult_DailyDungeon(
-      this, param->difficulty, param->week, param->stageGroup, param->round, vAliveState, statistics_RuleRunningTime,
-      false, OptionManager::Instance()->GetUseBuffItems(param->GetRuleType(), false), progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory(
+      "UIPopup_GameResult_Victory_Daily", StageResultSteps::CurrentSquad(), eStageType::Daily, GetSubStageData(),
+      {this,
+       [this, param, vAliveState](StageResultSteps::ReplyHandler onReply) {
+         UserDataManager::MyUserData()->RequestGameResult_DailyDungeon(
+             this, param->difficulty, param->week, param->stageGroup, param->round, vAliveState,
+             statistics_RuleRunningTime, false, OptionManager::Instance()->GetUseBuffItems(param->GetRuleType(), false),
+             onReply);
+       }},
+      nullptr, pCallback);
 }
 
 Routine GameRule_DailyDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

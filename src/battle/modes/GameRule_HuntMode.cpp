@@ -32,22 +32,18 @@ void GameRule_HuntMode::ChangeToLobby(bool bShowLinkedUI) {
 }
 
 Routine GameRule_HuntMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
-  const Ptr<FullUserData> me = UserDataManager::MyUserData();
   const uint8_t stageIndex = Param()->stageIndex;
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto& squad = me->CurrentSquardState()->actors;
-  const auto screen =
-      StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_HuntRenewal", {squad.begin(), squad.end()},
-                                    eStageType::Hunt, GetSubStageData(), progress);
-  co_await NextFrame();
-
-  me->RequestGameResult_HuntMode(this, stageIndex, vAliveState, statistics_RuleRunningTime, false,
-                                 progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  if (stageIndex == kMilestoneStage) ReportMilestone("progression_10");
-
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory(
+      "UIPopup_GameResult_Victory_HuntRenewal", StageResultSteps::CurrentSquad(), eStageType::Hunt, GetSubStageData(),
+      {this,
+       [this, stageIndex, vAliveState](StageResultSteps::ReplyHandler onReply) {
+         UserDataManager::MyUserData()->RequestGameResult_HuntMode(this, stageIndex, vAliveState,
+                                                                   statistics_RuleRunningTime, false, onReply);
+       }},
+      [stageIndex](const Ptr<StageResultSteps::Progress>&) {
+        if (stageIndex == kMilestoneStage) ReportMilestone("progression_10");
+      },
+      pCallback);
 }
 
 Routine GameRule_HuntMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

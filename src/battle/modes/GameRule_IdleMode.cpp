@@ -56,28 +56,24 @@ void GameRule_IdleMode::AddToTotals(IdleGetRewardState& totals, const SubStageTa
 
 Routine GameRule_IdleMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const Ptr<GameRuleParameter_IdleMode> param = Param();
-  const Ptr<FullUserData> me = UserDataManager::MyUserData();
   statistics_AliveCharCount += static_cast<int>(std::ranges::count(vAliveState, true));
-
   const Ptr<SubStageTableData> stage = GetSubStageData();
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto& squad = me->CurrentSquardState()->actors;
-  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_IdleMode", {squad.begin(), squad.end()},
-                                                    eStageType::Idle, stage, progress);
-  co_await NextFrame();
-
-  me->RequestGameResult_IdleMode(this, param->stageTid, statistics_RuleRunningTime, vAliveState, param->difficulty,
-                                 progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-
-  // Only a result that the server accepted counts towards the run.
-  const Ref<RuleManager> rules = RuleManager::Instanced();
-  const Ptr<ServerResponse_PlayResult>& reply = progress->reply;
-  if (rules && rules->IdleRewardState() && stage && reply && reply->Code() == eServerResult::OK_Success) {
-    AddToTotals(*rules->IdleRewardState(), *stage, *reply);
-  }
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory(
+      "UIPopup_GameResult_Victory_IdleMode", StageResultSteps::CurrentSquad(), eStageType::Idle, stage,
+      {this,
+       [this, param, vAliveState](StageResultSteps::ReplyHandler onReply) {
+         UserDataManager::MyUserData()->RequestGameResult_IdleMode(this, param->stageTid, statistics_RuleRunningTime,
+                                                                   vAliveState, param->difficulty, onReply);
+       }},
+      [stage](const Ptr<StageResultSteps::Progress>& progress) {
+        // Only a result that the server accepted counts towards the run.
+        const Ref<RuleManager> rules = RuleManager::Instanced();
+        const Ptr<ServerResponse_PlayResult>& reply = progress->reply;
+        if (rules && rules->IdleRewardState() && stage && reply && reply->Code() == eServerResult::OK_Success) {
+          AddToTotals(*rules->IdleRewardState(), *stage, *reply);
+        }
+      },
+      pCallback);
 }
 
 Routine GameRule_IdleMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

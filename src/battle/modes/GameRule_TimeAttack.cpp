@@ -60,17 +60,15 @@ Routine GameRule_TimeAttack::ScenarioGame_Victory_Internal(std::vector<bool> vAl
   const Ptr<GameRuleParameter_TimeAttack> param = Param();
   statistics_AliveCharCount += static_cast<int>(std::ranges::count(vAliveState, true));
 
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_TimeAttack", param->squadData,
-                                                    eStageType::TimeAttack, GetSubStageData(), progress);
-  co_await NextFrame();
-
-  UserDataManager::MyUserData()->RequestGameResult_TimeAttack(this, param->timeAttackTid, statistics_RuleRunningTime,
-                                                              SquadUids(param->squadData), param->difficulty,
-                                                              progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory("UIPopup_GameResult_Victory_TimeAttack", param->squadData, eStageType::TimeAttack,
+                                     GetSubStageData(),
+                                     {this,
+                                      [this, param](StageResultSteps::ReplyHandler onReply) {
+                                        UserDataManager::MyUserData()->RequestGameResult_TimeAttack(
+                                            this, param->timeAttackTid, statistics_RuleRunningTime,
+                                            SquadUids(param->squadData), param->difficulty, onReply);
+                                      }},
+                                     nullptr, pCallback);
 }
 
 Routine GameRule_TimeAttack::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

@@ -25,6 +25,26 @@ Callback<Ptr<ServerResponse_PlayResult>> StageResultSteps::Progress::ReplyHandle
   };
 }
 
+std::vector<Ptr<ServerData_Actor_Client>> StageResultSteps::CurrentSquad() {
+  const Ptr<UserSquadState> squad = UserDataManager::MyUserData()->CurrentSquardState();
+  return squad ? std::vector<Ptr<ServerData_Actor_Client>>(squad->actors.begin(), squad->actors.end())
+               : std::vector<Ptr<ServerData_Actor_Client>>();
+}
+
+Routine StageResultSteps::Victory(const char* templateName, std::vector<Ptr<ServerData_Actor_Client>> actors,
+                                  eStageType::e type, Ptr<SubStageTableData> stage, Callback<ReplyHandler> send,
+                                  Callback<Ptr<Progress>> onReply, Callback<eGameContinueState::e> onChoice) {
+  const auto progress = New<Progress>();
+  const auto screen = OpenVictory(templateName, std::move(actors), type, std::move(stage), progress);
+  co_await NextFrame();
+
+  send(progress->ReplyHandler(progress));
+  co_await AwaitReply(screen, progress);
+  onReply(progress);
+  co_await PresentReply(screen, progress);
+  onChoice(*progress->choice);
+}
+
 Ref<UIPopup_GameResult_Victory> StageResultSteps::OpenVictory(const char* templateName,
                                                               std::vector<Ptr<ServerData_Actor_Client>> actors,
                                                               eStageType::e type, Ptr<SubStageTableData> stage,

@@ -29,6 +29,16 @@ class StageResultSteps {
     Callback<Ptr<ServerResponse_PlayResult>> ReplyHandler(const Ptr<Progress>& self) const;
   };
 
+  using ReplyHandler = Callback<Ptr<ServerResponse_PlayResult>>;
+
+  /// The characters of the player's current squad, place by place.
+  static std::vector<Ptr<ServerData_Actor_Client>> CurrentSquad();
+  /// The whole victory of a mode whose result goes out once its screen has opened: the screen of that template opens,
+  /// `send` sends the result a frame later with the handler of its reply, `onReply` sees what came back once it is in,
+  /// the screen shows it, and `onChoice` gets the player's choice.
+  static Routine Victory(const char* templateName, std::vector<Ptr<ServerData_Actor_Client>> actors, eStageType::e type,
+                         Ptr<SubStageTableData> stage, Callback<ReplyHandler> send, Callback<Ptr<Progress>> onReply,
+                         Callback<eGameContinueState::e> onChoice);
   /// Opens the victory screen of that template and sets it up; the player's choice lands in `progress`.
   static Ref<UIPopup_GameResult_Victory> OpenVictory(const char* templateName,
                                                      std::vector<Ptr<ServerData_Actor_Client>> actors,
