@@ -34,11 +34,6 @@ bool GameRule_DailyDungeon::CheckValid() const {
   return false;
 }
 
-bool GameRule_DailyDungeon::ContinueEnabled() const {
-  // The offer that shows no continues left is still made, so a limit of 2 allows 3.
-  return m_limitContinueCount != 0 && m_nowContinueCount <= m_limitContinueCount;
-}
-
 Ptr<GameRuleParameter_Lobby> GameRule_DailyDungeon::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) {
   if (!param) param = New<GameRuleParameter_Lobby>();
   param->showUIPopup = "UIPopup_Challenge_Daily";

@@ -20,7 +20,7 @@ class GameRule_DailyDungeon : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  bool ContinueEnabled() const override;
+  bool ContinueEnabled() const override { return ContinueWithinLimit(); }
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
   void DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) override;

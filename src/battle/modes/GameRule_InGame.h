@@ -87,6 +87,9 @@ class GameRule_InGame : public GameRule {
   /// Puts every squad character at `place` of the level's start and its place in the squad, and switches it on; one
   /// for whose place there is no position stays where it was made. The characters in squad order.
   std::vector<Ref<GameActor>> PlaceSquad(const std::function<std::optional<Vector3>(Vector3, int)>& place) const;
+  /// Whether the mode's limit of continues leaves one to offer. The offer that shows none left is still made, so a
+  /// limit of 3 makes 4 offers.
+  bool ContinueWithinLimit() const { return m_limitContinueCount != 0 && m_nowContinueCount <= m_limitContinueCount; }
   /// The defeat screen of a mode that offers a continue at the first defeat only.
   Routine FirstDefeatContinues(Callback<bool, eGameContinueParam::e> pCallback);
 

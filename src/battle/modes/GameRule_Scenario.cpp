@@ -59,11 +59,6 @@ bool GameRule_Scenario::CheckValid() const {
   return false;
 }
 
-bool GameRule_Scenario::ContinueEnabled() const {
-  // The offer that shows no continues left is still made, so a limit of 3 allows 4.
-  return m_limitContinueCount != 0 && m_nowContinueCount <= m_limitContinueCount;
-}
-
 Routine GameRule_Scenario::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const Ptr<GameRuleParameter_Scenario> param = Param();
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
