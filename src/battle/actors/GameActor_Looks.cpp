@@ -14,6 +14,7 @@
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/presentation/GameTable_Particle.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
+#include "game/definitions/skills/AbilData.h"
 #include "game/definitions/skills/SkillDirectTableData.h"
 #include "game/definitions/skills/SkillTableData.h"
 
@@ -70,6 +71,11 @@ void PrecacheSkill(const Ptr<GameActorSkillInfo>& slot) {
     if (effect->particle) PoolOne(effect->particle->LoadedParticle());
     if (effect->particle) PoolOne(effect->particle->LoadedDecal());
     if (effect->decal) PoolOne(effect->decal->LoadedDecal());
+  }
+  // What shows on each one that a blow reaches.
+  if (!skill.skillValue) return;
+  for (const Ptr<AbilTableData>& ability : skill.skillValue->abils) {
+    if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle());
   }
 }
 
@@ -167,9 +173,11 @@ Routine GameActor::Dissolve_Internal(bool fadeIn, float delay, float postDelay, 
   onEnd();
 }
 
+// Once for each kind of fighter in a battle, common enemies too, so that no effect is first made in the middle of a
+// fight.
 void GameActor::CreateActorEffectCache() {
   const ActorTableData& definition = *GetTableData();
-  if ((IsENPC() && !IsBossENPC()) || !cachedTids.insert(definition.TId()).second) return;
+  if (!cachedTids.insert(definition.TId()).second) return;
   Precache(definition.hitSFX);
   Precache(definition.deadSFX);
   std::ranges::for_each(_skills_Active, PrecacheSkill);

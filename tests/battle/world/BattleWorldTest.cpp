@@ -2,6 +2,7 @@
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/GameManager.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/config/GEnv.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
@@ -39,6 +40,23 @@ TEST_F(BattleWorldTest, PropsAreFoundAndHitButNotCountedAsEnemies) {
   Kill(crate);
   EXPECT_EQ(World()->FindNearestEnemyActor(Player()), far);
   EXPECT_TRUE(PlayUntil([] { return World()->CreatedActor_OBJ().empty(); }, 5));
+}
+
+TEST_F(BattleWorldTest, ACommonEnemysEffectsWaitInThePoolOnceForItsKind) {
+  // What the stalker's blows leave on their targets.
+  const auto waitingHits = [] {
+    const Ref<SceneObject> pool = Scene::FindObject(Qv::GEnv::QvPrefab_ObjectPoolName, true);
+    int count = 0;
+    for (int index = 0; pool && index < pool->ChildCount(); ++index)
+      count += pool->Child(index)->Name() == "FX_Hit_Dark";
+    return count;
+  };
+  const int before = waitingHits();
+  SpawnEnemy({0, 0, 5}, "ENPC_005_Stalker");
+  const int withOne = waitingHits();
+  EXPECT_GT(withOne, before);
+  SpawnEnemy({0, 0, 7}, "ENPC_005_Stalker");
+  EXPECT_EQ(waitingHits(), withOne);
 }
 
 TEST_F(BattleWorldTest, EachShapeReachesWhatItShould) {

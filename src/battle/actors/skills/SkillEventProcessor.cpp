@@ -77,11 +77,13 @@ void SkillEventProcessor::HitTargetsOf(const Ptr<AbilTableData>& ability, const 
     OnAbilityHit(_caster, ability, extra);
     --hitsLeft;
   }
-  const auto hit = [&](Ref<GameActor> actor) {
+  // Behind one reference, which the visitors hold without allocating.
+  const auto hitOne = [&](Ref<GameActor> actor) {
     if (!actor || actor == _caster || hitsLeft <= 0 || !(isForTeam || actor->Object()->IsActiveInHierarchy())) return;
     --hitsLeft;
     OnAbilityHit(actor, ability, extra);
   };
+  const auto hit = [&hitOne](Ref<GameActor> actor) { hitOne(actor); };
 
   const eActorType::e own = _caster->GetCreatedActorType();
   for (const eActorType::e type : {eActorType::PC, eActorType::NPC, eActorType::ENPC}) {
