@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,10 @@ std::optional<std::string> OwnText(Ref<SceneObject> object);
 std::vector<std::string> ShownTexts(Ref<SceneObject> object);
 /// The texts that are too large for their rectangles even after shrinking.
 std::vector<Ref<SceneObject>> OverflowingTexts();
+/// Each text that shows words of the other language than the one shown, with those words: a text that the other
+/// language has and this one writes differently, or a sentence of it around its numbers and names. A name that is no
+/// text of the game, a number and a word that both languages share count for neither.
+std::vector<std::pair<Ref<SceneObject>, std::string>> TextsInOtherLanguage();
 
 /// Where a finger would aim, in screen pixels.
 Vector2 Center(Ref<SceneObject> object);

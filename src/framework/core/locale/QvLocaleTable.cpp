@@ -198,6 +198,8 @@ std::string QvLocaleTable::GetLocalstring(SystemLanguage eLang, std::string_view
                                                                    : std::string(szKey);
 }
 
+const std::vector<std::string>& QvLocaleTable::Keys() { return _container._localContainer.Keys(); }
+
 std::string QvLocaleTable::GetCurrentLanguageFont() {
   const Ref<GEnv> settings = GEnv::Get();
   if (!settings) return {};

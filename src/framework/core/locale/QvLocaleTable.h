@@ -42,6 +42,9 @@ class QvLocaleTable {
   /// The text in a given language, exactly as written.
   static std::string GetLocalstring(SystemLanguage eLang, std::string_view szKey);
 
+  /// Every key that has texts, in the order they were loaded.
+  static const std::vector<std::string>& Keys();
+
   /// The font family that the project settings give the current language; empty for the game's own.
   static std::string GetCurrentLanguageFont();
 

@@ -64,6 +64,13 @@ void ExpectTextsFit(Driver&, const PlayLine&) {
   if (!paths.empty()) throw std::runtime_error("the text does not fit in " + Strings::Join(", ", paths));
 }
 
+void ExpectOneLanguage(Driver&, const PlayLine&) {
+  std::vector<std::string> found;
+  for (const auto& [text, words] : UiProbe::TextsInOtherLanguage())
+    found.push_back(Format("{0} \"{1}\" (\"{2}\")", text->Path(), UiProbe::OwnText(text).value_or(""), words));
+  if (!found.empty()) throw std::runtime_error("words of the other language show in " + Strings::Join(", ", found));
+}
+
 /// The rectangle on the screen of the one active object that the query finds.
 /// Its corner and size, in the screen's pixels from the bottom left.
 std::string Describe(const Rect& rect) {
@@ -136,6 +143,7 @@ const PlayCommandTable kCommands{
     {"expect-opened ADDRESS", ExpectOpened},
     {"expect-blocked OBJECT", ExpectBlocked},
     {"expect-texts-fit", ExpectTextsFit},
+    {"expect-one-language", ExpectOneLanguage},
     {"expect-apart OBJECT OTHER", ExpectApart},
     {"expect-inside OBJECT OTHER", ExpectInside},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},

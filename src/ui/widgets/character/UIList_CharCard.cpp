@@ -70,7 +70,14 @@ void UIList_CharCard::OnWake() {
 
 void UIList_CharCard::OnEnable() {
   RegistEvent();
+  // The name, the level and the stats are sentences of the language shown.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_CharCard::Refresh);
   Refresh();
+}
+
+void UIList_CharCard::OnDisable() {
+  Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this);
+  UnregistEvent();
 }
 
 void UIList_CharCard::OnFixedStep() { SafeActive(_plus, !_userActor && !IsShown(Change()) && !IsShown(_select)); }

@@ -57,7 +57,7 @@ class UIList_CharCard : public Component {
   void OnWake() override;
   void OnEnable() override;
   void OnFixedStep() override;
-  void OnDisable() override { UnregistEvent(); }
+  void OnDisable() override;
 
  protected:
   virtual void OnClickCharInfo();

@@ -61,13 +61,16 @@ void UIPopup_Challenge::OnAwake() {
 
 void UIPopup_Challenge::OnEnable() {
   Base::OnEnable();
-  // Read again, for a language chosen since the hub was first made.
-  _text_PVP_Remain_Dece = QvLocaleTable::GetLocalstring("UI_CloseTime");
   Refresh();
   UserDataManager::MyUserData()->RequestPVPTotalRankInfo({this, [this] {
                                                             _rankInfoInitialized = true;
                                                             Refresh();
                                                           }});
+}
+
+void UIPopup_Challenge::OnTextSetting() {
+  Base::OnTextSetting();
+  if (_drawnLanguage != QvLocaleTable::CurrentLanguage()) Refresh();
 }
 
 void UIPopup_Challenge::OnOpenComplete() {
@@ -92,6 +95,9 @@ void UIPopup_Challenge::OnClickTab(const std::string& address) {
 }
 
 void UIPopup_Challenge::Refresh() {
+  // The season's words, the tier and the count of events are sentences of the language shown now.
+  _drawnLanguage = QvLocaleTable::CurrentLanguage();
+  _text_PVP_Remain_Dece = QvLocaleTable::GetLocalstring("UI_CloseTime");
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
   const Ptr<ServerData_ContentArena_Client>& arena = me->Challange_Arena();
   if (_rankInfoInitialized && arena) SafeSetText(_text_PvP_Rank, arena->GetMyRankText());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemLanguage.h"
 #include "framework/presentation/popup/UIPopup.h"
 
 class EventData;
@@ -25,6 +26,7 @@ class UIPopup_Challenge : public Qv::UIPopup {
  protected:
   void OnAwake() override;
   void OnEnable() override;
+  void OnTextSetting() override;
   void OnOpenComplete() override;
   void OnCloseComplete() override;
   void OnFixedStep() override;
@@ -43,6 +45,8 @@ class UIPopup_Challenge : public Qv::UIPopup {
   Ref<Button> _btn_Event;
   Ref<Text> _text_Event_Count;
   bool _rankInfoInitialized = false;
+  /// The language that the hub's sentences were last drawn in.
+  SystemLanguage _drawnLanguage = SystemLanguage::Unknown;
   RoutineHandle _tierRoutine;
 };
 
