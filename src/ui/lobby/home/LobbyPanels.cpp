@@ -108,6 +108,13 @@ std::optional<eStoreMarkType::e> GameUI_Lobby_SideMenu::MarkOfUnseen(const Produ
 
 void GameUI_Lobby_SideMenu::Describe(Fields& f) { OPTIONAL_FIELDS(f, _subscribe, _friend, _store, _storeDesc); }
 
+void GameUI_Lobby_SideMenu::OnEnable() {
+  // The store's mark is a word of the language shown.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &GameUI_Lobby_SideMenu::NotifyInit);
+}
+
+void GameUI_Lobby_SideMenu::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
 void GameUI_Lobby_SideMenu::OnFixedStep() {
   if (_time < _notifyInitTime) {
     _time += Time::FixedDelta();

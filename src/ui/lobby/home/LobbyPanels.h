@@ -39,6 +39,8 @@ class GameUI_Lobby_SideMenu : public Component {
                                                        const std::vector<std::string>& seen);
 
   void Describe(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFixedStep() override;
 
  private:
