@@ -1,5 +1,6 @@
 #include "ui/widgets/squad/UIElement_DeckBuffInfo.h"
 
+#include "battle/modes/RuleManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "ui/screens/stage/ready/UIPopup_SquadSelect.h"
@@ -47,7 +48,10 @@ void UIElement_DeckBuffInfo::OnClickClose(Ref<UIList_EntitySlot>) {
   if (const auto list = QvUIManager::GetLastUIPopup(false)) list->ClosePopup();
 }
 
-void UIElement_DeckBuffInfo::OnClickMoveTo(Ref<UIList_EntitySlot>) {
+void UIElement_DeckBuffInfo::OnClickMoveTo(Ref<UIList_EntitySlot> slot) {
+  // The squad editor is the lobby's. In a battle, as on its result screen, closing every screen for it would leave
+  // nothing to tap once the editor closes, so there the list only closes.
+  if (!RuleManager::IsRunning(eGameRuleType::Lobby)) return OnClickClose(slot);
   QvUIManager::CloseAllPopup();
   if (const auto editor = QvUIManager::OpenPopup<UIPopup_SquadSelect>()) editor->Init(nullptr, false, -1);
 }
