@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/items/GameTable_ItemDrop.h"
 #include "player/records/ServerData_UserFull.h"
@@ -89,6 +92,33 @@ TEST_F(ItemTest, ASetWorksAtTheLevelOfTheWeakestRuneThatItNeeds) {
       character.SetRune(slot++, rune.uniqueID);
     }
     EXPECT_EQ(GameTable_Item::Instance()->GetSetItemActivatedEffectCount(character, &owner, "RuneSet_Blaze"), effects);
+  }
+}
+
+TEST_F(ItemTest, EverySymbolFitsASocketRisesWithinItAndEverySetCanBeCompletedAtEachGrade) {
+  const auto items = GameTable_Item::Instance();
+  std::map<std::pair<std::string, int>, std::set<int>> socketsOfSetAndGrade;
+  for (const auto& rune : items->TableData_Rune().Values()) {
+    if (!rune->IsActorRune()) {
+      EXPECT_LT(rune->exclusiveSlot, 0) << rune->TId();
+      continue;
+    }
+    EXPECT_LT(rune->exclusiveSlot, ServerData_Actor::kRuneSlots) << rune->TId();
+    if (rune->setItemData) socketsOfSetAndGrade[{rune->setItemData->TId(), rune->grade}].insert(rune->exclusiveSlot);
+    // What three of them combine into keeps their socket.
+    for (const auto& next : items->TableData_Rune().Values()) {
+      if (rune->upgradeTargetTid.empty() || next->combineGroupID != rune->upgradeTargetTid) continue;
+      EXPECT_EQ(next->grade, rune->grade + 1) << rune->TId() << " -> " << next->TId();
+      EXPECT_EQ(next->exclusiveSlot, rune->exclusiveSlot) << rune->TId() << " -> " << next->TId();
+      EXPECT_TRUE(next->IsActorRune()) << rune->TId() << " -> " << next->TId();
+    }
+  }
+  for (const auto& set : items->RuneSetDatas().Values()) {
+    for (int grade = 1; grade <= 8; ++grade) {
+      const auto sockets = socketsOfSetAndGrade[{set->TId(), grade}];
+      EXPECT_GE(std::ssize(sockets), set->requireCount) << set->TId() << " at grade " << grade;
+      EXPECT_FALSE(sockets.contains(-1)) << set->TId() << " at grade " << grade;
+    }
   }
 }
 

@@ -485,35 +485,30 @@ TEST_F(EquipmentScreens, TheSymbolPickerOffersFreeSymbolsThatFitTheSocketAndTheC
 }
 
 TEST_F(EquipmentScreens, TheSetOverviewListsSetsWhoseSocketsAreCoveredAboveGradeTwo) {
-  const auto rows = GameTable_Item::Instance();
-  const auto row = [&](const char* tid) { return rows->TableData_Rune().Retrieve(tid); };
-  // The tables give every symbol any socket; these take one each, as sets are meant to be gathered.
-  const std::pair<const char*, int> sockets[] = {{"Rune_Blaze_2", 4},   {"Rune_Blaze_3", 1},  {"Rune_Blaze_4", 2},
-                                                 {"Rune_Blaze_5", 2},   {"Rune_Blaze_6", 3},  {"Rune_Bulwark_3", 0},
-                                                 {"Rune_Bulwark_4", 1}, {"Rune_Bulwark_5", 2}};
-  for (const auto& [tid, socket] : sockets) row(tid)->exclusiveSlot = socket;
+  // Blaze symbols go into the first three sockets, Bulwark symbols into the last three.
   GiveRune("Rune_Blaze_2");
-  const int64_t first = GiveRune("Rune_Blaze_3");
-  GiveRune("Rune_Blaze_4");
-  const int64_t better = GiveRune("Rune_Blaze_5");
+  const int64_t first = GiveRune("Rune_Blaze_S2_3");
+  GiveRune("Rune_Blaze_S3_4");
+  const int64_t better = GiveRune("Rune_Blaze_S3_5");
   const int64_t wall0 = GiveRune("Rune_Bulwark_3");
-  const int64_t wall1 = GiveRune("Rune_Bulwark_4");
-  const int64_t wall2 = GiveRune("Rune_Bulwark_5");
+  const int64_t wall1 = GiveRune("Rune_Bulwark_S4_4");
+  const int64_t wall2 = GiveRune("Rune_Bulwark_S5_5");
   MountOnCharacter(wall2, FirstCharacter());
 
   const auto overview = Open<UIPopup_RuneSet>();
   overview->Init();
   Step(2);
+  const auto rows = [&] { return Part(overview, "Rows")->GetComponentsInChildren<UIList_RuneSet>(); };
   const auto shownSets = [&] {
     std::vector<std::vector<int64_t>> sets;
-    for (const auto& set : Part(overview, "Rows")->GetComponentsInChildren<UIList_RuneSet>()) {
+    for (const auto& set : rows()) {
       std::vector<int64_t> ids;
       for (const auto& rune : set->RuneList()) ids.push_back(rune ? rune->uniqueID : kNoID);
       sets.push_back(ids);
     }
     return sets;
   };
-  // Blaze covers two sockets with what counts, as the grade-2 symbol in the fifth adds nothing; Bulwark's third is
+  // Blaze covers two sockets with what counts, as the grade-2 symbol in the first adds nothing; Bulwark's third is
   // worn.
   EXPECT_TRUE(shownSets().empty());
   EXPECT_TRUE(Shows(overview, "NoSet"));
@@ -521,30 +516,35 @@ TEST_F(EquipmentScreens, TheSetOverviewListsSetsWhoseSocketsAreCoveredAboveGrade
   const int64_t third = GiveRune("Rune_Blaze_6");
   overview->Refresh();
   Step(2);
-  // The higher grade keeps the third socket; the first is empty.
-  EXPECT_EQ(shownSets(), (std::vector<std::vector<int64_t>>{{kNoID, first, better, third, kNoID}}));
+  // The higher grade keeps the third socket.
+  EXPECT_EQ(shownSets(), (std::vector<std::vector<int64_t>>{{third, first, better, kNoID, kNoID}}));
 
   Part(overview, "IncludeWorn")->GetComponent<Toggle>()->SetOn(true);
   Step(2);
   const auto withWorn = shownSets();
   ASSERT_EQ(withWorn.size(), 2u);
-  EXPECT_EQ(withWorn[1], (std::vector<int64_t>{wall0, wall1, wall2, kNoID, kNoID}));
+  EXPECT_EQ(withWorn[1], (std::vector<int64_t>{kNoID, kNoID, wall0, wall1, wall2}));
 
   // The lowest grade of the row is 3, which reaches only the first step of the set.
-  Part(overview, "Rows")
-      ->GetComponentsInChildren<UIList_RuneSet>()
-      .at(1)
-      ->Object()
-      ->GetComponent<Toggle>()
-      ->SetOn(true);
-  Step(2);
+  const auto pick = [&](int row) {
+    rows().at(row)->Object()->GetComponent<Toggle>()->SetOn(true);
+    Step(2);
+  };
+  pick(1);
   EXPECT_TRUE(Shows(overview, "Effects"));
   const auto colourOf = [&](int line) {
     return Part(overview, Format("Effect{0}", line))->FindDescendant("Name")->GetComponent<Text>()->GetColor();
   };
   EXPECT_EQ(colourOf(0), Color::White());
   EXPECT_EQ(colourOf(1), Color(0.5f, 0.5f, 0.5f, 1));
-  for (const auto& [tid, socket] : sockets) row(tid)->exclusiveSlot = -1;
+
+  // A redraw hides the effects and lets go of the row, so that picking it again shows them again.
+  overview->Refresh();
+  Step(2);
+  EXPECT_FALSE(Shows(overview, "Effects"));
+  EXPECT_FALSE(rows().at(1)->Object()->GetComponent<Toggle>()->IsOn());
+  pick(1);
+  EXPECT_TRUE(Shows(overview, "Effects"));
 }
 
 TEST_F(EquipmentScreens, AWeaponListsWeaponGlyphsAndOtherPiecesArmourGlyphs) {

@@ -121,6 +121,24 @@ TEST_F(InventoryScreens, CombiningAllPlansOnlyTheStepsThatTheMoneyCoversAndEqual
   EXPECT_FALSE(Part(popup, "UsedRunes")->GetComponent<Button>()->IsInteractable());
 }
 
+TEST_F(InventoryScreens, CombiningAllCombinesWithinEachSocketAndTheResultKeepsIt) {
+  // Two Blaze symbols and a Dawn symbol of the first socket make one; two of the second socket are too few, and
+  // neither joins the first socket's.
+  auto ids = GiveRunes("Rune_Blaze_3", 2);
+  ids.push_back(GiveRune("Rune_Dawn_3"));
+  for (const int64_t id : GiveRunes("Rune_Blaze_S2_3", 2)) ids.push_back(id);
+  const auto popup = Open<UIPopup_RuneAllCombine>();
+  popup->Init(Runes(ids));
+  const auto cell = [&](int socket, int grade) {
+    return WithoutTags(TextOf(popup, Format("Cell{0}_{1}", socket, grade - 3)));
+  };
+  EXPECT_EQ(popup->CombineRuneList().size(), 3u);
+  EXPECT_EQ(cell(0, 3), "3");
+  EXPECT_EQ(cell(0, 4), "1");
+  EXPECT_EQ(cell(1, 3), "0");
+  EXPECT_EQ(cell(1, 4), "0");
+}
+
 TEST_F(InventoryScreens, CombiningAllNeedsThreeOfOneGrade) {
   const int64_t a = GiveRune("Rune_Might_3"), b = GiveRune("Rune_Might_4"), c = GiveRune("Rune_Might_5");
   const auto popup = Open<UIPopup_RuneAllCombine>();

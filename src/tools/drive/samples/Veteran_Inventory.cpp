@@ -26,6 +26,8 @@ void GiveVeteranInventory(Server::Player& player) {
   AddRunes(player, "Rune_Blaze_2", 3);
   AddRunes(player, "Rune_Vigor_3", 9);
   AddRunes(player, "Rune_Edge_2", 3);
+  // A Bulwark set gathered over the three sockets that it needs, at grades that reach its first effects.
+  for (const char* symbol : {"Rune_Bulwark_3", "Rune_Bulwark_S4_4", "Rune_Bulwark_S5_5"}) AddRunes(player, symbol, 1);
 
   RandomBoxProcessResult gains;
   for (const auto& box : GameTable_Item::Instance()->TableData_selectBox().Values()) gains.AddItem(*box, kSelectBoxes);

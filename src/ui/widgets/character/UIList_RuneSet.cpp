@@ -32,6 +32,8 @@ void UIList_RuneSet::OnWake() { SafeAddClickEvent(_toggle_Select, {this, &UIList
 void UIList_RuneSet::SetData(std::vector<Ptr<ServerData_Item_Rune>> vRunes, SelectCallback pOnSelected) {
   _runeList = std::move(vRunes);
   _onSelected = std::move(pOnSelected);
+  // A redrawn row starts unpicked, as the effects it would show are hidden with every redraw.
+  if (_toggle_Select) _toggle_Select->SetOnSilently(false);
   Ptr<RuneSetItemData> set;
   for (int i = 0; i < std::ssize(_list_Slots); ++i) {
     const Ptr<ServerData_Item_Rune> rune = i < std::ssize(_runeList) ? _runeList[i] : nullptr;
