@@ -94,7 +94,7 @@ void BreakDownCharacters() {
   me->RequestActorDecomp(Fellows(*Owned("PC_009_Noa"), 2), [](const auto&) {});
 }
 
-/// Three symbols of one kind that nobody wears, the first of which can still rise.
+/// Three symbols of one grade and combining line that nobody wears, the first of which can still rise.
 void CombineRunes() {
   const auto me = UserDataManager::MyUserData();
   const auto items = GameTable_Item::Instance();
@@ -106,7 +106,9 @@ void CombineRunes() {
       if (materials.size() == 2) break;
       if (other == rune || other->ownerUniqueID != kNoID) continue;
       const auto kind = items->TableData_Rune().Retrieve(other->tId);
-      if (kind && kind->equipSlot == row->equipSlot && kind->grade == row->grade) materials.push_back(other->uniqueID);
+      if (kind && kind->equipSlot == row->equipSlot && kind->grade == row->grade &&
+          kind->combineGroupID == row->combineGroupID)
+        materials.push_back(other->uniqueID);
     }
     if (materials.size() < 2) continue;
     return me->RequestRunCombine(rune->uniqueID, materials, {});

@@ -1,5 +1,8 @@
 #include "tools/drive/samples/Veteran.h"
 
+#include <set>
+#include <string>
+
 #include "game/content/boxes/RandomBoxProcessResult.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
@@ -59,7 +62,11 @@ void AddBelongings(Server::Player& player) {
   addEach(items->TableData_EquipmentRefining(), 3);
   addEach(items->TableData_selectBox(), 1);
   addEach(items->TableData_Equipment(), 1);
-  addEach(items->TableData_Rune(), 1, kEveryNthRune);
+  // A kind of rune by its name: the sockets of one set symbol are one kind.
+  std::set<std::string> runeNames;
+  for (int index = 0; const auto& rune : items->TableData_Rune().Values()) {
+    if (runeNames.insert(rune->nameLocale).second && index++ % kEveryNthRune == 0) gains.AddItem(*rune, 1);
+  }
   gains.money.fill(4'800);
   gains.money[eMoneyType::DEFAULT] = 1'250'000;
   gains.cash[eCashType::FREE] = 9'000;
