@@ -86,7 +86,12 @@ void UIPopup_RandomBoxResult::OnWake() {
 void UIPopup_RandomBoxResult::SetDescription(const std::string& desc) { _resultTitle->SetText(desc); }
 
 void UIPopup_RandomBoxResult::Begin(const std::string& title, bool fireworks) {
-  SetDescription(Localised(title));
+  // By its key, so that the title follows a change of language.
+  if (title.empty()) {
+    SetDescription("");
+  } else {
+    _resultTitle->SetKey(title);
+  }
   _fireworkEffect->SetActive(fireworks);
   SafeEnable(GetComponent<UIFeature_SFX>(), fireworks);
   _slots.Clear();
