@@ -187,6 +187,9 @@ void UIList_CharCard::OnClickEquipState(Ref<UIList_Slot_ItemEquip> pSlot) {
 }
 
 void UIList_CharCard::OnClickRuneState(Ref<UIList_Slot_ItemRune> pSlot) {
+  // Another player's runes are only shown: the picker would offer the player's own runes for a character that the
+  // server does not let them change.
+  if (_otherUserOpen) return Open<UIPopup_SimpleInfo_Rune>(_userActor->owner, _userActor);
   Open<UIPopup_CharacterRuneSet>(_userActor, IndexOf(_runeState, pSlot), Redraw());
 }
 
