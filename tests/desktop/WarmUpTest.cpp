@@ -5,6 +5,9 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/WorldWarmUp.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/ui/CanvasWarmUp.h"
 #include "tools/drive/Allocations.h"
 
@@ -108,6 +111,52 @@ TEST_F(WarmUpTest, PaintsThePicturesItIsGivenAndHandsThemToTheDevice) {
   CanvasWarmUp::Run(std::array{&portrait});
   EXPECT_TRUE(painted);
   EXPECT_TRUE(portrait.deviceCopy);
+}
+
+TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
+  WorldWarmUp::Run();
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  ASSERT_TRUE(box);
+  const Ptr<Texture> picture = New<Texture>(16, 32);
+  window.Device().BindTexture(0, picture.Get());
+
+  struct Case {
+    Shader shader;
+    BlendMode blend = BlendMode::Opaque;
+    bool jointed = false, textured = false, lamp = false;
+  };
+  // The plain surfaces, figures near a lamp, copies kept on the device and the stream.
+  const Case cases[] = {
+      {Shader::Lit},
+      {Shader::Lit, BlendMode::Opaque, true},
+      {Shader::Unlit},
+      {Shader::Toon, BlendMode::Opaque, true, true, true},
+      {Shader::Toon, BlendMode::Alpha, true},
+      {Shader::Lit, BlendMode::Opaque, false, true, true},
+      {Shader::Unlit, BlendMode::Additive},
+      {Shader::Unlit, BlendMode::Alpha},
+      {Shader::Unlit, BlendMode::Additive, false, true},
+      {Shader::Unlit, BlendMode::Alpha, true},
+  };
+  for (const Case& kind : cases) {
+    Material material(kind.shader, kind.blend);
+    if (kind.textured) material.texture = picture;
+    RenderQueue queue;
+    queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}});
+    queue.sun = {.direction = Vector3{0, -1, 0.2f}.Normalized(), .color = Color::White(), .shadows = true};
+    const Vector3 place{0.5f, -0.5f, 4};
+    if (kind.lamp) queue.pointLights.push_back({.position = place, .range = 2, .color = Color::White()});
+    const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+    const std::array<Matrix4, 2> pose{at, at};
+    const std::span<const Matrix4> joints = std::span(pose).first(kind.jointed ? 2 : 1);
+    // Two copies, which a rigid mesh draws together.
+    for (int copy = 0; copy < 2; ++copy) queue.AddMesh(*box, material, joints, {place, 1});
+    queue.AddShadow(*box, joints, {place, 1}, place.y - 1);
+    queue.Finish();
+    EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
+        << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
+        << ", textured " << kind.textured << ", lamp " << kind.lamp;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldWarmUp.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasWarmUp.h"
 #include "framework/core/data/ResourceUtils.h"
@@ -215,6 +216,7 @@ Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onCo
   co_await CreateSquadList(GetUserSquad(), level->StartPoint_Pos(), startEuler, onSquadCreated);
   CreateStriker(level->StartPoint_Pos(), startEuler);
   WarmUpHud();
+  WorldWarmUp::Run();
   PostInit();
   if (levelScene) Scene::SetActive(levelScene);
   onProgress(1);

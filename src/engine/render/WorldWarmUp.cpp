@@ -1,0 +1,65 @@
+#include "engine/render/WorldWarmUp.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Quality.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/mesh/Mesh.h"
+
+namespace {
+
+/// Large enough on screen for a figure near the eye to be inked.
+constexpr float kSide = 256;
+/// Where the lit shapes stand, and the reach of their lamp, which stops short of the unlit ones further away.
+constexpr Vector3 kNear{0, 0, 3}, kFar{0, 0, 12};
+constexpr float kLampRange = 1;
+
+/// One picture of every kind of surface in one shader, blending and texture, near the lamp and away from it, as a
+/// figure when `jointed`. Every one casts a shadow.
+void DrawKind(Mesh& box, Shader shader, BlendMode blend, bool jointed, const Ptr<Texture>& texture) {
+  std::vector<std::unique_ptr<Material>> materials;
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {kSide, kSide}});
+  queue.sun = {.direction = Vector3{0.3f, -1, 0.4f}.Normalized(), .color = Color::White(), .shadows = true};
+  // The lowest quality lights nothing with lamps.
+  if (Quality::Level() > Quality::kLow)
+    queue.pointLights.push_back({.position = kNear, .range = kLampRange, .color = Color::White()});
+  for (const bool dissolving : {false, true}) {
+    auto& material = *materials.emplace_back(std::make_unique<Material>(shader, blend));
+    material.texture = texture;
+    if (dissolving) material.SetFloat("_Dissolve", 0.5f);
+    for (const Vector3 place : {kNear, kFar}) {
+      const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+      const std::array<Matrix4, 2> pose{at, at};
+      const std::span<const Matrix4> joints = std::span(pose).first(jointed ? 2 : 1);
+      const BoundingSphere bounds{place, box.Bounds().radius};
+      queue.AddMesh(box, material, joints, bounds);
+      queue.AddShadow(box, joints, bounds, place.y - 1);
+    }
+  }
+  queue.Finish();
+  RenderQueue::drawNow(queue, nullptr);
+}
+
+}  // namespace
+
+namespace WorldWarmUp {
+
+void Run() {
+  if (!RenderQueue::drawNow) return;
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  if (!box) return;
+  const Ptr<Texture> picture = New<Texture>(8, 8);
+  for (const Shader shader : {Shader::Lit, Shader::Toon, Shader::Unlit}) {
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
+      for (const bool jointed : {false, true}) {
+        // Copies without a texture stay on the device only while no texture is streamed in their queue.
+        for (const Ptr<Texture>& texture : {Ptr<Texture>(), picture}) DrawKind(*box, shader, blend, jointed, texture);
+      }
+    }
+  }
+}
+
+}  // namespace WorldWarmUp
