@@ -231,9 +231,11 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
   /// it is played again without them.
   static std::string RestOfTheRoad(const std::string& nextStart, const Holdings& atKill,
                                    const std::filesystem::path& saves) {
-    // A game killed between the record of arming and the call that arms gives the lesson of arming again.
+    // A game killed between the record of arming and the call that arms gives the lesson of arming again, and one
+    // killed between the record of the first summon and the summon gives that lesson again.
     const auto recorded = [&](const char* lesson) {
       if (std::string_view(lesson) == "Character_Equipment" && !atKill.armed) return false;
+      if (std::string_view(lesson) == "Main" && atKill.tutorialSummons == 0) return false;
       return atKill.lessons.contains(lesson);
     };
     const std::string file = saves.string() + ".play";

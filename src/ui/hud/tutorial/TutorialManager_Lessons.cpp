@@ -103,6 +103,13 @@ Routine WaitRealTime_Ultimate(Ref<GameController> controller) {
 
 bool TutorialManager::CheckAndPlayStartingTutorialForLobby() {
   if (!IsCompleteSequence(Sequence::NicknameChange)) return AskForNickname();
+  // The lesson of the first summon is recorded ahead of the summon, and the next lesson places the summoned Warden: a
+  // game that stopped between the two left nobody to place, and the lesson of the summon is given again.
+  if (IsCompleteSequence(Sequence::Main) && !IsCompleteSequence(Sequence::Main2) &&
+      !UserDataManager::Instance()->CheckTutorialSummon_Done()) {
+    ResetSequenceOnlyOnMemory(Sequence::Main);
+    Instance()->ForceResetSequence(Sequence::Main);
+  }
   if (!IsCompleteSequence(Sequence::Main)) {
     ReportFromLobby(Condition::Start_Main_Tutorial);
     return true;
