@@ -83,6 +83,8 @@ struct Holdings {
   int stagesWon = 0;
   /// Whether any character wears a piece of equipment.
   bool armed = false;
+  /// The characters placed in the first squad.
+  int squadMembers = 0;
 };
 
 /// What one ingot gives the piece that it reinforces.
@@ -92,9 +94,10 @@ std::string Describe(const Holdings& held) {
   const auto list = [](const auto& items) { return Strings::Join(", ", {items.begin(), items.end()}); };
   return Format(
       "lessons {0}; characters {1} with {2} experience; equipment with {3} experience and {4} ingots; gems {5}; "
-      "account experience {6}; tutorial summons {7}; stages won {8}; {9}",
+      "account experience {6}; tutorial summons {7}; stages won {8}; {9}; {10} in the first squad",
       list(held.lessons), list(held.characters), held.characterExperience, held.equipmentExperience, held.ingots,
-      held.gems, held.accountExperience, held.tutorialSummons, held.stagesWon, held.armed ? "armed" : "unarmed");
+      held.gems, held.accountExperience, held.tutorialSummons, held.stagesWon, held.armed ? "armed" : "unarmed",
+      held.squadMembers);
 }
 
 /// What a road with a kill in it must leave beside the uninterrupted road's. A lesson's record goes ahead of the call
@@ -112,6 +115,7 @@ void ExpectNothingLostOrPaidTwice(const Holdings& held, const Holdings& expected
   EXPECT_EQ(held.tutorialSummons, 1) << what;
   EXPECT_EQ(held.stagesWon, expected.stagesWon) << what;
   EXPECT_EQ(held.armed, expected.armed) << what;
+  EXPECT_EQ(held.squadMembers, expected.squadMembers) << what;
 }
 
 class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<int> {
@@ -213,6 +217,11 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
           held.equipmentExperience += item["exp"].AsLong();
       }
       held.gems = money["cashState"].Dump();
+      const Json squads = part("SELECT value FROM account_part WHERE account = ? AND name = 'squadData'");
+      if (squads.Count() > 0) {
+        for (const Json& member : squads[0]["characters"].Items())
+          held.squadMembers += member.IsNumber() && member.AsLong() != -1;
+      }
       held.accountExperience = experience.AsLong();
       const Json stages = part("SELECT value FROM account_part WHERE account = ? AND name = 'stageState'");
       if (stages.Count() > 0) {
@@ -231,11 +240,12 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
   /// it is played again without them.
   static std::string RestOfTheRoad(const std::string& nextStart, const Holdings& atKill,
                                    const std::filesystem::path& saves) {
-    // A game killed between the record of arming and the call that arms gives the lesson of arming again, and one
-    // killed between the record of the first summon and the summon gives that lesson again.
+    // A game killed between a lesson's record and the call that it teaches gives the lesson again where the next one
+    // needs what the call gives: the first summon, the squad and arming.
     const auto recorded = [&](const char* lesson) {
       if (std::string_view(lesson) == "Character_Equipment" && !atKill.armed) return false;
       if (std::string_view(lesson) == "Main" && atKill.tutorialSummons == 0) return false;
+      if (std::string_view(lesson) == "Main2" && atKill.squadMembers < 2) return false;
       return atKill.lessons.contains(lesson);
     };
     const std::string file = saves.string() + ".play";

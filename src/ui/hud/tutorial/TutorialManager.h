@@ -43,6 +43,9 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   // These give whether they have reported the start of a lesson.
 
   static bool CheckAndPlayStartingTutorialForLobby();
+  /// A lesson is recorded ahead of the call that its last tap sends; where a game stopped between the two and the next
+  /// lesson needs what the call gives, the lesson is given again.
+  static void RepeatLessonsWhoseCallWasLost();
   static bool CheckAndStartLobbyTutorialExistanceByLevelUp();
   static bool CheckCharacterTutorialExistanceByLevelUp();
 

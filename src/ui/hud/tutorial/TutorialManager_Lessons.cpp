@@ -1,5 +1,6 @@
 // What particular lessons need from the manager: when those of the lobby are due, and the buttons of the first battle.
 
+#include <algorithm>
 #include <span>
 
 #include "battle/actors/GameActor_PC.h"
@@ -101,15 +102,29 @@ Routine WaitRealTime_Ultimate(Ref<GameController> controller) {
 
 }  // namespace
 
-bool TutorialManager::CheckAndPlayStartingTutorialForLobby() {
-  if (!IsCompleteSequence(Sequence::NicknameChange)) return AskForNickname();
+void TutorialManager::RepeatLessonsWhoseCallWasLost() {
+  const auto repeat = [](Sequence::e lesson) {
+    ResetSequenceOnlyOnMemory(lesson);
+    Instance()->ForceResetSequence(lesson);
+  };
   // The lesson of the first summon is recorded ahead of the summon, and the next lesson places the summoned Warden: a
   // game that stopped between the two left nobody to place, and the lesson of the summon is given again.
   if (IsCompleteSequence(Sequence::Main) && !IsCompleteSequence(Sequence::Main2) &&
       !UserDataManager::Instance()->CheckTutorialSummon_Done()) {
-    ResetSequenceOnlyOnMemory(Sequence::Main);
-    Instance()->ForceResetSequence(Sequence::Main);
+    repeat(Sequence::Main);
   }
+  // Likewise the squad's lesson ahead of the squad's save, which the second stage's lesson of the tag needs.
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  if (me && IsCompleteSequence(Sequence::Main2) && !IsCompleteSequence(Sequence::Main3)) {
+    const std::vector<Ptr<ServerData_Actor>> squad = me->GetSquad();
+    if (std::ranges::count_if(squad, [](const Ptr<ServerData_Actor>& member) { return member != nullptr; }) < 2)
+      repeat(Sequence::Main2);
+  }
+}
+
+bool TutorialManager::CheckAndPlayStartingTutorialForLobby() {
+  if (!IsCompleteSequence(Sequence::NicknameChange)) return AskForNickname();
+  RepeatLessonsWhoseCallWasLost();
   if (!IsCompleteSequence(Sequence::Main)) {
     ReportFromLobby(Condition::Start_Main_Tutorial);
     return true;

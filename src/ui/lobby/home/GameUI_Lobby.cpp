@@ -50,6 +50,7 @@ void GameUI_Lobby::StartLessons() {
   constexpr auto kLobby = TutorialManager::eTutorialConditionCategory::Lobby;
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();
   const auto done = [tutorial](eTutorialSequence::e sequence) { return tutorial->IsCompleteSequence(sequence); };
+  if (done(eTutorialSequence::NicknameChange)) TutorialManager::RepeatLessonsWhoseCallWasLost();
 
   if (done(eTutorialSequence::Main) && done(eTutorialSequence::Main2) && !done(eTutorialSequence::Main3)) {
     TutorialManager::AddCondition(eTutorialCondition::Exit_Team_Done, kLobby);
