@@ -31,7 +31,6 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "player/records/ServerData_UserFull.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
-#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
 
 using namespace Qv;
 
@@ -80,10 +79,6 @@ bool GameRule_Arena::UsingAutoSwap() const { return IsLeague(); }
 
 bool GameRule_Arena::CheckValid() const { return Param() && Param()->opponent && Param()->mySquad; }
 
-std::optional<GameRule_InGame::LevelNode> GameRule_Arena::LoadLevelNode() const {
-  return LoadStageLevel(GetSubStageData());
-}
-
 // Lobby
 
 Ptr<GameRuleParameter_Lobby> GameRule_Arena::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) const {
@@ -110,10 +105,7 @@ void GameRule_Arena::ChangeToLobby(bool bShowLinkedUI) {
 void GameRule_Arena::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
   const auto lobby = New<GameRuleParameter_Lobby>();
   SetLobbyParam(*lobby);
-  if (eState == eGameContinueState::ToLobbyDefault) {
-    if (eParam == eGameContinueParam::ShowPopup_Char) lobby->showUIPopup = "UIPopup_Store_Actor";
-    if (eParam == eGameContinueParam::ShowPopup_Store) lobby->showUIPopup = "UIPopup_Store_Item";
-  }
+  if (eState == eGameContinueState::ToLobbyDefault) OpenStoreIfChosen(*lobby, eParam);
   CallToLobby(lobby);
 }
 
@@ -236,17 +228,12 @@ int GameRule_Arena::PvPPoints(const Ptr<ServerResponse_PlayResult>& reply) {
 
 Routine GameRule_Arena::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const bool league = IsLeague();
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto screen =
-      StageResultSteps::OpenVictory(league ? "UIPopup_GameResult_Victory_League" : "UIPopup_GameResult_Victory_Arena",
-                                    {Param()->mySquad->actors.begin(), Param()->mySquad->actors.end()},
-                                    league ? eStageType::League : eStageType::Arena, nullptr, progress);
-  co_await NextFrame();
-
-  SendResult(eInGameResult::win, progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  co_await StageResultSteps::PresentReply(screen, progress);
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory(
+      league ? "UIPopup_GameResult_Victory_League" : "UIPopup_GameResult_Victory_Arena",
+      {Param()->mySquad->actors.begin(), Param()->mySquad->actors.end()},
+      league ? eStageType::League : eStageType::Arena, nullptr,
+      {this, [this](StageResultSteps::ReplyHandler onReply) { SendResult(eInGameResult::win, onReply); }}, nullptr,
+      pCallback);
 }
 
 Routine GameRule_Arena::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

@@ -24,9 +24,6 @@ class GameRule_Arena : public GameRule_InGame {
 
   Ptr<GameRuleSet> RuleSet() const override { return _scenarioRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Arena; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
-  bool IsNetworkPlay() const override { return false; }
   std::vector<std::string> ActivatedRuleBuffs() const override { return {}; }
   eStageBuffType::e GetStageBuffType() const override;
   Ptr<UserSquadState> GetUserSquad() const override;
@@ -36,7 +33,6 @@ class GameRule_Arena : public GameRule_InGame {
   void ChangeToLobby(bool bShowLinkedUI) override;
 
   const std::string& MyName() const { return myName; }
-  const std::vector<Ref<GameActor>>& MyActors() const { return _myActors; }
   const std::string& OpponentName() const { return opponentName; }
   const std::vector<Ref<GameActor>>& Opponents() const { return _opponents; }
 
@@ -50,7 +46,6 @@ class GameRule_Arena : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override;
   void PostInit() override;
   bool UsingAutoSwap() const override;
   bool UsingDefaultDefeatRule() const override { return false; }
@@ -73,7 +68,6 @@ class GameRule_Arena : public GameRule_InGame {
   void ApplyOpponentLeaderSkill();
 
   std::string myName;
-  std::vector<Ref<GameActor>> _myActors;
   std::string opponentName;
   std::vector<Ref<GameActor>> _opponents;
 

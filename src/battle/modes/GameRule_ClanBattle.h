@@ -20,7 +20,6 @@ class GameRule_ClanBattle : public GameRule_InGame {
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
 
-  const std::vector<Ref<GameActor>>& MyActors() const { return _myActors; }
   /// Where the character at place `index` of the squad starts, for a level that starts at `start`; a place past the
   /// third has none.
   static std::optional<Vector3> StartPosition(Vector3 start, int index);
@@ -35,8 +34,6 @@ class GameRule_ClanBattle : public GameRule_InGame {
 
  private:
   Ptr<GameRuleParameter_ClanBattleMode> Param() const { return RuleParam().As<GameRuleParameter_ClanBattleMode>(); }
-
-  std::vector<Ref<GameActor>> _myActors;
 
   static inline const Ptr<GameRuleSet> _clanBattleRuleSet = New<GameRuleSet_Battle>(eAutoPlayState::FullAuto, true);
 };

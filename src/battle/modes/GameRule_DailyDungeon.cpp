@@ -15,6 +15,13 @@ using namespace Qv;
 
 DEFINE_COMPONENT(GameRule_DailyDungeon)
 
+namespace {
+
+/// The daily dungeons' screen, which the ways out reopen.
+constexpr const char* kDailyScreen = "UIPopup_Challenge_Daily";
+
+}  // namespace
+
 eDifficulty::e GameRule_DailyDungeon::CurrentDifficulty() const {
   return Param() ? Param()->difficulty : eDifficulty::Normal;
 }
@@ -35,13 +42,11 @@ bool GameRule_DailyDungeon::CheckValid() const {
 }
 
 Ptr<GameRuleParameter_Lobby> GameRule_DailyDungeon::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) {
-  if (!param) param = New<GameRuleParameter_Lobby>();
-  param->showUIPopup = "UIPopup_Challenge_Daily";
-  return param;
+  return ShowScreenIn(std::move(param), kDailyScreen);
 }
 
 void GameRule_DailyDungeon::ChangeToLobby(bool bShowLinkedUI) {
-  CallToLobby(bShowLinkedUI ? SetLobbyParam(nullptr) : New<GameRuleParameter_Lobby>());
+  CallToLobby(LobbyOpening(kDailyScreen, bShowLinkedUI));
 }
 
 Routine GameRule_DailyDungeon::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState,
@@ -64,8 +69,5 @@ Routine GameRule_DailyDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueP
 }
 
 void GameRule_DailyDungeon::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
-  if (eState != eGameContinueState::ToLobbyDefault) return;
-  const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
-  OpenStoreIfChosen(*lobby, eParam);
-  CallToLobby(lobby);
+  ReturnToScreen(kDailyScreen, eState, eParam);
 }

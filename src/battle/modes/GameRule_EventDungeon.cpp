@@ -64,8 +64,5 @@ Routine GameRule_EventDungeon::ScenarioGame_Defeat(Callback<bool, eGameContinueP
 }
 
 void GameRule_EventDungeon::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
-  if (eState != eGameContinueState::ToLobbyDefault) return;
-  const Ptr<GameRuleParameter_Lobby> lobby = LobbyOpening(kDungeonScreen);
-  OpenStoreIfChosen(*lobby, eParam);
-  CallToLobby(lobby);
+  ReturnToScreen(kDungeonScreen, eState, eParam);
 }

@@ -10,6 +10,13 @@
 
 DEFINE_COMPONENT(GameRule_HuntMode)
 
+namespace {
+
+/// The hunt's screen, which the ways out reopen.
+constexpr const char* kHuntScreen = "UIPopup_Challenge_Hunt";
+
+}  // namespace
+
 Ptr<SubStageTableData> GameRule_HuntMode::GetSubStageData() const {
   const StageList& stages = GameTable_Stage::Instance()->HuntModeStages();
   return Param() && Param()->stageIndex < stages.size() ? stages.at(Param()->stageIndex) : nullptr;
@@ -22,14 +29,10 @@ std::string GameRule_HuntMode::GetLobbyUIParameter() const {
 bool GameRule_HuntMode::CheckValid() const { return GetSubStageData() != nullptr; }
 
 Ptr<GameRuleParameter_Lobby> GameRule_HuntMode::SetLobbyParam(Ptr<GameRuleParameter_Lobby> param) {
-  if (!param) param = New<GameRuleParameter_Lobby>();
-  param->showUIPopup = "UIPopup_Challenge_Hunt";
-  return param;
+  return ShowScreenIn(std::move(param), kHuntScreen);
 }
 
-void GameRule_HuntMode::ChangeToLobby(bool bShowLinkedUI) {
-  CallToLobby(bShowLinkedUI ? SetLobbyParam(nullptr) : New<GameRuleParameter_Lobby>());
-}
+void GameRule_HuntMode::ChangeToLobby(bool bShowLinkedUI) { CallToLobby(LobbyOpening(kHuntScreen, bShowLinkedUI)); }
 
 Routine GameRule_HuntMode::ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) {
   const uint8_t stageIndex = Param()->stageIndex;
@@ -52,8 +55,5 @@ Routine GameRule_HuntMode::ScenarioGame_Defeat(Callback<bool, eGameContinueParam
 }
 
 void GameRule_HuntMode::DoContinueProcess(eGameContinueState::e eState, eGameContinueParam::e eParam) {
-  if (eState != eGameContinueState::ToLobbyDefault) return;
-  const Ptr<GameRuleParameter_Lobby> lobby = SetLobbyParam(nullptr);
-  OpenStoreIfChosen(*lobby, eParam);
-  CallToLobby(lobby);
+  ReturnToScreen(kHuntScreen, eState, eParam);
 }

@@ -23,7 +23,6 @@ class GameRule_IdleMode : public GameRule_InGame {
   Ptr<SubStageTableData> GetSubStageData() const override;
   void ChangeToLobby(bool bShowLinkedUI) override;
 
-  const std::vector<Ref<GameActor>>& MyActors() const { return _myActors; }
   /// Where the character at place `index` of the squad starts, for a level that starts at `start`.
   static Vector3 StartPosition(Vector3 start, int index);
   /// Adds one won battle and what its reply brought to the run's totals.
@@ -40,8 +39,6 @@ class GameRule_IdleMode : public GameRule_InGame {
 
  private:
   Ptr<GameRuleParameter_IdleMode> Param() const { return RuleParam().As<GameRuleParameter_IdleMode>(); }
-
-  std::vector<Ref<GameActor>> _myActors;
 
   static inline const Ptr<GameRuleSet> _idleModeRuleSet = New<GameRuleSet_Battle>(eAutoPlayState::FullAuto, true);
 };

@@ -140,6 +140,12 @@ Ptr<GameRuleParameter_Lobby> GameRule_InGame::LobbyOpening(const char* screen, b
   return lobby;
 }
 
+Ptr<GameRuleParameter_Lobby> GameRule_InGame::ShowScreenIn(Ptr<GameRuleParameter_Lobby> lobby, const char* screen) {
+  if (!lobby) lobby = New<GameRuleParameter_Lobby>();
+  lobby->showUIPopup = screen;
+  return lobby;
+}
+
 Ptr<GameRuleParameter_Lobby> GameRule_InGame::StageLobbyOpening(const char* screen) const {
   const Ptr<SubStageTableData> stage = GetSubStageData();
   const Ptr<GameRuleParameter_Lobby> lobby = LobbyOpening(screen);
@@ -157,6 +163,13 @@ bool GameRule_InGame::OpenStoreIfChosen(GameRuleParameter_Lobby& lobby, eGameCon
     return false;
   }
   return true;
+}
+
+void GameRule_InGame::ReturnToScreen(const char* screen, eGameContinueState::e state, eGameContinueParam::e choice) {
+  if (state != eGameContinueState::ToLobbyDefault) return;
+  const Ptr<GameRuleParameter_Lobby> lobby = LobbyOpening(screen);
+  OpenStoreIfChosen(*lobby, choice);
+  CallToLobby(lobby);
 }
 
 void GameRule_InGame::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) {

@@ -65,6 +65,8 @@ class GameRule_InGame : public GameRule {
   bool IsTimeOver() const { return m_isTimeOver; }
   void SetIsTimeOver(bool over) { m_isTimeOver = over; }
   int NowContinueCount() const { return m_nowContinueCount; }
+  /// The player's characters on the field, in squad order, for a mode that places them itself; empty in the others.
+  const std::vector<Ref<GameActor>>& MyActors() const { return _myActors; }
 
   Ptr<ExtraBuffManager> extraBuffManager;
 
@@ -95,11 +97,16 @@ class GameRule_InGame : public GameRule {
 
   /// A lobby that opens `screen`; a plain one without `open`.
   static Ptr<GameRuleParameter_Lobby> LobbyOpening(const char* screen, bool open = true);
+  /// `lobby`, or a new one when it is null, set to open `screen`.
+  static Ptr<GameRuleParameter_Lobby> ShowScreenIn(Ptr<GameRuleParameter_Lobby> lobby, const char* screen);
   /// A lobby at the episode of this battle's stage that opens `screen`.
   Ptr<GameRuleParameter_Lobby> StageLobbyOpening(const char* screen) const;
   /// Opens the character store or the item store instead, when the player chose one on a result screen; false when
   /// neither was chosen.
   static bool OpenStoreIfChosen(GameRuleParameter_Lobby& lobby, eGameContinueParam::e choice);
+  /// The way out of a mode that goes back to `screen`, or to the store chosen on the result screen, and only on the
+  /// plain way back to the lobby.
+  void ReturnToScreen(const char* screen, eGameContinueState::e state, eGameContinueParam::e choice);
 
   void OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Callback<bool> pOnComplete) override;
 
@@ -122,6 +129,7 @@ class GameRule_InGame : public GameRule {
 
   int m_nowContinueCount = 0;
   int m_limitContinueCount = kNoContinueLimit;
+  std::vector<Ref<GameActor>> _myActors;
 
  private:
   Routine Prepare(Callback<float> onProgress, Callback<bool> onComplete);

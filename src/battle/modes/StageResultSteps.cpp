@@ -33,7 +33,8 @@ std::vector<Ptr<ServerData_Actor_Client>> StageResultSteps::CurrentSquad() {
 
 Routine StageResultSteps::Victory(const char* templateName, std::vector<Ptr<ServerData_Actor_Client>> actors,
                                   eStageType::e type, Ptr<SubStageTableData> stage, Callback<ReplyHandler> send,
-                                  Callback<Ptr<Progress>> onReply, Callback<eGameContinueState::e> onChoice) {
+                                  Callback<Ptr<Progress>> onReply, Callback<eGameContinueState::e> onChoice,
+                                  bool useTicket) {
   const auto progress = New<Progress>();
   const auto screen = OpenVictory(templateName, std::move(actors), type, std::move(stage), progress);
   co_await NextFrame();
@@ -41,7 +42,7 @@ Routine StageResultSteps::Victory(const char* templateName, std::vector<Ptr<Serv
   send(progress->ReplyHandler(progress));
   co_await AwaitReply(screen, progress);
   onReply(progress);
-  co_await PresentReply(screen, progress);
+  co_await PresentReply(screen, progress, useTicket);
   onChoice(*progress->choice);
 }
 
@@ -65,8 +66,8 @@ Routine StageResultSteps::AwaitReply(Ref<UIPopup_GameResult_Victory> screen, Ptr
   QvGlobalUI::Instance()->HideIndicator(false);
 }
 
-Routine StageResultSteps::PresentReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<Progress> progress) {
-  if (screen) screen->SetResultPacket(progress->reply, false);
+Routine StageResultSteps::PresentReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<Progress> progress, bool useTicket) {
+  if (screen) screen->SetResultPacket(progress->reply, useTicket);
   while (!progress->choice) co_await NextFrame();
 }
 

@@ -35,10 +35,11 @@ class StageResultSteps {
   static std::vector<Ptr<ServerData_Actor_Client>> CurrentSquad();
   /// The whole victory of a mode whose result goes out once its screen has opened: the screen of that template opens,
   /// `send` sends the result a frame later with the handler of its reply, `onReply` sees what came back once it is in,
-  /// the screen shows it, and `onChoice` gets the player's choice.
+  /// the screen shows it, and `onChoice` gets the player's choice. With `useTicket` the screen shows a result paid for
+  /// with a ticket.
   static Routine Victory(const char* templateName, std::vector<Ptr<ServerData_Actor_Client>> actors, eStageType::e type,
                          Ptr<SubStageTableData> stage, Callback<ReplyHandler> send, Callback<Ptr<Progress>> onReply,
-                         Callback<eGameContinueState::e> onChoice);
+                         Callback<eGameContinueState::e> onChoice, bool useTicket = false);
   /// Opens the victory screen of that template and sets it up; the player's choice lands in `progress`.
   static Ref<UIPopup_GameResult_Victory> OpenVictory(const char* templateName,
                                                      std::vector<Ptr<ServerData_Actor_Client>> actors,
@@ -47,7 +48,7 @@ class StageResultSteps {
   /// Waits for the screen's opening, a moment more, and then for the reply under the busy indicator.
   static Routine AwaitReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<Progress> progress);
   /// Hands the reply to the screen, and waits until the player has left it.
-  static Routine PresentReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<Progress> progress);
+  static Routine PresentReply(Ref<UIPopup_GameResult_Victory> screen, Ptr<Progress> progress, bool useTicket = false);
 
   /// The defeat screen, the failure report, and the player's choice passed on.
   static Routine Defeat(Ref<GameRule_InGame> rule, bool continueEnabled, eStageType::e type,

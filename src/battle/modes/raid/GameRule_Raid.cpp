@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "battle/modes/ItemDropManager.h"
-#include "battle/modes/RuleManager.h"
 #include "battle/modes/StageResultSteps.h"
 #include "battle/modes/raid/NetworkPlayerManager.h"
 #include "battle/world/GameManager.h"
@@ -24,7 +23,6 @@
 #include "services/rooms/RoomClient.h"
 #include "startup/OptionManager.h"
 #include "ui/screens/stage/results/UIPopup_GameResult_Defeat.h"
-#include "ui/screens/stage/results/UIPopup_GameResult_Victory.h"
 
 using namespace Qv;
 
@@ -54,15 +52,6 @@ std::vector<Ptr<ServerData_Actor_Client>> CharactersOf(const Ptr<ServerData_PvPS
 }
 
 }  // namespace
-
-bool GameRule_Raid::GameRuleSet_Raid::ShowSkillDirection() const {
-  const Ref<GameRule> running = RuleManager::RunningRule();
-  return !(running && running->IsNetworkPlay());
-}
-
-std::vector<std::string> GameRule_Raid::ActivatedRuleBuffs() const {
-  return Param() ? Param()->activatedConcentrates : std::vector<std::string>();
-}
 
 Ptr<SubStageTableData> GameRule_Raid::GetSubStageData() const {
   return Param() ? GameTable_Stage::Instance()->FindRaidSubStage(Param()->stageTid) : nullptr;
@@ -125,14 +114,7 @@ bool GameRule_Raid::CheckValid() const {
     Warn("raidTid is invalid.");
     return false;
   }
-  if (param->stageTid.empty()) {
-    Warn("stageTid can't be null or empty.");
-    return false;
-  }
-  if (!GetSubStageData()) {
-    Warn("Current stage group is invalid!");
-    return false;
-  }
+  if (!CheckStageTid("[RaidRule]", param->stageTid)) return false;
   if (!param->mySquad || param->mySquad->characters.empty()) {
     Warn("mySquad or its character is null");
     return false;
@@ -189,19 +171,15 @@ std::vector<Ptr<ServerData_Actor_Client>> GameRule_Raid::MyRaidCharacters() cons
 Routine GameRule_Raid::ScenarioGame_Victory_Internal(std::vector<bool>, ContinueCallback pCallback) {
   PhotonObjectManager::Instance()->Disconnect();
   const Ptr<GameRuleParameter_Raid> param = Param();
-  const auto progress = New<StageResultSteps::Progress>();
-  const auto screen = StageResultSteps::OpenVictory("UIPopup_GameResult_Victory_Raid", MyRaidCharacters(),
-                                                    eStageType::Raid, GetSubStageData(), progress);
-  co_await NextFrame();
-
-  UserDataManager::MyUserData()->RequestGameResult_Raid(this, param->raidTid, param->stageTid,
-                                                        statistics_RuleRunningTime, ItemDropManager()->GoldAdd(),
-                                                        OptionManager::Instance()->GetUseBuffItems(eGameRuleType::Raid),
-                                                        param->useTicket, progress->ReplyHandler(progress));
-  co_await StageResultSteps::AwaitReply(screen, progress);
-  if (screen) screen->SetResultPacket(progress->reply, param->useTicket);
-  while (!progress->choice) co_await NextFrame();
-  pCallback(*progress->choice);
+  co_await StageResultSteps::Victory(
+      "UIPopup_GameResult_Victory_Raid", MyRaidCharacters(), eStageType::Raid, GetSubStageData(),
+      {this,
+       [this, param](StageResultSteps::ReplyHandler onReply) {
+         UserDataManager::MyUserData()->RequestGameResult_Raid(
+             this, param->raidTid, param->stageTid, statistics_RuleRunningTime, ItemDropManager()->GoldAdd(),
+             OptionManager::Instance()->GetUseBuffItems(eGameRuleType::Raid), param->useTicket, onReply);
+       }},
+      nullptr, pCallback, param->useTicket);
 }
 
 Routine GameRule_Raid::ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) {

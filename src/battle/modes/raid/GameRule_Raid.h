@@ -24,11 +24,10 @@ struct OtherPlayerInfo {
 class GameRule_Raid : public GameRule_InGame {
   COMPONENT(GameRule_Raid, GameRule_InGame)
 
-  class GameRuleSet_Raid : public GameRuleSet_Default {
+  /// The player's own battle, with no skill direction while the party plays together.
+  class GameRuleSet_Raid : public GameRuleSet_Battle {
    public:
-    bool SkillCastEnabled() const override { return true; }
-    bool SwapPCActorEnabled() const override { return true; }
-    bool ShowSkillDirection() const override;
+    GameRuleSet_Raid() : GameRuleSet_Battle(eAutoPlayState::Manual, true) {}
   };
 
   /// Characters each player brings.
@@ -36,10 +35,7 @@ class GameRule_Raid : public GameRule_InGame {
 
   Ptr<GameRuleSet> RuleSet() const override { return _raidRuleSet; }
   eGameRuleType::e GetGameRuleType() const override { return eGameRuleType::Raid; }
-  eDifficulty::e CurrentDifficulty() const override { return eDifficulty::Normal; }
-  bool IsNuclearMode() const override { return false; }
   bool IsNetworkPlay() const override { return true; }
-  std::vector<std::string> ActivatedRuleBuffs() const override;
   eStageBuffType::e GetStageBuffType() const override { return eStageBuffType::RAID; }
   Ptr<UserSquadState> GetUserSquad() const override;
   Ptr<SubStageTableData> GetSubStageData() const override;
@@ -54,7 +50,6 @@ class GameRule_Raid : public GameRule_InGame {
 
  protected:
   bool CheckValid() const override;
-  std::optional<LevelNode> LoadLevelNode() const override { return LoadStageLevel(GetSubStageData()); }
   bool ContinueEnabled() const override;
   Routine ScenarioGame_Victory_Internal(std::vector<bool> vAliveState, ContinueCallback pCallback) override;
   Routine ScenarioGame_Defeat(Callback<bool, eGameContinueParam::e> pCallback) override;
