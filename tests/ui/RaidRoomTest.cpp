@@ -403,6 +403,24 @@ class RaidPartyView : public WidgetTest {
     player.state = {.isMine = mine, .isMaster = mine, .isReady = false, .actorNumber = actor};
     return player;
   }
+
+  /// A party view with nobody in the other places.
+  Ref<UIElement_SquadView_Raid> EmptyView() {
+    const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
+    Step();
+    view->ClearOtherPlayerUI();
+    return view;
+  }
+
+  /// Sets the party's power and lets the slide end there; the same value set again starts nothing.
+  void ExpectSettlesAt(const Ref<UIElement_SquadView_Raid>& view, int power, const std::string& shown) {
+    view->SetPartyCP(power);
+    StepFor(1);
+    EXPECT_EQ(Shown(view, "PartyPower"), shown) << power;
+    view->SetPartyCP(power);
+    Step();
+    EXPECT_EQ(Shown(view, "PartyPower"), shown) << power << ", set again";
+  }
 };
 
 TEST_F(RaidPartyView, PlacesMembersAndDummiesInTheTwoOtherPlaces) {
@@ -442,9 +460,7 @@ TEST_F(RaidPartyView, PlacesMembersAndDummiesInTheTwoOtherPlaces) {
        true},
   };
   for (const auto& test : cases) {
-    const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
-    Step();
-    view->ClearOtherPlayerUI();
+    const auto view = EmptyView();
     for (const NetworkPlayer& player : test.updates) view->Refresh(player, test.playerCount);
     EXPECT_EQ(view->PartyOrder(), test.order) << test.what;
     EXPECT_EQ(Shown(view, "Other0/Nickname"), test.nicknames[0]) << test.what;
@@ -454,21 +470,11 @@ TEST_F(RaidPartyView, PlacesMembersAndDummiesInTheTwoOtherPlaces) {
 }
 
 TEST_F(RaidPartyView, SlidesThePartyPowerOnlyToANewValue) {
-  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
-  Step();
-  view->ClearOtherPlayerUI();
-  view->SetPartyCP(12345);
-  StepFor(1);
-  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 12,345");
-  view->SetPartyCP(12345);
-  Step();
-  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 12,345");
+  ExpectSettlesAt(EmptyView(), 12345, "Party power : 12,345");
 }
 
 TEST_F(RaidPartyView, ASlideUnderWayTurnsTowardTheNewValue) {
-  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
-  Step();
-  view->ClearOtherPlayerUI();
+  const auto view = EmptyView();
   // Back to the settled value before the slide has ended: the line comes back to it too.
   view->SetPartyCP(12345);
   StepFor(0.2f);
@@ -478,18 +484,11 @@ TEST_F(RaidPartyView, ASlideUnderWayTurnsTowardTheNewValue) {
   // On to another value halfway: the line ends there, and a later call for it starts nothing.
   view->SetPartyCP(3000);
   StepFor(0.3f);
-  view->SetPartyCP(1000);
-  StepFor(1);
-  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 1,000");
-  view->SetPartyCP(1000);
-  Step();
-  EXPECT_EQ(Shown(view, "PartyPower"), "Party power : 1,000");
+  ExpectSettlesAt(view, 1000, "Party power : 1,000");
 }
 
 TEST_F(RaidPartyView, APeersCharacterOfAKindTheGameDoesNotKnowShowsItOnTheWayIn) {
-  const auto view = Make<UIElement_SquadView_Raid>("Squad/RaidView");
-  Step();
-  view->ClearOtherPlayerUI();
+  const auto view = EmptyView();
   NetworkPlayer stranger = Member(2, false);
   stranger.data->squad->characters.at(0)->charTid = "PC_999_Nobody";
   NetworkPlayer master = Member(3, false, 2);
