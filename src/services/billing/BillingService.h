@@ -12,6 +12,8 @@ class BillingService {
  public:
   struct Product {
     std::string id;
+    /// What the purchase screen calls it. A real store shows the name it was given for the id; the stand-in shows this.
+    std::string title;
     float price = 0;
     /// The ISO code, and the sign.
     std::string currencyCode, currencyUnit;

@@ -30,7 +30,8 @@ class LocalBilling : public BillingService {
     };
     StandIn::Ask(
         {.title = "StandIn_Billing_Title",
-         .subject = Format("{0}\n{1}{2:N0}", product.id, product.currencyUnit, product.price),
+         .subject = Format("{0}\n{1}{2:N0}", product.title.empty() ? product.id : product.title, product.currencyUnit,
+                           product.price),
          .text = "StandIn_Billing_Text",
          .choices = {{"Buy", "StandIn_Billing_Buy"}, {"BadReceipt", "StandIn_Billing_Forge"}, StandIn::kCancel}},
         onAnswer);

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/platform/Device.h"
 #include "framework/core/debug/QvDebug.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
@@ -124,7 +125,7 @@ void InAppManager::Purchase(Ptr<StoreTableData_Product> product, PurchaseCallbac
   if (!m_productRequestFinished) return PurchaseFail();
   Qv::QvDebug::PrintLog(Qv::eMessageType::Good, Enums::Name(GetStoreType()));
   if (GetStoreType() == eStoreType::None) return PurchaseFail();
-  const std::optional<BillingService::Product> offer = FindReqProductNum(product->TId());
+  std::optional<BillingService::Product> offer = FindReqProductNum(product->TId());
   if (!offer) {
     PrintError("[InAppMan] Product List is Null: " + product->TId());
     return PurchaseFail();
@@ -137,7 +138,15 @@ void InAppManager::Purchase(Ptr<StoreTableData_Product> product, PurchaseCallbac
     PrintError(Format("Buy product with id:{0} failed with error. Error: {1}", id, "UserCancelled"));
   };
   Print("[InAppManager] PurchaseStart");
+  offer->title = ProductName(*product);
   BillingService::Default().Buy(*offer, {this, onStoreAnswer});
+}
+
+std::string InAppManager::ProductName(const StoreTableData_Product& product) {
+  // A screen may build its own row for a pass's product, without the name that the list of products gives it.
+  const Ptr<StoreTableData_Product> listed = product.localName.empty() ? CashProducts::Find(product.TId()) : nullptr;
+  const std::string& key = listed ? listed->localName : product.localName;
+  return key.empty() ? "" : Qv::QvLocaleTable::GetLocalstring(key);
 }
 
 void InAppManager::PurchaseFail() {

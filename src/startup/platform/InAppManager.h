@@ -43,6 +43,8 @@ class InAppManager : public Qv::Singleton<InAppManager> {
  private:
   void OnInitialized(std::optional<std::vector<BillingService::Product>> products);
   void PurchaseFail();
+  /// The product's name in the language shown, for the store's purchase screen; empty when it has none.
+  static std::string ProductName(const StoreTableData_Product& product);
   /// `isStoresCopy`: the receipt is the one that the store keeps, rather than the copy that its purchase screen gave.
   void Verify(const StoreTableData_Product& product, const BillingService::Purchase& purchase, bool isStoresCopy,
               PurchaseCallback callback);

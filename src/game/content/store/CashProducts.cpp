@@ -15,15 +15,17 @@ ProductList All() {
     if (product->purchaseType == eCostType::ENCASH) products.push_back(product);
   }
 
-  const auto addPassProduct = [&](const std::string& tid, eCostType::e costType, int price) {
+  // The pass's own buttons name what these buy, so a store's purchase screen uses the same words.
+  const auto addPassProduct = [&](const std::string& tid, const char* name, eCostType::e costType, int price) {
     if (costType != eCostType::ENCASH) return;
     products.push_back(New<StoreTableData_Product>(tid));
+    products.back()->localName = name;
     products.back()->purchaseType = costType;
     products.back()->purchaseValue = price;
   };
   for (const auto& level : GameTable_BattlePass::Instance()->AllBattlePassData()) {
-    addPassProduct(level->TId() + kLevelUp, level->passLevelUpCostType, level->passLevelUpCost);
-    addPassProduct(level->TId() + kPaidTrack, level->cashPurchaseCostType, level->cashPurchaseCost);
+    addPassProduct(level->TId() + kLevelUp, "UI_PassLevelUp", level->passLevelUpCostType, level->passLevelUpCost);
+    addPassProduct(level->TId() + kPaidTrack, "UI_PassPurchase", level->cashPurchaseCostType, level->cashPurchaseCost);
   }
   return products;
 }
