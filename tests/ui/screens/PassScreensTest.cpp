@@ -111,6 +111,41 @@ TEST_F(PassScreensTest, ASkipRunsOnToTheNextRareDrawAndOpensItsDoor) {
   EXPECT_FALSE(QvUIManager::IsOpened<UIPopup_CharGatchaResult>()) << "no rare draw is left";
 }
 
+TEST_F(PassScreensTest, EveryDrawWaitsBehindAShutDoor) {
+  const auto shut = [](Ref<UIPopup_CharGatchaResult> popup, const char* when) {
+    for (const char* side : {"L", "R"}) {
+      const std::string door = std::string("DoorSeq/Door/Door") + side;
+      EXPECT_EQ(PartOf(popup, door)->LocalScale().x, 1.0f) << door << " " << when;
+      EXPECT_FALSE(PartOf(popup, door + "/Broken" + side)->IsActiveSelf()) << door << " " << when;
+    }
+  };
+  const auto openDoor = [](Ref<UIPopup_CharGatchaResult> popup) {
+    Part<Button>(popup, "DoorSeq/Door/OpenDoor")->Press();
+    StepFor(1.5f);
+  };
+  auto popup = Reveal();
+  popup->Set({OfRarity(1), OfRarity(1)}, std::nullopt);
+  TapSkip(popup, "FirstSeq");
+  StepFor(0.2f);
+  shut(popup, "at the first draw");
+  openDoor(popup);
+  ASSERT_LT(PartOf(popup, "DoorSeq/Door/DoorL")->LocalScale().x, 0.5f) << "the door opened";
+
+  Part<Button>(popup, "DoorSeq/Close")->Press();
+  StepFor(0.2f);
+  shut(popup, "at the second draw");
+  openDoor(popup);
+  Part<Button>(popup, "DoorSeq/Close")->Press();
+  StepFor(0.5f);
+  ASSERT_FALSE(QvUIManager::IsOpened<UIPopup_CharGatchaResult>());
+
+  popup = Reveal();
+  popup->Set({OfRarity(1)}, std::nullopt);
+  TapSkip(popup, "FirstSeq");
+  StepFor(0.2f);
+  shut(popup, "at the next summon");
+}
+
 TEST_F(PassScreensTest, ASkipPastOnlyCommonEquipmentEndsTheReveal) {
   const auto popup = Reveal();
   popup->Set({OfRarity(1)}, std::vector{OfGrade(2), OfGrade(2)});
