@@ -25,12 +25,16 @@ void UIElement_InvenState::OnWake() {
 void UIElement_InvenState::OnEnable() {
   FullUserData::onActorListUpdated.Add(this, &UIElement_InvenState::Refresh);
   FullUserData::onInvenStateUpdated.Add(this, &UIElement_InvenState::Refresh);
+  // The count is read from the last snapshot, which a reply rebuilds only after the lists have announced themselves.
+  if (const auto me = UserDataManager::MyUserData()) me->onUserDataRefreshed.Add(this, &UIElement_InvenState::Refresh);
   Refresh();
 }
 
 void UIElement_InvenState::OnDisable() {
   FullUserData::onActorListUpdated.Remove(this, &UIElement_InvenState::Refresh);
   FullUserData::onInvenStateUpdated.Remove(this, &UIElement_InvenState::Refresh);
+  if (const auto me = UserDataManager::MyUserData())
+    me->onUserDataRefreshed.Remove(this, &UIElement_InvenState::Refresh);
 }
 
 void UIElement_InvenState::Refresh() {
