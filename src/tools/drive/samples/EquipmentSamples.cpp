@@ -50,6 +50,16 @@ Ptr<ServerData_Item_Equip> FreePiece(std::string_view tid) {
   return nullptr;
 }
 
+/// The first piece whose limit-break steps do nothing of their own, as on every piece below the top grade.
+Ptr<ServerData_Item_Equip> PlainPiece() {
+  for (const auto& piece : Me()->ItemListEquips()) {
+    const auto row =
+        GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId).As<GameItemData_Equipment>();
+    if (row && row->equipLimit.empty() && !row->exclusiveOnlyExpProvide) return piece;
+  }
+  return nullptr;
+}
+
 /// The first symbol that nobody wears.
 Ptr<ServerData_Item_Rune> FreeSymbol() {
   for (const auto& rune : Me()->ItemListRune()) {
@@ -80,6 +90,7 @@ const ScreenSampleTable kSamples{
     {"ItemInfoEquip", [] { OpenInfo(BearersWeapon(), false); }},
     {"ItemInfoEquipFree", [] { OpenInfo(FreePiece("Equip_Weapon_SSR"), false); }},
     {"ItemInfoEquipIngot", [] { OpenInfo(FreePiece("Equip_Ingot_1"), false); }},
+    {"ItemInfoEquipPlain", [] { OpenInfo(PlainPiece(), false); }},
     {"ItemInfoEquipShown", [] { OpenInfo(BearersWeapon(), true); }},
     {"ItemInfoRune",
      [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
@@ -92,6 +103,7 @@ const ScreenSampleTable kSamples{
     {"CombineAllRunes", [] { QvUIManager::OpenPopup<UIPopup_RuneAllCombine>()->Init(CombinableSymbols()); }},
     {"EquipReinforce", [] { QvUIManager::OpenPopup<UIPopup_EquipReinforce>()->Init(BearersWeapon(), nullptr); }},
     {"EquipLimit", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(FreePiece("Equip_Weapon_SSR"), false); }},
+    {"EquipLimitPlain", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(PlainPiece(), false); }},
     {"CharacterRune", [] { QvUIManager::OpenPopup<UIPopup_CharacterRune>()->Init(Bearer()); }},
     {"CharacterRuneSet", [] { QvUIManager::OpenPopup<UIPopup_CharacterRuneSet>()->Init(Bearer(), 2, nullptr); }},
     {"EquipRuneSet",

@@ -107,6 +107,8 @@ void UIElement_DescEquipLimit::Init(const Ptr<ServerData_Item_Equip>& pEquip, bo
   if (_scrollRect) _scrollRect->SetVerticalPosition(1);
   SafeEnable(_scrollRect, false);
   _equipLimitText->SetText(text);
+  // Steps that do nothing of their own leave no text, and an empty area would only make the panel look unfinished.
+  SafeActive(_scrollRect ? _scrollRect->Object() : _equipLimitText->Object(), !text.empty());
   StartRoutine(EnableScrollWhenLong());
   if (blinking) _tweenCoroutine = StartRoutine(Blink(blinking));
 }
