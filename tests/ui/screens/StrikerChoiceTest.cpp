@@ -189,4 +189,27 @@ TEST_F(FriendRequestGauge, EachOfTwoChoicesKeepsItsLabelLockAndActionTogether) {
   EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_FriendRequest>());
 }
 
+// A tap while the dialog still grows in is not taken: neither the choice nor the gift acts before the dialog can close.
+TEST_F(FriendRequestGauge, TapsWhileTheDialogOpensAreNotTaken) {
+  SetFullGauge(50);
+  Arrange([](Server::Player& player) { player.state.friendship->friendshipPointTotal = 120; });
+  const auto dialog = Qv::QvUIManager::OpenPopup<UIPopup_FriendRequest>();
+  int chosen = 0;
+  dialog->Init(nullptr, true, true, true, "UI_Friends", "Friend_Text_Get_Friendly_Point", "UI_OK", [&] { ++chosen; });
+  ASSERT_EQ(dialog->PopupState(), Qv::UIPopup::ePopupState::eOpening);
+  Part(dialog, "Gift")->GetComponent<Button>()->Press();
+  Part(dialog, "Middle")->GetComponent<Button>()->Press();
+  Settle();
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(Me()->GetCurrentFriendshipPoint(), 120);
+  EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_RandomBoxResult>());
+
+  StepFor(1);
+  ASSERT_EQ(dialog->PopupState(), Qv::UIPopup::ePopupState::eOpen);
+  Part(dialog, "Middle")->GetComponent<Button>()->Press();
+  StepFor(1);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_FALSE(Qv::QvUIManager::IsOpened<UIPopup_FriendRequest>());
+}
+
 }  // namespace

@@ -59,6 +59,8 @@ void UIPopup_FriendRequest::Show(const std::string& descKey, bool showPresent, b
 }
 
 void UIPopup_FriendRequest::Choose(Callback<>& choice) {
+  // Until it is fully open the popup cannot close, so a choice taken then would act and leave the dialog standing.
+  if (PopupState() != ePopupState::eOpen) return;
   choice.CallOnce();
   ClosePopup();
 }
@@ -72,6 +74,7 @@ void UIPopup_FriendRequest::RefreshPresent() {
 }
 
 void UIPopup_FriendRequest::OnClickBtnPresent() {
+  if (PopupState() != ePopupState::eOpen) return;
   const std::string box = GameTable_EnvVars::GetVarString(eGameEnvVar::GAME_RANDOMBOX_FRIENDSHIP_REWARD_01);
   UserDataManager::MyUserData()->RequestUseFriendshipPoint({box},
                                                            {this, &UIPopup_FriendRequest::OnResponseFriendReply});
