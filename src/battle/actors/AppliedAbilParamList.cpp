@@ -196,7 +196,10 @@ Ptr<AppliedAbilParamsWithIcon> AppliedAbilParamList::GetListWithIcons(int type, 
   }
   if (lastTicketNum == _cacheTicketNums[category]) return nullptr;
 
-  const auto snapshot = New<AppliedAbilParamsWithIcon>();
+  // A bar asks again after every change, which in a fight is many times a second.
+  Ptr<AppliedAbilParamsWithIcon>& snapshot = _snapshots[category];
+  if (!snapshot || snapshot.Shared().use_count() > 1) snapshot = New<AppliedAbilParamsWithIcon>();
+  snapshot->abilParams.clear();
   snapshot->newIndex = _cacheTicketNums[category];
   for (const Ptr<AppliedAbilParam>& entry : _appliedAbilParams) {
     if (entry->iconData && (category == kAll || entry->isPositive == (category == kBuffs)))

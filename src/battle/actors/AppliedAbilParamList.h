@@ -107,6 +107,8 @@ class AppliedAbilParamList {
   Entries _appliedAbilParams;
   uint64_t _nextSerial = 0;
   std::array<int, kCategoryCount> _cacheTicketNums{};
+  /// The last answer of each category, filled again in place once its asker has let it go.
+  mutable std::array<Ptr<AppliedAbilParamsWithIcon>, kCategoryCount> _snapshots;
   /// The newest entry of each kind.
   std::array<Ptr<AppliedAbilParam>, eAbilParameter::Max> _cacheMapByAbilParam;
   std::array<Ptr<AppliedAbilParam>, eBuffType::Max> _cacheMapByBuffType;

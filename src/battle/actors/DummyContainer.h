@@ -12,6 +12,8 @@ class DummyContainer : public Component {
   static Ref<DummyContainer> Of(Ref<SceneObject> figure);
 
   Ref<SceneObject> FindDummyObject(std::string_view szName) const;
+  /// The camera move of the figure's ultimate: its own, or the common one.
+  Ptr<AnimatorController> CameraAnimation();
   void Describe(Fields& f) override;
 
   Ptr<AnimatorController> camAni;

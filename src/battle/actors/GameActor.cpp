@@ -147,7 +147,7 @@ eActorElementType::e GameActor::ActorElementType() const {
 }
 
 Ptr<AnimatorController> GameActor::CameraAnimationController() const {
-  return _dummyContainer ? _dummyContainer->camAni : nullptr;
+  return _dummyContainer ? _dummyContainer->CameraAnimation() : nullptr;
 }
 
 Ref<SceneObject> GameActor::FindDummyObject(std::string_view szDummyName) {

@@ -17,12 +17,18 @@
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "ui/hud/UIElement_GameActorInfo.h"
+#include "ui/hud/panels/UIFeature_Minimap.h"
 
 using namespace Qv;
 
 namespace {
 
 constexpr int kSoundObjects = 64;
+/// Icons that each row of a pooled enemy's bar holds ready: as many buffs and as many debuffs as a crowd's bars show
+/// at once in a fight.
+constexpr int kIconsPerRow = 4;
+
+int expectedEnemies = 0;
 
 struct Stock {
   const char* name;
@@ -62,13 +68,25 @@ void PrecacheEffects() {
 }
 
 void PrecacheActorParts(const GameDefine& templates) {
-  constexpr int kEnemies = 20, kAllies = 2, kBosses = 1;
+  // The effects of an enemy's coming and going last a moment, so this many cover a wave; the enemies' bars, which last
+  // as long as their enemies, are kept as the level counts its enemies.
+  constexpr int kEnemiesAtOnce = 20, kAllies = 2, kBosses = 1;
   Keep(templates.GObj_Effect_BossFocus(), kBosses);
-  Keep(templates.GObj_Effect_ENPCSPawn(), kEnemies);
-  Keep(templates.GObj_Effect_ENPCDestroy(), kEnemies);
+  Keep(templates.GObj_Effect_ENPCSPawn(), kEnemiesAtOnce);
+  Keep(templates.GObj_Effect_ENPCDestroy(), kEnemiesAtOnce);
   Keep(templates.UiElement_ActorHP_NPC(), kAllies);
-  Keep(templates.UiElement_ActorHP_ENPC(), kEnemies);
   Keep(templates.UiElement_ActorHP_ENPC_Boss(), kBosses);
+}
+
+/// Pools `count` more bars whose rows of icons are filled already: a bar's icons are its own clones, made as buffs
+/// appear.
+void KeepBars(Ref<UIElement_GameActorInfo> original, int count) {
+  if (!original) return;
+  for (int index = 0; index < count; ++index) {
+    const Ref<SceneObject> clone = ObjectPool::InsertToObjectPool(original->Object());
+    if (const Ref<UIElement_GameActorInfo> bar = clone ? clone->GetComponent<UIElement_GameActorInfo>() : nullptr)
+      bar->KeepIcons(kIconsPerRow);
+  }
 }
 
 }  // namespace
@@ -82,6 +100,7 @@ void ScenePrecache::Fill(std::string_view sceneName) {
     Memory::ReturnFreed();
   }
   if (!name.starts_with("d_ingame")) return;
+  expectedEnemies = 0;
 
   InGameGraphicOptionManager::InGameStarted();
   PrecacheSounds();
@@ -91,3 +110,12 @@ void ScenePrecache::Fill(std::string_view sceneName) {
   // The world makes the canvas that the texts live on.
   if (ObjectManager::Instance()) CombatTextPoolManager::SetCombatTextPool();
 }
+
+void ScenePrecache::KeepForEnemies(int count) {
+  if (count <= 0) return;
+  expectedEnemies += count;
+  if (GameDefine::Get()) KeepBars(GameDefine::Get()->UiElement_ActorHP_ENPC(), count);
+  if (const Ref<UIFeature_Minimap> minimap = UIFeature_Minimap::Instanced()) minimap->KeepPointers(expectedEnemies);
+}
+
+int ScenePrecache::ExpectedEnemies() { return expectedEnemies; }

@@ -8,4 +8,12 @@ namespace ScenePrecache {
 /// lets go of what the last battle kept.
 void Fill(std::string_view sceneName);
 
+/// Adds to the stock of what each enemy carries, its bar with rows of buff icons and its pointer on the minimap, for
+/// `count` more enemies than the battle has been stocked for: the level counts the enemies that it will bring while
+/// it is built, so that none of these is made when they appear.
+void KeepForEnemies(int count);
+
+/// How many enemies the battle in this scene has been stocked for.
+int ExpectedEnemies();
+
 }  // namespace ScenePrecache

@@ -41,9 +41,24 @@ void UIElement_GameActorInfo::Describe(Fields& f) {
   OPTIONAL_FIELDS(f, _buffList_Instance, _buffList_Root, _debuffList_Instance, _debuffList_Root);
 }
 
-void UIElement_GameActorInfo::OnWake() {
+void UIElement_GameActorInfo::OnWake() { InitRows(); }
+
+void UIElement_GameActorInfo::InitRows() {
   _buffObjectPool.Init(_buffList_Instance, _buffList_Root);
   _debuffObjectPool.Init(_debuffList_Instance, _debuffList_Root);
+}
+
+void UIElement_GameActorInfo::KeepIcons(int count) {
+  // A pooled bar has not woken yet.
+  InitRows();
+  const auto keep = [count](Qv::LocalObjectPool<Image>& row) {
+    if (static_cast<int>(row.ObjectPoolList().size()) >= count) return;
+    const int shown = row.ActivatedCount();
+    row.ChangeObjectCount(count);
+    row.ChangeObjectCount(shown);
+  };
+  if (_buffList_Instance && _buffList_Root) keep(_buffObjectPool);
+  if (_debuffList_Instance && _debuffList_Root) keep(_debuffObjectPool);
 }
 
 void UIElement_GameActorInfo::SetTargetActor(Ref<GameActor> pActor) {

@@ -22,6 +22,8 @@ class UIElement_GameActorInfo : public Component {
   /// Whether its actor is alive and on the field.
   bool IsShow() const;
   void SetShow(bool show);
+  /// Makes `count` icons in each row now, for a pooled bar: they would otherwise be made as the buffs appear.
+  void KeepIcons(int count);
 
   void Describe(Fields& f) override;
   void OnWake() override;
@@ -30,6 +32,7 @@ class UIElement_GameActorInfo : public Component {
   void OnFrame() override;
 
  private:
+  void InitRows();
   void ForgetTarget();
   void OnActorDestroy(Ref<Qv::QvEntity> pEntity);
   void InitAlpha();

@@ -7,6 +7,7 @@
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/control/GameControllerSets.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/config/GEnv.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectPool.h"
 #include "game/definitions/system/GameTable_TriggerPrefab.h"
@@ -14,6 +15,7 @@
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
 #include "tools/pack/levels/LevelCompiler.h"
+#include "ui/hud/UIElement_GameActorInfo.h"
 
 namespace {
 
@@ -105,6 +107,30 @@ TEST_F(ScriptedLevel, DelaysFollowGameTimeUnlessToldOtherwise) {
     EXPECT_EQ(N(), expected);
   }
   EXPECT_EQ(Qv::TimeUtils::TimeScale(), 1);
+}
+
+TEST_F(ScriptedLevel, ALevelsEnemiesFindTheirBarsWaitingAsTheyAppear) {
+  // More than a battle keeps for a level that does not count them.
+  constexpr int kEnemies = 25;
+  StartScript(R"("GAME_ENABLEAI false", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=13",
+                 "SPAWN_ENPC ENPC_001_Murkling count=12")");
+  const auto allBars = [] { return Scene::FindComponents<UIElement_GameActorInfo>(true).size(); };
+  const auto waitingBars = [] {
+    const Ref<SceneObject> pool = Scene::FindObject(Qv::GEnv::QvPrefab_ObjectPoolName, true);
+    int count = 0;
+    for (int index = 0; pool && index < pool->ChildCount(); ++index)
+      count += pool->Child(index)->GetComponent<UIElement_GameActorInfo>() ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(World()->CreatedActor_ENPC().empty());
+  const size_t bars = allBars();
+  const int waiting = waitingBars();
+  EXPECT_GE(waiting, kEnemies) << "the level counted its enemies while it was built";
+
+  Play(1.5f);
+  ASSERT_EQ(World()->CreatedActor_ENPC().size(), size_t{kEnemies});
+  EXPECT_EQ(allBars(), bars) << "no bar was made as they appeared";
+  EXPECT_EQ(waitingBars(), waiting - kEnemies);
 }
 
 TEST_F(ScriptedLevel, SpawnsFillTheirRegionAlikeEachTimeAndWaitsSeeThemFall) {

@@ -11,6 +11,7 @@
 #include "battle/scripting/actions/Action.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/ObjectManager.h"
+#include "battle/world/ScenePrecache.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Layers.h"
@@ -25,10 +26,12 @@
 
 namespace {
 
-/// FNV-1a, which is the same on every client.
-uint32_t HashOf(std::string_view text) {
+/// FNV-1a of the texts one after the other, which is the same on every client.
+uint32_t HashOf(std::initializer_list<std::string_view> texts) {
   uint32_t hash = 2166136261u;
-  for (const char byte : text) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
+  for (const std::string_view text : texts) {
+    for (const char byte : text) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
+  }
   return hash;
 }
 
@@ -59,10 +62,12 @@ class TriggerAction_Spawn : public InstantTriggerAction {
   virtual int Count() const { return 1; }
   virtual bool MaySpawn(const Row& row) const { return true; }
   virtual void Spawn(const std::vector<Prepared>& batch) = 0;
+  /// What the battle keeps ready for the actors that this action will bring.
+  virtual void KeepStock(const Row& row, int count) {}
   virtual Ref<GameActor> Create(const Prepared& actor, Vector3 point, Vector3 facing) = 0;
 
   /// The same region and actor give the same points every time.
-  void SeedPoints() const { Random::Seed(HashOf(Owner()->GetName() + _row->TId())); }
+  void SeedPoints() const { Random::Seed(HashOf({Owner()->GetName(), _row->TId()})); }
 
   Vector3 DrawPoint(bool atCentre) const {
     const Ref<SceneObject> box = Owner()->Object();
@@ -95,6 +100,7 @@ class TriggerAction_Spawn : public InstantTriggerAction {
     if (!MaySpawn(*row)) return;
     _row = row;
     _batch = Prepare();
+    KeepStock(*row, Count());
   }
 
   std::vector<Prepared> Prepare() const {
@@ -176,6 +182,9 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
 
   int LevelOffset() const override { return _level->GetInt(); }
   int Count() const override { return _count->GetInt(); }
+  void KeepStock(const ActorTableData_ENPC& row, int count) override {
+    if (row.bodyType != eActorBodyType::Object) ScenePrecache::KeepForEnemies(count);
+  }
 
   bool MaySpawn(const ActorTableData_ENPC& row) const override {
     if (row.bodyType != eActorBodyType::Object || !RuleManager::IsNetworkPlay()) return true;
@@ -191,6 +200,7 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
     for (Vector3& point : points) point = DrawPoint(_centre->GetBool());
 
     std::vector<int> viewIds;
+    viewIds.reserve(batch.size());
     for (size_t index = 0; index < batch.size(); ++index)
       viewIds.push_back(SpawnOne(batch[index], points[index], index));
     if (RuleManager::IsNetworkPlay() && std::ranges::count(viewIds, kDestroyed) > 0)

@@ -105,8 +105,11 @@ void ObjectPool::InstantiateCacheFromResource(std::string_view szPrefabAddr, int
   InstantiateCacheFromOriginal(InstantiateOriginalFromResource(szPrefabAddr), instanceCount);
 }
 
-void ObjectPool::InsertToObjectPool(Ref<SceneObject> pOriginal) {
-  if (pOriginal) Store(pOriginal->Clone(), pOriginal);
+Ref<SceneObject> ObjectPool::InsertToObjectPool(Ref<SceneObject> pOriginal) {
+  if (!pOriginal) return nullptr;
+  const Ref<SceneObject> clone = pOriginal->Clone();
+  Store(clone, pOriginal);
+  return clone;
 }
 
 bool ObjectPool::ReturnToPool(Ref<SceneObject> pObject) {

@@ -45,7 +45,8 @@ class ObjectPool {
   /// A missing template adds nothing.
   static void InstantiateCacheFromOriginal(Ref<SceneObject> pOriginal, int instanceCount);
   static void InstantiateCacheFromResource(std::string_view szPrefabAddr, int instanceCount);
-  static void InsertToObjectPool(Ref<SceneObject> pOriginal);
+  /// Answers the clone, or null without an original.
+  static Ref<SceneObject> InsertToObjectPool(Ref<SceneObject> pOriginal);
 
   /// False for anything but a pooled clone in use. While the game is closing it does nothing and reports success.
   static bool ReturnToPool(Ref<SceneObject> pObject);

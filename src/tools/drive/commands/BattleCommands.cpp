@@ -4,6 +4,7 @@
 #include "battle/actors/GameActor_ENPC.h"
 #include "battle/actors/GameActor_PC.h"
 #include "battle/world/ObjectManager.h"
+#include "battle/world/ScenePrecache.h"
 #include "battle/world/control/GameController.h"
 #include "engine/navigation/Navigation.h"
 #include "game/definitions/actors/GameTable_Actor.h"
@@ -35,7 +36,10 @@ void Surround(Driver&, const PlayLine& line) {
   if (!player) throw std::runtime_error("no battle is running");
   for (const Ptr<ControlSqaudActorState>& member : GameController::Sets().SquadList()) MakeLasting(member->pcActor);
 
-  for (int index = 0; index < Math::ToInt(line.Number(0)); ++index) {
+  // As a level with that many more enemies would, the battle keeps ready what they carry.
+  const int enemies = Math::ToInt(line.Number(0));
+  ScenePrecache::KeepForEnemies(enemies);
+  for (int index = 0; index < enemies; ++index) {
     const auto kind =
         GameTable_Actor::Instance()->FindActorData<ActorTableData_ENPC>(kEnemies[index % kEnemies.size()]);
     MakeLasting(ObjectManager::Instance()->CreateENPCActor(New<ENPCActorData>(kind, 1), nullptr,

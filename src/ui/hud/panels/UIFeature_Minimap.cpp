@@ -5,6 +5,7 @@
 #include "battle/scripting/LevelRegion.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/ObjectManager.h"
+#include "battle/world/ScenePrecache.h"
 #include "battle/world/scenery/GameLevelContainer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
@@ -66,6 +67,22 @@ void UIFeature_Minimap::OnAwake() {
   EventManager::GlobalTrigger.onCreateActor.Add(this, &UIFeature_Minimap::AddGameActor);
   EventManager::GlobalTrigger.onDestroyActor.Add(this, &UIFeature_Minimap::RemoveGameActor);
   EventManager::RuleTrigger.onSceneChanged.Add(this, &UIFeature_Minimap::OnSceneChanged);
+  KeepPointers(ScenePrecache::ExpectedEnemies());
+}
+
+void UIFeature_Minimap::KeepPointers(int enemies) {
+  // The squad, its striker and an escorted ally.
+  constexpr int kOthers = 5;
+  const size_t wanted = static_cast<size_t>(std::max(enemies, 0) + kOthers);
+  while (_minimapObjectPool.size() + _minimapObjects.size() < wanted) {
+    const Ref<UIElement_MinimapPointer> pointer = CloneWithObject(_instance_MinimapObject, _pointersRoot->Object());
+    if (!pointer) break;
+    // Woken once now: a pointer's first showing would otherwise set up its parts in the middle of a fight.
+    SafeActive(pointer, true);
+    SafeActive(pointer, false);
+    _minimapObjectPool.push_back(pointer);
+  }
+  _minimapObjects.reserve(wanted);
 }
 
 void UIFeature_Minimap::SetMinimapImage(Ptr<Sprite> pSprite) {

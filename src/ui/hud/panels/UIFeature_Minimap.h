@@ -44,6 +44,8 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
   void ChangeMinimapSprite(Ptr<Sprite> pSprite);
   /// From the picture's bottom left corner.
   Vector2 GetMinimapPosition(Vector3 vWorldPos) const;
+  /// Makes pointers now for that many enemies besides the squad, so that none is made as they appear.
+  void KeepPointers(int enemies);
 
   void Describe(Fields& f) override;
   void OnFrame() override;
