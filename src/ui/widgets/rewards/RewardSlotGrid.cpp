@@ -2,6 +2,9 @@
 
 #include "battle/world/GameManager.h"
 #include "engine/ui/UI.h"
+#include "game/content/items/GameItemData.h"
+#include "game/content/stages/SubStageTableData.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "player/records/ServerData_Actor_Client.h"
@@ -24,6 +27,13 @@ typename Slot::ClickCallback OnTap(RewardSlotGrid::Tap tap, Info info) {
     case RewardSlotGrid::Tap::CommonInfo: return [info](Ref<Slot> slot) { GameManager::OnShowCommonInfo(info(slot)); };
   }
   return {};
+}
+
+template <class Record>
+Ptr<Record> SampleOf(const GameItemData& item) {
+  const auto record = New<Record>();
+  record->tId = item.TId();
+  return record;
 }
 
 }  // namespace
@@ -87,4 +97,34 @@ void RewardSlotGrid::ShowRunes(const Records<ServerData_Item_Rune>& runes, Tap t
 
 void RewardSlotGrid::ShowItems(const Records<ServerData_Item>& items, UIList_Slot_Item::ClickCallback onClick) {
   Fill(_objectPool_Mat, items, onClick);
+}
+
+void RewardSlotGrid::ShowDropCharacters(const std::vector<Ptr<DropActorInfo>>& drops) {
+  _objectPool_Actor.ChangeObjectCount(static_cast<int>(drops.size()));
+  for (int i = 0; i < _objectPool_Actor.ActivatedCount(); ++i) {
+    const auto sample = New<ServerData_Actor_Client>();
+    sample->charTid = drops[i]->actor->TId();
+    sample->grade = drops[i]->actor->startGrade;
+    sample->RefreshAllData(UserDataManager::MyUserData().Get(), nullptr);
+    _objectPool_Actor.Item(i)->Init(sample,
+                                    [sample](Ref<UIList_Slot_Actor>) { GameManager::OnShowCommonInfo(sample); });
+  }
+}
+
+void RewardSlotGrid::ShowDropItems(const std::vector<Ptr<DropItemInfo>>& drops, Tap runeTap) {
+  Records<ServerData_Item> materials;
+  Records<ServerData_Item_Equip> equipment;
+  Records<ServerData_Item_Rune> runes;
+  for (const Ptr<DropItemInfo>& drop : drops) {
+    if (!drop || drop->randomBox || !drop->item) continue;
+    switch (drop->item->GetItemType()) {
+      case eItemType::MATERIAL: materials.push_back(New<ServerData_Item>(drop->item->TId(), drop->itemCountMax)); break;
+      case eItemType::EQUIPMENT: equipment.push_back(SampleOf<ServerData_Item_Equip>(*drop->item)); break;
+      case eItemType::RUNE: runes.push_back(SampleOf<ServerData_Item_Rune>(*drop->item)); break;
+      default: break;
+    }
+  }
+  ShowItems(materials, [](Ref<UIList_Slot_Item> slot) { GameManager::OnShowCommonInfo(slot->CurItem()); });
+  ShowEquipment(equipment, Tap::SimpleInfo);
+  ShowRunes(runes, runeTap);
 }

@@ -8,6 +8,9 @@
 #include "ui/widgets/slots/UIList_Slot_ItemEquip.h"
 #include "ui/widgets/slots/UIList_Slot_ItemRune.h"
 
+struct DropActorInfo;
+struct DropItemInfo;
+
 /// A screen's grid of received things: one pool for each kind of slot, all under one parent. The kinds appear in the
 /// order in which they are shown. The template "Widgets/RewardGrid" binds its fields.
 struct RewardSlotGrid {
@@ -25,6 +28,11 @@ struct RewardSlotGrid {
   void ShowEquipment(const Records<ServerData_Item_Equip>& equipment, Tap tap = Tap::SimpleInfo);
   void ShowRunes(const Records<ServerData_Item_Rune>& runes, Tap tap = Tap::SimpleInfo);
   void ShowItems(const Records<ServerData_Item>& items, UIList_Slot_Item::ClickCallback onClick);
+  /// The characters that a stage may give, each as it starts for the player; a tap shows its full information.
+  void ShowDropCharacters(const std::vector<Ptr<DropActorInfo>>& drops);
+  /// The materials, equipment and runes that a stage may give, in their order; a box is not among them. A material
+  /// shows its largest count and a tap its full information, a piece of equipment a short look.
+  void ShowDropItems(const std::vector<Ptr<DropItemInfo>>& drops, Tap runeTap);
   int Count() const;
 
   Ref<RectTransform> _contentRoot;

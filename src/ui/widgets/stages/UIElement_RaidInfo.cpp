@@ -53,67 +53,21 @@ void UIElement_RaidInfo::Init(const std::string& raidTid, Ptr<SubStageTableData>
   m_createRoomBtn->onClick.Add(this, &UIElement_RaidInfo::OnClick_CreateRoomButton);
 }
 
-namespace {
-
-using Drops = std::vector<Ptr<DropItemInfo>>;
-
-template <class Slot, class Entry, class Bind>
-void Fill(LocalObjectPool<Slot>& pool, const std::vector<Ptr<Entry>>& entries, Bind bind) {
-  pool.ChangeObjectCount(static_cast<int>(entries.size()));
-  for (int i = 0; i < std::ssize(entries); ++i) bind(*pool.Item(i), *entries[i]);
-}
-
-Drops ItemsOfType(const Drops& drops, eItemType::e type) {
-  Drops kept;
-  for (const Ptr<DropItemInfo>& drop : drops) {
-    if (drop && !drop->randomBox && drop->item && drop->item->GetItemType() == type) kept.push_back(drop);
-  }
-  return kept;
-}
-
-template <class Record>
-Ptr<Record> SampleOf(const DropItemInfo& drop) {
-  const auto record = New<Record>();
-  record->tId = drop.item->TId();
-  return record;
-}
-
-}  // namespace
-
 void UIElement_RaidInfo::SetDropSlot() {
-  Fill(_drops._objectPool_Actor, m_raidStageInfo->dropActorInfo,
-       [](UIList_Slot_Actor& slot, const DropActorInfo& drop) {
-         const auto sample = New<ServerData_Actor_Client>();
-         sample->charTid = drop.actor->TId();
-         sample->grade = drop.actor->startGrade;
-         sample->RefreshAllData(UserDataManager::MyUserData().Get(), nullptr);
-         slot.Init(sample, [sample](Ref<UIList_Slot_Actor>) { GameManager::OnShowCommonInfo(sample); });
-       });
-  const Drops& drops = m_raidStageInfo->dropItemInfo;
-  Drops boxes;
-  for (const Ptr<DropItemInfo>& drop : drops) {
+  _drops.ShowDropCharacters(m_raidStageInfo->dropActorInfo);
+  std::vector<Ptr<DropItemInfo>> boxes;
+  for (const Ptr<DropItemInfo>& drop : m_raidStageInfo->dropItemInfo) {
     if (drop && drop->randomBox) boxes.push_back(drop);
   }
-  Fill(_drops._objectPool, boxes, [](UIList_EntitySlot& slot, const DropItemInfo& drop) {
+  _drops._objectPool.ChangeObjectCount(static_cast<int>(boxes.size()));
+  for (int i = 0; i < _drops._objectPool.ActivatedCount(); ++i) {
+    const DropItemInfo& drop = *boxes[i];
+    const Ref<UIList_EntitySlot> slot = _drops._objectPool.Item(i);
     const int count = drop.itemCountMin == drop.itemCountMax ? drop.itemCountMax : 0;
-    slot.SetData(drop.randomBox, count, true, drop.dropRatio, eSlotDetailType::EXPECTED_REWARD);
-    slot.onClicked = [](Ref<UIList_EntitySlot> tapped) { GameManager::OnShowCommonInfo(tapped); };
-  });
-  Fill(_drops._objectPool_Mat, ItemsOfType(drops, eItemType::MATERIAL),
-       [](UIList_Slot_Item& slot, const DropItemInfo& drop) {
-         slot.Init(New<ServerData_Item>(drop.item->TId(), drop.itemCountMax),
-                   [](Ref<UIList_Slot_Item> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
-       });
-  Fill(_drops._objectPool_Equip, ItemsOfType(drops, eItemType::EQUIPMENT),
-       [](UIList_Slot_ItemEquip& slot, const DropItemInfo& drop) {
-         slot.Init(SampleOf<ServerData_Item_Equip>(drop),
-                   [](Ref<UIList_Slot_ItemEquip> tapped) { GameManager::OnShowSimpleInfo(tapped->CurItem()); });
-       });
-  Fill(_drops._objectPool_Rune, ItemsOfType(drops, eItemType::RUNE),
-       [](UIList_Slot_ItemRune& slot, const DropItemInfo& drop) {
-         slot.Init(SampleOf<ServerData_Item_Rune>(drop),
-                   [](Ref<UIList_Slot_ItemRune> tapped) { GameManager::OnShowSimpleInfo(tapped->CurItem()); });
-       });
+    slot->SetData(drop.randomBox, count, true, drop.dropRatio, eSlotDetailType::EXPECTED_REWARD);
+    slot->onClicked = [](Ref<UIList_EntitySlot> tapped) { GameManager::OnShowCommonInfo(tapped); };
+  }
+  _drops.ShowDropItems(m_raidStageInfo->dropItemInfo, RewardSlotGrid::Tap::SimpleInfo);
 }
 
 void UIElement_RaidInfo::SetBlock() {

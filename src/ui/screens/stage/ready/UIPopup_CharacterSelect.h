@@ -20,7 +20,6 @@ class UIList_Slot_Item;
 class UIList_Slot_ItemEquip;
 class UIList_Slot_ItemRune;
 class UserData;
-struct DropActorInfo;
 struct DropItemInfo;
 
 /// The last stop before a battle: the stage, the squad and the striker. It only reports the player's decision, and its
@@ -85,7 +84,6 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
   void ShowFixedRewards();
   void SetDropSlot();
   void FirstPlaySetDropSlot();
-  void ShowCharacterDrops(const std::vector<Ptr<DropActorInfo>>& drops);
   void ShowItemDrops(const std::vector<Ptr<DropItemInfo>>& drops);
   void ShowBoxDrops(const std::vector<Ptr<DropItemInfo>>& boxes);
 

@@ -28,18 +28,6 @@ void Fill(Qv::LocalObjectPool<Slot>& pool, const std::vector<Ptr<Entry>>& entrie
   for (int i = 0; i < std::ssize(entries); ++i) bind(*pool.Item(i), *entries[i]);
 }
 
-Drops ItemsOfType(Drops drops, eItemType::e type) {
-  std::erase_if(drops, [&](const auto& drop) { return !drop->item || drop->item->GetItemType() != type; });
-  return drops;
-}
-
-template <class Record>
-Ptr<Record> SampleOf(const DropItemInfo& drop) {
-  const auto record = New<Record>();
-  record->tId = drop.item->TId();
-  return record;
-}
-
 void ShowAmountIfAny(Ref<UIElement_MoneyViewer> viewer, eCostType::e currency, int64_t amount) {
   SafeActive(viewer, amount > 0);
   if (amount > 0) viewer->SetMoney(currency, amount, true);
@@ -76,45 +64,20 @@ void UIPopup_CharacterSelect::ShowFixedRewards() {
 }
 
 void UIPopup_CharacterSelect::SetDropSlot() {
-  ShowCharacterDrops(_curStageData->dropActorInfo);
+  _drops.ShowDropCharacters(_curStageData->dropActorInfo);
   ShowItemDrops(_curStageData->dropItemInfo);
 }
 
 void UIPopup_CharacterSelect::FirstPlaySetDropSlot() {
-  ShowCharacterDrops({});
+  _drops.ShowDropCharacters({});
   ShowItemDrops(_curStageData->firstPlay_dropItemInfo);
-}
-
-void UIPopup_CharacterSelect::ShowCharacterDrops(const std::vector<Ptr<DropActorInfo>>& drops) {
-  Fill(_drops._objectPool_Actor, drops, [](UIList_Slot_Actor& slot, const DropActorInfo& drop) {
-    const auto sample = New<ServerData_Actor_Client>();
-    sample->charTid = drop.actor->TId();
-    sample->grade = drop.actor->startGrade;
-    sample->RefreshAllData(UserDataManager::MyUserData().Get(), nullptr);
-    slot.Init(sample, [sample](Ref<UIList_Slot_Actor>) { GameManager::OnShowCommonInfo(sample); });
-  });
 }
 
 void UIPopup_CharacterSelect::ShowItemDrops(const Drops& drops) {
   Drops boxes = drops;
   std::erase_if(boxes, [](const auto& drop) { return !drop->randomBox; });
   ShowBoxDrops(boxes);
-
-  Fill(_drops._objectPool_Mat, ItemsOfType(drops, eItemType::MATERIAL),
-       [](UIList_Slot_Item& slot, const DropItemInfo& drop) {
-         slot.Init(New<ServerData_Item>(drop.item->TId(), drop.itemCountMax),
-                   [](Ref<UIList_Slot_Item> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
-       });
-  Fill(_drops._objectPool_Equip, ItemsOfType(drops, eItemType::EQUIPMENT),
-       [](UIList_Slot_ItemEquip& slot, const DropItemInfo& drop) {
-         slot.Init(SampleOf<ServerData_Item_Equip>(drop),
-                   [](Ref<UIList_Slot_ItemEquip> tapped) { GameManager::OnShowSimpleInfo(tapped->CurItem()); });
-       });
-  Fill(_drops._objectPool_Rune, ItemsOfType(drops, eItemType::RUNE),
-       [](UIList_Slot_ItemRune& slot, const DropItemInfo& drop) {
-         slot.Init(SampleOf<ServerData_Item_Rune>(drop),
-                   [](Ref<UIList_Slot_ItemRune> tapped) { GameManager::OnShowCommonInfo(tapped->CurItem()); });
-       });
+  _drops.ShowDropItems(drops, RewardSlotGrid::Tap::CommonInfo);
 }
 
 void UIPopup_CharacterSelect::ShowBoxDrops(const Drops& boxes) {
