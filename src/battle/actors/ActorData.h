@@ -43,6 +43,8 @@ class ActorData {
   uint8_t Level() const { return _level; }
   virtual void SetLevel(uint8_t nLevel) { _level = nLevel; }
   virtual void RefreshAllStatus() {}
+  /// Whether this is a `PCActorData`, which every actor asks in every frame: a cast would cost more.
+  virtual bool IsCharacter() const { return false; }
 
   ActorStatValue& GetStat(eActorStatType::e eStat) { return _stats.at(eStat); }
   const ActorStatValue& GetStat(eActorStatType::e eStat) const { return _stats.at(eStat); }
@@ -120,6 +122,7 @@ class PCActorData : public ActorData {
   PCActorData(Ptr<ActorTableData_PC> pTableData, Ref<IUserDataConstruct> pOwner, Ptr<ServerData_Actor> pServerData);
 
   eActorElementType::e ElementType() const override { return _elementType; }
+  bool IsCharacter() const override { return true; }
   void SetLevel(uint8_t nLevel) override;
   void RefreshAllStatus() override;
   /// The same, with what a pass over many characters shares.

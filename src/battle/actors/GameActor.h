@@ -15,6 +15,7 @@ class BuffIconInfo;
 class Collider;
 class DummyContainer;
 class ExtraBuffManager;
+class GameItemData_Equipment;
 class LimitAbility;
 class Material;
 class MeshOutline;
@@ -461,6 +462,8 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
 
   std::array<float, kLimitSteps> _limitConditionCoolTime{};
   std::array<float, kEquipSlots> _equipLimitConditionCoolTime{};
+  /// The definition of the piece in each slot, by its id: looking it up by name in every frame cost more than the test.
+  std::array<std::pair<std::string, Ptr<GameItemData_Equipment>>, kEquipSlots> _equippedDefinitions;
   std::vector<Ptr<BuffIconInfo>> _limitAbilityBuffIconList, _limitAbilityDebuffIconList;
   bool _isSetBuff = false;
 

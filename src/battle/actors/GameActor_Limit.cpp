@@ -61,6 +61,7 @@ struct GameActor::LimitTrigger {
 
 void GameActor::CheckLimitConditionToRegist(const Ptr<GameActorSkillCastInfo>& pCastInfo, Ref<GameActor> pTarget,
                                             eTriggerType eTrigger, float fElapsed, const Ptr<SkillTableData>& pSkill) {
+  if (!_actorData || !_actorData->IsCharacter()) return;
   const Ptr<PCActorData> character = _actorData.As<PCActorData>();
   const Ptr<LimitAbilityProcessor> processor = EventManager::LimitAbilityProcessor;
   if (!character || !character->ServerData() || !processor) return;
@@ -107,8 +108,11 @@ void GameActor::RegistEquipLimit(LimitGrants& grants, const PCActorData& charact
     // Its owner is the player, the opposing squad or another player of the raid.
     const Ptr<ServerData_Item_Equip> piece = character.GetEquipmentItem(place);
     if (!piece || piece->tId.empty()) continue;
-    const auto item =
-        GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId).As<GameItemData_Equipment>();
+    auto& [definedId, item] = _equippedDefinitions[place];
+    if (definedId != piece->tId) {
+      item = GameTable_Item::Instance()->FindItemData(eItemType::EQUIPMENT, piece->tId).As<GameItemData_Equipment>();
+      definedId = piece->tId;
+    }
     if (!item || item->equipLimit.empty()) continue;
     const Ptr<EquipLimitListData> row = GameTable_Limit::Instance()->GetEquipStepLimitListData(item->equipLimit, 1);
     if (!row || !row->condition) continue;

@@ -1,5 +1,8 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 float Cube(float value) { return value * value * value; }
@@ -46,9 +49,28 @@ Vector4 AnimationClip::Track::TurnAt(float time) const {
   return TurnOf(angles);
 }
 
-void AnimationClip::Track::ComputeEndTurns() {
-  firstTurn = TurnOf(keys.front().value);
+void AnimationClip::Track::ComputeEnds() {
+  const Vector4 first = keys.front().value;
+  firstTurn = TurnOf(first);
   lastTurn = TurnOf(keys.back().value);
+  steady.reset();
+  // Between two keys the value is computed, and an infinity would not come out as it went in.
+  const auto any = [&](bool (*test)(float)) {
+    return test(first.x) || test(first.y) || test(first.z) || test(first.w);
+  };
+  if (any([](float value) { return !std::isfinite(value); })) return;
+  if (!std::ranges::all_of(keys, [&](const Key& key) { return key.value == first; })) return;
+  if (kind == AnimationChannel::Kind::Rotation) {
+    steady = firstTurn;
+    return;
+  }
+  // Nor would a negative zero, where a rotation compares its angles and would not see the difference.
+  if (!any([](float value) { return value == 0 && std::signbit(value); })) steady = first;
+}
+
+Vector4 AnimationClip::Track::PoseValueAt(float time) const {
+  if (steady) return *steady;
+  return kind == AnimationChannel::Kind::Rotation ? TurnAt(time) : At(time);
 }
 
 void AnimationClip::Track::ComputeSlopes(bool loop) {
@@ -65,9 +87,12 @@ void AnimationClip::Track::ComputeSlopes(bool loop) {
 }
 
 void AnimationClip::Sample(float time, AnimationPose& pose) const {
-  for (const Track& track : tracks) {
-    pose[track.channel] = track.kind == AnimationChannel::Kind::Rotation ? track.TurnAt(time) : track.At(time);
+  if (!(time == lastSampleTime) || lastSample.size() != tracks.size()) {
+    lastSample.resize(tracks.size());
+    for (size_t i = 0; i < tracks.size(); ++i) lastSample[i] = tracks[i].PoseValueAt(time);
+    lastSampleTime = time;
   }
+  for (size_t i = 0; i < tracks.size(); ++i) pose[tracks[i].channel] = lastSample[i];
 }
 
 std::span<const AnimationEvent> AnimationClip::EventsBetween(float after, float upTo) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ struct AnimationEvent {
   std::string argument;
 };
 
-/// Keyframes and events over time. Clips are immutable once loaded, and shared.
+/// Keyframes and events over time. Clips are immutable once loaded, and shared; only the last sample is kept.
 struct AnimationClip {
   /// How a value arrives at a key from the key before.
   ENUM(Ease, Smooth, Linear, In, Out, Step);
@@ -54,13 +56,19 @@ struct AnimationClip {
     /// The turns at the first and the last key, as quaternions. A figure rests at an end for most of its frames, and
     /// many tracks never move, so these spare most conversions from angles.
     Vector4 firstTurn, lastTurn;
+    /// What the track gives at every time when all its keys hold one value, as a quaternion for a rotation: a pose
+    /// that sets every channel at every key leaves most of them standing.
+    std::optional<Vector4> steady;
 
     Vector4 At(float time) const;
     /// A rotation track's value at the time, as a quaternion.
     Vector4 TurnAt(float time) const;
     /// Gives each key the slope that passes through it without overshooting its neighbours.
     void ComputeSlopes(bool loop);
-    void ComputeEndTurns();
+    /// Sets `firstTurn`, `lastTurn` and `steady` from the keys.
+    void ComputeEnds();
+    /// The value of the track's channel in a pose: a quaternion for a rotation.
+    Vector4 PoseValueAt(float time) const;
   };
 
   /// Holds the keys that the tracks point into. A clip is moved, never copied, so that they stay where they are.
@@ -83,6 +91,10 @@ struct AnimationClip {
   KeyStore keys;
   /// In order of time.
   std::vector<AnimationEvent> events;
+  /// The values of the tracks at the time of the last sample. Figures of one kind that appear together play their
+  /// clips in step, so the next figure often asks for the same time.
+  mutable std::vector<Vector4> lastSample;
+  mutable float lastSampleTime = std::numeric_limits<float>::quiet_NaN();
 
   /// Loads a `<Clip>` document, once; null when there is none.
   static Ptr<AnimationClip> Load(std::string_view address);

@@ -101,7 +101,7 @@ class ControllerReader {
       for (const std::string& name : element.Words(attribute.name)) {
         const int hash = Controller::Hash(name);
         if (_controller->FindParameter(hash) != Controller::kNone) element.Fail(name + " is declared twice");
-        _controller->parameters.push_back({name, hash, *type});
+        _controller->AddParameter({name, hash, *type});
       }
     }
   }

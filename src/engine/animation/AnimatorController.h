@@ -71,7 +71,11 @@ struct AnimatorController {
   };
 
   std::string name;
+  /// Made by `AddParameter`.
   std::vector<AnimatorParameter> parameters;
+  /// The parameters' hashes in their order. A figure sets several parameters in every frame, and a search of these
+  /// reads a line of memory where one of the parameters reads many.
+  std::vector<int> parameterHashes;
   std::vector<Layer> layers;
   Ptr<AnimationChannels> channels;
 
@@ -85,7 +89,11 @@ struct AnimatorController {
     return static_cast<int>(hash);
   }
   int FindParameter(int nameHash) const {
-    const auto found = std::ranges::find(parameters, nameHash, &AnimatorParameter::nameHash);
-    return found == parameters.end() ? kNone : static_cast<int>(found - parameters.begin());
+    const auto found = std::ranges::find(parameterHashes, nameHash);
+    return found == parameterHashes.end() ? kNone : static_cast<int>(found - parameterHashes.begin());
+  }
+  void AddParameter(AnimatorParameter parameter) {
+    parameterHashes.push_back(parameter.nameHash);
+    parameters.push_back(std::move(parameter));
   }
 };

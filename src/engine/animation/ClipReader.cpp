@@ -91,7 +91,7 @@ const ClipReader::Built& ClipReader::Build(const std::string& name, const XmlEle
     track.keys = std::span(allKeys).subspan(first, keys.size());
     first += keys.size();
     track.ComputeSlopes(clip.loop);
-    track.ComputeEndTurns();
+    track.ComputeEnds();
   }
   return _built[name] = std::move(built);
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <array>
+
 #include "engine/animation/AnimationFiles.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/JointedIllustration.h"
@@ -252,19 +254,27 @@ TEST_F(AnimatorTest, FaultsNameTheirLine) {
 
 }  // namespace
 
-TEST_F(AnimatorTest, AClipTurnsAsItsAnglesSayAtEveryTime) {
+// Bit for bit, also for a time asked for again, as the figures of a crowd do, and for tracks that never move.
+TEST_F(AnimatorTest, AClipGivesWhatItsKeysSayAtEveryTime) {
   Resources::Provide("Animations/Turn.xml", R"(
 <Clip>
-  <Key t="0" Arm="10 -20 30" Leg="5 6 7"/> <Key t="1" Arm="-40 80 15"/> <Key t="2" Arm="90 0 -60" Leg="5 6 7"/>
+  <Key t="0" Arm="10 -20 30" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
+  <Key t="1" Arm="-40 80 15" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
+  <Key t="2" Arm="90 0 -60" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
 </Clip>)");
   const Ptr<AnimationClip> clip = AnimationClip::Load("Animations/Turn");
   ASSERT_TRUE(clip);
+  using Bits = std::array<uint32_t, 4>;
   AnimationPose pose(clip->channels->size());
-  for (const float time : {-1.0f, 0.0f, 0.4f, 1.0f, 1.7f, 2.0f, 3.0f}) {
+  for (const float time : {-1.0f, 0.0f, 0.4f, 0.4f, 1.0f, 1.7f, 0.4f, 2.0f, 2.0f, 3.0f}) {
+    std::ranges::fill(pose, Vector4{9, 9, 9, 9});
     clip->Sample(time, pose);
     for (const AnimationClip::Track& track : clip->tracks) {
-      const Vector4 angles = track.At(time);
-      EXPECT_EQ(pose[track.channel], std::bit_cast<Vector4>(Quaternion::Euler(angles.x, angles.y, angles.z)))
+      const Vector4 value = track.At(time);
+      const Vector4 expected = track.kind == AnimationChannel::Kind::Rotation
+                                   ? std::bit_cast<Vector4>(Quaternion::Euler(value.x, value.y, value.z))
+                                   : value;
+      EXPECT_EQ(std::bit_cast<Bits>(pose[track.channel]), std::bit_cast<Bits>(expected))
           << (*clip->channels)[track.channel].name << " at " << time;
     }
   }
