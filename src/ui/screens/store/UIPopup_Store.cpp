@@ -34,6 +34,11 @@ bool IsOpenNow(const StoreTableData_Menu& menu, DateTime now) {
 
 }  // namespace
 
+std::string UIPopup_Store::AdsFreeTimeText() {
+  const TimeSpan left = UserDataManager::Instance()->GetAdsFreeTime();
+  return left == TimeSpan() ? Localised("UI_AdsFreeDeactivated") : Qv::TimeUtils::FormatTimeToText(left, true, true);
+}
+
 void UIPopup_Store::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _background, _subject, _text_BlankMenuDesc, _root_TimeDest_Event, _text_TimeDest_Event,

@@ -69,6 +69,8 @@ class UIPopup_Store : public Qv::UIPopup {
                 const Callback<Ref<UIList_StoreSlot>>& onClick, Finish finish);
   /// A fixed product's slot is named after it, a rotating one after its place, so that a lesson can point at them.
   static std::string SlotName(const StoreTableData_Product& product, int place);
+  /// How long the player has left without advertisements, or that there is no such time.
+  static std::string AdsFreeTimeText();
   /// Sends the renewal of a rotating list at most once until its reply.
   void RequestStoreHistory(bool bUseMoney);
   /// Sends a purchase unless one is on its way, whose reply goes to `OnResponsePurchase`.

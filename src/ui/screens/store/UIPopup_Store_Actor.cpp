@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "game/content/items/GameItemData.h"
@@ -42,11 +41,6 @@ int Var(eGameEnvVar::e variable) { return GameTable_EnvVars::GetVarInt(variable)
 bool Holds(const FullUserData& me, std::string_view coupon) {
   const Ptr<ServerData_Item> stack = me.GetCouponItem(std::string(coupon));
   return stack && stack->stackCount > 0;
-}
-
-std::string AdsFreeTimeText() {
-  const TimeSpan left = UserDataManager::Instance()->GetAdsFreeTime();
-  return left == TimeSpan() ? Localised("UI_AdsFreeDeactivated") : Qv::TimeUtils::FormatTimeToText(left, true, true);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 #include "framework/core/debug/QvDebug.h"
-#include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "game/content/store/GameTable_Store.h"
@@ -40,11 +39,6 @@ bool IsCountedLimit(eMissionType::e condition) {
   return condition == eMissionType::LifetimeLimit || condition == eMissionType::MonthlyLimit ||
          condition == eMissionType::WeeklyLimit || condition == eMissionType::DailyLimit ||
          condition == eMissionType::TimeLimit;
-}
-
-std::string AdsFreeTimeText() {
-  const TimeSpan left = UserDataManager::Instance()->GetAdsFreeTime();
-  return left == TimeSpan() ? Localised("UI_AdsFreeDeactivated") : Qv::TimeUtils::FormatTimeToText(left, true, true);
 }
 
 }  // namespace
