@@ -91,6 +91,12 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
   return {state.nameHash, state.tagHash, playhead.time, LengthOf(state)};
 }
 
+int Animator::CurrentTagHash(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return 0;
+  const int state = _playheads.empty() ? 0 : _playheads[layer].state;
+  return _controller->layers[layer].states[state].tagHash;
+}
+
 int Animator::FindState(Id state, int layer) const {
   if (layer < 0 || layer >= LayerCount()) return kNone;
   const auto& states = _controller->layers[layer].states;

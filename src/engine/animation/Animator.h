@@ -61,6 +61,8 @@ class Animator : public Component {
 
   /// All zeros for a layer that does not exist.
   AnimatorStateInfo CurrentState(int layer = 0) const;
+  /// `CurrentState(layer).tagHash`, without working out the rest: figures ask for it several times a frame.
+  int CurrentTagHash(int layer = 0) const;
   /// Jumps to a state. Moving forward within the current one fires the events passed over. False for an unknown state.
   bool Play(Id state, int layer = 0, float normalizedTime = 0);
   bool CrossFade(Id state, float seconds, int layer = 0);

@@ -73,9 +73,6 @@ struct AnimatorController {
   std::string name;
   /// Made by `AddParameter`.
   std::vector<AnimatorParameter> parameters;
-  /// The parameters' hashes in their order. A figure sets several parameters in every frame, and a search of these
-  /// reads a line of memory where one of the parameters reads many.
-  std::vector<int> parameterHashes;
   std::vector<Layer> layers;
   Ptr<AnimationChannels> channels;
 
@@ -88,12 +85,33 @@ struct AnimatorController {
     for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u + 1;
     return static_cast<int>(hash);
   }
+  /// A figure sets several parameters in every frame, so they are found by their hash in a table rather than by a
+  /// walk over all of them.
   int FindParameter(int nameHash) const {
-    const auto found = std::ranges::find(parameterHashes, nameHash);
-    return found == parameterHashes.end() ? kNone : static_cast<int>(found - parameterHashes.begin());
+    if (_parameterSlots.empty()) return kNone;
+    for (uint32_t slot = FirstSlot(nameHash);; slot = (slot + 1) & SlotMask()) {
+      const int index = _parameterSlots[slot];
+      if (index == kNone || parameters[index].nameHash == nameHash) return index;
+    }
   }
   void AddParameter(AnimatorParameter parameter) {
-    parameterHashes.push_back(parameter.nameHash);
     parameters.push_back(std::move(parameter));
+    // At most half full, so that a search soon meets a free slot.
+    _slotBits = 3;
+    while ((size_t{1} << _slotBits) < parameters.size() * 2) ++_slotBits;
+    _parameterSlots.assign(size_t{1} << _slotBits, kNone);
+    for (int index = 0; index < std::ssize(parameters); ++index) {
+      uint32_t slot = FirstSlot(parameters[index].nameHash);
+      while (_parameterSlots[slot] != kNone) slot = (slot + 1) & SlotMask();
+      _parameterSlots[slot] = index;
+    }
   }
+
+ private:
+  uint32_t SlotMask() const { return (uint32_t{1} << _slotBits) - 1; }
+  uint32_t FirstSlot(int nameHash) const { return (static_cast<uint32_t>(nameHash) * 2654435761u) >> (32 - _slotBits); }
+
+  /// Indices of `parameters`, each in the first free slot on from where its hash points; `kNone` in the free ones.
+  std::vector<int> _parameterSlots;
+  int _slotBits = 0;
 };

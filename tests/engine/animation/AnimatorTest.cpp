@@ -108,19 +108,28 @@ TEST_F(AnimatorTest, AnInterruptedStateFiresNoMore) {
 
 TEST_F(AnimatorTest, AWaitingTransitionIsTakenWhenItsTimeComesOrItsParameterChanges) {
   Make();
+  const auto tagIs = [&](std::string_view tag) {
+    EXPECT_EQ(animator->CurrentTagHash(), Animator::StringToHash(tag));
+    EXPECT_EQ(animator->CurrentTagHash(), animator->CurrentState().tagHash);
+  };
+  tagIs("Locomotion");
   animator->SetTrigger("Strike");
   for (int frame = 0; frame < 9; ++frame) animator->Update(0.1f);
   EXPECT_TRUE(animator->CurrentState().IsName("Strike"));
+  tagIs("Action");
   animator->SetInteger("Hold", 2);
   animator->Update(0.1f);
   animator->Update(0.1f);
   EXPECT_TRUE(animator->CurrentState().IsName("Hold")) << "at the end of the strike";
+  tagIs("");
 
   for (int frame = 0; frame < 5; ++frame) animator->Update(0.1f);
   EXPECT_TRUE(animator->CurrentState().IsName("Hold"));
   animator->SetInteger("Hold", 0);
   animator->Update(0.1f);
   EXPECT_TRUE(animator->CurrentState().IsName("Move")) << "as soon as the hold is let go";
+  tagIs("Locomotion");
+  EXPECT_EQ(animator->CurrentTagHash(2), 0) << "a layer that does not exist";
 }
 
 TEST_F(AnimatorTest, ASeekFiresWhatItPassesOver) {
@@ -150,6 +159,19 @@ TEST_F(AnimatorTest, ParametersAreCoercedAndUnknownOnesIgnored) {
   EXPECT_EQ(puppet->glow, 7);
   animator->Update(0.25f);
   EXPECT_GT(animator->CurrentState(1).normalizedTime, 1) << "a flag that stays set must not restart its state";
+}
+
+TEST_F(AnimatorTest, EveryParameterIsFoundByItsNameAmongMany) {
+  AnimatorController controller;
+  for (int count = 1; count <= 40; ++count) {
+    const std::string name = "P" + std::to_string(count);
+    controller.AddParameter({name, AnimatorController::Hash(name)});
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(controller.FindParameter(AnimatorController::Hash("P" + std::to_string(i + 1))), i)
+          << "P" << i + 1 << " among " << count;
+    }
+    EXPECT_EQ(controller.FindParameter(AnimatorController::Hash("Q")), AnimatorController::kNone);
+  }
 }
 
 TEST_F(AnimatorTest, BlendsFadesAndScalesTime) {

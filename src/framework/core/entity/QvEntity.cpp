@@ -165,9 +165,7 @@ bool QvEntity::IsActionNow(bool bCheckWaitTransition) {
   return tag != _animTagHash_Blank && tag != _animTagHash_Locomotion;
 }
 
-int QvEntity::GetAnimationTagHash(int nLayer) {
-  return _actorAnimator ? _actorAnimator->CurrentState(nLayer).tagHash : 0;
-}
+int QvEntity::GetAnimationTagHash(int nLayer) { return _actorAnimator ? _actorAnimator->CurrentTagHash(nLayer) : 0; }
 
 bool QvEntity::SetAnimParameter(std::string_view szID, float value, bool bIsAction) {
   if (!_actorAnimator) return false;
