@@ -16,6 +16,7 @@
 #include "server/player/Player.h"
 #include "support/game/BattleTest.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/dialogs/UIPopup_Notice.h"
 
 namespace {
 
@@ -212,6 +213,31 @@ TEST_F(Tutorial, AStepThatShowsOneHoleLetsTouchesThroughThatHoleAlone) {
     TouchAt(point);
     EXPECT_EQ(reached, reaches) << point.x << ", " << point.y;
   }
+}
+
+// A hole placed while a dialog still grows in would point beside the button that it is for, and show the shade's gap
+// over whatever the dialog has yet to cover.
+TEST_F(Tutorial, AStepShowsItsHoleOnlyOnceThePopupsHaveStoppedMoving) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" endCondition="Exit_Rune" inputArea="Mask_1">
+             <_highlight_1 bShowUnmask="true" unmask_anchorType="Center" unmask_posX="540" unmask_posY="960" unmask_width="200" unmask_height="200"/>
+           </_datas>)");
+  const auto dialog = Qv::QvUIManager::OpenPopup<UIPopup_Notice>();
+  dialog->Set("Cmn_Unknown_Error");
+  TutorialManager::AddCondition(Condition::Enter_Rune, Category::All);
+  const auto holeShown = [] {
+    const Ref<SceneObject> hole = Scene::FindObject("TutorialCanvas/Root/Hole1");
+    return hole && hole->IsActiveInHierarchy();
+  };
+  int framesOpening = 0;
+  while (dialog->PopupState() == Qv::UIPopup::ePopupState::eOpening) {
+    EXPECT_FALSE(holeShown()) << "frame " << framesOpening;
+    Step(1);
+    ++framesOpening;
+  }
+  EXPECT_GT(framesOpening, 2);
+  Step(1);
+  EXPECT_EQ(Running(), Sequence::Rune);
+  EXPECT_TRUE(holeShown());
 }
 
 TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {

@@ -10,6 +10,7 @@
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/popup/UIPopup.h"
 #include "ui/hud/tutorial/UITutorialLayout.h"
 
 namespace {
@@ -17,6 +18,18 @@ namespace {
 constexpr int kTimeLayer = 3;
 
 void SetPaused(bool paused) { Qv::TimeUtils::SetTimeScale(paused ? 0 : 1, kTimeLayer); }
+
+/// Longer than any popup's show or hide effect; a popup that never settles holds the lesson no longer.
+constexpr float kPopupSettleLimit = 2;
+
+/// A popup that is still growing in or fading out is not yet where its controls will stand, nor does it yet cover, or
+/// stop covering, what lies under it.
+bool PopupsSettling() {
+  using State = Qv::UIPopup::ePopupState;
+  return std::ranges::any_of(Qv::QvUIManager::OpenedPopupList(), [](const Ref<Qv::UIPopup>& popup) {
+    return popup && (popup->PopupState() == State::eOpening || popup->PopupState() == State::eClosing);
+  });
+}
 
 /// These say that the player has already done what the first step of their lesson would ask for.
 bool SkipsFirstStep(eTutorialCondition::e condition) {
@@ -123,6 +136,13 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
   if (data->_startDelay > 0) {
     TutorialLayout()->SetLayoutOnlyInputBlock();
     co_await Seconds(data->_startDelay);
+  }
+  // The holes are placed for the screens as they will stand, so they wait for the popups to stop moving; they are laid
+  // out in the same pass as the popups then.
+  if (PopupsSettling()) {
+    TutorialLayout()->SetLayoutOnlyInputBlock();
+    for (float waited = 0; PopupsSettling() && waited < kPopupSettleLimit; waited += Qv::TimeUtils::RealTime())
+      co_await NextFrame();
   }
   TutorialLayout()->SetLayoutFromData(*data);
 
