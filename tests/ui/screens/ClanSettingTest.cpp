@@ -73,6 +73,9 @@ TEST_F(ClanSettingTest, FoundingAsksForTheMoneyFirstAndStartsEmptyAndManual) {
   founding->Init({});
   EXPECT_FALSE(founding->CheckConditionForUpdateClan());
   EXPECT_EQ(Toast(), Said("Friend_Text_Error_Word")) << "the name comes next, and starts empty";
+
+  const auto icon = founding->Object()->FindDescendant("CostIcon")->GetComponent<Image>()->GetSprite();
+  EXPECT_EQ(icon, GameDefine::GetMoneyIcon(eCostType::DEFAULT)) << "the price is in the money that it is paid in";
 }
 
 }  // namespace
