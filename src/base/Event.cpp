@@ -53,6 +53,9 @@ void EventBase::Raise(void* arguments) const {
 std::vector<EventBase::Handler>& EventBase::HandlersForWriting() {
   if (!_handlers) {
     _handlers = std::make_shared<std::vector<Handler>>();
+    // Most events that are heard at all have a few handlers, which then come without growing the list.
+    constexpr size_t kFirstHandlers = 4;
+    _handlers->reserve(kFirstHandlers);
   } else if (_handlers.use_count() > 1) {
     _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
   }

@@ -54,8 +54,8 @@ void Precache(const Ptr<SFXTableData>& sound) {
   if (sound) sound->Precache();
 }
 
-void PoolOne(Ref<Component> original) {
-  if (original) Qv::ObjectPool::InstantiateCacheFromOriginal(original->Object(), 1);
+void PoolOne(Ref<Component> original, int count = 1) {
+  if (original) Qv::ObjectPool::InstantiateCacheFromOriginal(original->Object(), count);
 }
 
 void PrecacheSkill(const Ptr<GameActorSkillInfo>& slot) {
@@ -65,17 +65,21 @@ void PrecacheSkill(const Ptr<GameActorSkillInfo>& slot) {
   Precache(skill.sfxCast);
   if (skill.directInfo && skill.directInfo->skillPresentUIFx)
     PoolOne(skill.directInfo->skillPresentUIFx->LoadedCutScene());
+  // A skill is often cast again before the effect of its last cast has faded.
+  constexpr int kCastsAtOnce = 2;
   for (const Ptr<SkillEffectData>& effect : skill.Effects()) {
     if (!effect) continue;
     Precache(effect->sfxData);
-    if (effect->particle) PoolOne(effect->particle->LoadedParticle());
+    if (effect->particle) PoolOne(effect->particle->LoadedParticle(), kCastsAtOnce);
     if (effect->particle) PoolOne(effect->particle->LoadedDecal());
     if (effect->decal) PoolOne(effect->decal->LoadedDecal());
   }
-  // What shows on each one that a blow reaches.
+  // What shows on each one that a blow reaches, of which a crowd gives it as many as it may hit at once.
   if (!skill.skillValue) return;
+  constexpr int kMostTargetsPooled = 8;
+  const int targets = std::clamp(skill.maxHitCount, 1, kMostTargetsPooled);
   for (const Ptr<AbilTableData>& ability : skill.skillValue->abils) {
-    if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle());
+    if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle(), targets);
   }
 }
 

@@ -183,6 +183,8 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
   int LevelOffset() const override { return _level->GetInt(); }
   int Count() const override { return _count->GetInt(); }
   void KeepStock(const ActorTableData_ENPC& row, int count) override {
+    _points.reserve(count);
+    _viewIds.reserve(count);
     if (row.bodyType != eActorBodyType::Object) ScenePrecache::KeepForEnemies(count);
   }
 
@@ -196,16 +198,16 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
   void Spawn(const std::vector<Prepared>& batch) override {
     // All are drawn first: creating an enemy draws numbers too, and not every client creates every one.
     SeedPoints();
-    std::vector<Vector3> points(batch.size());
-    for (Vector3& point : points) point = DrawPoint(_centre->GetBool());
+    // Kept from one spawn to the next, so that a wave in the middle of a fight allocates no lists.
+    _points.resize(batch.size());
+    for (Vector3& point : _points) point = DrawPoint(_centre->GetBool());
 
-    std::vector<int> viewIds;
-    viewIds.reserve(batch.size());
+    _viewIds.clear();
     for (size_t index = 0; index < batch.size(); ++index)
-      viewIds.push_back(SpawnOne(batch[index], points[index], index));
-    if (RuleManager::IsNetworkPlay() && std::ranges::count(viewIds, kDestroyed) > 0)
+      _viewIds.push_back(SpawnOne(batch[index], _points[index], index));
+    if (RuleManager::IsNetworkPlay() && std::ranges::count(_viewIds, kDestroyed) > 0)
       ScriptWorld::LogError("Object is already destroyed... Created viewID list=" +
-                            Qv::Utils::ArrayToString(viewIds, ","));
+                            Qv::Utils::ArrayToString(_viewIds, ","));
   }
 
   /// Answers the enemy's view id, 0 for one that died on another client, or `kDestroyed`.
@@ -229,6 +231,8 @@ class TriggerAction_Spawn_ENPC : public Action<eTriggerAction::SPAWN_ENPC, Enemy
   }
 
   static constexpr int kDestroyed = -1;
+  std::vector<Vector3> _points;
+  std::vector<int> _viewIds;
 };
 
 /// A boss stands at the centre of its region.
