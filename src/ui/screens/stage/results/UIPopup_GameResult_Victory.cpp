@@ -82,7 +82,10 @@ void UIPopup_GameResult_Victory::BindCounters() {
 }
 
 void UIPopup_GameResult_Victory::OnUpdateLerpValue_ArenaRank(int rank) {
-  SafeSetText(_arena_RankChange, Localised("Gameplay_PvP_Text_Ranking_Count", rank, _arenaRankChangeOffset));
+  // The rise is marked only where there is one: a first ranking, or a place kept, is no rise of nought.
+  SafeSetText(_arena_RankChange, _arenaRankChangeOffset > 0
+                                     ? Localised("Gameplay_PvP_Text_Ranking_Count", rank, _arenaRankChangeOffset)
+                                     : Localised("Gameplay_PvP_Text_Ranking", rank));
   if (!_rankChangeSfxTid.empty()) GameTable_SFX::PlaySound(_rankChangeSfxTid);
 }
 
