@@ -42,9 +42,15 @@ void UIPopup_CharacterRuneSet::OnAwake() {
   SafeAddClickEvent(_btn_Change, {this, &UIPopup_CharacterRuneSet::OnClickAccept});
 }
 
-void UIPopup_CharacterRuneSet::OnOpen() { UIFeature_GlobalHeadline::PushOverlappedMoneyViewer(eMoneyType::RUNEDUST); }
+void UIPopup_CharacterRuneSet::OnOpen() {
+  UIFeature_GlobalHeadline::PushOverlappedMoneyViewer(eMoneyType::RUNEDUST);
+  FullUserData::onInvenStateUpdated.Add(this, &UIPopup_CharacterRuneSet::Refresh);
+}
 
-void UIPopup_CharacterRuneSet::OnClose() { UIFeature_GlobalHeadline::PopOverlappedMoneyViewer(); }
+void UIPopup_CharacterRuneSet::OnClose() {
+  FullUserData::onInvenStateUpdated.RemoveAll(this);
+  UIFeature_GlobalHeadline::PopOverlappedMoneyViewer();
+}
 
 void UIPopup_CharacterRuneSet::Init(Ptr<ServerData_Actor_Client> pActor, int nSlot, Callback<> pOnRefresh) {
   _curActor = std::move(pActor);
@@ -62,6 +68,12 @@ int UIPopup_CharacterRuneSet::SetCountOf(const Ptr<ServerData_Item_Rune>& rune) 
 
 void UIPopup_CharacterRuneSet::Refresh() {
   if (!_curActor) return;
+  // The picked symbol's own information can sell it or break it up while the picker stays open; the server would
+  // refuse to mount a symbol that has gone from the bag, so the pick goes with it.
+  if (_selectedRune) {
+    const Ptr<ServerData_Item_Rune> held = UserDataManager::MyUserData()->FindRuneItemState(_selectedRune->uniqueID);
+    _selectedRune = held && held->ownerUniqueID == kNoID ? held : nullptr;
+  }
   const Ptr<ServerData_Item_Rune> current = _curActor->GetRuneItem(_slotIndex);
 
   auto& filter = _runeList->ShowState();
