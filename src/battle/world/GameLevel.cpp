@@ -181,11 +181,13 @@ void GameLevel::Update(float fDelta) {
   _levelStopWatchTime -= fDelta;
   if (_levelStopWatchTime > 0) return;
   _levelStopWatchRunning = false;
+  _levelStopWatchRanOut = true;
   EventManager::GameLevelTrigger.onEndLevelStopWatch();
 }
 
 void GameLevel::SetStartStopWatch(float fTime) {
   _levelStopWatchRunning = true;
+  _levelStopWatchRanOut = false;
   _levelStopWatchTime = fTime;
   EventManager::GameLevelTrigger.onStartLevelStopWatch();
 }

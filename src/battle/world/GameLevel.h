@@ -73,6 +73,8 @@ class GameLevel : public Tracked {
   void SetEndStopWatch() { _levelStopWatchRunning = false; }
   bool LevelStopWatchRunning() const { return _levelStopWatchRunning; }
   float LevelStopWatchTime() const { return _levelStopWatchTime; }
+  /// It counted down to 0 since it was last started, rather than being stopped or never started.
+  bool LevelStopWatchRanOut() const { return _levelStopWatchRanOut; }
 
  private:
   void OnGameEnd() { SetEndStopWatch(); }
@@ -97,4 +99,5 @@ class GameLevel : public Tracked {
   std::vector<Ptr<TriggerPrefabInstance>> _prefabInstances;
   bool _levelStopWatchRunning = false;
   float _levelStopWatchTime = 0;
+  bool _levelStopWatchRanOut = false;
 };

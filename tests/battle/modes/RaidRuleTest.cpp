@@ -139,6 +139,21 @@ class RaidRuleTest : public BattleTest {
     return arrived ? RuleManager::RunningRule()->RuleParam().As<GameRuleParameter_Lobby>() : nullptr;
   }
 
+  /// A raid on a level whose script starts a stopwatch of that many seconds and loses when it runs out.
+  void LaunchWithStopwatch(int seconds) {
+    const std::string start = "GAME_STOPWATCH_START " + std::to_string(seconds);
+    const Pack::Source level{"Raid.json", "Raid",
+                             R"({"scene": "None", "regions": {
+      "Start": {"when": ["START_GAME"], "do": ["GAME_INGAMESTART", ")" +
+                                 start + R"("]},
+      "TimeUp": {"when": ["STOPWATCH_END"], "do": ["GAME_DEFEAT"]}}})"};
+    const Pack::Source shorthands{"Shorthands.json", "Shorthands", "{}"};
+    ProvideLevel("Raid", OpenGround(Pack::LevelCompiler({level, shorthands}).Level(level)).Dump());
+    const Ptr<ServerData_PvPSquad> mine = AloneWithStandIns();
+    GameManager::Instance()->GameModeChange_Raid(kRaid, kStage, true, mine, nullptr);
+    AwaitRaid();
+  }
+
   Ptr<ServerData_RaidState> RaidState() {
     for (const auto& state : Me()->RaidState())
       if (state && state->raidTid == kRaid) return state;
@@ -268,19 +283,16 @@ TEST_F(RaidRuleTest, AWinAloneWithStandInsIsPaidOnceAndListsOnlyTheOwnCharacter)
   ExpectSameAsFreshLogin();
 }
 
-TEST_F(RaidRuleTest, WhenTheStopwatchRunsOutTheOneContinueIsOfferedThenTheFailureIsReportedAndTheRoomLeft) {
-  const Pack::Source level{"Raid.json", "Raid", R"({"scene": "None", "regions": {
-      "Start": {"when": ["START_GAME"], "do": ["GAME_INGAMESTART", "GAME_STOPWATCH_START 2"]},
-      "TimeUp": {"when": ["STOPWATCH_END"], "do": ["GAME_DEFEAT"]}}})"};
-  const Pack::Source shorthands{"Shorthands.json", "Shorthands", "{}"};
-  ProvideLevel("Raid", OpenGround(Pack::LevelCompiler({level, shorthands}).Level(level)).Dump());
-  const Ptr<ServerData_PvPSquad> mine = AloneWithStandIns();
-  GameManager::Instance()->GameModeChange_Raid(kRaid, kStage, true, mine, nullptr);
-  AwaitRaid();
-
-  ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_Notice>(); }, 10)) << "no continue offered";
-  Click("UIPopup_Notice/Decline");
-  ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_GameResult_Defeat>(); }, 10));
+TEST_F(RaidRuleTest, WhenTheStopwatchRunsOutNoContinueIsOfferedAndTheFailureIsReportedAndTheRoomLeft) {
+  LaunchWithStopwatch(2);
+  bool offered = false;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        offered = offered || QvUIManager::IsOpened<UIPopup_Notice>();
+        return QvUIManager::IsOpened<UIPopup_GameResult_Defeat>();
+      },
+      10));
+  EXPECT_FALSE(offered) << "a continue would buy a raid without a clock";
   EXPECT_FALSE(RoomClient::Current().IsConnected());
   const Ptr<GameRuleParameter_Lobby> lobby = ReachLobby();
   ASSERT_TRUE(lobby);
@@ -288,6 +300,15 @@ TEST_F(RaidRuleTest, WhenTheStopwatchRunsOutTheOneContinueIsOfferedThenTheFailur
   ASSERT_TRUE(RaidState());
   EXPECT_EQ(RaidState()->rewardCount, 0);
   EXPECT_FALSE(RaidState()->clearStage.at(0));
+}
+
+TEST_F(RaidRuleTest, ALossWhileTheStopwatchRunsOffersTheContinue) {
+  LaunchWithStopwatch(600);
+  EventManager::RuleTrigger.onGameVictory(eInGameResult::lose, true);
+  ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_Notice>(); }, 10)) << "no continue offered";
+  Click("UIPopup_Notice/Decline");
+  ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_GameResult_Defeat>(); }, 10));
+  ASSERT_TRUE(ReachLobby());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "battle/modes/ItemDropManager.h"
 #include "battle/modes/StageResultSteps.h"
 #include "battle/modes/raid/NetworkPlayerManager.h"
+#include "battle/world/GameLevel.h"
 #include "battle/world/GameManager.h"
+#include "battle/world/ObjectManager.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/core/locale/QvLocaleTable.h"
@@ -125,6 +127,10 @@ bool GameRule_Raid::CheckValid() const {
 }
 
 bool GameRule_Raid::ContinueEnabled() const {
+  // A continue does not wind back the party's clock (the time played runs on through it), so one bought when the
+  // clock has run out would buy a raid without a time limit.
+  const Ref<ObjectManager> world = ObjectManager::Instanced();
+  if (world && world->CreatedLevel() && world->CreatedLevel()->LevelStopWatchRanOut()) return false;
   return m_limitContinueCount != 0 && m_nowContinueCount < m_limitContinueCount;
 }
 
