@@ -121,6 +121,44 @@ TEST_F(InventoryCalls, MountingOverARuneFreesIt) {
   ExpectSameAsFreshLogin();
 }
 
+// A set symbol went into any socket before each set had sockets of its own; an older account keeps every such symbol,
+// in its own socket where that is free and in the bag otherwise.
+TEST_F(InventoryCalls, ASymbolSavedInASocketThatItNoLongerFitsMovesToItsOwnOrBackToTheBag) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_RUNE));
+  // Tid, the socket that an older game let it into, and where it is once the account is loaded (-1: in the bag).
+  const struct {
+    const char* tid;
+    int savedIn, after;
+  } symbols[] = {
+      {"Rune_Might_1", 0, 0},                                  // fits any socket
+      {"Rune_Bulwark_2", 1, -1},                               // its socket holds another
+      {"Rune_Might_2", 2, 2},      {"Rune_Blaze_S2_1", 3, 1},  // its socket was emptied just before
+      {"Rune_Bulwark_S5_1", 4, 4},
+  };
+  std::vector<int64_t> ids;
+  for (const auto& symbol : symbols) ids.push_back(GiveRune(symbol.tid));
+  Arrange([&](Server::Player& player) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      player.Character(ivan)->rune.at(symbols[i].savedIn) = ids[i];
+      player.Rune(ids[i])->ownerUniqueID = ivan;
+    }
+  });
+
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto& sockets = Character(ivan)->rune;
+    const auto found = std::ranges::find(sockets, ids[i]);
+    const int socket = found == sockets.end() ? -1 : static_cast<int>(found - sockets.begin());
+    EXPECT_EQ(socket, symbols[i].after) << symbols[i].tid;
+    ASSERT_TRUE(Rune(ids[i])) << symbols[i].tid;
+    EXPECT_EQ(Rune(ids[i])->ownerUniqueID, socket < 0 ? kNoID : ivan) << symbols[i].tid;
+  }
+  EXPECT_EQ(Character(ivan)->rune.at(3), kNoID);
+  ExpectSameAsFreshLogin();
+  // The one in the bag goes into its own socket as any free symbol does.
+  EXPECT_EQ(Mount(ids[1], ivan, 2), R::OK_Success);
+  ExpectSameAsFreshLogin();
+}
+
 TEST_F(InventoryCalls, RunesAreCraftedCombinedInChainsAndBrokenUp) {
   constexpr size_t kGroup = ServerRequest_RuneCombine::kMaterials + 1;
   Ids runes;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/content/items/GameItemData_Rune.h"
+#include "game/content/items/GameTable_Item.h"
 #include "game/content/missions/GameTable_BattlePass.h"
 #include "server/core/Call.h"
 #include "server/core/Refusal.h"
@@ -49,6 +51,28 @@ Json JsonOf(const Field& member) {
       member.type->kind == ValueType::Kind::String && static_cast<std::string*>(member.value)->empty();
   return member.optional && isEmptyText ? Json()
                                         : JsonMapping::Write(member.value, *member.type, JsonMapping::kPackets);
+}
+
+/// A symbol with a socket of its own went into any socket while it had none, so an older account may have one in
+/// another socket, where the server would no longer let it in. It moves to its own socket when that is empty, and
+/// otherwise goes back to the bag, free to be mounted again.
+void FitSymbolsToTheirSockets(ServerData_UserFull& s) {
+  for (const Ptr<ServerData_Actor>& character : s.charData) {
+    if (!character) continue;
+    NullableList<int64_t>& sockets = character->rune;
+    for (int socket = 0; socket < std::ssize(sockets); ++socket) {
+      const Ptr<ServerData_Item_Rune> rune = s.FindRuneItemState(sockets[socket]);
+      const Ptr<GameItemData_Rune> row =
+          rune ? GameTable_Item::Instance()->TableData_Rune().Retrieve(rune->tId) : nullptr;
+      if (!row || row->exclusiveSlot < 0 || row->exclusiveSlot == socket) continue;
+      sockets[socket] = kNoID;
+      if (row->exclusiveSlot < std::ssize(sockets) && sockets[row->exclusiveSlot] == kNoID) {
+        sockets[row->exclusiveSlot] = rune->uniqueID;
+      } else {
+        rune->ownerUniqueID = kNoID;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -107,6 +131,7 @@ void Player::FillMissingRecords() {
 
   s.FitStageRowsToTables();
   s.weeklyDungeon->FitToTables();
+  FitSymbolsToTheirSockets(s);
   for (const auto& pass : GameTable_BattlePass::Instance()->FirstBattlePassData()) {
     if (pass->ProgressDate()) FindOrAddRecord(s.battlePassData, &ServerData_BattlePassData::tid, pass->TId());
   }
