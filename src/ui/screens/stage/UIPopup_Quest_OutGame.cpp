@@ -112,6 +112,13 @@ void UIPopup_Quest_OutGame::RedrawInLanguage() {
 
 void UIPopup_Quest_OutGame::OnDisable() {
   Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this);
+  // A claim-all pass that the screen's closing cuts short (the button still takes a tap while the screen fades out)
+  // would leave its busy indicator over the lobby for good; the replies still on their way come as single claims.
+  if (m_isClickReceiveAll) {
+    m_receiveAll.Stop();
+    m_isClickReceiveAll = false;
+    if (const Ref<Qv::QvGlobalUI> overlay = Qv::QvGlobalUI::Instance()) overlay->HideIndicator(false);
+  }
   Base::OnDisable();
 }
 
