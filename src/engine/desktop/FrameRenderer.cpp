@@ -30,10 +30,11 @@ FrameRenderer::~FrameRenderer() { DrawList::drawNow = nullptr; }
 
 void FrameRenderer::Draw(int width, int height) {
   _device.BeginFrame(width, height);
-  _sceneRenderer.DrawCameras();
-
-  _drawList.Begin(Screen::Size());
-  Canvas::DrawAll(_drawList);
+  // The canvases' triangles are gathered while the driver rasterises the world.
+  _sceneRenderer.DrawCameras([this] {
+    _drawList.Begin(Screen::Size());
+    Canvas::DrawAll(_drawList);
+  });
   PaintPending(_drawList);
   _device.BindTarget(nullptr);
   _flatRenderer.Draw(_device, _drawList);

@@ -1,5 +1,7 @@
 #include "engine/desktop/scene/SceneRenderer.h"
 
+#include <GLES3/gl3.h>
+
 SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
   RenderQueue::drawNow = [this](const RenderQueue& queue, RenderTarget* target) {
     // Between frames the screen is out of reach, but drawing elsewhere prepares the same shaders and meshes.
@@ -18,15 +20,17 @@ SceneRenderer::~SceneRenderer() {
   RenderQueue::readBack = nullptr;
 }
 
-void SceneRenderer::DrawCameras() {
+void SceneRenderer::DrawCameras(const std::function<void()>& meanwhile) {
+  bool waited = false;
   for (Camera* camera : Camera::InDrawingOrder()) {
     RenderTarget& target = camera->target ? *camera->target : _device.Frame();
     camera->Gather(_queue, {float(target.Width()), float(target.Height())});
-    Draw(_queue, &target);
+    waited = Draw(_queue, &target, waited ? nullptr : &meanwhile) || waited;
   }
+  if (!waited) meanwhile();
 }
 
-void SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target) {
+bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile) {
   // A portrait is painted when it is first needed, which must not be in the middle of this picture.
   for (const RenderQueue::StreamDraw& draw : queue.streamDraws) {
     if (draw.texture) draw.texture->RunPendingWrites();
@@ -40,8 +44,15 @@ void SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target) {
     _post.BeginCapture(target->Width(), target->Height());
     _world.Draw(queue);
     _device.BindTarget(target);
-    return _post.Apply(queue);
+    // The driver starts on the picture only once it is handed over, and the effects' first draw waits for all of it.
+    if (meanwhile) {
+      glFlush();
+      (*meanwhile)();
+    }
+    _post.Apply(queue);
+    return meanwhile != nullptr;
   }
   _device.BindTarget(target);
   _world.Draw(queue, hasEffects ? &*queue.post : nullptr);
+  return false;
 }

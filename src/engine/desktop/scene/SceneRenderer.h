@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/desktop/scene/PostPass.h"
 #include "engine/desktop/scene/WorldPass.h"
 
@@ -9,10 +11,13 @@ class SceneRenderer {
   explicit SceneRenderer(GlDevice& device);
   ~SceneRenderer();
 
-  void DrawCameras();
+  /// Runs `meanwhile`, which must not call GL, once: while the driver rasterises the first picture that an effect
+  /// reads, before the wait for it, or else after the last camera.
+  void DrawCameras(const std::function<void()>& meanwhile);
 
  private:
-  void Draw(const RenderQueue& queue, RenderTarget* target);
+  /// Calls `meanwhile`, when given, if the picture is caught for its effects, and then says true.
+  bool Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile = nullptr);
 
   GlDevice& _device;
   Shaders _shaders;
