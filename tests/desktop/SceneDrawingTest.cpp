@@ -223,6 +223,27 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   camera->Object()->SetPosition({0, 0, -10});
   EXPECT_EQ(pixels(), plain);
 
+  // The camera's smear alone is drawn as the blur out of focus draws it where nothing lies out of focus, the far
+  // distance and the empty background among it.
+  volume->focusDistance = 1;
+  const auto smeared = [&](bool focusing) {
+    volume->depthOfField = focusing;
+    volume->focusRange = focusing ? 1e5f : 1;
+    camera->Object()->SetPosition({1, 0, -10});
+    Draw();
+    camera->Object()->SetPosition({0, 0, -10});
+    return pixels();
+  };
+  const std::vector<uint8_t> motion = smeared(false), focused = smeared(true);
+  EXPECT_NE(motion, plain);
+  ASSERT_EQ(motion.size(), focused.size());
+  int largest = 0;
+  for (size_t index = 0; index < motion.size(); ++index)
+    largest = std::max(largest, std::abs(motion[index] - focused[index]));
+  EXPECT_LE(largest, 1);
+  volume->depthOfField = false;
+  volume->motionBlur = 0;
+
   camera->postProcessing = false;
   blur->SetBlurRadius(1);
   EXPECT_NE(pixels(), plain);

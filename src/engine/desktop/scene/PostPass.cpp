@@ -67,7 +67,10 @@ float LongestSmear(const RenderQueue& queue, const PostSettings& post) {
 unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
   const bool smears = post.motionBlur > 0 && LongestSmear(queue, post) >= kLeastVisibleSmear;
   return (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
-         (post.depthOfField || smears ? Shaders::kDepthBlur : 0) | (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
+         (post.depthOfField ? Shaders::kDepthBlur
+          : smears          ? Shaders::kMotionBlur
+                            : 0) |
+         (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
 }
 
 bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }
@@ -105,8 +108,10 @@ void PostPass::Prepare(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _color);
   glBindVertexArray(0);
-  constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur;
+  constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur;
   for (unsigned features = 0; features <= kEffects; features += Shaders::kLens) {
+    // The blur of what lies out of focus smears as well.
+    if ((features & Shaders::kDepthBlur) && (features & Shaders::kMotionBlur)) continue;
     _shaders.Use(Shaders::kPost, features).Set("uDepth", 1);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }

@@ -6,8 +6,8 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED",      "TOON", "TEXTURED",   "DISSOLVE",
-                                   "POINT_LIGHTS", "LENS", "DEPTH_BLUR", "RADIAL_BLUR"};
+constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",   "POINT_LIGHTS",
+                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -318,14 +318,19 @@ void main() {
   float depth = texelFetch(uDepth, texel, 0).r;
 #endif
 
-#ifdef DEPTH_BLUR
+#if defined(DEPTH_BLUR) || defined(MOTION_BLUR)
   vec4 clip = vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
-  float away = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
-  vec2 spread = uBlur.xy * clamp((away - uFocus.z) * uFocus.w, 0.0, 1.0);
   vec4 previous = uToPrevious * clip;
   vec2 smear = clamp((previous.xy / previous.w - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
+#endif
+#ifdef DEPTH_BLUR
+  float away = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
+  vec2 spread = uBlur.xy * clamp((away - uFocus.z) * uFocus.w, 0.0, 1.0);
   color = (color + texture(uTexture, uv + smear + spread * vec2(0.9, 0.5)) +
            texture(uTexture, uv - smear + spread * vec2(-0.9, 0.5)) + texture(uTexture, uv - spread * vec2(0.0, 1.0))) / 4.0;
+#elif defined(MOTION_BLUR)
+  // Without a spread the blur's last tap is the pixel itself.
+  color = (color * 2.0 + texture(uTexture, uv + smear) + texture(uTexture, uv - smear)) / 4.0;
 #endif
 #ifdef RADIAL_BLUR
   vec2 stride = fromCenter * uRadial.x * clamp((sqrt(radiusSquared) - uRadial.z * 0.5) * 4.0, 0.0, 1.0) / 5.0;

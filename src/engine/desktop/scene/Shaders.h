@@ -42,6 +42,8 @@ class Shaders {
     kLens = 1 << 5,
     kDepthBlur = 1 << 6,
     kRadialBlur = 1 << 7,
+    /// The camera's smear alone, without the blur of what lies out of focus, which includes it.
+    kMotionBlur = 1 << 8,
   };
   static constexpr int kMaxPointLights = 4;
 
