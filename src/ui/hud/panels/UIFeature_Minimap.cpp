@@ -74,13 +74,13 @@ void UIFeature_Minimap::KeepPointers(int enemies) {
   // The squad, its striker and an escorted ally.
   constexpr int kOthers = 5;
   const size_t wanted = static_cast<size_t>(std::max(enemies, 0) + kOthers);
-  while (_minimapObjectPool.size() + _minimapObjects.size() < wanted) {
+  while (_keptPointers.size() + _minimapObjectPool.size() + _minimapObjects.size() < wanted) {
     const Ref<UIElement_MinimapPointer> pointer = CloneWithObject(_instance_MinimapObject, _pointersRoot->Object());
     if (!pointer) break;
     // Woken once now: a pointer's first showing would otherwise set up its parts in the middle of a fight.
     SafeActive(pointer, true);
     SafeActive(pointer, false);
-    _minimapObjectPool.push_back(pointer);
+    _keptPointers.push_back(pointer);
   }
   _minimapObjects.reserve(wanted);
 }
@@ -123,8 +123,16 @@ Vector2 UIFeature_Minimap::MapPosition(Vector3 vWorldPos, Vector2 size) const {
 }
 
 void UIFeature_Minimap::AddGameActor(Ref<GameActor> pActor) {
-  if (_minimapObjectPool.empty())
-    _minimapObjectPool.push_back(CloneWithObject(_instance_MinimapObject, _pointersRoot->Object()));
+  if (_minimapObjectPool.empty()) {
+    // A pointer that has never shown comes last among them, as a new one would, and so is drawn over the others.
+    if (_keptPointers.empty()) {
+      _minimapObjectPool.push_back(CloneWithObject(_instance_MinimapObject, _pointersRoot->Object()));
+    } else {
+      _minimapObjectPool.push_back(_keptPointers.back());
+      _keptPointers.pop_back();
+      _minimapObjectPool.back()->Object()->SetAsLastSibling();
+    }
+  }
   const Ref<UIElement_MinimapPointer> pointer = _minimapObjectPool.back();
   _minimapObjectPool.pop_back();
   pointer->SetActor(pActor);

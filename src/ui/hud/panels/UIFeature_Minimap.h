@@ -90,5 +90,7 @@ class UIFeature_Minimap : public Qv::LocalBehaviour<UIFeature_Minimap> {
 
   Ptr<Sprite> _minimapSprite;
   std::vector<Ref<UIElement_MinimapPointer>> _minimapObjectPool;
+  /// Made ahead for the enemies to come, and not yet shown.
+  std::vector<Ref<UIElement_MinimapPointer>> _keptPointers;
   std::vector<MinimapObject> _minimapObjects;
 };
