@@ -154,6 +154,11 @@ void UIPopup_GameEvent::Refresh() {
       }
     }
   }
+  // A list without a game or without a dungeon, such as a past event, leaves a button unbound; the pooled popup would
+  // show it empty, or with the label of the list it showed before.
+  SafeActive(_useTicketButton._button, _useTicketButton.EventData() != nullptr);
+  SafeActive(_getTicketButton._button, _getTicketButton.EventData() != nullptr);
+  if (!_useTicketButton.EventData()) SafeActive(_ticketRoot, false);
   RefreshTicket();
 }
 
