@@ -19,7 +19,18 @@ TEST_F(EventTest, DatedContentRunsWheneverTheGameIsStarted) {
     const int64_t now = start.ToUnixMilliseconds();
 
     ASSERT_THAT(GameTable_Event::Instance()->AllEventData(), testing::Not(testing::IsEmpty()));
-    for (const auto& event : GameTable_Event::Instance()->AllEventData()) EXPECT_TRUE(event->IsRunning(now));
+    // The events of a past list have ended by then, and every other runs.
+    for (const auto& event : GameTable_Event::Instance()->AllEventData()) {
+      const auto& lists = GameTable_Event::Instance()->EventList();
+      const auto list =
+          std::ranges::find_if(lists, [&](const auto& row) { return row->TId() == event->szEventListTid; });
+      ASSERT_NE(list, lists.end()) << event->TId();
+      if ((*list)->prevEvent) {
+        EXPECT_LT(event->validEndTIme, now) << event->TId();
+      } else {
+        EXPECT_TRUE(event->IsRunning(now)) << event->TId();
+      }
+    }
     for (const auto& buff : GameTable_StageBuff::Instance()->TableData().Values()) EXPECT_TRUE(buff->IsAvailable(now));
     for (const auto& pass : GameTable_BattlePass::Instance()->FirstBattlePassData()) {
       EXPECT_TRUE(pass->ProgressDate(clock)) << pass->TId();

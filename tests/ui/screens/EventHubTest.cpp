@@ -77,6 +77,25 @@ TEST_F(EventHubTest, ClosesItselfInTheLastSecondButNotAsAPastEvent) {
   EXPECT_EQ(Remaining(past), "");
 }
 
+// A past event with a dungeon alone leaves the game's button and the ticket count out, also in a popup that showed a
+// game's list before.
+TEST_F(EventHubTest, APastEventWithADungeonAloneShowsOnlyTheDungeon) {
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  const auto shown = [&](std::string_view name) { return hub->Object()->FindDescendant(name)->IsActiveInHierarchy(); };
+  hub->Init(List("EventList_Dice"), false);
+  WorldTest::StepFor(1);
+  ASSERT_TRUE(shown("UseTicket"));
+  ASSERT_TRUE(shown("Tickets"));
+
+  hub->Init(List("EventList_FirstSnow"), true);
+  WorldTest::StepFor(1);
+  EXPECT_FALSE(shown("UseTicket"));
+  EXPECT_FALSE(shown("Tickets"));
+  EXPECT_TRUE(shown("GetTicket"));
+  EXPECT_EQ(hub->Object()->FindDescendant("Dungeon")->FindDescendant("Name")->GetComponent<Text>()->GetText(),
+            Qv::QvLocaleTable::GetLocalstring("Dungeon_FirstSnow_Name"));
+}
+
 // The bingo board names what its countdown counts; the other games show the time alone.
 TEST_F(EventHubTest, TheBingoBoardNamesWhatItsCountdownCounts) {
   EndIn("EventList_Bingo", 2 * kHour);

@@ -89,23 +89,20 @@ TEST_F(EventRows, AStageBuffRowPutsAllItsBonusesInOneColourTag) {
 
 TEST_F(EventRows, APastEventEntryShowsItsDungeonAndOpensTheEventHub) {
   const auto table = GameTable_Event::Instance();
-  const Ptr<EventListData> festival = table->EventList().back();
-  ASSERT_TRUE(festival->CheckEqual("EventList_Festival"));
-  festival->prevEvent = true;
   const auto popup = Qv::QvUIManager::OpenPopup<UIPopup_PrevEvent>();
   ASSERT_TRUE(popup);
   popup->Init();
   StepFor(1);
 
+  // The content's one past event, and none of the running ones.
   const auto entries = popup->Object()->GetComponentsInChildren<UIElement_AlwaysEventSlot>();
   ASSERT_EQ(entries.size(), 1u);
   const Ref<SceneObject> entry = entries.front()->Object();
   EXPECT_EQ(entry->GetComponentInChildren<Text>()->GetText(),
-            Qv::QvLocaleTable::GetLocalstring(table->GetEventDungeonData("Dungeon_Festival")->nameLocale));
+            Qv::QvLocaleTable::GetLocalstring(table->GetEventDungeonData("Dungeon_FirstSnow")->nameLocale));
   entry->GetComponent<Button>()->Press();
   StepFor(1);
   EXPECT_TRUE(Qv::QvUIManager::IsOpened<UIPopup_GameEvent>());
-  festival->prevEvent = false;
 }
 
 }  // namespace
