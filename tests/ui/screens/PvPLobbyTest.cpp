@@ -55,9 +55,12 @@ TEST_F(PvPLobbyTest, ASearchWithinTheCoolDownIsPaidOnlyOnceThePlayerAgrees) {
   Gems(100);
   OpenArena();
   EXPECT_EQ(Me()->GetCash(), 100) << "the first offer is free";
-  ExpectCoolingDown();
+  // Until the player has searched from this lobby, its button is the way to new opponents at once, whatever the
+  // cool-down; within it the search is paid for.
+  EXPECT_TRUE(Part("Search")->GetComponent<Button>()->IsInteractable());
+  EXPECT_TRUE(Part("Free")->IsActiveSelf());
 
-  _lobby->FindOpponents(Callback<>());
+  Click("UIPopup_PvPLobby_Arena/Search");
   ASSERT_TRUE(PlayUntil(AsksToPay, 3));
   EXPECT_EQ(Me()->GetCash(), 100);
   Click("UIPopup_Notice/Accept");

@@ -362,8 +362,6 @@ void UIPopup_PvPLobby::FindOpponents(bool bIsPaid, Callback<> pOnRefresh) {
     Refresh();
     if (pOnRefresh) pOnRefresh();
   });
-  // Once this lobby has searched, its button shows the real cool-down: the price and the time left until a free one.
-  (_isAIpvp ? _bIsAIpvpinit : _bIspvpinit) = false;
   if (_isAIpvp) {
     Me()->RequestAIPvpSuggestOpponents(bIsPaid, onResult);
   } else {
