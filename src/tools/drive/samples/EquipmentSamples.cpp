@@ -11,6 +11,7 @@
 #include "ui/screens/character/UIPopup_EquipReinforce.h"
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
 #include "ui/screens/character/UIPopup_RuneAllCombine.h"
+#include "ui/screens/character/UIPopup_RuneCreate.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 
@@ -100,6 +101,7 @@ const ScreenSampleTable kSamples{
        QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Me()->FindRuneItemState(BearersWeapon()->rune.at(0)),
                                                            nullptr, false);
      }},
+    {"CreateSymbols", [] { QvUIManager::OpenPopup<UIPopup_RuneCreate>()->Init(true, nullptr); }},
     {"CombineAllRunes", [] { QvUIManager::OpenPopup<UIPopup_RuneAllCombine>()->Init(CombinableSymbols()); }},
     {"EquipReinforce", [] { QvUIManager::OpenPopup<UIPopup_EquipReinforce>()->Init(BearersWeapon(), nullptr); }},
     {"EquipLimit", [] { QvUIManager::OpenPopup<UIPopup_EquipLimit>()->Init(FreePiece("Equip_Weapon_SSR"), false); }},
