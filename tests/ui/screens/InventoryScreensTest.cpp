@@ -22,6 +22,7 @@
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/character/UIElement_FilterBtn.h"
 #include "ui/widgets/lists/ItemLists.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
 
 namespace {
 
@@ -362,6 +363,40 @@ TEST_F(InventoryScreens, TheSortControlAnnouncesToListsThatCameAfterIt) {
   EXPECT_EQ(announced, 3);
   EXPECT_EQ(saved.sortEquip.Sort(), SortStateEquip::Level);
   EXPECT_EQ(saved.sortEquip.UpSort(), ascending);
+}
+
+TEST_F(InventoryScreens, ABoxOfCharactersOffersThemAndGivesThePickedOne) {
+  const auto box = GameTable_Item::Instance()->FindItemData(eItemType::SELECTBOX, "Select_Character");
+  ASSERT_TRUE(box);
+  Arrange([&](Server::Player& player) {
+    RandomBoxProcessResult gains;
+    gains.AddItem(*box, 2);
+    player.Grant(gains);
+  });
+  const auto popup = Open<UIPopup_ItemInfo_Select>();
+  popup->Set(Me()->GetSelectBox("Select_Character"), true);
+  Step(2);
+
+  std::vector<Ref<UIList_Slot_Actor>> offered;
+  for (const Ref<SceneObject>& choice : Part(popup, "Choices")->Children()) {
+    if (choice->IsActiveSelf() && choice->Name() == "CharacterChoice")
+      offered.push_back(choice->GetComponent<UIList_Slot_Actor>());
+  }
+  ASSERT_EQ(offered.size(), 3u) << "every character of the box is offered";
+  const auto owns = [](const std::string& tid) {
+    return std::ranges::any_of(Me()->CharacterList(), [&](const auto& actor) { return actor->charTid == tid; });
+  };
+  const auto wanted = std::ranges::find_if(offered, [&](const auto& slot) { return !owns(slot->CurActor()->charTid); });
+  ASSERT_NE(wanted, offered.end());
+  const std::string tid = (*wanted)->CurActor()->charTid;
+  EXPECT_TRUE(Part(popup, "Amount")->IsActiveSelf()) << "the first character stands picked";
+
+  (*wanted)->Object()->GetComponent<Button>()->Press();
+  Step(2);
+  Press(popup, "Use");
+  Settle();
+  EXPECT_TRUE(owns(tid)) << tid;
+  EXPECT_EQ(Me()->GetSelectBox("Select_Character")->stackCount, 1);
 }
 
 TEST_F(InventoryScreens, HoldingPlusCountsOneAtATapAndFasterLaterButNeverPastTheBoxes) {

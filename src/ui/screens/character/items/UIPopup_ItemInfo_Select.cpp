@@ -8,14 +8,18 @@
 #include "framework/presentation/pointer/PressEventers.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
+#include "game/content/boxes/RandomBoxTableData.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
+#include "game/definitions/actors/ActorTableData.h"
 #include "net/calls/RewardReplies.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "player/records/ActorRecords.h"
 #include "player/records/ItemRecords.h"
 #include "ui/screens/store/UIPopup_RandomBoxResult.h"
 #include "ui/widgets/Drawing.h"
+#include "ui/widgets/slots/UIList_Slot_Actor.h"
 #include "ui/widgets/slots/UIList_Slot_Item.h"
 
 DEFINE_COMPONENT(UIPopup_ItemInfo_Select)
@@ -37,13 +41,15 @@ void UIPopup_ItemInfo_Select::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _elementItemsRoot, _elementItemsRootInstance, _usePanel, _countText, _plusButton, _minusButton, _maxButton,
          _minButton, OK, _oneButton, _twoButton);
-  OPTIONAL_FIELDS(f, _myCountText, _minText, _plusClickHandler, _minusClickHandler, _selectEffect, _scrollRect);
+  OPTIONAL_FIELDS(f, _myCountText, _minText, _plusClickHandler, _minusClickHandler, _selectEffect, _scrollRect,
+                  _elementActorsRootInstance);
   METHODS(f, MaxButton, MinButton, OKButton);
 }
 
 void UIPopup_ItemInfo_Select::OnAwake() {
   Base::OnAwake();
   _elementItems.Init(_elementItemsRootInstance, _elementItemsRoot);
+  if (_elementActorsRootInstance) _elementActors.Init(_elementActorsRootInstance, _elementItemsRoot);
   using Me = UIPopup_ItemInfo_Select;
   if (_plusClickHandler)
     _plusClickHandler->Init({this, &Me::PlusPushStart}, {this, &Me::PushEnd}, {this, &Me::PushButton});
@@ -74,6 +80,8 @@ void UIPopup_ItemInfo_Select::Set(Ptr<GameItemData> pBox, bool bUse) {
 
 void UIPopup_ItemInfo_Select::Refresh() {
   Base::Refresh();
+  // Back in the row before the pools clone their first reward, which it may ride on.
+  if (_selectEffect) _selectEffect->Object()->SetParent(_elementItemsRoot->Object(), false);
   _selectBoxData = nullptr;
   if (_curItemData) _selectBoxData = BoxRow(_curItemData->TId());
   if (_curItem) _selectBoxData = BoxRow(_curItem->itemTid);
@@ -98,19 +106,34 @@ void UIPopup_ItemInfo_Select::Refresh() {
     slot->Init(rewards[i]->itemData, {this, &UIPopup_ItemInfo_Select::ClickItem});
     slot->SetReinforce(rewards[i]->maxCount, "x{0}");
   }
+  // A box of characters offers them after its items, each as it joins: at level 1 and its first grade.
+  const auto characters = _selectBoxData && _elementActorsRootInstance
+                              ? GameTable_RandomBox::Instance()->RandomBoxDataActorList(_selectBoxData->randomBoxTid)
+                              : std::vector<Ptr<RandomBoxElement_Actor>>{};
+  _elementActors.ChangeObjectCount(static_cast<int>(characters.size()));
+  for (int i = 0; i < std::ssize(characters); ++i) {
+    const Ptr<ActorTableData_PC>& row = characters[i]->actorData;
+    const auto joining = row ? ServerData_Actor::Create(std::string(row->TId()), 1, row->startGrade) : nullptr;
+    if (joining) _elementActors.Item(i)->Init(joining, {this, &UIPopup_ItemInfo_Select::ClickActor});
+  }
   // A pick that the redraw left without its reward is dropped.
   if (_selectSlot && !_selectSlot->Object()->IsActiveSelf()) _selectSlot = nullptr;
+  if (_selectActor && !_selectActor->Object()->IsActiveSelf()) _selectActor = nullptr;
   ViewSetting();
 }
 
 void UIPopup_ItemInfo_Select::FirstSelect() {
   SafeActive(_oneButton, false);
   SafeActive(_twoButton, false);
+  _selectSlot = nullptr;
+  _selectActor = nullptr;
   if (_elementItems.ActivatedCount() > 0 && _use) {
     ClickItem(_elementItems.Item(0));
     SafeActive(_twoButton, true);
+  } else if (_elementActors.ActivatedCount() > 0 && _use) {
+    ClickActor(_elementActors.Item(0));
+    SafeActive(_twoButton, true);
   } else {
-    _selectSlot = nullptr;
     ViewSetting();
     SafeActive(_oneButton, true);
   }
@@ -122,12 +145,31 @@ void UIPopup_ItemInfo_Select::ClickItem(Ref<UIList_Slot_Item> pSlot) {
     return;
   }
   _selectSlot = pSlot;
+  _selectActor = nullptr;
   _cnt = 1;
   ViewSetting();
 }
 
+void UIPopup_ItemInfo_Select::ClickActor(Ref<UIList_Slot_Actor> pSlot) {
+  if (!_use) return;
+  _selectActor = pSlot;
+  _selectSlot = nullptr;
+  _cnt = 1;
+  ViewSetting();
+}
+
+Ref<SceneObject> UIPopup_ItemInfo_Select::Picked() const {
+  if (_selectSlot) return _selectSlot->Object();
+  return _selectActor ? _selectActor->Object() : Ref<SceneObject>();
+}
+
+std::string UIPopup_ItemInfo_Select::PickedTid() const {
+  if (_selectSlot) return _selectSlot->TableData() ? std::string(_selectSlot->TableData()->TId()) : std::string();
+  return _selectActor && _selectActor->CurActor() ? _selectActor->CurActor()->charTid : std::string();
+}
+
 void UIPopup_ItemInfo_Select::ViewSetting() {
-  const bool picking = _use && _selectSlot;
+  const bool picking = _use && Picked();
   SafeActive(_usePanel, picking);
   SafeActive(_selectEffect, picking);
   SetEffecRect();
@@ -135,10 +177,12 @@ void UIPopup_ItemInfo_Select::ViewSetting() {
 }
 
 void UIPopup_ItemInfo_Select::SetEffecRect() {
-  if (!_selectSlot || !_selectEffect) return;
-  const Vector3 target = _selectSlot->Object()->Position();
-  if ((_selectEffect->Object()->Position() - target).SqrMagnitude() >= 1e-10f)
-    _selectEffect->Object()->SetPosition(target);
+  const Ref<SceneObject> picked = Picked();
+  if (!picked || !_selectEffect) return;
+  // The frame rides on the pick, over it: the row lays its rewards out again after they are filled, and would leave a
+  // frame placed by hand where the pick stood before.
+  if (_selectEffect->Object()->Parent() != picked) _selectEffect->Object()->SetParent(picked, false);
+  _selectEffect->Object()->SetAsLastSibling();
 }
 
 void UIPopup_ItemInfo_Select::PossibleClickCheck() {
@@ -201,9 +245,10 @@ void UIPopup_ItemInfo_Select::PushEnd(float) {
 void UIPopup_ItemInfo_Select::OKButton() {
   if (!_use) return ClosePopup();
   // A box without rewards has nothing to choose.
-  if (!_selectSlot || !_selectSlot->TableData() || !_selectBoxData || m_isRequestProc) return;
+  const std::string target = PickedTid();
+  if (target.empty() || !_selectBoxData || m_isRequestProc) return;
   m_isRequestProc = true;
-  UserDataManager::MyUserData()->SelectItem(_selectBoxData->TId(), _selectSlot->TableData()->TId(), _cnt,
+  UserDataManager::MyUserData()->SelectItem(_selectBoxData->TId(), target, _cnt,
                                             {this, &UIPopup_ItemInfo_Select::AfterRespone});
 }
 

@@ -4,13 +4,15 @@
 
 class GameItemData_SelcetBox;
 class ScrollView;
+class UIList_Slot_Actor;
 struct ServerResponse_RandomBox;
 namespace Qv {
 class UIEventer_ClickHandler;
 }
 
-/// A select box: one reward of the player's choice for each box spent. To look at, a tap on a reward shows it; to
-/// use, a tap picks it and the count is set with plus, minus, the least and the most, faster the longer held.
+/// A select box: one reward of the player's choice for each box spent, an item or a character. To look at, a tap on a
+/// reward shows it; to use, a tap picks it and the count is set with plus, minus, the least and the most, faster the
+/// longer held.
 class UIPopup_ItemInfo_Select : public UIPopup_ItemInfo {
   COMPONENT(UIPopup_ItemInfo_Select, UIPopup_ItemInfo)
 
@@ -29,6 +31,10 @@ class UIPopup_ItemInfo_Select : public UIPopup_ItemInfo {
  private:
   void FirstSelect();
   void ClickItem(Ref<UIList_Slot_Item> pSlot);
+  void ClickActor(Ref<UIList_Slot_Actor> pSlot);
+  /// The reward picked, and the id that the server is asked for.
+  Ref<SceneObject> Picked() const;
+  std::string PickedTid() const;
   void ViewSetting();
   void SetEffecRect();
   void PossibleClickCheck();
@@ -47,6 +53,8 @@ class UIPopup_ItemInfo_Select : public UIPopup_ItemInfo {
   Ref<RectTransform> _elementItemsRoot;
   Ref<UIList_Slot_Item> _elementItemsRootInstance;
   Qv::LocalObjectPool<UIList_Slot_Item> _elementItems;
+  Ref<UIList_Slot_Actor> _elementActorsRootInstance;
+  Qv::LocalObjectPool<UIList_Slot_Actor> _elementActors;
   Ref<SceneObject> _usePanel;
   Ref<Text> _myCountText, _countText, _minText;
   Ref<Qv::UIEventer_ClickHandler> _plusClickHandler, _minusClickHandler;
@@ -56,6 +64,7 @@ class UIPopup_ItemInfo_Select : public UIPopup_ItemInfo {
   Ref<Button> OK;
   Ref<SceneObject> _oneButton, _twoButton;
   Ref<UIList_Slot_Item> _selectSlot;
+  Ref<UIList_Slot_Actor> _selectActor;
   Ptr<GameItemData_SelcetBox> _selectBoxData;
   bool _use = false;
   int _cnt = 1;
