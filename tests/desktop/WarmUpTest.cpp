@@ -123,7 +123,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   struct Case {
     Shader shader;
     BlendMode blend = BlendMode::Opaque;
-    bool jointed = false, textured = false, lamp = false;
+    bool jointed = false, textured = false, lamp = false, stretched = false;
   };
   // The plain surfaces, figures near a lamp, copies kept on the device and the stream.
   const Case cases[] = {
@@ -131,6 +131,8 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       {Shader::Lit, BlendMode::Opaque, true},
       {Shader::Unlit},
       {Shader::Toon, BlendMode::Opaque, true, true, true},
+      {Shader::Toon, BlendMode::Opaque, true, false, true, true},
+      {Shader::Lit, BlendMode::Alpha, true, false, false, true},
       {Shader::Toon, BlendMode::Alpha, true},
       {Shader::Lit, BlendMode::Opaque, false, true, true},
       {Shader::Unlit, BlendMode::Additive},
@@ -147,7 +149,9 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
     const Vector3 place{0.5f, -0.5f, 4};
     if (kind.lamp) queue.pointLights.push_back({.position = place, .range = 2, .color = Color::White()});
     const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
-    const std::array<Matrix4, 2> pose{at, at};
+    // A joint stretched along one axis goes to the device as a whole matrix.
+    const std::array<Matrix4, 2> pose{
+        at, Matrix4::Compose(place, Quaternion::Identity(), {1, kind.stretched ? 1.5f : 1, 1})};
     const std::span<const Matrix4> joints = std::span(pose).first(kind.jointed ? 2 : 1);
     // Two copies, which a rigid mesh draws together.
     for (int copy = 0; copy < 2; ++copy) queue.AddMesh(*box, material, joints, {place, 1});
@@ -155,7 +159,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
     queue.Finish();
     EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
         << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
-        << ", textured " << kind.textured << ", lamp " << kind.lamp;
+        << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched;
   }
 }
 

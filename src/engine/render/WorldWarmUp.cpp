@@ -16,9 +16,12 @@ constexpr float kSide = 256;
 constexpr Vector3 kNear{0, 0, 3}, kFar{0, 0, 12};
 constexpr float kLampRange = 1;
 
+/// How a surface's joints go to its program.
+enum class Joints { kRigid, kCompact, kStretched };
+
 /// One picture of every kind of surface in one shader, blending and texture, near the lamp and away from it, as a
-/// figure when `jointed`. Every one casts a shadow.
-void DrawKind(Mesh& box, Shader shader, BlendMode blend, bool jointed, const Ptr<Texture>& texture) {
+/// figure unless `joints` is rigid. Every one casts a shadow.
+void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Ptr<Texture>& texture) {
   std::vector<std::unique_ptr<Material>> materials;
   RenderQueue queue;
   queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {kSide, kSide}});
@@ -32,11 +35,13 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, bool jointed, const Ptr
     if (dissolving) material.SetFloat("_Dissolve", 0.5f);
     for (const Vector3 place : {kNear, kFar}) {
       const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
-      const std::array<Matrix4, 2> pose{at, at};
-      const std::span<const Matrix4> joints = std::span(pose).first(jointed ? 2 : 1);
+      // A joint stretched along one axis takes the whole matrices.
+      const Vector3 stretch{1, 1, joints == Joints::kStretched ? 1.5f : 1};
+      const std::array<Matrix4, 2> pose{at, Matrix4::Compose(place, Quaternion::Identity(), stretch)};
+      const std::span<const Matrix4> parts = std::span(pose).first(joints == Joints::kRigid ? 1 : 2);
       const BoundingSphere bounds{place, box.Bounds().radius};
-      queue.AddMesh(box, material, joints, bounds);
-      queue.AddShadow(box, joints, bounds, place.y - 1);
+      queue.AddMesh(box, material, parts, bounds);
+      queue.AddShadow(box, parts, bounds, place.y - 1);
     }
   }
   queue.Finish();
@@ -54,9 +59,9 @@ void Run() {
   const Ptr<Texture> picture = New<Texture>(8, 8);
   for (const Shader shader : {Shader::Lit, Shader::Toon, Shader::Unlit}) {
     for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
-      for (const bool jointed : {false, true}) {
+      for (const Joints joints : {Joints::kRigid, Joints::kCompact, Joints::kStretched}) {
         // Copies without a texture stay on the device only while no texture is streamed in their queue.
-        for (const Ptr<Texture>& texture : {Ptr<Texture>(), picture}) DrawKind(*box, shader, blend, jointed, texture);
+        for (const Ptr<Texture>& texture : {Ptr<Texture>(), picture}) DrawKind(*box, shader, blend, joints, texture);
       }
     }
   }

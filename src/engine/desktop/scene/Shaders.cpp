@@ -6,8 +6,8 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",   "POINT_LIGHTS",
-                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR"};
+constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",    "POINT_LIGHTS",
+                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -40,28 +40,28 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aJointGlow;
 // Three rows of each matrix: of each joint of a figure, or of each copy of a rigid mesh. A figure's joints may come
-// instead as two rows each, a quaternion and then the move and the scale.
+// instead as two rows each, a quaternion and then the move and the scale. Each way is a program of its own: the
+// software renderer works both sides of a branch for every vertex.
 uniform vec4 uJoints[MAX_JOINTS * 3];
-uniform vec4 uCompactJoints;
 
 vec3 Turned(vec4 q, vec3 v) { return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v); }
 
 void Place(out vec3 point, out vec3 normal) {
-#ifdef JOINTED
+#if defined(JOINTED) && defined(COMPACT_JOINTS)
   int index = int(aJointGlow.x);
-  if (uCompactJoints.x > 0.5) {
-    vec4 turn = uJoints[index * 2], moveAndScale = uJoints[index * 2 + 1];
-    point = Turned(turn, aPosition) * moveAndScale.w + moveAndScale.xyz;
-    normal = normalize(Turned(turn, aNormal));
-    return;
-  }
-  int row = index * 3;
+  vec4 turn = uJoints[index * 2], moveAndScale = uJoints[index * 2 + 1];
+  point = Turned(turn, aPosition) * moveAndScale.w + moveAndScale.xyz;
+  normal = normalize(Turned(turn, aNormal));
+#else
+#ifdef JOINTED
+  int row = int(aJointGlow.x) * 3;
 #else
   int row = gl_InstanceID * 3;
 #endif
   mat3x4 joint = mat3x4(uJoints[row], uJoints[row + 1], uJoints[row + 2]);
   point = vec4(aPosition, 1.0) * joint;
   normal = normalize(vec4(aNormal, 0.0) * joint);
+#endif
 }
 )";
 

@@ -44,6 +44,8 @@ class Shaders {
     kRadialBlur = 1 << 7,
     /// The camera's smear alone, without the blur of what lies out of focus, which includes it.
     kMotionBlur = 1 << 8,
+    /// Every joint of a figure turns, moves and scales alike on all axes.
+    kCompactJoints = 1 << 9,
   };
   static constexpr int kMaxPointLights = 4;
 

@@ -27,8 +27,6 @@ void SetBlend(BlendMode blend) {
   glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, kept);
 }
 
-unsigned JointFeature(const RenderQueue::MeshDraw& draw) { return draw.jointCount > 1 ? Shaders::kJointed : 0; }
-
 /// The lamps that reach each copy of a mesh, the strongest of them for each.
 struct Lamps {
   Lamps(std::span<const RenderQueue::PointLight> lights, std::span<const BoundingSphere> copies)
@@ -167,15 +165,14 @@ std::span<const BoundingSphere> WorldPass::Copies(const MeshDraw& draw) const {
   return std::span(_queue->instances).subspan(draw.firstInstance, draw.instanceCount);
 }
 
-void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
+unsigned WorldPass::PlaceJoints(const MeshDraw& draw) {
   // A figure has a matrix for each joint; copies of a rigid mesh have one each.
   const uint32_t matrices = draw.jointCount * draw.instanceCount;
   const std::span<const Matrix4> joints = std::span(_queue->joints).subspan(draw.firstJoint, matrices);
-  std::array<Vector4, Mesh::kMaxJoints * 3> rows;
   // A figure's joints are sent compactly when every one of them allows it.
   const auto compact = [&] {
     for (size_t joint = 0; joint < joints.size(); ++joint) {
-      if (!Compact(joints[joint], std::span<Vector4, 2>(&rows[joint * 2], 2))) return false;
+      if (!Compact(joints[joint], std::span<Vector4, 2>(&_jointRows[joint * 2], 2))) return false;
     }
     return true;
   };
@@ -183,11 +180,16 @@ void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
   if (!compactJoints) {
     for (uint32_t row = 0; row < matrices * 3; ++row) {
       const float* m = joints[row / 3].m + row % 3;
-      rows[row] = {m[0], m[4], m[8], m[12]};
+      _jointRows[row] = {m[0], m[4], m[8], m[12]};
     }
   }
-  if (draw.jointCount > 1) program.Set("uCompactJoints", Vector4{compactJoints ? 1.f : 0.f});
-  program.Set("uJoints", std::span(rows).first(matrices * (compactJoints ? 2 : 3)));
+  _jointRowCount = matrices * (compactJoints ? 2 : 3);
+  if (draw.jointCount == 1) return 0;
+  return Shaders::kJointed | (compactJoints ? Shaders::kCompactJoints : 0);
+}
+
+void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
+  program.Set("uJoints", std::span(_jointRows).first(_jointRowCount));
   GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size(), draw.instanceCount);
   _device.CountDrawCall();
 }
@@ -226,7 +228,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
 
   SceneProgram& program =
-      Use(Shaders::kSurface, JointFeature(draw) | (material.shader == Shader::Toon ? Shaders::kToon : 0) |
+      Use(Shaders::kSurface, PlaceJoints(draw) | (material.shader == Shader::Toon ? Shaders::kToon : 0) |
                                  (material.texture ? Shaders::kTextured : 0) | (dissolve > 0 ? Shaders::kDissolve : 0) |
                                  (lampLit ? Shaders::kPointLights : 0));
   SetLighting(program, material.shader);
@@ -248,7 +250,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
 }
 
 void WorldPass::DrawFlat(const MeshDraw& draw, const FlatStyle& style) {
-  SceneProgram& program = Use(Shaders::kFlat, JointFeature(draw));
+  SceneProgram& program = Use(Shaders::kFlat, PlaceJoints(draw));
   const Vector2 size = _queue->view.size;
   program.Set("uColor", style.color);
   program.Set("uSwell",
@@ -353,7 +355,7 @@ void WorldPass::DrawDistortions() {
 
   glDisable(GL_BLEND);
   for (const MeshDraw& draw : _queue->distortions) {
-    SceneProgram& program = Use(Shaders::kDistortion, JointFeature(draw));
+    SceneProgram& program = Use(Shaders::kDistortion, PlaceJoints(draw));
     const float strength =
         std::min(draw.material->GetFloat("_DistortionStrength") * kDistortionScale, kStrongestDistortion);
     program.Set("uRipple", Vector4{1.0f / width, 1.0f / height, strength});
@@ -381,6 +383,7 @@ void WorldPass::DrawStream() {
 }
 
 void WorldPass::DrawUnlitCopy(const MeshDraw& draw) {
+  PlaceJoints(draw);
   SceneProgram& program = Use(Shaders::kUnlitCopy, 0);
   const View& view = _queue->view;
   program.Set("uRight", draw.halo ? view.right : Vector3{});

@@ -40,6 +40,8 @@ class WorldPass {
   void SetLighting(SceneProgram& program, Shader shader);
   /// The bounds of each copy of the mesh that the draw puts on the picture.
   std::span<const BoundingSphere> Copies(const MeshDraw& draw) const;
+  /// Lays out the draw's joints, or its copies' places, for the next `Issue`, and gives the features they need.
+  unsigned PlaceJoints(const MeshDraw& draw);
   void Issue(SceneProgram& program, const MeshDraw& draw);
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
@@ -54,4 +56,6 @@ class WorldPass {
   const PostSettings* _grade = nullptr;
   Matrix4 _viewProjection;
   int _coat = 0;
+  std::array<Vector4, Mesh::kMaxJoints * 3> _jointRows;
+  uint32_t _jointRowCount = 0;
 };
