@@ -12,6 +12,7 @@
 #include "ui/screens/character/UIPopup_EquipRuneSet.h"
 #include "ui/screens/character/UIPopup_RuneAllCombine.h"
 #include "ui/screens/character/UIPopup_RuneCreate.h"
+#include "ui/screens/character/UIPopup_SimpleInfo_Equip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoEquip.h"
 #include "ui/screens/character/items/UIPopup_ItemInfoRune.h"
 
@@ -92,6 +93,8 @@ const ScreenSampleTable kSamples{
     {"ItemInfoEquipFree", [] { OpenInfo(FreePiece("Equip_Weapon_SSR"), false); }},
     {"ItemInfoEquipIngot", [] { OpenInfo(FreePiece("Equip_Ingot_1"), false); }},
     {"ItemInfoEquipPlain", [] { OpenInfo(PlainPiece(), false); }},
+    {"EquipmentCardSocketed",
+     [] { QvUIManager::OpenPopup<UIPopup_SimpleInfo_Equip>()->Init(Me().Get(), BearersWeapon()); }},
     {"ItemInfoEquipShown", [] { OpenInfo(BearersWeapon(), true); }},
     {"ItemInfoRune",
      [] { QvUIManager::OpenPopup<UIPopup_ItemInfoRune>()->Set(Bearer()->GetRuneItem(0), nullptr, false); }},
