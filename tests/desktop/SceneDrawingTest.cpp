@@ -8,6 +8,7 @@
 #include "engine/render/renderers/MeshOutline.h"
 #include "engine/render/renderers/Projectors.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/presentation/effects/QvRadialBlur.h"
 #include "support/engine/WorldTest.h"
 
@@ -277,6 +278,43 @@ TEST_F(SceneDrawingTest, GradingAsTheWorldIsDrawnComesToTheGradeOfThePicture) {
   EXPECT_THAT(At(0.5f, 0.5f), IsNear(graded(box, 0.5f, 0.5f)));
   EXPECT_THAT(At(-0.6f, -0.6f), IsNear(graded(box + added, -0.6f, -0.6f)));
   EXPECT_THAT(At(2.5f, 2.5f), IsNear(graded(camera->backgroundColor, 2.5f, 2.5f)));
+}
+
+// The canvases are gathered while the driver rasterises a world that the effects read, so they must come out over it,
+// as they are in this frame, whichever cameras draw.
+TEST_F(SceneDrawingTest, TheCanvasesCoverTheWorldWhateverItsCamerasAndEffects) {
+  Add("", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0"/>)");
+  Add("", R"(<PostVolume depthOfField="true" focusDistance="10" focusRange="1"/>)");
+  const Ref<SceneObject> canvas =
+      Spawn(R"(<Template><Canvas><Image name="It" size="400 400" pos="200 200"/></Canvas></Template>)");
+  const Ref<Image> image = canvas->FindDescendant("It")->GetComponent<Image>();
+  const Ref<Camera> over = Add(R"(position="0 0 -10")",
+                               R"(<Camera orthographic="true" orthographicSize="3" clearMode="DepthOnly" depth="1"/>)")
+                               ->GetComponent<Camera>();
+  struct Case {
+    const char* name;
+    bool caught, overCamera, overCaught, worldShown;
+    Color color;
+  };
+  // One colour after another, so that a frame that showed the canvases as they were would be seen.
+  for (const auto& [name, caught, overCamera, overCaught, worldShown, color] :
+       {Case{"no effects", false, false, false, true, Color::Red()},
+        Case{"a caught picture", true, false, false, true, Color::Blue()},
+        Case{"a caught camera over a caught one", true, true, true, true, Color::Red()},
+        Case{"a camera over a caught one", true, true, false, true, Color::Blue()},
+        Case{"no camera", false, false, false, false, Color::Red()}}) {
+    SCOPED_TRACE(name);
+    camera->postProcessing = caught;
+    over->postProcessing = overCaught;
+    camera->SetEnabled(worldShown);
+    over->SetEnabled(overCamera);
+    image->SetColor(color);
+    Draw();
+    // The picture's rows go down the screen; the image covers a corner of the box and the ground beside it.
+    EXPECT_EQ(picture->GetPixel(52, 52), color);
+    EXPECT_EQ(picture->GetPixel(60, 60), color);
+    EXPECT_EQ(picture->GetPixel(44, 44), worldShown ? Color::Green() : Color::Black());
+  }
 }
 
 TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {
