@@ -61,8 +61,9 @@ void UIPopup_PvPTopUser::Refresh() {
   }
   if (_showReward) {
     if (_toggle_Reward) _toggle_Reward->SetOn(true);
-    OnRefreshReward();
+    // Shown first, so that a track laid out by its width has one on the first opening too.
     SafeActive(_root_Reward, true);
+    OnRefreshReward();
   } else {
     SafeActive(_root_Reward, false);
   }
