@@ -21,7 +21,10 @@ Vector4 Hermite(const AnimationClip::Key& from, const AnimationClip::Key& to, fl
          to.slope * (span * t * t * (1 - t));
 }
 
-Vector4 TurnOf(Vector4 angles) { return std::bit_cast<Vector4>(Quaternion::Euler(angles.x, angles.y, angles.z)); }
+Vector4 EulerTurn(Vector4 angles) { return std::bit_cast<Vector4>(Quaternion::Euler(angles.x, angles.y, angles.z)); }
+
+/// A value that comes out of any interpolation between two keys that hold it as it went in.
+bool KeepsItsBits(float value) { return std::isfinite(value) && !(value == 0 && std::signbit(value)); }
 
 }  // namespace
 
@@ -49,23 +52,37 @@ Vector4 AnimationClip::Track::TurnAt(float time) const {
   return TurnOf(angles);
 }
 
+Vector4 AnimationClip::Track::TurnOf(Vector4 angles) const {
+  const Vector3 half = Vector3{angles.x, angles.y, angles.z} * (Math::kDegToRad / 2);
+  Vector3 sine = fixedSine, cosine = fixedCosine;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!(fixedAxes >> axis & 1)) sincosf(half[axis], &sine[axis], &cosine[axis]);
+  }
+  return std::bit_cast<Vector4>(Quaternion{0, sine.y, 0, cosine.y} * Quaternion{sine.x, 0, 0, cosine.x} *
+                                Quaternion{0, 0, sine.z, cosine.z});
+}
+
 void AnimationClip::Track::ComputeEnds() {
   const Vector4 first = keys.front().value;
-  firstTurn = TurnOf(first);
-  lastTurn = TurnOf(keys.back().value);
-  steady.reset();
-  // Between two keys the value is computed, and an infinity would not come out as it went in.
-  const auto any = [&](bool (*test)(float)) {
-    return test(first.x) || test(first.y) || test(first.z) || test(first.w);
-  };
-  if (any([](float value) { return !std::isfinite(value); })) return;
-  if (!std::ranges::all_of(keys, [&](const Key& key) { return key.value == first; })) return;
-  if (kind == AnimationChannel::Kind::Rotation) {
-    steady = firstTurn;
-    return;
+  firstTurn = EulerTurn(first);
+  lastTurn = EulerTurn(keys.back().value);
+  fixedAxes = 0;
+  for (int axis = 0; axis < 3 && kind == AnimationChannel::Kind::Rotation; ++axis) {
+    const auto angle = [axis](const Key& key) { return Vector3{key.value.x, key.value.y, key.value.z}[axis]; };
+    const auto same = [&](const Key& key) {
+      return std::bit_cast<uint32_t>(angle(key)) == std::bit_cast<uint32_t>(angle(keys.front()));
+    };
+    if (!KeepsItsBits(angle(keys.front())) || !std::ranges::all_of(keys, same)) continue;
+    fixedAxes |= 1 << axis;
+    sincosf(angle(keys.front()) * (Math::kDegToRad / 2), &fixedSine[axis], &fixedCosine[axis]);
   }
-  // Nor would a negative zero, where a rotation compares its angles and would not see the difference.
-  if (!any([](float value) { return value == 0 && std::signbit(value); })) steady = first;
+  steady.reset();
+  if (!std::ranges::all_of(keys, [&](const Key& key) { return key.value == first; })) return;
+  // A rotation compares its angles with the first key's, which a negative zero passes.
+  const auto test =
+      kind == AnimationChannel::Kind::Rotation ? [](float value) { return std::isfinite(value); } : KeepsItsBits;
+  if (!test(first.x) || !test(first.y) || !test(first.z) || !test(first.w)) return;
+  steady = kind == AnimationChannel::Kind::Rotation ? firstTurn : first;
 }
 
 Vector4 AnimationClip::Track::PoseValueAt(float time) const {

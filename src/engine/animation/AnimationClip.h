@@ -59,6 +59,10 @@ struct AnimationClip {
     /// What the track gives at every time when all its keys hold one value, as a quaternion for a rotation: a pose
     /// that sets every channel at every key leaves most of them standing.
     std::optional<Vector4> steady;
+    /// The axes of a rotation whose angle is the same at every key, with the sine and the cosine of half of it, so that
+    /// a bone that swings about one axis has only that angle's worked out at every sample.
+    uint8_t fixedAxes = 0;
+    Vector3 fixedSine, fixedCosine;
 
     Vector4 At(float time) const;
     /// A rotation track's value at the time, as a quaternion.
@@ -69,6 +73,10 @@ struct AnimationClip {
     void ComputeEnds();
     /// The value of the track's channel in a pose: a quaternion for a rotation.
     Vector4 PoseValueAt(float time) const;
+
+   private:
+    /// As `Quaternion::Euler`, bit for bit.
+    Vector4 TurnOf(Vector4 angles) const;
   };
 
   /// Holds the keys that the tracks point into. A clip is moved, never copied, so that they stay where they are.

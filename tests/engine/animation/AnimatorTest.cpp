@@ -276,13 +276,14 @@ TEST_F(AnimatorTest, FaultsNameTheirLine) {
 
 }  // namespace
 
-// Bit for bit, also for a time asked for again, as the figures of a crowd do, and for tracks that never move.
+// Bit for bit, also for a time asked for again, as the figures of a crowd do, for tracks that never move and for
+// turns about one axis.
 TEST_F(AnimatorTest, AClipGivesWhatItsKeysSayAtEveryTime) {
   Resources::Provide("Animations/Turn.xml", R"(
 <Clip>
-  <Key t="0" Arm="10 -20 30" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
-  <Key t="1" Arm="-40 80 15" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
-  <Key t="2" Arm="90 0 -60" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1"/>
+  <Key t="0" Arm="10 -20 30" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1" Hand="0 25 -0" Foot="0 0 5" Toe="30 10 -15"/>
+  <Key t="1" Arm="-40 80 15" Arm.offset="1 -0 2" Leg.offset="3 0 1" Hand="0 -70 -0" Foot="-0 0 40" Toe="30 55 -15"/>
+  <Key t="2" Arm="90 0 -60" Leg="5 6 7" Arm.offset="1 -0 2" Leg.offset="3 0 1" Hand="0 120 -0" Foot="0 0 5" Toe="30 -80 -15"/>
 </Clip>)");
   const Ptr<AnimationClip> clip = AnimationClip::Load("Animations/Turn");
   ASSERT_TRUE(clip);
