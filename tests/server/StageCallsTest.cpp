@@ -1,4 +1,6 @@
+#include "base/Clock.h"
 #include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/GameTable_TimeAttack.h"
 #include "game/content/stages/GameTable_Stage.h"
@@ -274,6 +276,76 @@ TEST_F(StageCalls, AnEventDungeonPaysTokensUpToItsDailyLimit) {
   EXPECT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, dungeon, 0, nullptr), R::GameErr_NotEnoughToken);
   ExpectSameAsFreshLogin();
 }
+
+Ptr<EventData> ScheduleOf(const std::string& tid) {
+  const auto& events = GameTable_Event::Instance()->AllEventData();
+  return *std::ranges::find_if(events, [&](const auto& event) { return event->TId() == tid; });
+}
+
+TEST_F(StageCalls, APastEventsDungeonIsPlayedLongAfterItsEventHasEnded) {
+  const char* tid = "Dungeon_FirstSnow";
+  ASSERT_FALSE(ScheduleOf(tid)->IsRunning());
+  const auto dungeon = GameTable_Event::Instance()->GetEventDungeonData(tid);
+  for (int stage = 0; stage < 2; ++stage) {
+    ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, tid, stage, nullptr), R::OK_Success);
+    const auto result =
+        Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, tid, stage, kAllAlive, 30.0f, true, Tids());
+    ASSERT_TRUE(result->IsSuccess());
+    EXPECT_EQ(result->clearRank, Rank::S);
+    EXPECT_GT(result->resultMoney->moneyDefault, 0);
+    EXPECT_TRUE(result->resultGoods.empty()) << "it pays no event goods any more";
+    EXPECT_TRUE(Me()->GetEventStageCleared(*dungeon, stage));
+    EXPECT_TRUE(Me()->GetEventStagePlayable(*dungeon, stage + 1));
+  }
+  EXPECT_TRUE(Call(&FullUserData::RequestStageSweep_Event, 2, tid, 1, Tids())->IsSuccess());
+  ExpectSameAsFreshLogin();
+}
+
+struct EventDungeonRefusal {
+  const char* what;
+  const char* dungeon;
+  std::function<void(int64_t now)> arrange;
+};
+
+struct EventDungeonRefusals : StageCalls, testing::WithParamInterface<EventDungeonRefusal> {};
+
+TEST_P(EventDungeonRefusals, RefuseTheStartAndTheSweep) {
+  const EventDungeonRefusal& refusal = GetParam();
+  const auto dungeon = GameTable_Event::Instance()->GetEventDungeonData(refusal.dungeon);
+  // A clear from before lets the client ask for a sweep.
+  ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, refusal.dungeon, 0, nullptr), R::OK_Success);
+  ASSERT_TRUE(
+      Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, refusal.dungeon, 0, kAllAlive, 30.0f, true, Tids())
+          ->IsSuccess());
+  refusal.arrange(Clock::UnixMilliseconds());
+  const int food = Me()->GetFood();
+
+  EXPECT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, refusal.dungeon, 1, nullptr), R::GameErr_EndTime);
+  EXPECT_EQ(
+      Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, refusal.dungeon, 1, kAllAlive, 30.0f, true, Tids())
+          ->Code(),
+      R::GameErr_CantPlayStage)
+      << "no battle was started";
+  EXPECT_EQ(Call(&FullUserData::RequestStageSweep_Event, 1, refusal.dungeon, 0, Tids())->Code(), R::GameErr_EndTime);
+  EXPECT_FALSE(Me()->GetEventStageCleared(*dungeon, 1));
+  EXPECT_EQ(Me()->GetFood(), food);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EventDungeonRefusals,
+    testing::Values(EventDungeonRefusal{"EndedEvent", "Dungeon_Dice",
+                                        [](int64_t now) { ScheduleOf("Dungeon_Dice")->validEndTIme = now - 1; }},
+                    EventDungeonRefusal{"EndedEventNoLongerAmongThePastOnes", "Dungeon_FirstSnow",
+                                        [](int64_t) {
+                                          for (const auto& list : GameTable_Event::Instance()->EventList())
+                                            list->prevEvent = false;
+                                        }},
+                    EventDungeonRefusal{"PastEventsListWithAnEventYetToBegin", "Dungeon_FirstSnow",
+                                        [](int64_t now) {
+                                          ScheduleOf("Dungeon_FirstSnow")->validStartTIme = now + 60'000;
+                                          ScheduleOf("Dungeon_FirstSnow")->validEndTIme = now + 120'000;
+                                        }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(StageCalls, ARaidPaysThreeTimesADayAndThenForTickets) {
   Arrange([](Server::Player& player) {

@@ -165,9 +165,18 @@ void Report(const ServerData_CoreData& rewards, ServerResponse_PlayResult& reply
   if (rewards.eventGoods) reply.resultGoods = rewards.eventGoods->goods;
 }
 
-const EventDungeonData& RunningDungeon(const std::string& tid) {
+const EventDungeonData& OpenDungeon(const std::string& tid) {
   const Ref<GameTable_Event> events = GameTable_Event::Instance();
-  const auto isOpen = [&](const auto& event) { return event->CheckEqual(tid) && event->IsRunning(); };
+  const int64_t now = ServerClock::Current().NowUtcMillis();
+  const auto isAlwaysOpen = [&](const EventData& event) {
+    return std::ranges::any_of(events->EventList(), [&](const Ptr<EventListData>& list) {
+      return list->prevEvent && list->CheckEqual(event.szEventListTid);
+    });
+  };
+  const auto isOpen = [&](const Ptr<EventData>& event) {
+    if (!event->CheckEqual(tid)) return false;
+    return event->IsRunning(now) || (event->validEndTIme < now && isAlwaysOpen(*event));
+  };
   Require(std::ranges::any_of(events->AllEventData(), isOpen), eServerResult::GameErr_EndTime);
   return *Required(events->GetEventDungeonData(tid));
 }

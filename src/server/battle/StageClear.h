@@ -41,8 +41,8 @@ class StageClear {
 
 /// Lists what was paid in the reply to a result.
 void Report(const ServerData_CoreData& rewards, ServerResponse_PlayResult& reply);
-/// Refuses an event dungeon whose event is over or has not begun.
-const EventDungeonData& RunningDungeon(const std::string& tid);
+/// Refuses an event dungeon whose event has not begun, or is over unless it is one of the past events that stay open.
+const EventDungeonData& OpenDungeon(const std::string& tid);
 /// Uses up one of each, as far as the player has them.
 void SpendBuffItems(Player& player, const std::vector<std::string>& tids);
 

@@ -77,7 +77,7 @@ HANDLE_CALL(ServerRequest_Play_DailyDungeon) {
 }
 
 HANDLE_CALL(ServerRequest_Play_EventDungeon) {
-  Enter(player, eGameRuleType::Event, *RunningDungeon(request.dungeonTid).stages.at(request.stageIndex));
+  Enter(player, eGameRuleType::Event, *OpenDungeon(request.dungeonTid).stages.at(request.stageIndex));
 }
 
 HANDLE_CALL(ServerRequest_Play_Raid) {

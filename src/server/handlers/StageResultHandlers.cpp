@@ -194,7 +194,7 @@ HANDLE_CALL(ServerRequest_StageSweep_Daily) {
 }
 
 HANDLE_CALL(ServerRequest_StageSweep_Event) {
-  const EventDungeonData& dungeon = RunningDungeon(request.dungeonTid);
+  const EventDungeonData& dungeon = OpenDungeon(request.dungeonTid);
   Sweep(player, *dungeon.stages.at(request.stageIndex), request, reply,
         [&](StageClear& clear) { clear.RecordEvent(dungeon, request.stageIndex); });
 }

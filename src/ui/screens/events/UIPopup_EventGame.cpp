@@ -36,6 +36,8 @@ bool UIPopup_EventGame::OpenEvent(const std::string& szTid, bool bFound, const c
   }
   _prevEvent = list && list->prevEvent;
   SafeSetText(_text_RemainTime, "");
+  // A past event stays open, so its countdown chip would stand empty.
+  if (_text_RemainTime) SafeActive(_text_RemainTime->Object()->Parent(), !_prevEvent);
 
   if (!bFound || !event) {
     if (const auto notice = Qv::Utils::OpenScreen<UIPopup_Notice>()) {

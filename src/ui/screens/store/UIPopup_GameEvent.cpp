@@ -127,6 +127,8 @@ void UIPopup_GameEvent::Init(Ptr<EventListData> pEventList, bool prevEvent) {
   _useTicketButton.Close();
   _getTicketButton.Close();
   SafeSetText(_remainTime, "");
+  // A past event's hub never counts down, so its countdown chip would stand empty.
+  if (_remainTime) SafeActive(_remainTime->Object()->Parent(), !_prevEvent);
   Refresh();
 }
 

@@ -24,3 +24,7 @@ void UIPopup_PrevEvent::Init() {
   _pool.ChangeObjectCount(count);
   for (int i = 0; i < count; ++i) _pool.Item(i)->Init(events[i]);
 }
+
+void UIPopup_PrevEvent::OnTextSetting() {
+  if (PopupState() == ePopupState::eOpen) Init();
+}

@@ -17,6 +17,8 @@ class UIPopup_PrevEvent : public Qv::UIPopup {
 
  protected:
   void OnAwake() override;
+  /// The entries name their dungeons in the language in use.
+  void OnTextSetting() override;
 
  private:
   Ref<RectTransform> _content;

@@ -99,10 +99,13 @@ void UIPopup_CharacterSelect::SetStageData(const std::string& szEventDunegeonTid
   const auto events = GameTable_Event::Instance();
   const Ptr<EventDungeonData> dungeon = events->GetEventDungeonData(szEventDunegeonTid);
   _drops.Clear();
-  const Ref<UIList_EntitySlot> token = _drops.Add(false);
-  token->SetData(events->GetTicketListData(dungeon->rewardToken), 0);
-  token->onClicked = &ShowInfoOf;
-  ShowText(token->CountDest(), TokenCountText(*dungeon, *pStageData));
+  // A dungeon that pays no event goods, such as a past event's, has no token to show.
+  if (!dungeon->rewardToken.empty()) {
+    const Ref<UIList_EntitySlot> token = _drops.Add(false);
+    token->SetData(events->GetTicketListData(dungeon->rewardToken), 0);
+    token->onClicked = &ShowInfoOf;
+    ShowText(token->CountDest(), TokenCountText(*dungeon, *pStageData));
+  }
 
   const auto index = std::ranges::find(dungeon->stages, pStageData) - dungeon->stages.begin();
   AllowSweep(UserDataManager::MyUserData()->GetEventStageCleared(*dungeon, static_cast<int>(index)));
