@@ -112,6 +112,8 @@ void UIPopup_Challenge::Refresh() {
   SafeActive(_btn_Event, events > 0);
   if (events > 0) SafeSetText(_text_Event_Count, Localised("GameContents_Challenge_Text_Ongoing_Count", events));
   if (m_leagueSettlement) SafeActive(m_leagueSettlement, CheckLeagueSettlement());
+  // At once, so that a change of language shows no line of the language before until the next step.
+  ShowSeasonTimes();
 }
 
 Routine UIPopup_Challenge::ShowLeagueTier() {
@@ -132,13 +134,17 @@ Routine UIPopup_Challenge::ShowLeagueTier() {
                                      : Localised("PVP_Text_No_Ranking"));
 }
 
-void UIPopup_Challenge::OnFixedStep() {
+void UIPopup_Challenge::ShowSeasonTimes() {
   if (const auto league = GameTable_Rank::Instance()->GetRankData(GameConstants::GAME_AIPVP_RANKTID)) {
     SafeSetText(_text_Arena_Remain, SeasonLine(_text_PVP_Remain_Dece, league->GetLeastSeasonTime()));
   }
   if (const auto arena = GameTable_Rank::Instance()->GetArenaData(GameConstants::GAME_PVP_RANKID)) {
     SafeSetText(_text_PVP_Remain, SeasonLine(_text_PVP_Remain_Dece, arena->GetLeastSeasonTime()));
   }
+}
+
+void UIPopup_Challenge::OnFixedStep() {
+  ShowSeasonTimes();
 
   const int most = Env(eGameEnvVar::AIPVP_TICKET_VALUE);
   const int rechargeMillis = Env(eGameEnvVar::AIPVP_TICKET_RECHARGE_TIME) * static_cast<int>(kMillisPerSecond);

@@ -33,6 +33,7 @@ class UIPopup_Challenge : public Qv::UIPopup {
 
  private:
   void Refresh();
+  void ShowSeasonTimes();
   Routine ShowLeagueTier();
 
   Ref<Text> _text_PvP_Rank, _text_PvP_Count;
