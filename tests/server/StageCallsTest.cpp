@@ -305,6 +305,8 @@ struct EventDungeonRefusal {
   const char* what;
   const char* dungeon;
   std::function<void(int64_t now)> arrange;
+
+  friend void PrintTo(const EventDungeonRefusal& refusal, std::ostream* out) { *out << refusal.what; }
 };
 
 struct EventDungeonRefusals : StageCalls, testing::WithParamInterface<EventDungeonRefusal> {};
