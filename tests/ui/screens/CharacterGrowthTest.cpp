@@ -20,6 +20,7 @@
 #include "ui/screens/character/UIPopup_CharacterReinforce.h"
 #include "ui/screens/character/UIPopup_DNATransition.h"
 #include "ui/screens/character/UIPopup_DNATransitionView.h"
+#include "ui/screens/character/UIPopup_Effect_CharLvUp.h"
 #include "ui/screens/character/UIPopup_Limit.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Skill.h"
 #include "ui/widgets/character/UIList_LimitStep.h"
@@ -95,6 +96,56 @@ TEST_F(CharacterGrowth, AutomaticSelectionWithoutTheSilverForOneUnitPicksNothing
   for (const auto& card : Picks(screen)) EXPECT_EQ(card.nowSelectedCount, 0);
   EXPECT_EQ(screen->SelectedExp(), 0u);
   EXPECT_FALSE(Usable(screen, "LevelUp"));
+}
+
+TEST_F(CharacterGrowth, TheFeedPreviewSaysWhatTheResultThenShows) {
+  // Worn gear and a symbol add shares of the stats, which the growth of a level alone does not give.
+  const int64_t id = GiveCharacter("PC_001_Ivan", 20, 4);
+  const int64_t blade = GiveEquipment("Equip_Weapon_SR");
+  const int64_t symbol = GiveRune("Rune_Might_1");
+  Arrange([&](Server::Player& player) {
+    player.state.FindActorState(id)->equipment.at(eActorEquipSlot::WEAPON) = blade;
+    player.state.FindEquipmentItemState(blade)->ownerUniqueID = id;
+    player.state.FindActorState(id)->rune.at(0) = symbol;
+    player.state.FindRuneItemState(symbol)->ownerUniqueID = id;
+  });
+  const auto screen = Open<UIPopup_CharacterLevelupRenewal>();
+  screen->Init(Character(id), {});
+  Step(2);
+
+  // Units one by one until the feed crosses a level and lands past the middle of a percent, where rounding and
+  // cutting part.
+  const int max = Character(id)->GetMaxLevel();
+  const uint32_t before = Character(id)->exp;
+  const auto card = Part(screen, "Material0")->GetComponent<UIList_Slot_Item_CharLevelup>();
+  const auto past = [&] {
+    const uint32_t exp = before + screen->SelectedExp();
+    const int level = Env::GetLevelByExp(exp, max);
+    const uint32_t low = Env::GetReqExpByLevel(level - 1), high = Env::GetReqExpByLevel(level);
+    const double percent = 100.0 * (exp - low) / (high - low);
+    return level > Env::GetLevelByExp(before, max) && percent - std::floor(percent) >= 0.5;
+  };
+  for (int i = 0; i < 200 && !past(); ++i) card->MatSelect();
+  ASSERT_TRUE(past());
+  Step(60);
+  const auto textIn = [](Ref<SceneObject> row, std::string_view name) {
+    return row->FindDescendant(name)->GetComponent<Text>()->GetText();
+  };
+  // The character's card has an "Exp" of its own; the prediction sits beside the maximum-level mark.
+  const std::string share = textIn(Part(screen, "ExpMax")->Parent(), "Exp");
+  std::vector<std::string> previewed;
+  for (int i = 0; i < 3; ++i) previewed.push_back(textIn(Part(screen, Format("Stat{0}", i)), "Next"));
+
+  screen->OnClickRequestLevelUp();
+  Settle();
+  const auto result = QvUIManager::GetUIPopup<UIPopup_Effect_CharLvUp>();
+  ASSERT_TRUE(result);
+  Step(300);
+  const std::string shown = TextOf(result, "ExpCount");
+  EXPECT_EQ(share.substr(share.find('(')), shown.substr(shown.find('(')));
+  // The preview lists the stats that grow with the level, in the order in which the result lists them.
+  const char* rows[] = {"StatHP", "StatATK", "StatDEF"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(previewed[i], textIn(Part(result, rows[i]), "Value")) << rows[i];
 }
 
 TEST_F(CharacterGrowth, TheArrowsWrapAtBothEndsAndPassExperienceOnlyCharacters) {

@@ -40,6 +40,17 @@ float BarValue(uint32_t nExp, int nMaxLevel) {
   return static_cast<float>(level) + static_cast<float>(nExp - low) / span;
 }
 
+/// The share of its level that `nExp` has gone through, cut to a whole percent as the result of a feed cuts it, so that
+/// both say the same for the same experience.
+int PercentOfLevel(uint32_t nExp, int nMaxLevel) {
+  const int level = Env::GetLevelByExp(nExp, nMaxLevel);
+  const uint32_t low = Env::GetReqExpByLevel(level - 1);
+  const uint32_t high = Env::GetReqExpByLevel(level);
+  const uint32_t exp = std::min(nExp, high);
+  const float fill = high > low ? float(exp - std::min(exp, low)) / float(high - low) : 1.0f;
+  return static_cast<int>(fill * 100 + 0.01f);
+}
+
 /// The silver for `nCount` units, rounded towards zero as the server does.
 int64_t UnitsCost(const GameItemData& material, int64_t nCount) {
   const float ratio = Env::GetVarFloat(eGameEnvVar::USER_CHAR_LVUP_COST_RATIO);
@@ -168,14 +179,23 @@ void UIPopup_CharacterLevelupRenewal::ShowStatPreview(uint32_t nExp, uint32_t nG
   const int maxLevel = _currentActorData->GetMaxLevel();
   const int levelNow = Env::GetLevelByExp(nExp, maxLevel);
   const int levelNext = Env::GetLevelByExp(nExp + nGained, maxLevel);
+  // The stats after the feed are those of the same character, with what it wears and its bonuses, at the new
+  // level: the growth alone would leave out every bonus that is a share of the stat.
+  Ptr<PCActorData> grown;
+  if (definition && levelNext > levelNow) {
+    const auto after = New<ServerData_Actor>();
+    after->CopyFrom(*_currentActorData);
+    after->exp = nExp + KeptExp(nGained);
+    grown = New<PCActorData>(definition, _currentActorData->owner, after);
+  }
   size_t filled = 0;
   if (growth) {
     for (size_t i = 0; i < growth->statType.size() && filled < m_statChanges.size(); ++i) {
       if (growth->stat[i] <= 0) continue;
       const eActorStatParam::e type = growth->statType[i];
-      const float current = _currentActorData->pcActorData->GetStatValue(eActorStatParam::ToStatType(type));
-      const float next = levelNext > levelNow ? current + growth->stat[i] * (levelNext - levelNow) : current;
-      m_statChanges[filled++]->SetConst(type, current, next);
+      const eActorStatType::e stat = eActorStatParam::ToStatType(type);
+      const float current = _currentActorData->pcActorData->GetStatValue(stat);
+      m_statChanges[filled++]->SetConst(type, current, grown ? grown->GetStatValue(stat) : current);
     }
   }
   for (; filled < m_statChanges.size(); ++filled) m_statChanges[filled]->SetConst(eActorStatParam::Max, 0, 0);
@@ -209,8 +229,8 @@ void UIPopup_CharacterLevelupRenewal::OnFrame() {
     SafeActive(m_expDest_Max, true);
   } else {
     SafeSetImageFill(m_expImage_Next, fraction);
-    ShowText(m_expDest,
-             Format("{0} / {1} ({2:F0}%)", predicted, Env::GetReqExpByLevel(levelPredicted), fraction * 100));
+    ShowText(m_expDest, Format("{0} / {1} ({2}%)", predicted, Env::GetReqExpByLevel(levelPredicted),
+                               PercentOfLevel(predicted, maxLevel)));
     SafeActive(m_expDest_Max, false);
   }
   SafeSetText(m_levelDesc_Curr, Localised("Cmn_Char_Stat_Lv", levelNow));
