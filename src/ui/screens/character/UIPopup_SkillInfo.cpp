@@ -85,8 +85,12 @@ void UIPopup_SkillInfo::ShowChainSkill(const Ptr<ChainSkillTableData>& pChain) {
   const Ptr<SkillTableData> skill = pChain ? pChain->GetSkillData(_actor->pcActorData) : nullptr;
   if (!skill) return;
   _skill_Chain->SetIcon(SpriteOf(skill->iconData));
-  _skill_Chain->SetName(skill->nameTid.empty() ? std::string(kChainSkillName) : skill->nameTid);
-  _skill_Chain->SetDesc(skill->ParseDescriptionLocalstring(1, true), false);
+  // The built skill is a copy of the one that the chain replaces, with that one's name and words; the chain's own are
+  // those of what it changes, which its card shows as well.
+  const Ptr<SkillTableData>& own = pChain->OverrideSkillData();
+  const Ptr<SkillTableData>& named = own && !own->nameTid.empty() ? own : skill;
+  _skill_Chain->SetName(named->nameTid.empty() ? std::string(kChainSkillName) : named->nameTid);
+  _skill_Chain->SetDesc(named->ParseDescriptionLocalstring(1, true), false);
 }
 
 void UIPopup_SkillInfo::OnClickSkillSlot(Ref<UIList_EntitySlot> pSlot) {
