@@ -223,6 +223,17 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   Draw();
   camera->Object()->SetPosition({0, 0, -10});
   EXPECT_EQ(pixels(), plain);
+  // So is it under the blur of what lies out of focus, which then only spreads.
+  volume->depthOfField = true;
+  volume->motionBlur = 0;
+  const std::vector<uint8_t> still = pixels();
+  EXPECT_NE(still, plain);
+  volume->motionBlur = 1;
+  camera->Object()->SetPosition({0.05f, 0, -10});
+  Draw();
+  camera->Object()->SetPosition({0, 0, -10});
+  EXPECT_EQ(pixels(), still);
+  volume->depthOfField = false;
 
   // The camera's smear alone is drawn as the blur out of focus draws it where nothing lies out of focus, the far
   // distance and the empty background among it.

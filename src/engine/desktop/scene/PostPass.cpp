@@ -63,13 +63,12 @@ float LongestSmear(const RenderQueue& queue, const PostSettings& post) {
   return longest;
 }
 
-/// The shader features that the effects need in this frame. Motion blur is left out while its smear would not show.
+/// The shader features that the effects need in this frame. Motion blur is left out while its smear would not show;
+/// with the blur of what lies out of focus it smears that blur's taps.
 unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
   const bool smears = post.motionBlur > 0 && LongestSmear(queue, post) >= kLeastVisibleSmear;
   return (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
-         (post.depthOfField ? Shaders::kDepthBlur
-          : smears          ? Shaders::kMotionBlur
-                            : 0) |
+         (post.depthOfField ? Shaders::kDepthBlur : 0) | (smears ? Shaders::kMotionBlur : 0) |
          (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
 }
 
@@ -110,8 +109,6 @@ void PostPass::Prepare(int width, int height) {
   glBindVertexArray(0);
   constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur;
   for (unsigned features = 0; features <= kEffects; features += Shaders::kLens) {
-    // The blur of what lies out of focus smears as well.
-    if ((features & Shaders::kDepthBlur) && (features & Shaders::kMotionBlur)) continue;
     _shaders.Use(Shaders::kPost, features).Set("uDepth", 1);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }

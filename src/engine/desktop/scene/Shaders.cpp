@@ -320,8 +320,13 @@ void main() {
 
 #if defined(DEPTH_BLUR) || defined(MOTION_BLUR)
   vec4 clip = vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
+#endif
+#ifdef MOTION_BLUR
   vec4 previous = uToPrevious * clip;
   vec2 smear = clamp((previous.xy / previous.w - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
+#else
+  // Still, or moving too little to show: the blur of what lies out of focus only spreads.
+  const vec2 smear = vec2(0.0);
 #endif
 #ifdef DEPTH_BLUR
   float away = 2.0 * uFocus.x * uFocus.y / (uFocus.y + uFocus.x - clip.z * (uFocus.y - uFocus.x));
