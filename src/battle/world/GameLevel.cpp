@@ -177,9 +177,11 @@ void GameLevel::KillPrecache() {
 
 void GameLevel::Update(float fDelta) {
   if (!_levelStopWatchRunning) return;
-  if (RuleManager::IsNetworkPlay() && !RoomClient::Current().IsMasterClient()) return;
+  // Every game in a room counts it, so that whoever takes over as master goes on from where the room's clock
+  // stands rather than from its start; only the master's running out decides what follows.
   _levelStopWatchTime -= fDelta;
   if (_levelStopWatchTime > 0) return;
+  if (RuleManager::IsNetworkPlay() && !RoomClient::Current().IsMasterClient()) return;
   _levelStopWatchRunning = false;
   _levelStopWatchRanOut = true;
   EventManager::GameLevelTrigger.onEndLevelStopWatch();

@@ -1,8 +1,11 @@
 #include "base/Clock.h"
+#include "battle/actors/EventManager.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/modes/raid/NetworkPlayerManager.h"
+#include "battle/world/GameLevel.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "services/rooms/NetworkView.h"
+#include "services/rooms/RoomClient.h"
 #include "services/rooms/RoomHub.h"
 #include "support/base/CapturedLog.h"
 #include "support/framework/FrameworkTest.h"
@@ -65,6 +68,7 @@ class RoomSyncTest : public FrameworkTest {
     for (float time = 0; time < seconds; time += kFrame) {
       host.client.Service();
       guest.client.Service();
+      if (RoomClient::IsCurrentConnected()) RoomClient::Current().Service();
       Step();
     }
   }
@@ -74,7 +78,29 @@ class RoomSyncTest : public FrameworkTest {
     Run(0.1f);
   }
 
-  Ptr<RoomHub> hub = New<RoomHub>();
+  /// The game's own room line, as a third player in the room.
+  RoomClient& JoinAsThird() {
+    RoomClient& me = RoomClient::Current();
+    me.LocalPlayer()->userId = "me";
+    me.Connect();
+    Run(0.1f);
+    me.JoinRoom("Raid");
+    Run(0.1f);
+    EXPECT_TRUE(me.InRoom());
+    return me;
+  }
+  void LeaveMeAlone() {
+    host.client.LeaveRoom(false);
+    guest.client.LeaveRoom(false);
+    Run(0.1f);
+  }
+
+  // The game's own line to rooms meets the peers there, should a test join it.
+  Ptr<RoomHub> hub = [] {
+    const auto made = New<RoomHub>();
+    RoomClient::UseHub(made);
+    return made;
+  }();
   Peer host{hub}, guest{hub};
 };
 
@@ -145,6 +171,49 @@ TEST_F(RoomSyncTest, OnlyTheMasterSetsTheTimerLessItsTransitTime) {
   EXPECT_EQ(host.manager->InGameSyncTime(), 0);
   EXPECT_TRUE(host.manager->IsAlreadyDead(42));
   EXPECT_FALSE(guest.manager->IsAlreadyDead(42));
+}
+
+TEST_F(RoomSyncTest, WhoTakesOverAsMasterGoesOnWithTheStopwatchFromWhereItStood) {
+  RoomClient& me = JoinAsThird();
+  ASSERT_FALSE(me.IsMasterClient());
+
+  const auto level = New<GameLevel>();
+  int ends = 0;
+  EventManager::GameLevelTrigger.onEndLevelStopWatch.Add(level.Get(), [&ends] { ++ends; });
+  level->SetStartStopWatch(240);
+  const auto count = [&level](int seconds) {
+    for (int second = 0; second < seconds; ++second) level->Update(1);
+  };
+  // A guest's clock that runs out decides nothing: the master's does.
+  count(100);
+  EXPECT_FLOAT_EQ(level->LevelStopWatchTime(), 140);
+  EXPECT_EQ(ends, 0);
+
+  LeaveMeAlone();
+  ASSERT_TRUE(me.IsMasterClient());
+  count(139);
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(level->LevelStopWatchRunning());
+  count(1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(level->LevelStopWatchRanOut());
+}
+
+TEST_F(RoomSyncTest, AGuestWhoseClockRanOutBeforeItTookOverEndsItAtOnce) {
+  JoinAsThird();
+
+  const auto level = New<GameLevel>();
+  int ends = 0;
+  EventManager::GameLevelTrigger.onEndLevelStopWatch.Add(level.Get(), [&ends] { ++ends; });
+  level->SetStartStopWatch(2);
+  for (int frame = 0; frame < 3; ++frame) level->Update(1);
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(level->LevelStopWatchRunning());
+
+  LeaveMeAlone();
+  level->Update(kFrame);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(level->LevelStopWatchRunning());
 }
 
 TEST_F(RoomSyncTest, ATriggerCallPassesOnceHoweverHighItsIndex) {
