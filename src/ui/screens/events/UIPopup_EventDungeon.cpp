@@ -24,7 +24,8 @@ constexpr const char* kHalloweenDungeon = "EVENTSTORE_Dungeon";
 void UIPopup_EventDungeon::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _listRoot, _listInstance, _eventTicketLeft);
-  OPTIONAL_FIELDS(f, _leastTicket, _eventTicketDesc, _eventTicketImage, _backGrountImage, _textNameImage);
+  OPTIONAL_FIELDS(f, _leastTicket, _eventTicketDesc, _eventTicketImage, _backGrountImage, _textNameImage,
+                  _eventTicketRoot);
   METHODS(f, OnClickEventTicketButton);
 }
 
@@ -86,6 +87,8 @@ void UIPopup_EventDungeon::RefreshTicketsLeft() {
   SafeSetText(_eventTicketLeft, left.empty() ? "0" : left);
   const auto ticket = GameTable_Event::Instance()->GetTicketListData(_dungeonData->rewardToken);
   if (ticket) SafeSetImage(_eventTicketImage, SpriteOf(ticket->GetTokenIcon()));
+  // Its count would read 0 beside an empty icon.
+  SafeActive(_eventTicketRoot, !_dungeonData->rewardToken.empty());
 }
 
 void UIPopup_EventDungeon::OnClickStage(bool /*bNuclearMode*/, Ptr<SubStageTableData> pStage) {

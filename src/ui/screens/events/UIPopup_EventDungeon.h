@@ -42,6 +42,8 @@ class UIPopup_EventDungeon : public UIPopup_EventGame {
   Ref<UIList_SubStage> _listInstance;
   Ref<Text> _leastTicket, _eventTicketDesc, _eventTicketLeft;
   Ref<Image> _eventTicketImage, _backGrountImage, _textNameImage;
+  /// The ticket's chip, which a dungeon that pays no event goods does without.
+  Ref<SceneObject> _eventTicketRoot;
   Qv::LocalObjectPool<UIList_SubStage> _objectPool;
   int _roundInd = 0;
   bool _refreshUI = false;

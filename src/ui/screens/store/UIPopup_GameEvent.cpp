@@ -103,7 +103,7 @@ void UIPopup_GameEvent::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _eventImage, _remainTime, _ticketRoot, _ticketIcon, _ticketCount, _useTicketButton, _getTicketButton,
          _curMissionName);
-  OPTIONAL_FIELDS(f, _eventBuffButton, _ruleDescButton);
+  OPTIONAL_FIELDS(f, _eventBuffButton, _ruleDescButton, _dungeonPicture);
   METHODS(f, OnClickEventRuleButton, OnClickEventBuffButton);
 }
 
@@ -162,6 +162,8 @@ void UIPopup_GameEvent::Refresh() {
   SafeActive(_getTicketButton._button, _getTicketButton.EventData() != nullptr);
   if (!_useTicketButton.EventData()) SafeActive(_ticketRoot, false);
   RefreshTicket();
+  const bool ticketShown = _ticketRoot && _ticketRoot->IsActiveSelf();
+  SafeActive(_dungeonPicture, _getTicketButton.EventData() != nullptr && !ticketShown);
 }
 
 void UIPopup_GameEvent::RefreshTicket() {

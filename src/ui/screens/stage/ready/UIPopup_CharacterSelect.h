@@ -82,6 +82,7 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
 
   void ShowRewards();
   void ShowFixedRewards();
+  void ShowRewardWell();
   void SetDropSlot();
   void FirstPlaySetDropSlot();
   void ShowItemDrops(const std::vector<Ptr<DropItemInfo>>& drops);

@@ -54,6 +54,12 @@ void UIPopup_CharacterSelect::ShowRewards() {
     SetDropSlot();
   }
   SafeSetText(m_rewardListText, Localised(neverCleared ? "Ready_FirstClear_Reward_List" : "Ready_Reward_List_Title"));
+  ShowRewardWell();
+}
+
+void UIPopup_CharacterSelect::ShowRewardWell() {
+  // A stage whose only rewards are the fixed ones beside the list's title would show an empty well.
+  if (_drops._contentRoot) SafeActive(_drops._contentRoot->Object()->Parent(), _drops.Count() > 0);
 }
 
 void UIPopup_CharacterSelect::ShowFixedRewards() {
@@ -98,14 +104,16 @@ void UIPopup_CharacterSelect::SetStageData(const std::string& szEventDunegeonTid
 
   const auto events = GameTable_Event::Instance();
   const Ptr<EventDungeonData> dungeon = events->GetEventDungeonData(szEventDunegeonTid);
-  _drops.Clear();
-  // A dungeon that pays no event goods, such as a past event's, has no token to show.
+  // The token replaces the stage's own list. A dungeon that pays no event goods, such as a past event's, has no token
+  // to show, and keeps the list of its stage.
   if (!dungeon->rewardToken.empty()) {
+    _drops.Clear();
     const Ref<UIList_EntitySlot> token = _drops.Add(false);
     token->SetData(events->GetTicketListData(dungeon->rewardToken), 0);
     token->onClicked = &ShowInfoOf;
     ShowText(token->CountDest(), TokenCountText(*dungeon, *pStageData));
   }
+  ShowRewardWell();
 
   const auto index = std::ranges::find(dungeon->stages, pStageData) - dungeon->stages.begin();
   AllowSweep(UserDataManager::MyUserData()->GetEventStageCleared(*dungeon, static_cast<int>(index)));
