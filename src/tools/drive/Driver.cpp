@@ -43,6 +43,12 @@ constexpr int64_t kForbiddenTextFrames = 6;
 /// The reference frame is timed this many times as measuring begins, and as many again at the end.
 constexpr int kReferenceFrames = 30;
 
+bool SharesARoom() {
+  if (!RoomClient::IsCurrentConnected()) return false;
+  const Ptr<Room> room = RoomClient::Current().CurrentRoom();
+  return room && room->players.size() > 1;
+}
+
 float MillisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<float, std::milli>(SteadyClock::now() - start).count();
 }
@@ -163,8 +169,9 @@ void Driver::Step(bool draw) {
   if (_measuring) _frames.push_back(cost);
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
-  // So does a frame while a room is open, as the other games in it and the room host keep real time.
-  if (_soundDevice || _options.realTime || RoomClient::IsCurrentConnected()) {
+  // So does a frame while another game shares the room, as it keeps real time. Alone in a room, a game that runs
+  // ahead of real time only talks to the room host the more often, so it need not wait.
+  if (_soundDevice || _options.realTime || SharesARoom()) {
     _realFrameEnd = std::max(_realFrameEnd, start) +
                     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(_realFrameEnd);
