@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/config/QvAfxPref.h"
 #include "framework/core/data/FileUtils.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -90,6 +91,8 @@ void LoadGame() {
   Scene::KeepAcrossScenes(Qv::Utils::Instantiate(GameDefine::Get()->ModelViewer_Instance())->Object());
   GameInitializer::AssetBundleInitialized = true;
   for (const GameTable::Action load : GameTable::GetTableLoadOrderActions()) load();
+  // The settings, as the title loads them: until then a choice in the options, such as the language, is not saved.
+  Qv::QvAfxPref::LoadAfxPref();
 }
 
 void LogIn(Driver& driver, const std::string& guestToken) {
