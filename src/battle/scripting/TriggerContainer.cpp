@@ -9,6 +9,7 @@
 #include "battle/scripting/TriggerAction.h"
 #include "battle/scripting/TriggerCondition.h"
 #include "battle/scripting/TriggerPrefabInstance.h"
+#include "battle/world/GameLevel.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/scene/Time.h"
 #include "services/rooms/NetworkView.h"
@@ -81,12 +82,24 @@ void TriggerContainer::SetTrigger(bool byNetwork) {
     if (PhotonObjectManager::Instance()->IsMaster()) StartRoutine(SetTriggerRpcInternal());
     return;
   }
+  if (byNetwork && !PhotonObjectManager::Instance()->IsMaster()) FollowMastersStopWatch();
   if (!IsArmed()) return;
 
   for (const Ptr<TriggerCondition>& condition : _conditions) condition->Reset();
   for (const Ptr<TriggerAction>& action : _triggers) action->Reset();
   _isActivated = true;
   _triggerProc = StartRoutine(TriggerActionSet_Internal());
+}
+
+// Only the master counts the stopwatch to its end, so a script that waited for the end tells the others that it came:
+// their own count, started a little later, may not have got there yet, and a raid lost to the clock offers no
+// continue.
+void TriggerContainer::FollowMastersStopWatch() {
+  const bool waitedForTheEnd = std::ranges::any_of(_conditions, [](const Ptr<TriggerCondition>& condition) {
+    return condition->GetConditionType() == eTriggerCondition::STOPWATCH_END;
+  });
+  const Ptr<GameLevel> level = ScriptWorld::Level();
+  if (waitedForTheEnd && level) level->SetStopWatchRanOut();
 }
 
 void TriggerContainer::StopTriggerProcess() { std::exchange(_triggerProc, nullptr).Stop(); }

@@ -65,6 +65,7 @@ class TriggerContainer : public Component {
   void MoveFocusTo(int index);
   void LogForRoom(std::string_view stage) const;
 
+  void FollowMastersStopWatch();
   Routine TriggerActionSet_Internal();
   Routine SetTriggerRpcInternal();
   void SetTriggerRpc(const RoomMessageInfo& info, int setTriggerIndex);

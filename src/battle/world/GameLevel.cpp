@@ -194,6 +194,13 @@ void GameLevel::SetStartStopWatch(float fTime) {
   EventManager::GameLevelTrigger.onStartLevelStopWatch();
 }
 
+void GameLevel::SetStopWatchRanOut() {
+  if (!_levelStopWatchRunning) return;
+  _levelStopWatchRunning = false;
+  _levelStopWatchRanOut = true;
+  _levelStopWatchTime = std::min(_levelStopWatchTime, 0.0f);
+}
+
 // Look-ups and edits
 
 Vector3 GameLevel::EndPoint_Pos() const { return _endPoint_Dummy ? _endPoint_Dummy->Position() : _endPoint_Pos; }

@@ -71,6 +71,8 @@ class GameLevel : public Tracked {
   // The countdown that scripts start
   void SetStartStopWatch(float fTime);
   void SetEndStopWatch() { _levelStopWatchRunning = false; }
+  /// Stops it as if it had counted down to 0, raising nothing: in a live room, for the master's having done so.
+  void SetStopWatchRanOut();
   bool LevelStopWatchRunning() const { return _levelStopWatchRunning; }
   float LevelStopWatchTime() const { return _levelStopWatchTime; }
   /// It counted down to 0 since it was last started, rather than being stopped or never started.

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor_NPC.h"
 #include "battle/scripting/LevelRegion.h"
+#include "battle/scripting/TriggerContainer.h"
 #include "battle/scripting/TriggerPrefab.h"
 #include "battle/scripting/TriggerPrefabInstance.h"
 #include "battle/world/GameLevel.h"
@@ -284,6 +285,30 @@ TEST_F(ScriptedLevel, OtherScriptsAreFiredTestedAndCutShort) {
   EXPECT_EQ(N(), 1);
   Play(0.5f);
   EXPECT_EQ(N(), 101);
+}
+
+// In a live room only the master counts the stopwatch to its end; another game hears of it from the master's script.
+TEST_F(ScriptedLevel, AScriptThatTheMasterSetOffAtTheStopwatchsEndStopsTheOthersStopwatch) {
+  StartScript(R"("GAME_STOPWATCH_START 600")", R"("TimeUp": {"when": ["STOPWATCH_END"], "do": ["add 1"]},
+                 "Other": {"when": ["ACTOR_KILLED ENPC"], "do": ["add 10"]},)");
+  const Ptr<GameLevel> level = World()->CreatedLevel();
+  const auto setOffByTheMaster = [&level](std::string_view name) {
+    const auto region = std::ranges::find(level->Regions(), name, &LevelRegion::GetName);
+    ASSERT_NE(region, level->Regions().end());
+    (*region)->GetTriggerContainer()->SetTrigger(true);
+  };
+
+  setOffByTheMaster("Other");
+  Play(0.1f);
+  EXPECT_EQ(N(), 10);
+  EXPECT_TRUE(level->LevelStopWatchRunning());
+
+  setOffByTheMaster("TimeUp");
+  Play(0.1f);
+  EXPECT_EQ(N(), 11);
+  EXPECT_FALSE(level->LevelStopWatchRunning());
+  EXPECT_TRUE(level->LevelStopWatchRanOut());
+  EXPECT_LE(level->LevelStopWatchTime(), 0);
 }
 
 TEST_F(ScriptedLevel, AGateBarsTheWayUntilItIsDisabled) {
