@@ -48,6 +48,39 @@ TEST(MeshFile, SolidsAreClosedAndFaceOutward) {
   }
 }
 
+bool Alike(const MeshVertex& a, const MeshVertex& b) {
+  return a.position == b.position && a.normal == b.normal && a.uv == b.uv && a.color == b.color && a.joint == b.joint &&
+         a.glow == b.glow;
+}
+
+TEST(MeshFile, CornersAlikeInEverythingAreOneVertex) {
+  // A box's faces are flat: each has four corners of its own, shared by its two triangles.
+  const Ptr<Mesh> box = Build(R"(<Box size="1 2 3"/>)");
+  EXPECT_EQ(box->vertices.size(), 24u);
+  EXPECT_EQ(box->indices.size(), 36u);
+
+  for (const char* shape : {R"(<Box size="2" bevel=".1"/><Ball size="1" at="3 0 0"/>)",
+                            R"(<Lathe profile="0 0, 1 0, 1 2, 0 2" sides="6"/>)",
+                            R"(<Strand path="0 0 0 .2, 0 1 0 .1, 1 2 0 0" color="#f00" color2="#00f"/>)",
+                            R"(<Lathe profile="0 0, 1 0, 0 3" sides="5" faceted="true"/>)"}) {
+    const Ptr<Mesh> mesh = Build(shape);
+    for (size_t a = 0; a < mesh->vertices.size(); ++a) {
+      for (size_t b = a + 1; b < mesh->vertices.size(); ++b) {
+        ASSERT_FALSE(Alike(mesh->vertices[a], mesh->vertices[b])) << shape << " repeats vertex " << a;
+      }
+    }
+    EXPECT_EQ(*std::ranges::max_element(mesh->indices) + 1, mesh->vertices.size()) << shape;
+  }
+
+  // Faces that meet at an edge keep their own normals there.
+  const Ptr<Mesh> facets = Build(R"(<Lathe profile="0 0, 1 0, 0 3" sides="5" faceted="true"/>)");
+  for (size_t i = 0; i < facets->indices.size(); i += 3) {
+    const auto normal = [&](int k) { return facets->vertices[facets->indices[i + k]].normal; };
+    EXPECT_EQ(normal(0), normal(1));
+    EXPECT_EQ(normal(0), normal(2));
+  }
+}
+
 TEST(MeshFile, AMirroredPartGoesToTheJointOnTheOtherSide) {
   const Ptr<Mesh> mesh = Build(R"(<Box joint="ArmR" at="5 0 0" mirror="true"/>
                                   <Group mirror="true"><Box joint="WEAPON_RIGHT_PIVOT" at="5 0 0"/></Group>)");

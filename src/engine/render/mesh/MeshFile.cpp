@@ -123,6 +123,39 @@ std::span<const Point> Required(const PointList<Point>& points, const char* name
   return points;
 }
 
+/// Corners alike in everything that a shader reads become one vertex, which the driver then shades once. The vertices
+/// keep the order in which the triangles first use them, and the triangles stay as they were.
+void Weld(Mesh& mesh) {
+  using Key = std::array<char, sizeof(float) * 8 + 4 + 2>;
+  const auto keyOf = [](const MeshVertex& vertex) {
+    Key key;
+    char* end = key.data();
+    const auto add = [&](const auto& part) {
+      end = std::copy_n(reinterpret_cast<const char*>(&part), sizeof(part), end);
+    };
+    // Adding nought makes -0 the same as 0, which every sum and product takes alike.
+    for (const Vector3 vector : {vertex.position, vertex.normal}) {
+      for (int axis = 0; axis < 3; ++axis) add(vector[axis] + 0.0f);
+    }
+    add(vertex.uv.x + 0.0f);
+    add(vertex.uv.y + 0.0f);
+    add(vertex.color);
+    add(vertex.joint);
+    add(vertex.glow);
+    return key;
+  };
+  const auto hash = [](const Key& key) { return std::hash<std::string_view>{}({key.data(), key.size()}); };
+  std::unordered_map<Key, uint32_t, decltype(hash)> welded(mesh.vertices.size(), hash);
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (uint32_t& index : mesh.indices) {
+    const auto [entry, isNew] = welded.try_emplace(keyOf(mesh.vertices[index]), uint32_t(vertices.size()));
+    if (isNew) vertices.push_back(mesh.vertices[index]);
+    index = entry->second;
+  }
+  mesh.vertices = std::move(vertices);
+}
+
 /// Turns a description into triangles at one level of detail.
 class Builder {
  public:
@@ -132,6 +165,8 @@ class Builder {
 
   Ptr<Mesh> Build(const std::string& address) {
     AddFile(address, {});
+    Weld(*_solid);
+    Weld(*_halo);
     _solid->Changed();
     _halo->Changed();
     if (!_halo->indices.empty()) _solid->halo = _halo;
