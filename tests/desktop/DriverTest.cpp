@@ -289,6 +289,8 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
   const Json stats = Json::Parse(*Files::ReadText(file));
   EXPECT_EQ(stats["frames"].AsInt(), 30);
   EXPECT_GT(stats["peak_memory_mb"].AsInt(), 0);
+  EXPECT_GT(stats["resident_mb"].AsInt(), 0);
+  EXPECT_LE(stats["resident_mb"].AsInt(), stats["peak_memory_mb"].AsInt()) << "what it holds at the end, not its peak";
   EXPECT_GT(stats["update_ms"]["worst"].AsFloat(), 0);
 #if !__has_feature(address_sanitizer)
   EXPECT_EQ(stats["allocations"]["median"].AsInt(), 1);

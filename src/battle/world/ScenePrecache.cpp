@@ -17,6 +17,7 @@
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "ui/hud/UIElement_GameActorInfo.h"
+#include "ui/hud/panels/UIFeature_EnemyIndicator.h"
 #include "ui/hud/panels/UIFeature_Minimap.h"
 
 using namespace Qv;
@@ -116,6 +117,8 @@ void ScenePrecache::KeepForEnemies(int count) {
   expectedEnemies += count;
   if (GameDefine::Get()) KeepBars(GameDefine::Get()->UiElement_ActorHP_ENPC(), count);
   if (const Ref<UIFeature_Minimap> minimap = UIFeature_Minimap::Instanced()) minimap->KeepPointers(expectedEnemies);
+  if (const Ref<UIFeature_EnemyIndicator> arrows = UIFeature_EnemyIndicator::Instanced())
+    arrows->KeepArrows(expectedEnemies);
 }
 
 int ScenePrecache::ExpectedEnemies() { return expectedEnemies; }

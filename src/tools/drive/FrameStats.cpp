@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/platform/Memory.h"
 
 namespace {
 
@@ -27,6 +32,15 @@ long HeapMegabytes() {
   return long((heap.uordblks + heap.hblkhd) >> 20);
 }
 
+/// What the process holds in memory as the run ends, once what it freed has been given back. The peak is the most it
+/// ever held, at whatever moment; this is what it keeps.
+long ResidentMegabytes() {
+  Memory::ReturnFreed();
+  long size = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return (resident * sysconf(_SC_PAGESIZE)) >> 20;
+}
+
 float Percentile(const std::vector<float>& sorted, size_t percent) {
   return sorted.empty() ? 0.0f : sorted[(sorted.size() * percent + 99) / 100 - 1];
 }
@@ -44,6 +58,7 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   report.Set("frames", frames.size());
   report.Set("peak_memory_mb", PeakMemoryMegabytes());
   report.Set("heap_mb", HeapMegabytes());
+  report.Set("resident_mb", ResidentMegabytes());
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);

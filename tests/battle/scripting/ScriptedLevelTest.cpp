@@ -15,6 +15,7 @@
 #include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
+#include "tools/drive/Allocations.h"
 #include "tools/pack/levels/LevelCompiler.h"
 #include "ui/hud/UIElement_GameActorInfo.h"
 
@@ -132,6 +133,28 @@ TEST_F(ScriptedLevel, ALevelsEnemiesFindTheirBarsWaitingAsTheyAppear) {
   ASSERT_EQ(World()->CreatedActor_ENPC().size(), size_t{kEnemies});
   EXPECT_EQ(allBars(), bars) << "no bar was made as they appeared";
   EXPECT_EQ(waitingBars(), waiting - kEnemies);
+}
+
+TEST_F(ScriptedLevel, EnemiesThatAppearMidFightFindTheirArrowsAndIconListsMade) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+  constexpr int kWave = 4;
+  StartScript(R"("GAME_ENABLEAI false", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=4", "DELAY 1",
+                 "SPAWN_ENPC ENPC_002_Thug count=4", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=4")");
+  // The first wave is left out: some of what it prepares is kept for the next.
+  for (const size_t enemies : {kWave * 2, kWave * 3}) {
+    ASSERT_TRUE(PlayUntil([&] { return World()->CreatedActor_ENPC().size() == enemies; }));
+    uint64_t last = AllocationCount(), most = 0;
+    PlayUntil(
+        [&] {
+          most = std::max(most, AllocationCount() - last);
+          last = AllocationCount();
+          return false;
+        },
+        0.5f);
+    EXPECT_LT(most, uint64_t{kWave * 2}) << "the frames after a wave of " << kWave << ", " << enemies << " enemies";
+  }
 }
 
 TEST_F(ScriptedLevel, SpawnsFillTheirRegionAlikeEachTimeAndWaitsSeeThemFall) {

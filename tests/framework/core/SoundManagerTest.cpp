@@ -10,6 +10,7 @@
 #include "framework/core/config/QvAfxPref.h"
 #include "framework/core/util/ObjectPool.h"
 #include "support/framework/FrameworkTest.h"
+#include "tools/drive/Allocations.h"
 
 using namespace Qv;
 
@@ -48,6 +49,22 @@ TEST_F(SoundManagerTest, AClipStartsOnceAFrameAndItsObjectIsReusedEvenWhileTimeS
   StepFor(click->Length() + 0.2f);
   EXPECT_FALSE(first->Object()->IsActiveInHierarchy());
   EXPECT_EQ(QvSoundManager::PlaySound("ui/UI_Click"), first);
+}
+
+TEST_F(SoundManagerTest, APooledSoundHearsTheVolumeAndPlaysAgainWithoutAllocating) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+  const Ref<QvGameAudioMisc> first = QvSoundManager::PlaySound(click);
+  StepFor(click->Length() + 0.2f);
+  ASSERT_FALSE(first->Object()->IsActiveInHierarchy());
+  QvAfxPref::SetSound_VolumeSFX(0.5f);
+  EXPECT_FLOAT_EQ(Volume(first), 0.5f) << "it heard the change while it waited";
+
+  const uint64_t before = AllocationCount();
+  ASSERT_EQ(QvSoundManager::PlaySound(click), first);
+  EXPECT_EQ(AllocationCount() - before, 0u) << "a sound plays in most frames of a fight";
+  EXPECT_FLOAT_EQ(Volume(first), 0.5f);
 }
 
 TEST_F(SoundManagerTest, EffectsAreNotMadeWhileSilentButMusicIs) {

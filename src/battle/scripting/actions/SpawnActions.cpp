@@ -109,7 +109,13 @@ class TriggerAction_Spawn : public InstantTriggerAction {
     std::vector<Prepared> batch;
     for (int index = 0; index < Count(); ++index) {
       const Ref<SceneObject> figure = Qv::Utils::Instantiate(_row->modelData->LoadedModel(), true);
-      batch.push_back({New<Data>(_row, level), figure, figure && figure->IsActiveSelf()});
+      const Ptr<Data> data = New<Data>(_row, level);
+      // A bar asks for the lists of the actor's icons as it appears. Asked once now, they are made, and are then
+      // filled in place.
+      constexpr int kNoTicket = -1;
+      data->GetListWithBuffIcons(kNoTicket);
+      data->GetListWithDebuffIcons(kNoTicket);
+      batch.push_back({data, figure, figure && figure->IsActiveSelf()});
       Qv::Utils::SafeActive(figure, false);
     }
     return batch;

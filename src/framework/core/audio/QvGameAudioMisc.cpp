@@ -31,15 +31,11 @@ void QvGameAudioMisc::OnEnable() {
     _audioSource->maxDistance = settings->_3DSoundFallOffDistance;
     _audioSource->rolloff = AudioRolloff::Linear;
   }
+  // Heard from the first showing until the object is gone, also while it waits in the pool: a pooled sound is shown
+  // again for each sound that it plays, and would otherwise subscribe anew each time.
   if (std::exchange(_isActionRegisted, true)) return;
   for (Event<>* event : VolumeEvents(IsMusic())) event->Add(this, &QvGameAudioMisc::RefreshVolume);
   if (IsMusic()) GameHooks::onProtectRefresh.Add(this, &QvGameAudioMisc::ProtectBGM);
-}
-
-void QvGameAudioMisc::OnDisable() {
-  for (Event<>* event : VolumeEvents(IsMusic())) event->Remove(this, &QvGameAudioMisc::RefreshVolume);
-  if (IsMusic()) GameHooks::onProtectRefresh.Remove(this, &QvGameAudioMisc::ProtectBGM);
-  _isActionRegisted = false;
 }
 
 void QvGameAudioMisc::OnFrame() {

@@ -23,7 +23,6 @@ class QvGameAudioMisc : public Component {
 
   void Describe(Fields& f) override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnFrame() override;
 
   /// An effect goes back to its pool when it has ended; music loops and replaces the music before it.

@@ -2,6 +2,7 @@
 
 #include "battle/actors/GameActor_ENPC.h"
 #include "battle/world/ObjectManager.h"
+#include "battle/world/ScenePrecache.h"
 #include "battle/world/control/GameController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
@@ -30,18 +31,32 @@ void UIFeature_EnemyIndicator::Describe(Fields& f) {
   FIELDS(f, _root, _indicatorInstance, _static_AllyIndicator, _indicatorEdgeBuffer);
 }
 
-void UIFeature_EnemyIndicator::OnWake() { _allyArrow = {_static_AllyIndicator, _static_AllyIndicator->IsVisible()}; }
+void UIFeature_EnemyIndicator::OnAwake() {
+  _allyArrow = {_static_AllyIndicator, _static_AllyIndicator->IsVisible()};
+  KeepArrows(ScenePrecache::ExpectedEnemies());
+}
+
+void UIFeature_EnemyIndicator::KeepArrows(int enemies) {
+  // Made while the battle loads, as an arrow made when its enemy appears would be made in the middle of a fight.
+  while (std::ssize(_createdIndicators) < enemies && AddArrow()) {
+  }
+}
+
+bool UIFeature_EnemyIndicator::AddArrow() {
+  const Ref<UIElement_ActorIndicator> arrow = CloneWithObject(_indicatorInstance, _root->Object());
+  if (!arrow) return false;
+  arrow->Object()->SetActive(true);
+  _createdIndicators.push_back({arrow, arrow->IsVisible()});
+  _static_AllyIndicator->Object()->SetAsLastSibling();
+  return true;
+}
 
 void UIFeature_EnemyIndicator::OnFrame() {
   const Ref<ObjectManager> world = ObjectManager::Instanced();
   if (!world) return;
 
   const auto& enemies = world->CreatedActor_ENPC();
-  while (_createdIndicators.size() < enemies.size()) {
-    const Ref<UIElement_ActorIndicator> arrow = CloneWithObject(_indicatorInstance, _root->Object());
-    arrow->Object()->SetActive(true);
-    _createdIndicators.push_back({arrow, arrow->IsVisible()});
-    _static_AllyIndicator->Object()->SetAsLastSibling();
+  while (_createdIndicators.size() < enemies.size() && AddArrow()) {
   }
   const Ref<Camera> camera = Qv::QvFramework::LastCamera();
   for (size_t i = 0; i < _createdIndicators.size(); ++i) {

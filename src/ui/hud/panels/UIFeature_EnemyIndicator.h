@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "framework/core/shell/SingletonBehaviour.h"
 
 class Camera;
 class GameActor;
@@ -30,12 +31,14 @@ class UIElement_EnemyIndicator : public UIElement_ActorIndicator {
 };
 
 /// Points at the enemies, and at the escorted actor, that the camera does not see.
-class UIFeature_EnemyIndicator : public Component {
-  COMPONENT(UIFeature_EnemyIndicator, Component)
+class UIFeature_EnemyIndicator : public Qv::LocalBehaviour<UIFeature_EnemyIndicator> {
+  COMPONENT(UIFeature_EnemyIndicator, Qv::LocalBehaviour<UIFeature_EnemyIndicator>)
 
   void Describe(Fields& f) override;
-  void OnWake() override;
+  void OnAwake() override;
   void OnFrame() override;
+  /// Makes arrows until there is one for each of that many enemies.
+  void KeepArrows(int enemies);
 
  private:
   /// An arrow and whether it shows, kept beside it so that a frame in which every enemy stays in sight visits none.
@@ -44,6 +47,7 @@ class UIFeature_EnemyIndicator : public Component {
     bool shown = false;
   };
 
+  bool AddArrow();
   void SetIndicatorAndCheckVisible(Ref<Camera> camera, Ref<GameActor> actor, Arrow& arrow) const;
 
   /// Fills the screen; the arrows are anchored at its bottom left corner.
