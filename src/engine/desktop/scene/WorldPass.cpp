@@ -112,7 +112,7 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade) {
 
   const auto translucent =
       std::ranges::find_if(queue.meshes, [](const MeshDraw& draw) { return std::get<0>(draw.order); });
-  std::for_each(queue.meshes.begin(), translucent, [&](const MeshDraw& draw) { DrawMesh(draw); });
+  DrawSolid({queue.meshes.begin(), translucent});
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) {
@@ -130,6 +130,19 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade) {
   DrawDistortions();
   DrawStream();
   glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::DrawSolid(std::span<const MeshDraw> draws) {
+  // The driver shades each draw's vertices on this thread as it is issued, but rasterises only what it has been
+  // handed. So the level is handed over before the figures, whose joints make their vertices the dearest, and the
+  // crowd before the outlined figures: each part is rasterised while the next one's vertices are shaded. A part more
+  // costs the driver more than it lets overlap.
+  const auto jointed = std::ranges::find_if(draws, [](const MeshDraw& draw) { return draw.jointCount > 1; });
+  const auto outlined = std::ranges::find_if(draws, [](const MeshDraw& draw) { return draw.outline != nullptr; });
+  for (auto draw = draws.begin(); draw != draws.end(); ++draw) {
+    if ((draw == jointed || draw == outlined) && draw != draws.begin()) glFlush();
+    DrawMesh(*draw);
+  }
 }
 
 void WorldPass::Clear() {

@@ -22,6 +22,8 @@ class WorldPass {
   };
 
   void Clear();
+  /// The opaque draws, handed to the driver in parts.
+  void DrawSolid(std::span<const MeshDraw> draws);
   void DrawMesh(const MeshDraw& draw);
   void DrawSurface(const MeshDraw& draw);
   void DrawHiddenParts(const MeshDraw& draw);
