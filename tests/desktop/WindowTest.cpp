@@ -19,6 +19,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
+#include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "support/engine/WorldTest.h"
 #include "tools/drive/UiProbe.h"
@@ -65,6 +66,8 @@ class WindowTest : public WorldTest {
     ASSERT_TRUE(Eventually([&] { return Files::ReadText(_displayFile).value_or("").ends_with('\n'); }));
     setenv("DISPLAY", (":" + Strings::Trim(*Files::ReadText(_displayFile))).c_str(), true);
     unsetenv("SDL_VIDEODRIVER");
+    // A game that an earlier test ended in this process would make nothing.
+    Qv::QvFramework::SetGameClosed(false);
   }
   void TearDown() override {
     FrameLoop::Shutdown();

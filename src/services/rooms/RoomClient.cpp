@@ -47,7 +47,11 @@ RoomClient& RoomClient::Current() {
 
 bool RoomClient::IsCurrentConnected() { return current && current->IsConnected(); }
 
-void RoomClient::UseHub(Ptr<RoomHub> hub) { localHub = std::move(hub); }
+void RoomClient::UseHub(Ptr<RoomHub> hub) {
+  // A client of an earlier hub would stay in its rooms, among players who are no longer there.
+  current = nullptr;
+  localHub = std::move(hub);
+}
 
 void RoomClient::UseServer(std::string_view address) {
   serverHost.clear();

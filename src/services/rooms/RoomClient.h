@@ -46,7 +46,8 @@ class RoomClient : public Tracked {
   /// The game server's web address, "http://HOST:PORT/": its room host listens on the same port, over UDP. The next
   /// `Current` client uses it.
   static void UseServer(std::string_view address);
-  /// The next `Current` client talks to this hub in this process, as unit tests do where other clients meet it.
+  /// The game's client is made anew, to talk to this hub in this process, as unit tests do where other clients meet
+  /// it.
   static void UseHub(Ptr<RoomHub> hub);
   /// Whether the game's client has a line to the room server, without making the client.
   static bool IsCurrentConnected();

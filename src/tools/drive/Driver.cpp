@@ -17,6 +17,7 @@
 #include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
+#include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PictureFile.h"
@@ -87,7 +88,10 @@ Driver::Driver(Options options)
   _sounds.emplace();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+  // A finger that a failed script left down would still be down for whatever plays next in this process.
+  if (_heldFinger) Input::Feed::TouchUp(*_heldFinger);
+}
 
 void Driver::OpenSoundFile() {
   setenv("SDL_AUDIODRIVER", "disk", true);

@@ -61,16 +61,6 @@ class ChallengeModesTest : public BattleTest {
     }
   }
 
-  /// Leaves whichever result screen is on top by its back key, and answers what the lobby was asked to show.
-  Ptr<GameRuleParameter_Lobby> ReachLobby() {
-    const bool arrived = PlayUntil([] {
-      const Ref<UIPopup> top = QvUIManager::GetLastUIPopup(false);
-      if (top && top->CloseByHardwareButton()) top->ClosePopupByHardwareButton();
-      return RuleManager::IsRunning(eGameRuleType::Lobby);
-    });
-    return arrived ? RuleManager::RunningRule()->RuleParam().As<GameRuleParameter_Lobby>() : nullptr;
-  }
-
   static bool IsOfferingContinue() { return QvUIManager::IsOpened<UIPopup_Notice>(); }
   static bool IsShowingDefeat() { return QvUIManager::IsOpened<UIPopup_GameResult_Defeat>(); }
 };

@@ -129,16 +129,6 @@ class RaidRuleTest : public BattleTest {
     ASSERT_TRUE(PlayUntil([] { return Player() != nullptr; }));
   }
 
-  /// Leaves whichever result screen is on top by its back key.
-  Ptr<GameRuleParameter_Lobby> ReachLobby() {
-    const bool arrived = PlayUntil([] {
-      const Ref<UIPopup> top = QvUIManager::GetLastUIPopup(false);
-      if (top && top->CloseByHardwareButton()) top->ClosePopupByHardwareButton();
-      return RuleManager::IsRunning(eGameRuleType::Lobby);
-    });
-    return arrived ? RuleManager::RunningRule()->RuleParam().As<GameRuleParameter_Lobby>() : nullptr;
-  }
-
   /// A raid on a level whose script starts a stopwatch of that many seconds and loses when it runs out.
   void LaunchWithStopwatch(int seconds) {
     const std::string start = "GAME_STOPWATCH_START " + std::to_string(seconds);

@@ -6,8 +6,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Templates.h"
+#include "support/engine/FreshResources.h"
 
 WorldTest::WorldTest() {
+  ForgetMountedFiles();
   std::string folder = std::filesystem::temp_directory_path() / "nightwarden-test-XXXXXX";
   _saveFolder = mkdtemp(folder.data());
   SaveFolder::Set(_saveFolder);

@@ -10,6 +10,7 @@
 #include "engine/ui/UI.h"
 #include "framework/core/GameHooks.h"
 #include "framework/core/data/CryptUtils.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/GameFrameworkHooks.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameDefine.h"
@@ -80,6 +81,15 @@ void BattleTest::ArrangeSquad(const std::vector<std::string>& actorTids) {
       squad.at(slot) = player.AddCharacter(character)->uniqueID;
     }
   });
+}
+
+Ptr<GameRuleParameter_Lobby> BattleTest::ReachLobby() {
+  const bool arrived = PlayUntil([] {
+    const Ref<Qv::UIPopup> top = Qv::QvUIManager::GetLastUIPopup(false);
+    if (top && top->CloseByHardwareButton()) top->ClosePopupByHardwareButton();
+    return RuleManager::IsRunning(eGameRuleType::Lobby);
+  });
+  return arrived ? RuleManager::RunningRule()->RuleParam().As<GameRuleParameter_Lobby>() : nullptr;
 }
 
 void BattleTest::Play(float seconds) {

@@ -3,6 +3,7 @@
 #include "battle/actors/EventManager.h"
 #include "battle/actors/GameActor_ENPC.h"
 #include "battle/actors/GameActor_PC.h"
+#include "battle/modes/GameRuleParameter.h"
 #include "battle/modes/GameRule_InGame.h"
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
@@ -34,6 +35,9 @@ class BattleTest : public ServerTest {
   bool PlayUntil(const std::function<bool()>& condition, float limitSeconds = 30);
   /// Waits for the button, named as in a play script, and clicks it.
   void Click(std::string_view path);
+  /// Leaves whichever result screen is on top by its back key, and gives what the lobby was asked to show; null when
+  /// the lobby never came.
+  Ptr<GameRuleParameter_Lobby> ReachLobby();
 
   static Ref<GameRule_InGame> Rule();
   static Ref<ObjectManager> World() { return ObjectManager::Instance(); }

@@ -11,6 +11,7 @@
 #include "framework/core/tables/QvTable.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "support/base/CapturedLog.h"
+#include "support/engine/FreshResources.h"
 
 /// A test on the packed content, without a scene. Tables load on first use, so sheets are changed before that.
 class ContentTest : public testing::Test {
@@ -19,6 +20,7 @@ class ContentTest : public testing::Test {
   using Row = std::map<std::string, std::string>;
 
   ContentTest() {
+    ForgetMountedFiles();
     Resources::MountPackedBundles();
     Random::Seed(1);
     ForgetTables();

@@ -20,6 +20,8 @@
 #include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
+#include "services/signin/SignIn.h"
+#include "services/standin/StandIn.h"
 #include "startup/OptionManager.h"
 #include "support/game/GameData.h"
 
@@ -68,6 +70,12 @@ ServerTest::ServerTest() {
   // The settings outlive the world, as they do in the game, so a test that ran before would hand on its player's
   // sign-in platform and choices.
   *OptionManager::State() = OptionState();
+  // So do the sign-in stand-ins, which would still be signed in as the person of the test before, and their answer.
+  for (SignInProvider* provider :
+       {&SignInProvider::GameService(), &SignInProvider::Facebook(), &SignInProvider::Apple()})
+    provider->SignOut();
+  AuthService::Default().SignOut();
+  StandIn::automaticAnswer.reset();
   StartGuestsAlone();
   Random::Seed(1);
   LoadGameData();

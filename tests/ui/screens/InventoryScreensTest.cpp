@@ -55,6 +55,19 @@ class InventoryScreens : public WealthyPlayerTest {
   static std::string TextOf(Ref<Component> screen, std::string_view name) {
     return Part(screen, name)->GetComponentInChildren<Text>()->GetText();
   }
+  /// Grants that many of a select box and opens its popup on them; empty when the table has no such box.
+  Ref<UIPopup_ItemInfo_Select> OpenSelectBox(const std::string& tid, int count) {
+    const auto box = GameTable_Item::Instance()->FindItemData(eItemType::SELECTBOX, tid);
+    if (!box) return {};
+    Arrange([&](Server::Player& player) {
+      RandomBoxProcessResult gains;
+      gains.AddItem(*box, count);
+      player.Grant(gains);
+    });
+    const auto popup = Open<UIPopup_ItemInfo_Select>();
+    popup->Set(Me()->GetSelectBox(tid), true);
+    return popup;
+  }
   static void Press(Ref<Component> screen, std::string_view name) {
     Part(screen, name)->GetComponent<Button>()->Press();
     Step(2);
@@ -366,15 +379,8 @@ TEST_F(InventoryScreens, TheSortControlAnnouncesToListsThatCameAfterIt) {
 }
 
 TEST_F(InventoryScreens, ABoxOfCharactersOffersThemAndGivesThePickedOne) {
-  const auto box = GameTable_Item::Instance()->FindItemData(eItemType::SELECTBOX, "Select_Character");
-  ASSERT_TRUE(box);
-  Arrange([&](Server::Player& player) {
-    RandomBoxProcessResult gains;
-    gains.AddItem(*box, 2);
-    player.Grant(gains);
-  });
-  const auto popup = Open<UIPopup_ItemInfo_Select>();
-  popup->Set(Me()->GetSelectBox("Select_Character"), true);
+  const auto popup = OpenSelectBox("Select_Character", 2);
+  ASSERT_TRUE(popup);
   Step(2);
 
   std::vector<Ref<UIList_Slot_Actor>> offered;
@@ -400,15 +406,8 @@ TEST_F(InventoryScreens, ABoxOfCharactersOffersThemAndGivesThePickedOne) {
 }
 
 TEST_F(InventoryScreens, HoldingPlusCountsOneAtATapAndFasterLaterButNeverPastTheBoxes) {
-  const auto box = GameTable_Item::Instance()->FindItemData(eItemType::SELECTBOX, "Select_Core");
-  ASSERT_TRUE(box);
-  Arrange([&](Server::Player& player) {
-    RandomBoxProcessResult gains;
-    gains.AddItem(*box, 40);
-    player.Grant(gains);
-  });
-  const auto popup = Open<UIPopup_ItemInfo_Select>();
-  popup->Set(Me()->GetSelectBox("Select_Core"), true);
+  const auto popup = OpenSelectBox("Select_Core", 40);
+  ASSERT_TRUE(popup);
   Step(1);
   const auto plus = Part(popup, "Plus")->GetComponent<Qv::UIEventer_ClickHandler>();
   ASSERT_TRUE(plus);

@@ -140,6 +140,8 @@ void QvFramework::OnDestroy() {
   }
   _registedComponentList.clear();
   SingletonContainer::Release();
+  // A pause that a lesson or a popup left would otherwise stop the clock of the next shell.
+  TimeUtils::ResetTimeScales();
   _instance = nullptr;
   ShellState::exists = false;
 }

@@ -60,6 +60,13 @@ void TimeUtils::SetTimeScale(float fRatio, int nTimeLayer, float fTime) {
   timeScalesLerp.push_back({.layer = nTimeLayer, .start = current, .target = fRatio, .elapsed = 0, .totalTime = fTime});
 }
 
+void TimeUtils::ResetTimeScales() {
+  timeScales.clear();
+  timeScalesLerp.clear();
+  smoothRealTime.reset();
+  Refresh();
+}
+
 void TimeUtils::Refresh() {
   float scale = 1;
   // Clamping each factor keeps two negative layers from cancelling out.

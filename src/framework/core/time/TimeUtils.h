@@ -29,6 +29,8 @@ class TimeUtils {
   static void SetTimeScale(float fRatio, int nTimeLayer, float fTime);
   static void SetTimeScale(float, int, bool) = delete;
   static void Refresh();
+  /// Forgets the factor of every layer, and the changes under way, as a shell that starts again has none.
+  static void ResetTimeScales();
   /// Advances the moving layers. The shell calls it once a frame.
   static void Update();
 
