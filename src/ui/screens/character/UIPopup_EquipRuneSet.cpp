@@ -56,6 +56,12 @@ int UIPopup_EquipRuneSet::SocketCount() const { return _curItem ? _curItem->GetR
 void UIPopup_EquipRuneSet::Refresh() {
   if (!_curItem) return;
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  // The picked emblem's own information can sell it or break it up while the picker stays open; the server would
+  // refuse to mount an emblem that has gone from the bag, so the pick goes with it.
+  if (_selectedRune) {
+    const Ptr<ServerData_Item_Rune> held = me->FindRuneItemState(_selectedRune->uniqueID);
+    _selectedRune = held && held->ownerUniqueID == kNoID ? held : nullptr;
+  }
   if (_itemSlot) {
     _itemSlot->Init(_curItem);
     _itemSlot->SetEquipGrade(_curItem);
