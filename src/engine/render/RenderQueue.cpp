@@ -6,6 +6,9 @@ namespace {
 
 /// A mesh whose bounds are smaller than this on screen is drawn in its coarse form.
 constexpr float kFineDetailPixels = 45;
+/// Below this its round shapes are drawn with fewer sides, which is where a figure in battle stands on a phone's
+/// screen.
+constexpr float kCloseUpPixels = 160;
 /// In a crowd every figure is drawn in its coarse form, but for the outlined ones, which are the player's own.
 constexpr int kCrowdSize = 12;
 
@@ -224,10 +227,14 @@ void RenderQueue::ChooseDetail() {
   const bool crowded = std::ranges::count_if(meshes, isFigure) > kCrowdSize;
   for (MeshDraw& draw : meshes) {
     const float depth = std::max(view.DepthOf(draw.bounds.center), view.lens.nearClip);
-    const bool fine = Quality::Level() > Quality::kLow &&
-                      draw.bounds.radius * view.PixelsPerUnit(depth) >= kFineDetailPixels &&
+    const float pixels = draw.bounds.radius * view.PixelsPerUnit(depth);
+    const bool fine = Quality::Level() > Quality::kLow && pixels >= kFineDetailPixels &&
                       !(crowded && isFigure(draw) && !draw.outline);
-    if (!fine && draw.mesh->coarse) draw.mesh = draw.mesh->coarse.Get();
+    if (!fine && draw.mesh->coarse) {
+      draw.mesh = draw.mesh->coarse.Get();
+    } else if (fine && pixels < kCloseUpPixels && draw.mesh->middle) {
+      draw.mesh = draw.mesh->middle.Get();
+    }
     draw.inked = fine && isFigure(draw) && Quality::Level() == Quality::kHigh;
   }
 }

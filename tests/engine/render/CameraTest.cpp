@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/mesh/MeshFile.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "support/engine/WorldTest.h"
@@ -224,6 +225,25 @@ TEST_F(CameraTest, TranslucentThingsShareOneDrawFromFarToNear) {
   EXPECT_NEAR(corner(0).position.z, 2, 0.51f) << "decals lie under the rest";
   EXPECT_EQ(corner(1).position.z, 3);
   EXPECT_EQ(corner(2).color[3], 0) << "added light hides nothing";
+}
+
+TEST_F(CameraTest, AFiguresRoundShapesHaveFewerSidesTheSmallerItIsOnScreen) {
+  const Ptr<Mesh> figure = MeshFile::Build("Figure", [](std::string_view) {
+    return std::optional<std::string>(R"(<Mesh><Ball joint="Head"/><Ball joint="Chest" at="0 -1 0"/></Mesh>)");
+  });
+  const Material material(Shader::Toon, BlendMode::Opaque);
+  const std::array<Matrix4, 2> pose{};
+  // Ten away, each unit of its bounds' radius is about 83 pixels on the screen.
+  const std::pair<float, Mesh*> cases[] = {
+      {0.4f, figure->coarse.Get()}, {1, figure->middle.Get()}, {1.8f, figure->middle.Get()}, {2.5f, figure.Get()}};
+  for (const auto& [radius, form] : cases) {
+    queue.Begin(Look().view);
+    queue.AddMesh(*figure, material, pose, {{}, radius});
+    queue.Finish();
+    EXPECT_EQ(queue.meshes.at(0).mesh, form) << radius;
+  }
+  EXPECT_LT(figure->middle->indices.size(), figure->indices.size());
+  EXPECT_LT(figure->coarse->indices.size(), figure->middle->indices.size());
 }
 
 TEST_F(CameraTest, LowQualityDropsLampsAndDetail) {

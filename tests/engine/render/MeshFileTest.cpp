@@ -102,6 +102,19 @@ TEST(MeshFile, TheCoarseFormIsSmallerAndNumbersItsJointsAlike) {
   EXPECT_EQ(mesh->joints.at(mesh->halo->vertices[0].joint), "Head");
 }
 
+TEST(MeshFile, AFiguresMiddleFormHasTheFineShapesWithFewerSides) {
+  const Ptr<Mesh> mesh = Build(R"(<Box joint="Hair" detail="fine"/><Ball joint="Head"/>)");
+  const Mesh& middle = *mesh->middle;
+  EXPECT_LT(middle.indices.size(), mesh->indices.size());
+  EXPECT_GT(middle.indices.size(), mesh->coarse->indices.size());
+  EXPECT_EQ(middle.vertices.at(0).joint, mesh->vertices.at(0).joint) << "the box only the fine form has";
+  EXPECT_EQ(middle.coarse, mesh->coarse) << "what is drawn coarsely under it";
+
+  const Ptr<Mesh> given = Build(R"(<Ball joint="Head" sides="12"/><Ball joint="Chest" sides="8"/>)");
+  EXPECT_EQ(given->middle->indices, given->indices);
+  EXPECT_EQ(Build(R"(<Ball/>)")->middle, nullptr) << "a rigid mesh is drawn fine or coarse";
+}
+
 TEST(MeshFile, FaultsNameTheirFileAndLine) {
   const Files parts{{"Loop", "<Mesh><Use mesh=\"Loop\"/></Mesh>"}, {"Bad", "<Mesh>\n\n<Cube/></Mesh>"}};
   const std::pair<const char*, const char*> cases[] = {

@@ -47,7 +47,9 @@ class Mesh {
   std::vector<uint32_t> indices;
   /// The names of the objects that carry the parts; the empty name is the renderer's own object.
   std::vector<std::string> joints;
-  /// The same shapes with fewer triangles, for when they are small on screen.
+  /// For a figure, the same shapes with fewer sides, for when it is no larger on screen than in a battle on a phone.
+  Ptr<Mesh> middle;
+  /// The same shapes with fewer triangles and without the finest, for when they are small on screen.
   Ptr<Mesh> coarse;
   /// Light that is added over the solid shapes. In it, a normal is an offset across the screen.
   Ptr<Mesh> halo;

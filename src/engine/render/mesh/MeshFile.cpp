@@ -19,6 +19,15 @@ constexpr size_t kMaxVertices = 500'000;
 
 ENUM(Detail, any, fine, coarse);
 
+/// A level of detail: the elements that it takes, and the sides of round shapes whose number is not given, which follow
+/// the square root of their radius.
+struct Form {
+  Detail detail;
+  float sidesPerRoot;
+  int fewestSides, mostSides;
+};
+constexpr Form kFine{Detail::fine, 36, 5, 28}, kMiddle{Detail::fine, 24, 5, 20}, kCoarse{Detail::coarse, 17, 4, 14};
+
 /// Points written as "x y, x y".
 template <class Point>
 struct PointList : std::vector<Point> {};
@@ -159,7 +168,7 @@ void Weld(Mesh& mesh) {
 /// Turns a description into triangles at one level of detail.
 class Builder {
  public:
-  Builder(const MeshFile::Reader& read, Detail detail, std::vector<std::string> joints) : _read(read), _detail(detail) {
+  Builder(const MeshFile::Reader& read, Form form, std::vector<std::string> joints) : _read(read), _form(form) {
     _solid->joints = std::move(joints);
   }
 
@@ -241,7 +250,7 @@ class Builder {
 
   void AddElement(const Document& document, pugi::xml_node node, Context context) {
     const Element element = ReadAttributes(node, context);
-    if (element.detail != Detail::any && element.detail != _detail) return;
+    if (element.detail != Detail::any && element.detail != _form.detail) return;
     AddCopies(document, node, element, context);
     if (!element.mirror) return;
     context.mirrored = !context.mirrored;
@@ -285,12 +294,11 @@ class Builder {
   int SidesFor(float radius, const Finish& finish) const {
     if (finish.sides >= 3) return finish.sides;
     const float root = std::sqrt(std::abs(radius));
-    return _detail == Detail::fine ? Math::Clamp(Math::RoundToInt(root * 36), 5, 28)
-                                   : Math::Clamp(Math::RoundToInt(root * 17), 4, 14);
+    return Math::Clamp(Math::RoundToInt(root * _form.sidesPerRoot), _form.fewestSides, _form.mostSides);
   }
 
   Shape MakeShape(std::string_view kind, const Element& element, const Finish& finish) const {
-    const bool fine = _detail == Detail::fine;
+    const bool fine = _form.detail == Detail::fine;
     if (kind == "Box") return Shapes::Box(element.SizeAs<Vector3>(), fine ? element.bevel : 0, element.taper);
     if (kind == "Plane") return Shapes::Plane(element.SizeAs<Vector2>());
     if (kind == "Plate") return Shapes::Plate(Required(element.outline, "outline"), element.ridge);
@@ -367,7 +375,7 @@ class Builder {
   }
 
   const MeshFile::Reader& _read;
-  Detail _detail;
+  Form _form;
   std::map<std::string, Document> _documents;
   Ptr<Mesh> _solid = New<Mesh>(), _halo = New<Mesh>();
 };
@@ -383,8 +391,13 @@ std::optional<std::string> MeshFile::ReadResource(std::string_view address) {
 
 Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
   try {
-    const Ptr<Mesh> mesh = Builder(read, Detail::fine, {}).Build(std::string(address));
-    mesh->coarse = Builder(read, Detail::coarse, mesh->joints).Build(std::string(address));
+    const Ptr<Mesh> mesh = Builder(read, kFine, {}).Build(std::string(address));
+    mesh->coarse = Builder(read, kCoarse, mesh->joints).Build(std::string(address));
+    // Only figures are drawn between close-ups and crowds; copies of a rigid mesh in two forms would not go together.
+    if (mesh->joints.size() > 1) {
+      mesh->middle = Builder(read, kMiddle, mesh->joints).Build(std::string(address));
+      mesh->middle->coarse = mesh->coarse;
+    }
     mesh->joints = mesh->coarse->joints;
     return mesh;
   } catch (const std::invalid_argument& error) {
