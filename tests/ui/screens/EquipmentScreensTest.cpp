@@ -107,6 +107,26 @@ TEST_F(EquipmentScreens, ARuneSellsForItsPricePlusItsGradeTimesTheGradeValue) {
             Format("{0:N0}", expected));
 }
 
+TEST_F(EquipmentScreens, TheInformationOfARuneSoldFromAnotherClosesRatherThanOfferItForSaleAgain) {
+  const int64_t rune = GiveRune("Rune_Edge_4");
+  const auto under = Open<UIPopup_ItemInfoRune>();
+  under->Set(Rune(rune), nullptr, false);
+  const auto over = QvUIManager::OpenPopup<UIPopup_ItemInfoRune>();
+  over->Set(Rune(rune), nullptr, false);
+  Step(30);
+  ASSERT_NE(under, over);
+  Part(over, "btn_Sell")->GetComponent<Button>()->Press();
+  Step(2);
+  const auto notice = QvUIManager::GetUIPopup<UIPopup_Notice>();
+  ASSERT_TRUE(notice);
+  Part(notice, "Accept")->GetComponent<Button>()->Press();
+  Settle();
+  Step(60);
+  ASSERT_FALSE(Me()->FindRuneItemState(rune));
+  EXPECT_FALSE(under && under->Object()->IsActiveInHierarchy());
+  EXPECT_FALSE(over && over->Object()->IsActiveInHierarchy());
+}
+
 TEST_F(EquipmentScreens, TheEquipmentButtonsFollowThePieceAndItsWearer) {
   const int64_t ingot = GiveEquipment("Equip_Ingot_1");
   const int64_t free = GiveEquipment("Equip_Weapon_SSR");

@@ -69,6 +69,9 @@ bool UIPopup_ItemInfoRune::IsSymbol() const {
 void UIPopup_ItemInfoRune::Refresh() {
   if (!_curItem) return;
   const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  // Another screen, or another information of the same rune, may have sold it, broken it up or spent it in a combine;
+  // what is left here would offer it for sale again, which the server refuses.
+  if (!_showOnly && _curItem->uniqueID != kNoID && !me->FindRuneItemState(_curItem->uniqueID)) return ClosePopup();
   const auto row = RuneRow();
   const Ptr<ServerData_Actor_Client> owner = me->GetActorData(_curItem->ownerUniqueID);
   const int setCount = owner && row && row->setItemData ? row->setItemData->GetSetItemCount(*me, owner->rune) : 0;
