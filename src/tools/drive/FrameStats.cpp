@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/Memory.h"
@@ -56,9 +57,11 @@ void SetSpread(Json& report, const char* name, std::vector<float> values) {
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs) {
   Json report;
   report.Set("frames", frames.size());
-  report.Set("peak_memory_mb", PeakMemoryMegabytes());
+  // What is held now is read first: the pages touched since the peak was read could otherwise put it above the peak.
+  const long resident = ResidentMegabytes();
+  report.Set("peak_memory_mb", std::max(PeakMemoryMegabytes(), resident));
   report.Set("heap_mb", HeapMegabytes());
-  report.Set("resident_mb", ResidentMegabytes());
+  report.Set("resident_mb", resident);
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);
