@@ -92,12 +92,15 @@ void GameActor::SetAllInstantiateMaterials() {
   _shadowMesh = Object()->FindDescendant(GameDefine::ACTOR_SHADOWMESH);
   if (_shadowMesh) _shadowMeshDefSize = _shadowMesh->LocalScale();
 
-  for (const Ref<MeshRendererBase> renderer : Object()->GetComponentsInChildren<MeshRendererBase>()) {
-    if (renderer->Object() == _shadowMesh || !renderer->material) continue;
-    _renderers.push_back(renderer);
-    _materials.push_back(IsENPC() ? renderer->material : renderer->OwnMaterial());
-    if (!IsENPC() && !GetTableData()->hideSilhouette) AddOutline(renderer->Object());
-  }
+  // Visited without a list of them, as an enemy does this as it appears in the middle of a fight.
+  Object()->ForEachComponentInChildren<MeshRendererBase>(false, [this](MeshRendererBase& renderer) {
+    if (renderer.Object() == _shadowMesh || !renderer.material) return;
+    _renderers.push_back(&renderer);
+    _materials.push_back(IsENPC() ? renderer.material : renderer.OwnMaterial());
+  });
+  // An outline is a component, which the visit must not add.
+  if (IsENPC() || GetTableData()->hideSilhouette) return;
+  for (const Ref<Renderer> renderer : _renderers) AddOutline(renderer->Object());
 }
 
 /// The player's side shows through walls.

@@ -7,6 +7,8 @@
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/control/GameControllerSets.h"
+#include "engine/render/renderers/MeshOutline.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/time/TimeUtils.h"
@@ -155,6 +157,16 @@ TEST_F(ScriptedLevel, EnemiesThatAppearMidFightFindTheirArrowsAndIconListsMade) 
         0.5f);
     EXPECT_LT(most, uint64_t{kWave * 2}) << "the frames after a wave of " << kWave << ", " << enemies << " enemies";
   }
+}
+
+TEST_F(ScriptedLevel, TheSquadShowsThroughWallsAndTheEnemiesItMeetsDoNot) {
+  StartScript(R"("GAME_ENABLEAI false", "SPAWN_ENPC ENPC_002_Thug count=2")");
+  ASSERT_EQ(World()->CreatedActor_ENPC().size(), 2u);
+  const auto outlines = [](Ref<GameActor> actor) { return actor->Object()->GetComponentsInChildren<MeshOutline>(); };
+  const std::vector<Ref<MeshOutline>> ours = outlines(Player());
+  EXPECT_FALSE(ours.empty());
+  for (const Ref<MeshOutline> outline : ours) EXPECT_TRUE(outline->GetComponent<MeshRendererBase>());
+  for (const Ref<GameActor_ENPC> enemy : World()->CreatedActor_ENPC()) EXPECT_TRUE(outlines(enemy).empty());
 }
 
 TEST_F(ScriptedLevel, SpawnsFillTheirRegionAlikeEachTimeAndWaitsSeeThemFall) {
