@@ -11,6 +11,7 @@
 #include "framework/core/config/GEnv.h"
 #include "framework/core/config/QvAfxPref.h"
 #include "framework/core/input/QvInputManager.h"
+#include "framework/core/shell/QvInitializer.h"
 #include "framework/core/shell/Singleton.h"
 #include "framework/core/time/IQvAutoUpdater.h"
 #include "framework/core/time/TimeUtils.h"
@@ -140,8 +141,10 @@ void QvFramework::OnDestroy() {
   }
   _registedComponentList.clear();
   SingletonContainer::Release();
-  // A pause that a lesson or a popup left would otherwise stop the clock of the next shell.
+  // A pause that a lesson or a popup left would otherwise stop the clock of the next shell, which is also started
+  // afresh.
   TimeUtils::ResetTimeScales();
+  QvInitializer::OnShellEnded();
   _instance = nullptr;
   ShellState::exists = false;
 }

@@ -56,6 +56,8 @@ class QvInitializer : public Component {
 
   void Describe(Fields& f) override;
   void OnWake() override;
+  /// The next one starts the framework that comes after the one that has ended.
+  static void OnShellEnded() { _initialized = false; }
 
  private:
   static inline bool _initialized = false;
