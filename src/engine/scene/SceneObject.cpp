@@ -197,14 +197,20 @@ void SceneObject::ApplyLocalPose(Vector3 position, Quaternion rotation, Vector3 
 }
 
 void SceneObject::MarkMatrixStale() {
-  // A fresh matrix has fresh ancestors, so below a stale one all are stale already.
-  if (std::exchange(_matrixStale, true)) return;
-  for (const Owned& child : _children) child->MarkMatrixStale();
+  _matrixStale = true;
+  ++poseEpoch;
+}
+
+void SceneObject::CheckMatrix() const {
+  if (_parent && _parent->PoseVersion() != _parentVersion) _matrixStale = true;
+  if (_matrixStale) RefreshMatrix();
+  _checkedAt = poseEpoch;
 }
 
 void SceneObject::RefreshMatrix() const {
   const Matrix4 local = Matrix4::Compose(_localPosition, _localRotation, _localScale);
-  _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+  _localToWorld = _parent ? _parent->_localToWorld * local : local;
+  _parentVersion = _parent ? _parent->_poseVersion : 0;
   _matrixStale = false;
   ++_poseVersion;
 }

@@ -97,7 +97,7 @@ class SceneObject final : public Tracked {
   void LookAt(Vector3 point, Vector3 up = Vector3::Up()) { SetForward(point - Position(), up); }
 
   const Matrix4& LocalToWorld() const {
-    if (_matrixStale) RefreshMatrix();
+    if (_checkedAt != poseEpoch) CheckMatrix();
     return _localToWorld;
   }
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
@@ -211,27 +211,36 @@ class SceneObject final : public Tracked {
   void NotifyComponents(void (Component::*hook)());
   void NotifyTreeOfNewParent();
   void MarkMatrixStale();
+  /// Brings the matrix up to date with the poses of this object and its ancestors.
+  void CheckMatrix() const;
   void RefreshMatrix() const;
   /// Sets the pose on behalf of an animation, identified by a number other than 0, which then owns it.
   void SetLocalPoseFor(uint32_t animation, Vector3 position, Quaternion rotation, Vector3 scale);
   void ApplyLocalPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
   static inline uint32_t poseTakeovers = 0;
+  /// Moves on whenever any pose or parent changes. A matrix checked since then is up to date without looking at its
+  /// ancestors.
+  static inline uint64_t poseEpoch = 1;
 
   // What posing and activating touch comes first, so that posing a figure's bones reads as few cache lines as it can.
-  // A change of pose marks every descendant's matrix stale, which reads only the flags and the children, so those lead.
+  // A change of pose marks only the object's own matrix stale: its descendants see that their parent's version moved
+  // when they are next read, so that moving a figure does not walk the tree of its bones.
   /// The animation that set the pose last, or 0 when anything else did.
   uint32_t _poseOwner = 0;
+  /// The parent's version that the matrix was made from.
+  mutable uint32_t _parentVersion = 0;
+  mutable uint64_t _checkedAt = 0;
   mutable bool _matrixStale = true;
   bool _watchesPose = false;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
-  std::vector<Owned> _children;
   SceneObject* _parent = nullptr;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
   mutable uint32_t _poseVersion = 0;
+  std::vector<Owned> _children;
   bool _dying = false;
   int _layer = 0;
   mutable Matrix4 _localToWorld;

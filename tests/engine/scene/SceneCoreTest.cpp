@@ -197,6 +197,65 @@ TEST_F(SceneCore, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+TEST_F(SceneCore, AWorldPoseFollowsEveryChangeAboveItAndOnlyThose) {
+  const Ref<SceneObject> top = SceneObject::Create("top");
+  const Ref<SceneObject> middle = SceneObject::Create("middle", top);
+  const Ref<SceneObject> leaf = SceneObject::Create("leaf", middle);
+  const Ref<SceneObject> other = SceneObject::Create("other");
+  const Ref<SceneObject> sibling = SceneObject::Create("sibling", middle);
+  leaf->SetLocalPosition({0, 0, 1});
+  other->SetLocalPosition({0, 5, 0});
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Vector3 leafAfter;
+    bool leafMoves;
+  };
+  const Case cases[] = {
+      {"the top moves",
+       [&] {
+         top->SetLocalPosition({1, 0, 0});
+       },
+       {1, 0, 1},
+       true},
+      {"the middle turns", [&] { middle->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {2, 0, 0}, true},
+      {"an unrelated object moves",
+       [&] {
+         other->SetLocalPosition({0, 6, 0});
+       },
+       {2, 0, 0},
+       false},
+      {"a sibling moves",
+       [&] {
+         sibling->SetLocalPosition({0, 1, 0});
+       },
+       {2, 0, 0},
+       false},
+      {"the middle moves to another parent", [&] { middle->SetParent(other, false); }, {1, 6, 0}, true},
+      {"the middle becomes a root", [&] { middle->SetParent(nullptr, false); }, {1, 0, 0}, true},
+      {"the top moves, no longer above",
+       [&] {
+         top->SetLocalPosition({9, 9, 9});
+       },
+       {1, 0, 0},
+       false},
+      {"the leaf itself moves",
+       [&] {
+         leaf->SetLocalPosition({0, 0, 2});
+       },
+       {2, 0, 0},
+       true},
+  };
+  for (const Case& c : cases) {
+    const uint32_t before = leaf->PoseVersion();
+    EXPECT_EQ(leaf->PoseVersion(), before) << "reading twice, before " << c.change;
+    c.make();
+    EXPECT_LT(Vector3::Distance(leaf->Position(), c.leafAfter), 1e-5f) << c.change;
+    EXPECT_EQ(leaf->PoseVersion() != before, c.leafMoves) << c.change;
+  }
+}
+
 Routine Note(std::string text) {
   trace.push_back(text);
   co_return;
