@@ -140,26 +140,55 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       {Shader::Unlit, BlendMode::Additive, false, true},
       {Shader::Unlit, BlendMode::Alpha, true},
   };
+  // Grading is done as colours are written where nothing reads the picture, and left to the post pass where it does.
+  const std::optional<PostSettings> gradings[] = {std::nullopt, PostSettings{.vignette = 0.3f, .saturation = -20}};
+  const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};
+  {
+    // The post effects are prepared for each shape of picture as it is first drawn, which is not the warm-up's to do.
+    RenderQueue prepare;
+    prepare.Begin(view);
+    prepare.post = gradings[1];
+    prepare.Finish();
+    RenderQueue::drawNow(prepare, nullptr);
+  }
   for (const Case& kind : cases) {
-    Material material(kind.shader, kind.blend);
-    if (kind.textured) material.texture = picture;
-    RenderQueue queue;
-    queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}});
-    queue.sun = {.direction = Vector3{0, -1, 0.2f}.Normalized(), .color = Color::White(), .shadows = true};
-    const Vector3 place{0.5f, -0.5f, 4};
-    if (kind.lamp) queue.pointLights.push_back({.position = place, .range = 2, .color = Color::White()});
-    const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
-    // A joint stretched along one axis goes to the device as a whole matrix.
-    const std::array<Matrix4, 2> pose{
-        at, Matrix4::Compose(place, Quaternion::Identity(), {1, kind.stretched ? 1.5f : 1, 1})};
-    const std::span<const Matrix4> joints = std::span(pose).first(kind.jointed ? 2 : 1);
-    // Two copies, which a rigid mesh draws together.
-    for (int copy = 0; copy < 2; ++copy) queue.AddMesh(*box, material, joints, {place, 1});
-    queue.AddShadow(*box, joints, {place, 1}, place.y - 1);
-    queue.Finish();
-    EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
-        << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
-        << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched;
+    for (const std::optional<PostSettings>& grading : gradings) {
+      Material material(kind.shader, kind.blend);
+      if (kind.textured) material.texture = picture;
+      RenderQueue queue;
+      queue.Begin(view);
+      queue.post = grading;
+      queue.sun = {.direction = Vector3{0, -1, 0.2f}.Normalized(), .color = Color::White(), .shadows = true};
+      const Vector3 place{0.5f, -0.5f, 4};
+      if (kind.lamp) queue.pointLights.push_back({.position = place, .range = 2, .color = Color::White()});
+      const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+      // A joint stretched along one axis goes to the device as a whole matrix.
+      const std::array<Matrix4, 2> pose{
+          at, Matrix4::Compose(place, Quaternion::Identity(), {1, kind.stretched ? 1.5f : 1, 1})};
+      const std::span<const Matrix4> joints = std::span(pose).first(kind.jointed ? 2 : 1);
+      // Two copies, which a rigid mesh draws together.
+      for (int copy = 0; copy < 2; ++copy) queue.AddMesh(*box, material, joints, {place, 1});
+      queue.AddShadow(*box, joints, {place, 1}, place.y - 1);
+      queue.Finish();
+      EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
+          << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
+          << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched << ", graded "
+          << grading.has_value();
+    }
+  }
+  // The sky, and the background that grading paints.
+  const Ptr<Material> sky = New<Material>(Shader::Sky);
+  for (const ClearMode clear : {ClearMode::Skybox, ClearMode::SolidColor}) {
+    for (const std::optional<PostSettings>& grading : gradings) {
+      RenderQueue queue;
+      queue.Begin(view);
+      queue.post = grading;
+      queue.clearMode = clear;
+      queue.atmosphere.skybox = sky;
+      queue.Finish();
+      EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
+          << "clear " << int(clear) << ", graded " << grading.has_value();
+    }
   }
 }
 

@@ -16,6 +16,17 @@ constexpr float kSide = 256;
 constexpr Vector3 kNear{0, 0, 3}, kFar{0, 0, 12};
 constexpr float kLampRange = 1;
 
+/// Grading that the world's shaders do as they write, because nothing in it reads other pixels.
+constexpr PostSettings kGrading{.vignette = 0.2f, .contrast = 10};
+
+/// Draws the queue as a world caught for the post pass or without grading is drawn, and again graded as it is written.
+void DrawBothWays(RenderQueue& queue) {
+  queue.post.reset();
+  RenderQueue::drawNow(queue, nullptr);
+  queue.post = kGrading;
+  RenderQueue::drawNow(queue, nullptr);
+}
+
 /// How a surface's joints go to its program.
 enum class Joints { kRigid, kCompact, kStretched };
 
@@ -45,7 +56,19 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
     }
   }
   queue.Finish();
-  RenderQueue::drawNow(queue, nullptr);
+  DrawBothWays(queue);
+}
+
+/// The sky, and the background that grading paints in place of a clear.
+void DrawSky() {
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {kSide, kSide}});
+  queue.clearMode = ClearMode::Skybox;
+  queue.atmosphere.skybox = New<Material>(Shader::Sky);
+  queue.Finish();
+  DrawBothWays(queue);
+  queue.clearMode = ClearMode::SolidColor;
+  DrawBothWays(queue);
 }
 
 }  // namespace
@@ -65,6 +88,7 @@ void Run() {
       }
     }
   }
+  DrawSky();
 }
 
 }  // namespace WorldWarmUp

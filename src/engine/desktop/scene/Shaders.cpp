@@ -6,8 +6,8 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",    "POINT_LIGHTS",
-                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS"};
+constexpr std::array kFeatureNames{"JOINTED",    "TOON",        "TEXTURED",    "DISSOLVE",       "POINT_LIGHTS", "LENS",
+                                   "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS", "GRADED"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -20,8 +20,10 @@ float Hash(vec3 cell) { return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719)
 
 // The post effects' colour grading, done as each colour is written, which spares the pass over the finished picture.
 // It is affine, so it commutes with blending: a colour that blending adds to what is there takes none of its lift.
-// Without grading its values leave every colour exactly as it was, and the programs stay the same either way.
+// A world caught for the post pass is graded there instead, and a world without grading is written as it is: their
+// programs leave the grading out, which spares the driver about a seventh of its work on a battle's picture.
 constexpr std::string_view kGrading = R"(
+#ifdef GRADED
 uniform vec4 uWorldGrade;  // vignette, contrast, saturation, share of the contrast's lift that this blending keeps
 uniform vec4 uPicture;     // the size of a pixel as a share of the picture
 vec3 Graded(vec3 color, float lift) {
@@ -31,6 +33,12 @@ vec3 Graded(vec3 color, float lift) {
   color = mix(vec3(dot(color, vec3(0.3, 0.59, 0.11))), color, uWorldGrade.z);
   return color * max(1.0 - uWorldGrade.x * dot(fromCenter, fromCenter) * 3.5, 0.0);
 }
+// With the share of the lift that the draw's blending keeps.
+vec3 GradedAsBlended(vec3 color) { return Graded(color, uWorldGrade.w); }
+#else
+vec3 Graded(vec3 color, float lift) { return color; }
+vec3 GradedAsBlended(vec3 color) { return color; }
+#endif
 )";
 
 constexpr std::string_view kMeshInput = R"(
@@ -164,7 +172,7 @@ void main() {
   if (left <= 0.0) discard;
   if (left < 0.12) color = uDissolve.rgb;
 #endif
-  oColor = vec4(Graded(mix(color + uIllumination.rgb, uFogColor.rgb, fog), uWorldGrade.w), uTint.a);
+  oColor = vec4(GradedAsBlended(mix(color + uIllumination.rgb, uFogColor.rgb, fog)), uTint.a);
 }
 )";
 

@@ -46,6 +46,8 @@ class Shaders {
     kMotionBlur = 1 << 8,
     /// Every joint of a figure turns, moves and scales alike on all axes.
     kCompactJoints = 1 << 9,
+    /// The world's colours are graded as they are written; without it they are written as they are.
+    kGraded = 1 << 10,
   };
   static constexpr int kMaxPointLights = 4;
 

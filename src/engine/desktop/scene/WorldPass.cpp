@@ -156,20 +156,20 @@ void WorldPass::Clear() {
 }
 
 SceneProgram& WorldPass::Use(Shaders::Kind kind, unsigned features) {
-  SceneProgram& program = _shaders.Use(kind, features);
+  SceneProgram& program = _shaders.Use(kind, features | (_grade ? Shaders::kGraded : 0));
   const Atmosphere& air = _queue->atmosphere;
   program.Set("uViewProjection", _viewProjection);
   program.Set("uEye", _queue->view.position);
   program.Set("uFogColor", air.fogColor);
   program.Set("uFogRange", Vector4{air.fogStart, air.fogEnd > air.fogStart ? 1 / (air.fogEnd - air.fogStart) : 0});
-  program.Set("uPicture", Vector4{1 / _queue->view.size.x, 1 / _queue->view.size.y});
+  if (_grade) program.Set("uPicture", Vector4{1 / _queue->view.size.x, 1 / _queue->view.size.y});
   SetGradeLift(program, 1);
   return program;
 }
 
 void WorldPass::SetGradeLift(SceneProgram& program, float lift) {
-  const PostSettings none;
-  const PostSettings& grade = _grade ? *_grade : none;
+  if (!_grade) return;
+  const PostSettings& grade = *_grade;
   program.Set("uWorldGrade", Vector4{grade.vignette, 1 + grade.contrast / 100, 1 + grade.saturation / 100, lift});
 }
 
