@@ -13,6 +13,7 @@
 #include "framework/presentation/popup/QvUIManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/engine/WorldTest.h"
+#include "tools/drive/SoundLog.h"
 
 using testing::HasSubstr;
 
@@ -315,6 +316,17 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   // Without drawing there is nothing to weigh.
   ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.statsFile = file}), "");
   EXPECT_FALSE(Json::Parse(*Files::ReadText(file)).Contains("render_ratio"));
+}
+
+TEST(SoundLogTest, NotesTheClipsStartedOnlyWhileAsked) {
+  SoundLog log;
+  const Ptr<AudioClip> clip = New<AudioClip>("Level", std::vector<int16_t>(100, 1));
+  log.Play(0, clip, false, 1);
+  ASSERT_EQ(log.TakeStarts().size(), 1u);
+  log.NoteStarts(false);
+  log.Play(1, clip, false, 1);
+  log.SetVolume(1, 0.5f);
+  EXPECT_TRUE(log.TakeStarts().empty());
 }
 
 }  // namespace

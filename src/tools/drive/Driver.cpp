@@ -104,6 +104,8 @@ void Driver::OpenSoundFile() {
 void Driver::Play(const std::vector<PlayLine>& script) {
   for (const PlayLine& line : script) At(line, [&] { PlayCommand::For(line); });
   _measuring = !_options.statsFile.empty() && std::ranges::count(script, "measure", &PlayLine::command) == 0;
+  // Only a script that asks what was heard needs the clips noted, which a long run would otherwise keep by thousands.
+  _sounds->NoteStarts(std::ranges::count(script, "expect-sound", &PlayLine::command) > 0);
 
   _session.emplace();
   for (_nextLine = _options.firstLine; _nextLine < script.size() && !_handedOver;) {

@@ -8,8 +8,12 @@ SoundLog::~SoundLog() { Install(&_next); }
 
 void SoundLog::Play(int channel, const Ptr<AudioClip>& clip, bool loop, float volume) {
   Channel& played = _channels.at(channel);
-  played = {.clip = clip->Name(), .loops = loop, .playing = true, .volume = volume, .start = int(_starts.size())};
-  _starts.push_back({.clip = clip->Name(), .loops = loop, .loudest = volume});
+  played = {.clip = clip->Name(),
+            .loops = loop,
+            .playing = true,
+            .volume = volume,
+            .start = _noteStarts ? int(_starts.size()) : -1};
+  if (_noteStarts) _starts.push_back({.clip = clip->Name(), .loops = loop, .loudest = volume});
   _next.Play(channel, clip, loop, volume);
 }
 

@@ -28,6 +28,8 @@ class SoundLog : public AudioOutput {
 
   /// The clips started since the last call, in order.
   std::vector<Start> TakeStarts();
+  /// Whether the clips started are noted for `TakeStarts`. Unasked, they would pile up over a long run.
+  void NoteStarts(bool note) { _noteStarts = note; }
   /// The looping clips that can be heard now.
   std::vector<std::string> AudibleLoops() const;
 
@@ -44,4 +46,5 @@ class SoundLog : public AudioOutput {
   std::array<Channel, kChannels> _channels;
   std::vector<Start> _starts;
   bool _paused = false;
+  bool _noteStarts = true;
 };
