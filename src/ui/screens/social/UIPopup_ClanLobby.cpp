@@ -87,7 +87,9 @@ void UIPopup_ClanLobby::OnAwake() {
 
 void UIPopup_ClanLobby::OnEnable() {
   Base::OnEnable();
-  m_clanId = Me()->ClanID();
+  // Shown again after a screen that covered it, another clan's view goes on showing that clan and joins it, not the
+  // player's own.
+  if (!m_isViewinfo) m_clanId = Me()->ClanID();
   ShowPlaysLeft();
   if (m_clanId < 1) return;
   if (!m_isInitDone) GetClanInfo();
