@@ -143,6 +143,9 @@ void Lifecycle::Tick(ComponentType::Tick tick) {
   const auto [hook, name] = kTickHooks[tick];
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
     if (list.idle[i]) continue;
+    // Components lie far apart, and a drawn frame leaves none of them in the cache: the next one is fetched while this
+    // one's hook runs.
+    if (i + 1 < count) __builtin_prefetch(list.components[i + 1]);
     if (Component* component = list.components[i]) RunHook(*component, hook, name);
   }
 }
