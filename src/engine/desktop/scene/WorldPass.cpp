@@ -156,20 +156,26 @@ void WorldPass::Clear() {
 }
 
 SceneProgram& WorldPass::Use(Shaders::Kind kind, unsigned features) {
-  SceneProgram& program = _shaders.Use(kind, features | (_grade ? Shaders::kGraded : 0));
+  // Only the surfaces, most of the picture, leave the grading out of a frame that has none. The rest keep one program
+  // for every frame, because some of them are drawn in states that the warm-up cannot foresee, and a program of theirs
+  // first seen in a graded frame in the middle of a battle would be prepared there.
+  const bool graded = _grade || kind != Shaders::kSurface;
+  SceneProgram& program = _shaders.Use(kind, features | (graded ? Shaders::kGraded : 0));
   const Atmosphere& air = _queue->atmosphere;
   program.Set("uViewProjection", _viewProjection);
   program.Set("uEye", _queue->view.position);
   program.Set("uFogColor", air.fogColor);
   program.Set("uFogRange", Vector4{air.fogStart, air.fogEnd > air.fogStart ? 1 / (air.fogEnd - air.fogStart) : 0});
-  if (_grade) program.Set("uPicture", Vector4{1 / _queue->view.size.x, 1 / _queue->view.size.y});
+  if (!graded) return program;
+  program.Set("uPicture", Vector4{1 / _queue->view.size.x, 1 / _queue->view.size.y});
   SetGradeLift(program, 1);
   return program;
 }
 
 void WorldPass::SetGradeLift(SceneProgram& program, float lift) {
-  if (!_grade) return;
-  const PostSettings& grade = *_grade;
+  // Without grading its values leave every colour exactly as it was.
+  const PostSettings none;
+  const PostSettings& grade = _grade ? *_grade : none;
   program.Set("uWorldGrade", Vector4{grade.vignette, 1 + grade.contrast / 100, 1 + grade.saturation / 100, lift});
 }
 
@@ -258,7 +264,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
     program.Set("uUvTransform", Vector4{scale.x, scale.y, offset.x, offset.y});
   }
   SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
-  SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
+  if (_grade) SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
   Issue(program, draw);
 }
 
