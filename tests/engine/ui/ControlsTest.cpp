@@ -58,6 +58,32 @@ TEST_F(Controls, AButtonIsNotClickedByAFingerThatLeavesItOrScrolls) {
   EXPECT_THAT(events, ElementsAre("free", "row"));
 }
 
+TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
+  struct Case {
+    const char* elements;
+    Vector2 slip;
+    bool clicks;
+  };
+  constexpr const char* kStrip =
+      "<Scroll size='600' horizontal='true'><Row width='2000' height='600'>"
+      "<Button name='It' width='600' height='600'/></Row></Scroll>";
+  const Case kCases[] = {
+      {"<Scroll size='600'><Column><Button name='It' height='200'/></Column></Scroll>", {40, 0}, true},
+      {kStrip, {0, -40}, true},
+      {kStrip, {-40, 0}, false},
+      {"<Scroll size='600'><Column><Button name='It' height='2000'/></Column></Scroll>", {0, -40}, false},
+  };
+  for (const auto& [elements, slip, clicks] : kCases) {
+    const Ref<SceneObject> canvas = Show(elements);
+    events.clear();
+    Record(Find<Button>("It")->onClick, "click");
+    const Vector2 centre = BoxOf("It").Center();
+    Drag(centre, centre + slip);
+    EXPECT_EQ(events.size(), clicks) << elements << " " << slip.x << "," << slip.y;
+    canvas->DestroyNow();
+  }
+}
+
 TEST_F(Controls, AHandlerMayDestroyTheScreenThatItIsOn) {
   const Ref<SceneObject> canvas = Show("<Scroll><Button name='It' height='1000'/></Scroll>");
   Find<Button>("It")->onClick.Add(this, [canvas] { canvas->DestroyNow(); });

@@ -92,7 +92,7 @@ Ref<SceneObject> ChooseDragged(Ref<SceneObject> nearest, Vector2 direction) {
   for (Ref<SceneObject> object = nearest; object; object = object->Parent()) {
     if (AnyHandler(*object, PointerHandler::kDrag, wants)) return object;
   }
-  return nearest;
+  return nullptr;
 }
 
 void Begin(Press& press) {
@@ -110,8 +110,11 @@ void Move(Press& press) {
   if (!event.dragging) {
     const Vector2 travelled = event.position - event.pressPosition;
     if (travelled.Magnitude() < dragThreshold) return;
+    // A finger that wanders where nothing scrolls, as a mouse does in a click, is still pressing what it pressed.
+    const Ref<SceneObject> taker = ChooseDragged(press.dragged, travelled);
+    if (!taker) return;
     event.dragging = true;
-    press.dragged = ChooseDragged(press.dragged, travelled);
+    press.dragged = taker;
     if (press.pressed != press.dragged) {
       Send(std::exchange(press.pressed, nullptr), PointerHandler::kPress, &PointerHandler::OnPointerUp, event);
     }

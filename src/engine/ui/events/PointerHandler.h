@@ -38,7 +38,7 @@ class PointerHandler {
 
   /// A press that may become a drag.
   virtual void OnDragPossible(const PointerEvent& event) {}
-  /// False offers a drag that starts this way to the handlers further up; the nearest gets it if none wants it.
+  /// False offers a drag that starts this way to the handlers further up; if none wants it, the press goes on.
   virtual bool WantsDrag(Vector2 direction) const { return true; }
   virtual void OnBeginDrag(const PointerEvent& event) {}
   virtual void OnDrag(const PointerEvent& event) {}
