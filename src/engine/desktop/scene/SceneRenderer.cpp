@@ -5,8 +5,7 @@
 SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
   RenderQueue::drawNow = [this](const RenderQueue& queue, RenderTarget* target) {
     // Between frames the screen is out of reach, but drawing elsewhere prepares the same shaders and meshes.
-    RenderTarget scratch(target ? 1 : Math::ToInt(queue.view.size.x), target ? 1 : Math::ToInt(queue.view.size.y));
-    Draw(queue, target ? target : &scratch);
+    Draw(queue, target ? target : &Scratch(Math::ToInt(queue.view.size.x), Math::ToInt(queue.view.size.y)));
   };
   RenderQueue::readBack = [this](RenderTarget& target, int width, int height) {
     RenderTarget scaled(width, height, false);
@@ -28,6 +27,14 @@ void SceneRenderer::DrawCameras(const std::function<void()>& meanwhile) {
     waited = Draw(_queue, &target, waited ? nullptr : &meanwhile) || waited;
   }
   if (!waited) meanwhile();
+}
+
+RenderTarget& SceneRenderer::Scratch(int width, int height) {
+  // A warm-up draws a hundred small pictures, and the driver may keep the storage of every target it was given for a
+  // while after it is gone, which made what a process holds differ by tens of megabytes from run to run.
+  if (!_scratch || _scratch->Width() != width || _scratch->Height() != height)
+    _scratch = std::make_unique<RenderTarget>(width, height);
+  return *_scratch;
 }
 
 bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/desktop/scene/PostPass.h"
 #include "engine/desktop/scene/WorldPass.h"
@@ -18,10 +19,13 @@ class SceneRenderer {
  private:
   /// Calls `meanwhile`, when given, if the picture is caught for its effects, and then says true.
   bool Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile = nullptr);
+  /// The one picture that whatever is drawn only to prepare goes to, kept at the size last asked for.
+  RenderTarget& Scratch(int width, int height);
 
   GlDevice& _device;
   Shaders _shaders;
   WorldPass _world{_device, _shaders};
   PostPass _post{_device, _shaders};
   RenderQueue _queue;
+  std::unique_ptr<RenderTarget> _scratch;
 };
