@@ -64,6 +64,11 @@ void SetLineup(Player& player, const std::string& rankID, std::vector<int64_t> c
   player.Private<Lineups>().byRanking[rankID] = std::move(characters);
 }
 
+bool HasLineup(Player& player, const std::string& rankID) {
+  const auto& lineups = player.Private<Lineups>().byRanking;
+  return lineups.contains(rankID) && SquadOf(player.state, lineups.at(rankID));
+}
+
 Ptr<ServerData_PvPSquad> Squad(Player& player, const std::string& rankID) {
   const auto& lineups = player.Private<Lineups>().byRanking;
   if (lineups.contains(rankID)) {
@@ -73,6 +78,12 @@ Ptr<ServerData_PvPSquad> Squad(Player& player, const std::string& rankID) {
     if (const auto filled = SquadOf(player.state, squad->characters)) return filled;
   }
   return SquadOf(player.state, {player.state.headCharID});
+}
+
+int Power(const Ptr<ServerData_PvPSquad>& squad) {
+  int power = 0;
+  for (const auto& character : squad->characters) power += character->GetAttackPower(squad.Get());
+  return power;
 }
 
 void FillOpponent(Player& player, const std::string& rankID, ServerData_PvPTeamState& opponent) {
@@ -86,7 +97,7 @@ void FillBoardRow(Player& player, const std::string& rankID, int position, Serve
   row.uid = player.state.uniqueID;
   row.name = player.state.nickName;
   row.squard = Squad(player, rankID);
-  for (const auto& character : row.squard->characters) row.attackPower += character->GetAttackPower(row.squard.Get());
+  row.attackPower = Power(row.squard);
 }
 
 Ptr<ServerData_UserFriend> Brief(const Player& player) {

@@ -8,6 +8,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/RankCalls.h"
 #include "server/battle/Battle.h"
+#include "server/community/ArenaDefences.h"
 #include "server/community/Ladder.h"
 #include "server/community/Profiles.h"
 #include "server/community/Seasons.h"
@@ -22,17 +23,6 @@ constexpr int kOpponentsOffered = 3;
 /// They are drawn from so many of the nearest players.
 constexpr int kOpponentPool = 6;
 constexpr int kBoardLength = 50;
-constexpr int kHistoryLength = 20;
-
-// Each battle is a row for either side. `record` is its ServerData_PVPGetHistory as JSON.
-const Database::Schema schema(R"(
-  CREATE TABLE IF NOT EXISTS arena_history (
-    id INTEGER PRIMARY KEY,
-    account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
-    opponent INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
-    record TEXT NOT NULL);
-  CREATE INDEX IF NOT EXISTS arena_history_by_account ON arena_history (account);
-)");
 
 std::string ArenaID() { return GameTable_EnvVars::GetVarString(eGameEnvVar::PVP_RANKGROUP_TID); }
 std::string LeagueID() { return GameTable_EnvVars::GetVarString(eGameEnvVar::AIPVP_RANKGROUP_TID); }
@@ -79,24 +69,9 @@ void BeginDuel(Player& player, const std::string& rankID, int64_t opponent, cons
   Battle::Begin(player, eGameRuleType::Arena, rankID).opponent = opponent;
 }
 
-void AddHistory(Call& call, Player& player, Player& opponent, bool hasAttacked, eInGameResult::e outcome) {
-  ServerData_PVPGetHistory record;
-  record.timestamp = call.now;
-  record.targetUid = opponent.state.uniqueID;
-  record.targetNickname = opponent.state.nickName;
-  record.challenged = hasAttacked ? "t" : "f";
-  record.didWin = Enums::Name(outcome);
-  record.prevRank = Ladder::RankOf(call.db, player.id);
-  record.mySquard = Profiles::Squad(player, ArenaID());
-  record.targetSquard = Profiles::Squad(opponent, ArenaID());
-  call.db.Execute("INSERT INTO arena_history (account, opponent, record) VALUES (?, ?, ?)", player.id, opponent.id,
-                  JsonMapping::ToJson(record).Dump());
-  call.db.Execute(R"(DELETE FROM arena_history WHERE id IN
-                     (SELECT id FROM arena_history WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
-                  player.id, kHistoryLength);
-}
-
+// The attacks of the day past may have moved the rank that is paid.
 const OnNewDay payArenaRank([](Call& call, Player& player) {
+  ArenaDefences::CatchUp(call, player);
   const int rank = Ladder::RankOf(call.db, player.id);
   if (rank == Ladder::kUnranked) return;
   if (const auto reward = GameTable_Rank::Instance()->GetArenaRewardData(rank))
@@ -141,6 +116,7 @@ Ptr<ServerData_AIPvPUserRank> BoardRow(Player& player, const std::string& rankID
 // The arena
 
 HANDLE_CALL(ServerRequest_PvPSuggestOpponents) {
+  ArenaDefences::CatchUp(call, player);
   reply.myPos = Ladder::RankOf(call.db, player.id);
   const int place = reply.myPos == Ladder::kUnranked ? std::numeric_limits<int>::max() : reply.myPos;
   std::vector<int64_t> pool;
@@ -170,6 +146,7 @@ HANDLE_CALL(ServerRequest_PvPPlayStart) {
   Require(Ladder::RankOf(call.db, opponent) != Ladder::kUnranked, eServerResult::NetErr_NoMatchUser);
   BeginDuel(player, ArenaID(), opponent, request.squard);
   Ladder::Join(call.db, player.id);
+  ArenaDefences::CatchUp(call, player);
   // The chosen opponents are used up; the cool-down of the search goes on.
   player.Private<Offers>().arena.opponents.clear();
   player.CountMission(eMissionType::MISSION_CLEAR_ALENA_PLAY);
@@ -177,13 +154,9 @@ HANDLE_CALL(ServerRequest_PvPPlayStart) {
 }
 
 HANDLE_CALL(ServerRequest_PvPPlayFinish) {
-  using Outcome = eInGameResult;
   Player& opponent = call.LoadPlayer(Battle::End(player, eGameRuleType::Arena, ArenaID()).opponent);
-  AddHistory(call, player, opponent, true, request.didWin);
-  AddHistory(call, opponent, player, false, ByOutcome(request.didWin, Outcome::lose, Outcome::draw, Outcome::win));
-  if (request.didWin == Outcome::win && Ladder::RankOf(call.db, opponent.id) < Ladder::RankOf(call.db, player.id)) {
-    Ladder::Swap(call.db, player.id, opponent.id);
-  }
+  ArenaDefences::CatchUp(call, player);
+  Ladder::Settle(call, player, opponent, request.didWin, call.now);
   reply.newRank = Ladder::RankOf(call.db, player.id);
 
   CountBattleMissions(player, request.questProg);
@@ -203,6 +176,7 @@ HANDLE_CALL(ServerRequest_PvPTokenCharge) {
 }
 
 HANDLE_CALL(ServerRequest_PvPGetTopRank) {
+  ArenaDefences::CatchUp(call, player);
   ServerData_RewardRecord& record = Ensure(reply.rewardRecord);
   for (const Row& row :
        call.db.Query("SELECT account, rank, days_on_top FROM ladder ORDER BY rank LIMIT ?", kBoardLength)) {
@@ -222,6 +196,7 @@ HANDLE_CALL(ServerRequest_PvPGetSquard) {
 }
 
 HANDLE_CALL(ServerRequest_PVPGetHistory) {
+  ArenaDefences::CatchUp(call, player);
   reply.history = Records<ServerData_PVPGetHistory>::Empty();
   for (const Row& row :
        call.db.Query("SELECT record, opponent FROM arena_history WHERE account = ? ORDER BY id DESC", player.id)) {
@@ -332,6 +307,7 @@ HANDLE_CALL(ServerRequest_GetTopRank) {
 }
 
 HANDLE_CALL(ServerRequest_GetMyTotalRankInfo) {
+  ArenaDefences::CatchUp(call, player);
   ServerData_RankInfo_PVP& arena = *reply.pvp.emplace_back(New<ServerData_RankInfo_PVP>());
   arena.rankID = ArenaID();
   arena.rank = Ladder::RankOf(call.db, player.id);

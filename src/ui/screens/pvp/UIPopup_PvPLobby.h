@@ -58,6 +58,7 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   Ref<Text> _popupSubject;
   Ref<Button> _btn_Start;
   Ref<Text> _currentSeason, _currentRank;
+  Ref<UIElement_SquadView> _squadView;
   std::vector<Ref<UIElement_PvPOpponentSlot>> _opponents;
   Ref<UIElement_PvPOpponentSlot> _selectedSlot;
 
@@ -72,7 +73,6 @@ class UIPopup_PvPLobby : public Qv::UIPopup {
   /// The search, with the confirmation of a price; `pOnDecline` runs when the player declines it.
   void AskAndFind(Callback<> pOnRefresh, Callback<> pOnDecline);
 
-  Ref<UIElement_SquadView> _squadView;
   Ref<Text> _ticketCount, _ticketTime;
   Ref<Button> _btn_Shop;
   Ref<SceneObject> m_startText, m_selectOpponentText;

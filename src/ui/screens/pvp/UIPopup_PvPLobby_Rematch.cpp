@@ -12,6 +12,7 @@
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/pvp/PvPHistoryDetail.h"
 #include "ui/widgets/pvp/UIElement_PvPOpponentSlot.h"
+#include "ui/widgets/squad/UIElement_SquadView.h"
 
 using namespace Drawing;
 
@@ -24,28 +25,45 @@ void UIPopup_PvPLobby_Rematch::Init(Ptr<PvPHistoryDetail> pHistoryDetail) {
   _btn_Start->onClick.Clear();
   _btn_Start->onClick.Add(this, &UIPopup_PvPLobby_Rematch::OnClick_Start);
 
-  const Ptr<FullUserData> me = UserDataManager::MyUserData();
-  SafeSetText(_popupSubject, Localised("PVP_Text_Rematch"));
-  const std::string rankText = me->Challange_Arena() ? me->Challange_Arena()->GetMyRankText() : std::string();
-  SafeSetText(_currentSeason, rankText);
-  SafeSetText(_currentRank, rankText);
+  ShowOwnLines();
   if (!m_pHistoryDetail || !m_pHistoryDetail->m_pvpHistoryData) return;
 
   const ServerData_PVPGetHistory& history = *m_pHistoryDetail->m_pvpHistoryData;
   m_RematchSquad->nickname = m_pHistoryDetail->m_opponentNickname;
   m_RematchSquad->uniqueID = history.targetUid;
   m_RematchSquad->rank = history.targetNowRank;
-  me->RequestGameResult_PvPGetSquard(std::string(history.targetUid),
-                                     {this, &UIPopup_PvPLobby_Rematch::OnResponse_GetOpponentSquad});
+  UserDataManager::MyUserData()->RequestGameResult_PvPGetSquard(
+      std::string(history.targetUid), {this, &UIPopup_PvPLobby_Rematch::OnResponse_GetOpponentSquad});
+}
+
+void UIPopup_PvPLobby_Rematch::ShowOwnLines() {
+  const Ptr<FullUserData> me = UserDataManager::MyUserData();
+  SafeSetText(_popupSubject, Localised("PVP_Text_Rematch"));
+  const std::string rankText = me->Challange_Arena() ? me->Challange_Arena()->GetMyRankText() : std::string();
+  SafeSetText(_currentSeason, rankText);
+  SafeSetText(_currentRank, rankText);
 }
 
 void UIPopup_PvPLobby_Rematch::OnResponse_GetOpponentSquad(const Ptr<ServerResponse_PvPGetSquard>& pReply) {
   if (!pReply || pReply->Code() != eServerResult::OK_Success || _opponents.empty() || !m_pHistoryDetail) return;
   m_RematchSquad->squard = pReply->squard;
+  ShowOpponent();
+}
+
+void UIPopup_PvPLobby_Rematch::ShowOpponent() {
   const Ref<UIElement_PvPOpponentSlot> slot = _opponents.front();
   slot->SetRematch(m_RematchSquad, *m_pHistoryDetail, {this, &UIPopup_PvPLobby_Rematch::OnClick_PvPUser});
   slot->SetFocused(true);
   SafeActive(slot, true);
+}
+
+// The lobby redraws only a lobby that was given its content, and names the arena; the rematch was given none.
+void UIPopup_PvPLobby_Rematch::OnTextSetting() {
+  Base::OnTextSetting();
+  if (!m_pHistoryDetail) return;
+  ShowOwnLines();
+  _squadView->Refresh();
+  if (m_RematchSquad->squard && !_opponents.empty()) ShowOpponent();
 }
 
 void UIPopup_PvPLobby_Rematch::OnClick_Start() {

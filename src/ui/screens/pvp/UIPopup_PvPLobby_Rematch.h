@@ -17,7 +17,13 @@ class UIPopup_PvPLobby_Rematch : public UIPopup_PvPLobby {
   void OnClick_PvPUser(Ref<UIElement_PvPOpponentSlot> pSlot) { _selectedSlot = pSlot; }
   void OnClick_Start();
 
+ protected:
+  void OnTextSetting() override;
+
  private:
+  void ShowOwnLines();
+  void ShowOpponent();
+
   Ptr<ServerData_PvPUserState> m_RematchSquad;
   Ptr<PvPHistoryDetail> m_pHistoryDetail;
 };
