@@ -144,4 +144,29 @@ TEST_F(HistoryDetailTest, ARevengeAtTheLastRankedPlaceOpensTheRematchWithTheAtta
   EXPECT_TRUE(rematch->FindDescendant("Start")->GetComponent<Button>()->IsInteractable()) << "the attacker is chosen";
 }
 
+// Opened again for an attacker whom the server does not know, it shows nobody, and nobody can be fought.
+TEST_F(HistoryDetailTest, ARematchWhoseSquadIsNotToldShowsNoOpponent) {
+  OptionManager::State()->currentChannelID = "1";
+  ASSERT_EQ(Call(&FullUserData::Request_PvPTopPlayer), eServerResult::OK_Success);
+  const auto revenge = [this](const std::string& uid) {
+    const auto fight = Fight("f", "lose", 3, 14);
+    fight->targetUid = uid;
+    Open(fight)->OnClick_Revenge();
+    StepFor(1);
+    Settle();
+    StepFor(1);
+    return QvUIManager::GetUIPopup<UIPopup_PvPLobby_Rematch>();
+  };
+  const auto first = revenge(Me()->Challange_Arena()->leaderBoard.at(0)->uid);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->Object()->FindDescendant("Opponent0")->IsActiveSelf());
+  first->ClosePopup();
+  StepFor(1);
+
+  const auto second = revenge("987654321");
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->Object()->FindDescendant("Opponent0")->IsActiveSelf());
+  EXPECT_FALSE(second->Object()->FindDescendant("Start")->GetComponent<Button>()->IsInteractable());
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ void UIPopup_PvPLobby_Rematch::Init(Ptr<PvPHistoryDetail> pHistoryDetail) {
   ShowOwnLines();
   if (!m_pHistoryDetail || !m_pHistoryDetail->m_pvpHistoryData) return;
 
+  // The popup is kept for the next revenge: until the squad comes, nothing of the last opponent shows or is chosen.
+  for (const Ref<UIElement_PvPOpponentSlot> slot : _opponents) SafeActive(slot, false);
+  _selectedSlot = nullptr;
+  m_RematchSquad->squard = nullptr;
   const ServerData_PVPGetHistory& history = *m_pHistoryDetail->m_pvpHistoryData;
   m_RematchSquad->nickname = m_pHistoryDetail->m_opponentNickname;
   m_RematchSquad->uniqueID = history.targetUid;
