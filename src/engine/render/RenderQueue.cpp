@@ -223,7 +223,11 @@ void RenderQueue::GatherInstances(std::vector<MeshDraw>& draws, Alike alike) {
 }
 
 void RenderQueue::ChooseDetail() {
-  const auto isFigure = [](const MeshDraw& draw) { return draw.material->shader == Shader::Toon; };
+  // A figure is drawn in toon light, or has joints: one that flashes in a plain colour as it is hit is still part of
+  // the crowd, and would otherwise come out of it in its fine form for the length of the flash.
+  const auto isFigure = [](const MeshDraw& draw) {
+    return draw.material->shader == Shader::Toon || draw.jointCount > 1;
+  };
   const bool crowded = std::ranges::count_if(meshes, isFigure) > kCrowdSize;
   for (MeshDraw& draw : meshes) {
     const float depth = std::max(view.DepthOf(draw.bounds.center), view.lens.nearClip);
@@ -235,7 +239,7 @@ void RenderQueue::ChooseDetail() {
     } else if (fine && pixels < kCloseUpPixels && draw.mesh->middle) {
       draw.mesh = draw.mesh->middle.Get();
     }
-    draw.inked = fine && isFigure(draw) && Quality::Level() == Quality::kHigh;
+    draw.inked = fine && draw.material->shader == Shader::Toon && Quality::Level() == Quality::kHigh;
   }
 }
 

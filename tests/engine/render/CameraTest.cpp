@@ -7,6 +7,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/mesh/MeshFile.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/MeshOutline.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "support/engine/WorldTest.h"
 
@@ -244,6 +245,30 @@ TEST_F(CameraTest, AFiguresRoundShapesHaveFewerSidesTheSmallerItIsOnScreen) {
   }
   EXPECT_LT(figure->middle->indices.size(), figure->indices.size());
   EXPECT_LT(figure->coarse->indices.size(), figure->middle->indices.size());
+}
+
+TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyAreDrawnIn) {
+  const Ptr<Mesh> figure = MeshFile::Build("Figure", [](std::string_view) {
+    return std::optional<std::string>(R"(<Mesh><Ball joint="Head"/><Ball joint="Chest" at="0 -1 0"/></Mesh>)");
+  });
+  const Material toon(Shader::Toon, BlendMode::Opaque), flash(Shader::Unlit, BlendMode::Opaque), lit;
+  const MeshOutline* outline = Spawn("<Template><MeshOutline/></Template>")->GetComponent<MeshOutline>().Get();
+  const std::array<Matrix4, 2> pose{};
+  const auto formOf = [&](int crowd, const Material& material, const MeshOutline* own) {
+    queue.Begin(Look().view);
+    for (int other = 0; other < crowd; ++other) queue.AddMesh(*figure, toon, pose, {{0, 0, 5}, 2.5f});
+    queue.AddMesh(*figure, material, pose, {{}, 2.5f}, own);
+    queue.Finish();
+    return std::ranges::find(queue.meshes, 0.0f, [](const RenderQueue::MeshDraw& draw) { return draw.bounds.center.z; })
+        ->mesh;
+  };
+  // Large on the screen, a figure alone is drawn finely, also as it flashes in a plain colour when it is hit.
+  for (const Material* material : {&toon, &flash, &lit}) EXPECT_EQ(formOf(0, *material, nullptr), figure.Get());
+  for (const Material* material : {&toon, &flash, &lit}) {
+    EXPECT_EQ(formOf(12, *material, nullptr), figure->coarse.Get()) << int(material->shader);
+    EXPECT_EQ(formOf(12, *material, outline), figure.Get()) << int(material->shader);
+  }
+  EXPECT_EQ(formOf(11, flash, nullptr), figure.Get()) << "twelve figures are no crowd";
 }
 
 TEST_F(CameraTest, LowQualityDropsLampsAndDetail) {
