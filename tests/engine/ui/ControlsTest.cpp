@@ -56,6 +56,11 @@ TEST_F(Controls, AButtonIsNotClickedByAFingerThatLeavesItOrScrolls) {
   Drag({100, 950}, {800, 950});
   Drag({500, 400}, {500, 405});
   EXPECT_THAT(events, ElementsAre("free", "row"));
+
+  // A press that began off the button is no click on it, wherever it ends.
+  events.clear();
+  Drag({500, 100}, {500, 950});
+  EXPECT_THAT(events, ElementsAre());
 }
 
 TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
@@ -67,11 +72,18 @@ TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
   constexpr const char* kStrip =
       "<Scroll size='600' horizontal='true'><Row width='2000' height='600'>"
       "<Button name='It' width='600' height='600'/></Row></Scroll>";
+  constexpr const char* kFitting = "<Scroll size='600'><Column><Button name='It' height='200'/></Column></Scroll>";
+  constexpr const char* kLong =
+      "<Scroll size='600'><Column><Button name='It' height='200'/><Panel height='2000'/></Column></Scroll>";
   const Case kCases[] = {
-      {"<Scroll size='600'><Column><Button name='It' height='200'/></Column></Scroll>", {40, 0}, true},
+      {kFitting, {40, 0}, true},
+      // Rows that fit have nowhere to be pulled, so even a slip along the list is part of the click.
+      {kFitting, {0, -14}, true},
+      {"<Scroll size='600' horizontal='true'><Row><Button name='It' width='300'/></Row></Scroll>", {12, 3}, true},
       {kStrip, {0, -40}, true},
       {kStrip, {-40, 0}, false},
-      {"<Scroll size='600'><Column><Button name='It' height='2000'/></Column></Scroll>", {0, -40}, false},
+      {kLong, {0, -6}, true},
+      {kLong, {0, -40}, false},
   };
   for (const auto& [elements, slip, clicks] : kCases) {
     const Ref<SceneObject> canvas = Show(elements);

@@ -158,7 +158,10 @@ void ScrollView::FinishDrawing(Painter& painter) {
 }
 
 bool ScrollView::WantsDrag(Vector2 direction) const {
-  return _scrollable && std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
+  // Content that fits has nowhere to go: a finger or a mouse that slips a little on one of its rows is still
+  // pressing the row, not pulling a list that would only spring back.
+  if (!_scrollable || _lastRange < 1) return false;
+  return std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
