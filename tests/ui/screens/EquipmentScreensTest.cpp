@@ -127,6 +127,32 @@ TEST_F(EquipmentScreens, TheInformationOfARuneSoldFromAnotherClosesRatherThanOff
   EXPECT_FALSE(over && over->Object()->IsActiveInHierarchy());
 }
 
+TEST_F(EquipmentScreens, APieceSoldFromOneInformationLeavesNoOtherOfferingIt) {
+  const int64_t sold = GiveEquipment("Equip_Weapon_SSR");
+  const int64_t kept = GiveEquipment("Equip_Armor_SSR");
+  const auto other = Open<UIPopup_ItemInfoEquip>();
+  other->Set(Equipment(kept), nullptr, false, true);
+  const auto under = QvUIManager::OpenPopup<UIPopup_ItemInfoEquip>();
+  under->Set(Equipment(sold), nullptr, false, true);
+  const auto over = QvUIManager::OpenPopup<UIPopup_ItemInfoEquip>();
+  over->Set(Equipment(sold), nullptr, false, true);
+  Step(30);
+  ASSERT_TRUE(under != over && other != under && other != over);
+  Part(over, "btn_Sell")->GetComponent<Button>()->Press();
+  Step(2);
+  const auto notice = QvUIManager::GetUIPopup<UIPopup_Notice>();
+  ASSERT_TRUE(notice);
+  Part(notice, "Accept")->GetComponent<Button>()->Press();
+  Settle();
+  Step(60);
+  ASSERT_FALSE(Me()->FindEquipmentItemState(sold));
+  EXPECT_FALSE(under && under->Object()->IsActiveInHierarchy());
+  EXPECT_FALSE(over && over->Object()->IsActiveInHierarchy());
+  // Another piece's information has nothing to do with the sale.
+  ASSERT_TRUE(other && other->Object()->IsActiveInHierarchy());
+  EXPECT_TRUE(Shows(other, "btn_Sell"));
+}
+
 TEST_F(EquipmentScreens, TheEquipmentButtonsFollowThePieceAndItsWearer) {
   const int64_t ingot = GiveEquipment("Equip_Ingot_1");
   const int64_t free = GiveEquipment("Equip_Weapon_SSR");

@@ -80,6 +80,12 @@ void UIPopup_ItemInfoEquip::XButton() {
 
 void UIPopup_ItemInfoEquip::Refresh() {
   if (!_curItem) return;
+  // Another screen, or another information of the same piece, may have sold it or spent it as a material; what is left
+  // here would offer it for sale again, which the server refuses.
+  if (!_showOnly && _curItem->uniqueID != kNoID &&
+      !UserDataManager::MyUserData()->FindEquipmentItemState(_curItem->uniqueID)) {
+    return ClosePopup();
+  }
   try {
     Redraw();
   } catch (const std::exception& e) {
