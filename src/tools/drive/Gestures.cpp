@@ -43,6 +43,22 @@ void Gestures::Drag(Driver& driver, Vector2 from, Vector2 to, float seconds) {
   driver.Step();
 }
 
+void Gestures::Click(Driver& driver, Vector2 from, Vector2 to) {
+  // About the twentieth of a second that a click lasts, in which the mouse reports a few movements.
+  constexpr int kSlipFrames = 3;
+  ExpectNoFingerHeld(driver);
+  Input::Feed::TouchMove(from);
+  driver.Step();
+  Input::Feed::TouchDown(from);
+  driver.Step();
+  for (int frame = 1; frame <= kSlipFrames && to != from; ++frame) {
+    Input::Feed::TouchMove(Math::Lerp(from, to, float(frame) / kSlipFrames));
+    driver.Step();
+  }
+  Input::Feed::TouchUp(to);
+  driver.Step();
+}
+
 void Gestures::PressKey(Driver& driver, KeyCode key, float seconds) {
   Input::Feed::Key(key, true);
   driver.Step();

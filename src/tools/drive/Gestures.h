@@ -15,6 +15,9 @@ void Press(Driver& driver, Vector2 point, float seconds = 0, const std::function
 /// Moves there within a quarter of a second and stays until the time is up, as a thumb does on a pad. A drag no longer
 /// than that ends in motion, and so is a flick.
 void Drag(Driver& driver, Vector2 from, Vector2 to, float seconds);
+/// A mouse's click: the pointer comes over the point, the button goes down, the hand slips to `to` in a few frames and
+/// the button comes up there.
+void Click(Driver& driver, Vector2 from, Vector2 to);
 void PressKey(Driver& driver, KeyCode key, float seconds = 0);
 
 /// Puts a finger down and leaves it there, so that other commands run while it is held.

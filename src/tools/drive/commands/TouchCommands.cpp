@@ -98,6 +98,12 @@ void Drag(Driver& driver, const PlayLine& line) {
   Gestures::Drag(driver, from, from + offset, line.Number(3, kDefaultDragSeconds));
 }
 
+/// A click whose hand slips, in pixels of the window: what a real mouse sends, where `tap` sends no movement at all.
+void Click(Driver& driver, const PlayLine& line) {
+  const Vector2 from = UiProbe::Center(Aim(driver, line.arguments[0]));
+  Gestures::Click(driver, from, from + Vector2{line.Number(1, 0), line.Number(2, 0)});
+}
+
 void Type(Driver& driver, const PlayLine& line) {
   driver.WaitOut(1, [] { return Input::IsEnteringText() ? "" : "no input field has the focus"; });
   Input::Feed::Text(line.Rest(0));
@@ -225,6 +231,7 @@ const PlayCommandTable kCommands{
     {"tap OBJECT [SECONDS]", Tap},
     {"tap-at X Y", TapAt},
     {"drag OBJECT DX DY [SECONDS]", Drag},
+    {"click OBJECT [DX] [DY]", Click},
     {"tap-while OBJECT", TapWhile},
     {"type TEXT...", Type},
     {"key NAME [SECONDS]", Key},
