@@ -265,6 +265,57 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
   EXPECT_NE(pixels(), plain);
 }
 
+// Onto a picture with a depth buffer, the blur of what lies out of focus is drawn only where the caught depth lies
+// beyond the focus; it must come out as where it is drawn over every pixel, with the radial blur as well.
+TEST_F(SceneDrawingTest, TheBlurOutOfFocusIsTheSameWhereTheDepthTestKeepsItToTheFarPixels) {
+  camera->orthographic = false;
+  // From the middle of the picture outwards, ever further away: the first two in focus, the rest beyond it.
+  Add("", R"(<Repeat count="6"><Object position="${i*0.9} ${i*0.9} ${i*i*2}" rotation="20 30 0">
+               <MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Object></Repeat>)");
+  Add(R"(position="0 0 60" scale="100 100 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#369"/>)");
+  // Far off, where the blur shows on their every edge.
+  Add("", R"(<Repeat count="64"><Object position="${i%8*5-18} ${i/8*5-18} 55" scale="2">
+               <MeshRenderer mesh="Box" material="Unlit _Color=#fc3"/></Object></Repeat>)");
+  const Ref<PostVolume> volume =
+      Add("", R"(<PostVolume depthOfField="true" focusDistance="11" focusRange="2" vignette=".3"/>)")
+          ->GetComponent<PostVolume>();
+  const Ref<Qv::QvRadialBlur> radial = camera->Object()->AddComponent<Qv::QvRadialBlur>();
+  camera->postProcessing = true;
+  const auto pixels = [&](bool ontoDepth) {
+    const Ptr<RenderTarget> withoutDepth = New<RenderTarget>(kSide, kSide, false);
+    camera->target = ontoDepth ? nullptr : withoutDepth;
+    Draw();
+    const Ptr<Texture> drawn = ontoDepth ? picture : window.Device().ReadBack(*withoutDepth);
+    camera->target = nullptr;
+    return std::vector(drawn->Pixels().begin(), drawn->Pixels().end());
+  };
+  for (const float radius : {0.f, 1.f}) {
+    SCOPED_TRACE(radius);
+    radial->SetBlurRadius(radius);
+    volume->depthOfField = false;
+    const std::vector<uint8_t> sharp = pixels(true);
+    volume->depthOfField = true;
+    const std::vector<uint8_t> parted = pixels(true), whole = pixels(false);
+    ASSERT_EQ(parted.size(), whole.size());
+    int largest = 0;
+    size_t blurred = 0;
+    for (size_t index = 0; index < parted.size(); index += 4) {
+      for (size_t channel = index; channel < index + 3; ++channel)
+        largest = std::max(largest, std::abs(parted[channel] - whole[channel]));
+      blurred += !std::equal(&parted[index], &parted[index + 3], &sharp[index]);
+    }
+    EXPECT_LE(largest, 1);
+    // The far boxes are blurred on their every edge, and the nearest, in the middle, not at all.
+    EXPECT_GT(blurred, parted.size() / 4 / 10);
+    for (int y = kSide / 2 - 2; y <= kSide / 2 + 2; ++y) {
+      for (int x = kSide / 2 - 2; x <= kSide / 2 + 2; ++x) {
+        const size_t index = (size_t(y) * kSide + x) * 4;
+        EXPECT_TRUE(std::equal(&parted[index], &parted[index + 3], &sharp[index])) << x << ", " << y;
+      }
+    }
+  }
+}
+
 // Grading alone is done as each colour is written, without a pass over the finished picture; blending what is graded
 // must come to the grade of what is blended, light added over a surface included.
 TEST_F(SceneDrawingTest, GradingAsTheWorldIsDrawnComesToTheGradeOfThePicture) {

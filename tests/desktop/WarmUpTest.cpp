@@ -192,4 +192,37 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   }
 }
 
+TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWithoutPreparing) {
+  WorldWarmUp::Run();
+  const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};
+  const Ptr<Material> radial = New<Material>(Shader::RadialBlur);
+  for (const auto& [name, value] : {std::pair{"_radius", 1.f}, {"_density", 0.5f}, {"_weight", 0.8f}})
+    radial->SetFloat(name, value);
+  struct Case {
+    const char* name;
+    PostSettings post;
+    bool radial = false;
+  };
+  // The blur out of focus is drawn apart from what lies in focus, with the radial blur too, but not under the lens.
+  const Case cases[] = {
+      {"grading", {.vignette = 0.3f}},
+      {"focus", {.depthOfField = true}},
+      {"focus and radial", {.depthOfField = true}, true},
+      {"focus under the lens", {.depthOfField = true, .lensDistortion = 0.2f}},
+      {"radial", {}, true},
+  };
+  bool prepared = false;
+  for (const Case& kind : cases) {
+    RenderQueue queue;
+    queue.Begin(view);
+    queue.post = kind.post;
+    if (kind.radial) queue.imageEffect = radial;
+    queue.atmosphere.skybox = New<Material>(Shader::Sky);
+    queue.clearMode = ClearMode::Skybox;
+    queue.Finish();
+    if (!std::exchange(prepared, true)) RenderQueue::drawNow(queue, nullptr);
+    EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing) << kind.name;
+  }
+}
+
 }  // namespace

@@ -74,6 +74,24 @@ unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
 
 bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }
 
+/// Whether the blur of what lies out of focus can be drawn only where it spreads, parted from the rest by the depth
+/// test: the pixels in focus keep their own colour, which the effects without that blur draw for a fraction of the
+/// texels. The camera's smear moves every pixel, and the lens has a pixel read the texel of another depth than its own.
+bool PartsFocus(unsigned features, const Lens& lens, const PostSettings& post) {
+  return (features & Shaders::kDepthBlur) && !(features & (Shaders::kLens | Shaders::kMotionBlur)) &&
+         post.focusDistance + post.focusRange > lens.nearClip;
+}
+
+/// The depth in clip space beyond which the blur spreads, worked out from the distance as the shader works the
+/// distance out from the depth. Beyond the far end nothing spreads.
+float FocusCut(const Lens& lens, const PostSettings& post) {
+  const float near = lens.nearClip, far = lens.farClip, start = post.focusDistance + post.focusRange;
+  return std::min((far + near - 2 * near * far / start) / (far - near), 1.f);
+}
+
+/// Every combination of the effects whose blur out of focus the depth test parts, with and without that blur.
+constexpr unsigned kPartedEffects[] = {Shaders::kDepthBlur, Shaders::kDepthBlur | Shaders::kRadialBlur};
+
 }  // namespace
 
 bool PostPass::ChangesPicture(const RenderQueue& queue) {
@@ -112,6 +130,28 @@ void PostPass::Prepare(int width, int height) {
     _shaders.Use(Shaders::kPost, features).Set("uDepth", 1);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
+  // And parted by the depth test, after the caught depth is copied, as Apply does.
+  for (const unsigned features : kPartedEffects) {
+    CopyDepth(1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    for (const auto& [test, drawn] : {std::pair{GL_GEQUAL, features & ~Shaders::kDepthBlur}, {GL_LESS, features}}) {
+      glDepthFunc(test);
+      _shaders.Use(Shaders::kPost, drawn).Set("uDepth", 1);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthFunc(GL_LEQUAL);
+}
+
+void PostPass::CopyDepth(int width, int height) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
+  // With the stencil, which the target's depth buffer holds too, the driver copies the rows as they are.
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
 }
 
 void PostPass::BeginCapture(int width, int height) {
@@ -128,13 +168,37 @@ void PostPass::BeginCapture(int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-void PostPass::Apply(const RenderQueue& queue) {
+void PostPass::Apply(const RenderQueue& queue, bool ontoDepth) {
   const PostSettings post = queue.post.value_or(PostSettings{});
-  const Material* radial = RadialBlurOf(queue);
-  SceneProgram& program = _shaders.Use(Shaders::kPost, FeaturesOf(queue, post));
+  const unsigned features = FeaturesOf(queue, post);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _depth);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _color);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  if (!ontoDepth || !PartsFocus(features, queue.view.lens, post)) return Draw(queue, post, features, 1);
 
+  // Most of a battle's picture lies in focus, where the blur's taps would all read the pixel's own texel: the depth
+  // test keeps them from being shaded at all.
+  CopyDepth(_width, _height);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  const float cut = FocusCut(queue.view.lens, post);
+  glDepthFunc(GL_GEQUAL);
+  Draw(queue, post, features & ~Shaders::kDepthBlur, cut);
+  glDepthFunc(GL_LESS);
+  Draw(queue, post, features, cut);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void PostPass::Draw(const RenderQueue& queue, const PostSettings& post, unsigned features, float depth) {
+  const Material* radial = RadialBlurOf(queue);
+  SceneProgram& program = _shaders.Use(Shaders::kPost, features);
   const float blur = post.depthOfField ? kWidestFocusBlur : 0;
   const Lens& lens = queue.view.lens;
+  program.Set("uCut", Vector4{depth});
   program.Set("uDepth", 1);
   program.Set("uGrade", Vector4{post.vignette, 1 + post.contrast / 100, 1 + post.saturation / 100});
   program.Set("uLens", Vector4{post.lensDistortion, post.chromaticAberration});
@@ -146,13 +210,6 @@ void PostPass::Apply(const RenderQueue& queue) {
     program.Set("uRadial",
                 Vector4{RadialLength(*radial), Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")});
   }
-
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, _depth);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _color);
-  glDisable(GL_BLEND);
-  glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   _device.CountDrawCall();
 }

@@ -25,11 +25,16 @@ class PostPass {
   void Prepare(int width, int height);
   /// Binds a frame buffer of that size for the world to be drawn into.
   void BeginCapture(int width, int height);
-  /// Draws into the bound target.
-  void Apply(const RenderQueue& queue);
+  /// Draws into the bound target. Onto a target with a depth buffer, the caught depth is copied into it first, and the
+  /// pixels in focus are drawn apart from those that the blur spreads.
+  void Apply(const RenderQueue& queue, bool ontoDepth);
 
  private:
   void Release();
+  /// Copies that much of the caught depth into the bound target.
+  void CopyDepth(int width, int height);
+  /// The full-screen triangle at that depth in clip space, through the program of those effects.
+  void Draw(const RenderQueue& queue, const PostSettings& post, unsigned features, float depth);
 
   GlDevice& _device;
   Shaders& _shaders;

@@ -56,7 +56,7 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
       glFlush();
       (*meanwhile)();
     }
-    _post.Apply(queue);
+    _post.Apply(queue, target->HasDepth());
     return meanwhile != nullptr;
   }
   _device.BindTarget(target);

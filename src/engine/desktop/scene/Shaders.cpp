@@ -274,6 +274,17 @@ out vec4 oColor;
 void main() { oColor = vec4(Graded(vColor.rgb, vColor.a), vColor.a); }
 )";
 
+// The post pass's triangle stands at a depth of its own, so that the depth test can part the pixels that its blur
+// leaves as they are from those that it spreads.
+constexpr std::string_view kPostTriangle = R"(
+uniform vec4 uCut;  // the depth that parts them, in clip space
+out vec2 vUv;
+void main() {
+  vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(vUv * 2.0 - 1.0, uCut.x, 1.0);
+}
+)";
+
 constexpr std::string_view kSkyFragment = R"(
 uniform vec3 uRight, uUp, uForward, uToMoon;
 uniform vec4 uSkyColor, uHorizonColor, uMoonColor, uStars;
@@ -375,7 +386,7 @@ constexpr Source kSources[] = {
     {"distortion", kMeshInput, kDistortionVertex, kDistortionFragment},
     {"stream", {}, kStreamVertex, kStreamFragment},
     {"sky", {}, kScreenTriangle, kSkyFragment},
-    {"post", {}, kScreenTriangle, kPostFragment},
+    {"post", {}, kPostTriangle, kPostFragment},
     {"background", {}, kScreenTriangle, kBackgroundFragment},
     {"unlit copy", kMeshInput, kUnlitCopyVertex, kUnlitCopyFragment},
 };
