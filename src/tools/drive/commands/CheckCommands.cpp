@@ -58,6 +58,15 @@ void ExpectBlocked(Driver&, const PlayLine& line) {
   }
 }
 
+void ExpectReachable(Driver&, const PlayLine& line) {
+  const std::vector<Ref<SceneObject>> objects = FindObjects(line.arguments[0]);
+  if (objects.empty()) throw std::runtime_error(line.arguments[0] + " is not there");
+  for (const Ref<SceneObject> object : objects) {
+    if (const std::string obstacle = UiProbe::Obstacle(object); !obstacle.empty())
+      throw std::runtime_error(object->Path() + " cannot be tapped: " + obstacle);
+  }
+}
+
 void ExpectTextsFit(Driver&, const PlayLine&) {
   std::vector<std::string> paths;
   for (const Ref<SceneObject> text : UiProbe::OverflowingTexts()) paths.push_back(text->Path());
@@ -142,6 +151,7 @@ const PlayCommandTable kCommands{
     {"wait-quit", AwaitQuit},
     {"expect-opened ADDRESS", ExpectOpened},
     {"expect-blocked OBJECT", ExpectBlocked},
+    {"expect-reachable OBJECT", ExpectReachable},
     {"expect-texts-fit", ExpectTextsFit},
     {"expect-one-language", ExpectOneLanguage},
     {"expect-apart OBJECT OTHER", ExpectApart},

@@ -193,7 +193,8 @@ void UIPopup_EquipReinforce::OnFrame() {
   } else {
     SafeSetText(_expDest, Localised("Char_Model_Gauge", (shown - whole) * 100));
   }
-  SafeSetText(_levelDesc_Curr, levelNow == 0 ? std::string() : Format("+{0}", levelNow));
+  // A fresh piece reads +0: left blank, the arrow beside it would lead from nothing to the predicted level.
+  SafeSetText(_levelDesc_Curr, Format("+{0}", levelNow));
   ShowText(_levelDesc_Next, Format("+{0}", reached), reached != levelNow);
 }
 
