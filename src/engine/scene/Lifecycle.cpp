@@ -34,6 +34,20 @@ State& TheState() {
   return state;
 }
 
+// Components lie far apart, and a drawn frame leaves none of them in the cache, so a walk asks for the first lines of
+// a component, where the fields that most hooks read lie, two turns before its hook runs, and for its object one turn
+// before.
+constexpr size_t kFetchAhead = 2;
+constexpr size_t kFetchedLines = 4;
+constexpr size_t kLine = 64;
+
+void Fetch(const TickList& list, size_t index) {
+  if (index >= list.components.size() || list.idle[index]) return;
+  const char* memory = reinterpret_cast<const char*>(list.components[index]);
+  if (!memory) return;
+  for (size_t line = 0; line < kFetchedLines; ++line) __builtin_prefetch(memory + line * kLine);
+}
+
 void RunHook(Component& component, void (Component::*hook)(), const char* name) {
   try {
     (component.*hook)();
@@ -143,9 +157,11 @@ void Lifecycle::Tick(ComponentType::Tick tick) {
   const auto [hook, name] = kTickHooks[tick];
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
     if (list.idle[i]) continue;
-    // Components lie far apart, and a drawn frame leaves none of them in the cache: the next one is fetched while this
-    // one's hook runs.
-    if (i + 1 < count) __builtin_prefetch(list.components[i + 1]);
+    Fetch(list, i + kFetchAhead);
+    // Its memory was asked for in the turn before, so reading where its object lies seldom waits.
+    if (i + 1 < count && !list.idle[i + 1] && list.components[i + 1]) {
+      __builtin_prefetch(list.components[i + 1]->_object);
+    }
     if (Component* component = list.components[i]) RunHook(*component, hook, name);
   }
 }
