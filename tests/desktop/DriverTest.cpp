@@ -309,6 +309,9 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   EXPECT_EQ(stats["program_changes"]["median"].AsInt(), 0);
   EXPECT_EQ(stats["uniform_uploads"]["median"].AsInt(), 0);
   EXPECT_GT(stats["render_ms"]["median"].AsFloat(), 0);
+  // The main thread works for no longer than the frame takes, whatever it waits for.
+  EXPECT_GT(stats["render_cpu_ms"]["median"].AsFloat(), 0);
+  EXPECT_LE(stats["render_cpu_ms"]["worst"].AsFloat(), stats["render_ms"]["worst"].AsFloat() + 0.05f);
 
   const float reference = stats["reference_ms"]["median"].AsFloat();
   EXPECT_GT(reference, 0);

@@ -159,6 +159,7 @@ void Driver::Step(bool draw) {
     _window->EndFrame();
     cost.renderMs = MillisecondsSince(start);
     drawingProcessorMs = ThreadMilliseconds() - processorStart;
+    cost.renderCpuMs = drawingProcessorMs;
     const DeviceTraffic& traffic = _window->Device().Traffic();
     cost.drawCalls = float(traffic.drawCalls);
     cost.programChanges = float(traffic.programChanges);

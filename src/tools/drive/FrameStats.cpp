@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::pair<const char*, float FrameCost::*> kCosts[] = {{"update_ms", &FrameCost::updateMs},
                                                                  {"render_ms", &FrameCost::renderMs},
+                                                                 {"render_cpu_ms", &FrameCost::renderCpuMs},
                                                                  {"draw_calls", &FrameCost::drawCalls},
                                                                  {"program_changes", &FrameCost::programChanges},
                                                                  {"uniform_uploads", &FrameCost::uniformUploads},

@@ -7,6 +7,8 @@
 /// What one frame cost.
 struct FrameCost {
   float updateMs = 0, renderMs = 0;
+  /// The main thread's processor time while drawing: the rest of `renderMs` it spent waiting for the driver's threads.
+  float renderCpuMs = 0;
   /// What was sent to the graphics driver.
   float drawCalls = 0, programChanges = 0, uniformUploads = 0, uploadBytes = 0;
   /// Calls of operator new on the main thread.
