@@ -92,7 +92,7 @@ void RenderQueue::AddMesh(Mesh& mesh, const Material& material, std::span<const 
 }
 
 void RenderQueue::AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground) {
-  shadows.push_back(MakeDraw(mesh.coarse ? *mesh.coarse : mesh, pose, bounds));
+  shadows.push_back(MakeDraw(mesh.shadow ? *mesh.shadow : mesh.coarse ? *mesh.coarse : mesh, pose, bounds));
   shadows.back().ground = ground;
 }
 

@@ -115,6 +115,23 @@ TEST(MeshFile, AFiguresMiddleFormHasTheFineShapesWithFewerSides) {
   EXPECT_EQ(Build(R"(<Ball/>)")->middle, nullptr) << "a rigid mesh is drawn fine or coarse";
 }
 
+TEST(MeshFile, AShadowHasTheCoarseTrianglesWithOneCornerForEachPlaceOnAJoint) {
+  // Two boxes that touch, on two joints, so that their touching corners stay apart.
+  const Ptr<Mesh> mesh = Build(R"(<Box joint="Chest" color="#f00"/><Box joint="Head" at="1 0 0"/>)");
+  const Mesh &coarse = *mesh->coarse, &shadow = *mesh->shadow;
+  EXPECT_EQ(coarse.vertices.size(), 48u) << "each face of a box has corners of its own";
+  EXPECT_EQ(shadow.vertices.size(), 16u);
+  EXPECT_EQ(shadow.joints, coarse.joints);
+  ASSERT_EQ(shadow.indices.size(), coarse.indices.size());
+  for (size_t i = 0; i < coarse.indices.size(); ++i) {
+    const MeshVertex &corner = shadow.vertices.at(shadow.indices[i]), &was = coarse.vertices[coarse.indices[i]];
+    EXPECT_EQ(corner.position, was.position) << i;
+    EXPECT_EQ(corner.joint, was.joint) << i;
+  }
+  EXPECT_EQ(Build(R"(<Box/>)")->shadow->Bounds().radius, Build(R"(<Box/>)")->Bounds().radius);
+  EXPECT_EQ(Build(R"(<Plane/>)")->shadow, nullptr) << "corners already shared";
+}
+
 TEST(MeshFile, FaultsNameTheirFileAndLine) {
   const Files parts{{"Loop", "<Mesh><Use mesh=\"Loop\"/></Mesh>"}, {"Bad", "<Mesh>\n\n<Cube/></Mesh>"}};
   const std::pair<const char*, const char*> cases[] = {

@@ -51,6 +51,8 @@ class Mesh {
   Ptr<Mesh> middle;
   /// The same shapes with fewer triangles and without the finest, for when they are small on screen.
   Ptr<Mesh> coarse;
+  /// For a shadow, the coarse form with its corners in one place made one: nothing else of them shows in one colour.
+  Ptr<Mesh> shadow;
   /// Light that is added over the solid shapes. In it, a normal is an offset across the screen.
   Ptr<Mesh> halo;
 

@@ -132,24 +132,27 @@ std::span<const Point> Required(const PointList<Point>& points, const char* name
   return points;
 }
 
+/// What of a corner a shader reads: everything, or only its place, for a mesh drawn in one colour.
+enum class Reads { kAll, kPlace };
+
 /// Corners alike in everything that a shader reads become one vertex, which the driver then shades once. The vertices
 /// keep the order in which the triangles first use them, and the triangles stay as they were.
-void Weld(Mesh& mesh) {
+void Weld(Mesh& mesh, Reads reads = Reads::kAll) {
   using Key = std::array<char, sizeof(float) * 8 + 4 + 2>;
-  const auto keyOf = [](const MeshVertex& vertex) {
-    Key key;
+  const auto keyOf = [reads](const MeshVertex& vertex) {
+    Key key{};
     char* end = key.data();
     const auto add = [&](const auto& part) {
       end = std::copy_n(reinterpret_cast<const char*>(&part), sizeof(part), end);
     };
     // Adding nought makes -0 the same as 0, which every sum and product takes alike.
-    for (const Vector3 vector : {vertex.position, vertex.normal}) {
-      for (int axis = 0; axis < 3; ++axis) add(vector[axis] + 0.0f);
-    }
+    for (int axis = 0; axis < 3; ++axis) add(vertex.position[axis] + 0.0f);
+    add(vertex.joint);
+    if (reads == Reads::kPlace) return key;
+    for (int axis = 0; axis < 3; ++axis) add(vertex.normal[axis] + 0.0f);
     add(vertex.uv.x + 0.0f);
     add(vertex.uv.y + 0.0f);
     add(vertex.color);
-    add(vertex.joint);
     add(vertex.glow);
     return key;
   };
@@ -163,6 +166,19 @@ void Weld(Mesh& mesh) {
     index = entry->second;
   }
   mesh.vertices = std::move(vertices);
+}
+
+/// The form's triangles for a shadow, which has one colour and no swell, so that its shader reads only the places of
+/// the corners: those in one place on one joint are one vertex. Null where that spares none.
+Ptr<Mesh> Silhouette(const Mesh& form) {
+  const Ptr<Mesh> silhouette = New<Mesh>();
+  silhouette->vertices = form.vertices;
+  silhouette->indices = form.indices;
+  silhouette->joints = form.joints;
+  Weld(*silhouette, Reads::kPlace);
+  if (silhouette->vertices.size() == form.vertices.size()) return nullptr;
+  silhouette->Changed();
+  return silhouette;
 }
 
 /// Turns a description into triangles at one level of detail.
@@ -399,6 +415,7 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
       mesh->middle->coarse = mesh->coarse;
     }
     mesh->joints = mesh->coarse->joints;
+    mesh->shadow = Silhouette(*mesh->coarse);
     return mesh;
   } catch (const std::invalid_argument& error) {
     throw DataError(error.what());
