@@ -12,6 +12,8 @@ namespace {
 using Kind = AnimationChannel::Kind;
 
 constexpr float kOnThreshold = 0.5f;
+/// How many channels ahead of the one being applied the object of a channel that will move is fetched.
+constexpr size_t kFetchAhead = 4;
 
 Vector4 Widen(Vector3 v) { return {v.x, v.y, v.z, 0}; }
 Vector3 Narrow(Vector4 v) { return {v.x, v.y, v.z}; }
@@ -92,6 +94,7 @@ void AnimationBinding::Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channe
       _fields[i] = target;
     }
     _targets[i].object = object;
+    _targets[i].place = object.Get();
     _targets[i].restPosition = object->LocalPosition();
   }
 }
@@ -101,11 +104,17 @@ void AnimationBinding::Apply(const AnimationPose& pose) const {
   const bool posesHeld = std::exchange(_takeoversSeen, takeovers) == takeovers;
   const uint32_t id = _id;
   // Activating or posing an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
+  const auto isHeld = [&](const Target& target, Vector4 value) {
+    return posesHeld && IsPose(target.kind) && target.applied == value;
+  };
   for (size_t i = 0; i < _targets.size() && i < pose.size(); ++i) {
+    if (const size_t ahead = i + kFetchAhead; ahead < _targets.size() && ahead < pose.size()) {
+      if (!isHeld(_targets[ahead], pose[ahead])) __builtin_prefetch(_targets[ahead].place, 1);
+    }
     const Target& target = _targets[i];
     const Kind kind = target.kind;
     const Vector4 value = pose[i];
-    if (posesHeld && IsPose(kind) && target.applied == value) continue;
+    if (isHeld(target, value)) continue;
     SceneObject* object = target.object.Get();
     if (!object) continue;
     const auto setPose = [&](Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -16,6 +16,11 @@ class AnimationBinding {
 
   const AnimationPose& RestPose() const { return _rest; }
   void Apply(const AnimationPose& pose) const;
+  /// Asks for the memory that `RestPose` and `Apply` read first.
+  void Fetch() const {
+    __builtin_prefetch(_rest.data());
+    __builtin_prefetch(_targets.data());
+  }
   /// Calls the event's method on the root's components or, when none has it, on the nearest ancestor's that do.
   void Raise(const AnimationEvent& event) const;
 
@@ -28,6 +33,9 @@ class AnimationBinding {
     Ref<SceneObject> object;
     Vector3 restPosition;
     AnimationChannel::Kind kind = AnimationChannel::Kind::Rotation;
+    /// Where the object lay when it was bound, only to ask for its memory ahead of posing it: a drawn frame leaves no
+    /// bone in the cache, and a figure's bones lie far apart.
+    const void* place = nullptr;
   };
   /// The animated field of a field channel.
   struct FieldTarget {

@@ -18,12 +18,22 @@ constexpr float kMinStateSeconds = 0.001f;
 RunningSet<Animator> running;
 
 const FrameSystem animators(FramePhase::Animation, [] {
-  running.ForEach([](Animator& animator) {
-    animator.Update(animator.updateMode == Animator::UpdateMode::Normal ? Time::Delta() : Time::UnscaledDelta());
-  });
+  running.ForEach(
+      [](Animator& animator) {
+        animator.Update(animator.updateMode == Animator::UpdateMode::Normal ? Time::Delta() : Time::UnscaledDelta());
+      },
+      [](const Animator& next) { next.Fetch(); });
 });
 
 }  // namespace
+
+void Animator::Fetch() const {
+  __builtin_prefetch(_values.data());
+  __builtin_prefetch(_playheads.data());
+  __builtin_prefetch(_quiet.data());
+  __builtin_prefetch(_pose.data(), 1);
+  _binding.Fetch();
+}
 
 void Animator::Describe(Fields& f) { FIELDS(f, _controller, speed, updateMode, applyRootMotion); }
 

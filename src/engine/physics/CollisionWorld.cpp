@@ -165,8 +165,17 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::FollowObjects() {
-  for (const auto& proxy : _bullet->proxies) {
-    if (proxy->Follow(_bullet->world)) _bullet->world.updateSingleAabb(&proxy->object);
+  // Proxies, colliders and their objects lie far apart, and a drawn frame leaves none of them in the cache: a proxy is
+  // fetched two turns before it follows its object, and its collider and object a turn before.
+  const auto& proxies = _bullet->proxies;
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    if (i + 2 < proxies.size()) __builtin_prefetch(proxies[i + 2].get());
+    if (i + 1 < proxies.size()) {
+      __builtin_prefetch(proxies[i + 1]->collider);
+      __builtin_prefetch(proxies[i + 1]->owner);
+    }
+    Proxy& proxy = *proxies[i];
+    if (proxy.Follow(_bullet->world)) _bullet->world.updateSingleAabb(&proxy.object);
   }
 }
 
