@@ -47,9 +47,13 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
   int errors[2];
   if (pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0)
     throw std::system_error(errno, std::generic_category(), "cannot start the local server");
+  const pid_t game = getpid();
   _process = fork();
   if (_process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // A game that died before the line above was drawn sends no signal: its server would outlive it and keep the
+    // folder's database for good.
+    if (getppid() != game) _exit(EXIT_FAILURE);
     dup2(output[1], STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
     execv(program.c_str(), const_cast<char* const*>(arguments.data()));

@@ -17,6 +17,7 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/platform/LaunchOptions.h"
 #include "framework/core/data/FileUtils.h"
 #include "net/LocalServer.h"
 #include "server/storage/Accounts.h"
@@ -122,8 +123,9 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
  protected:
   /// Starts the driver on the round's save folder and gives its process; its output goes to a file beside the saves.
   pid_t Start(const std::string& script, const std::filesystem::path& saves) {
-    return DriverProcess::Start({script, "--data-dir", saves.string(), "--server", server->Address()},
-                                saves.string() + ".log", DriverProcess::Log::Append);
+    return DriverProcess::Start(
+        {script, "--data-dir", saves.string(), "--server", server->Address(), "--clock", DriverProcess::Clock()},
+        saves.string() + ".log", DriverProcess::Log::Append);
   }
 
   /// Passes when the script ends well; otherwise fails with what the driver printed.
@@ -165,7 +167,7 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
     server.reset();
     struct Restart {
       KilledGameTest& test;
-      ~Restart() { test.server.emplace(test.serverData); }
+      ~Restart() { test.StartServer(); }
     } restart{*this};
     Server::Database db(serverData / "server.db");
     return work(db);
@@ -176,6 +178,12 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
     server.reset();
     serverData = folder.path / name;
     std::filesystem::create_directories(serverData);
+    StartServer();
+  }
+
+  /// On the clock of the games that it serves.
+  void StartServer() {
+    LaunchOptions::Get().clock = DriverProcess::Clock();
     server.emplace(serverData);
   }
 

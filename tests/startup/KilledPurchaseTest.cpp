@@ -43,8 +43,9 @@ class KilledPurchaseTest : public FrameworkTest, public testing::WithParamInterf
   /// Starts the driver on the save folder, with the game's own server; its output goes to a file beside the saves.
   static pid_t Start(const std::string& script, const std::filesystem::path& saves) {
     std::filesystem::create_directories(saves);
-    return DriverProcess::Start({"tests/play/startup/" + script + ".play", "--data-dir", saves.string()},
-                                saves.string() + ".log", DriverProcess::Log::Replace);
+    return DriverProcess::Start(
+        {"tests/play/startup/" + script + ".play", "--data-dir", saves.string(), "--clock", DriverProcess::Clock()},
+        saves.string() + ".log", DriverProcess::Log::Replace);
   }
 
   /// Plays the script to its end and gives what it printed, or fails.

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/DateTime.h"
+
 extern char** environ;
 
 /// The game's driver in a process of its own, as a device runs the game, for the tests that kill it at chosen moments
@@ -43,6 +45,15 @@ struct DriverProcess {
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) throw std::runtime_error("the driver cannot be started");
     return process;
+  }
+
+  /// A start's `--clock`: a set afternoon that goes on as the test's own time does, so that every start of a test falls
+  /// on one day of the game, and later than the one before. On the real clock a start after the hour at which the
+  /// game's day begins again would find the day's check-in board over the lobby.
+  static std::string Clock() {
+    static const std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count();
+    return DateTime::Parse("2026-12-26T12:00:00")->AddSeconds(elapsed).ToString("yyyy-MM-dd HH:mm:ss");
   }
 
   /// The driver's exit status, or the signal that ended it as its negative.
