@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Event.h"
+#include "base/Format.h"
 #include "support/base/CapturedLog.h"
 
 using testing::ElementsAre;
@@ -79,6 +80,42 @@ TEST(Event, GoesOnAfterAHandlerThrows) {
 
   EXPECT_TRUE(log.Contains("broken handler"));
   EXPECT_THAT(listener.heard, ElementsAre(3));
+}
+
+TEST(Event, HoldsWhatItsHandlersCaptureUntilTheyAreGone) {
+  const auto kept = std::make_shared<int>(0);
+  Listener listener;
+  std::vector<std::string> heard;
+  {
+    Event<int> event;
+    // One capture as small as an object and a method, and one larger.
+    event.Add(&listener, [kept, &heard](int value) { heard.push_back(Format("small {0}", value)); });
+    event.Add(&listener, [kept, &heard, padding = std::array<int64_t, 4>{}](int value) {
+      heard.push_back(Format("large {0}", value + static_cast<int>(padding[3])));
+    });
+    Event<int> copy = event;
+    copy.Add(&listener, &Listener::Hear);
+    EXPECT_EQ(kept.use_count(), 5) << "each list holds its own copies";
+
+    event(1);
+    copy(2);
+    EXPECT_THAT(heard, ElementsAre("small 1", "large 1", "small 2", "large 2"));
+    EXPECT_THAT(listener.heard, ElementsAre(2));
+
+    copy.RemoveAll(&listener);
+    EXPECT_EQ(kept.use_count(), 3);
+  }
+  EXPECT_EQ(kept.use_count(), 1);
+
+  // Lists come back for reuse, without what they held.
+  EventBase::KeepLists(2);
+  heard.clear();
+  Event<int> next;
+  next(3);
+  next.Add(&listener, &Listener::Hear);
+  next(4);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_THAT(listener.heard, ElementsAre(2, 4));
 }
 
 TEST(Callback, IsDroppedOnceItsOwnerIsGone) {

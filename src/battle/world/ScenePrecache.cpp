@@ -1,5 +1,6 @@
 #include "battle/world/ScenePrecache.h"
 
+#include "base/Event.h"
 #include "base/Text.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/effects/CombatTextPoolManager.h"
@@ -28,6 +29,8 @@ constexpr int kSoundObjects = 64;
 /// Icons that each row of a pooled enemy's bar holds ready: as many buffs and as many debuffs as a crowd's bars show
 /// at once in a fight.
 constexpr int kIconsPerRow = 4;
+/// The events that an enemy brings, which its bar, the battle and its own parts hear.
+constexpr int kEventsPerEnemy = 8;
 
 int expectedEnemies = 0;
 
@@ -71,8 +74,10 @@ void PrecacheEffects() {
 void PrecacheActorParts(const GameDefine& templates) {
   // The effects of an enemy's coming and going last a moment, so this many cover a wave; the enemies' bars, which last
   // as long as their enemies, are kept as the level counts its enemies.
-  constexpr int kEnemiesAtOnce = 20, kAllies = 2, kBosses = 1;
+  constexpr int kEnemiesAtOnce = 20, kHeavyAtOnce = 4, kAllies = 2, kBosses = 1;
   Keep(templates.GObj_Effect_BossFocus(), kBosses);
+  Keep(templates.GObj_Effect_ENPCSAppear(), kEnemiesAtOnce);
+  Keep(templates.GObj_Effect_ENPCSAppearHeavy(), kHeavyAtOnce);
   Keep(templates.GObj_Effect_ENPCSPawn(), kEnemiesAtOnce);
   Keep(templates.GObj_Effect_ENPCDestroy(), kEnemiesAtOnce);
   Keep(templates.UiElement_ActorHP_NPC(), kAllies);
@@ -115,6 +120,7 @@ void ScenePrecache::Fill(std::string_view sceneName) {
 void ScenePrecache::KeepForEnemies(int count) {
   if (count <= 0) return;
   expectedEnemies += count;
+  EventBase::KeepLists(expectedEnemies * kEventsPerEnemy);
   if (GameDefine::Get()) KeepBars(GameDefine::Get()->UiElement_ActorHP_ENPC(), count);
   if (const Ref<UIFeature_Minimap> minimap = UIFeature_Minimap::Instanced()) minimap->KeepPointers(expectedEnemies);
   if (const Ref<UIFeature_EnemyIndicator> arrows = UIFeature_EnemyIndicator::Instanced())

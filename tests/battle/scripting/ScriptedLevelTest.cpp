@@ -159,6 +159,37 @@ TEST_F(ScriptedLevel, EnemiesThatAppearMidFightFindTheirArrowsAndIconListsMade) 
   }
 }
 
+TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+  // What an enemy of a kind that the battle has met costs as it appears: its actor, its skills, its path and its
+  // animation's binding, but no subscription of its own, of its bar or of the battle's.
+  constexpr uint64_t kWave = 6, kPerEnemy = 40;
+  StartScript(R"("DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=2", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=6",
+                 "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=6")");
+  // The first of a kind prepares its effects.
+  ASSERT_TRUE(PlayUntil([&] { return World()->CreatedActor_ENPC().size() == 2; }));
+  for (const size_t enemies : {2 + kWave, 2 + kWave * 2}) {
+    uint64_t last = AllocationCount(), most = 0;
+    const auto worstFrameUntil = [&](const std::function<bool()>& condition, float seconds) {
+      PlayUntil(
+          [&] {
+            most = std::max(most, AllocationCount() - last);
+            last = AllocationCount();
+            return condition();
+          },
+          seconds);
+    };
+    worstFrameUntil([&] { return World()->CreatedActor_ENPC().size() == enemies; }, 1.5f);
+    ASSERT_EQ(World()->CreatedActor_ENPC().size(), enemies);
+    // And while the wave's bars and paths settle.
+    worstFrameUntil([] { return false; }, 0.5f);
+    EXPECT_LT(most, kWave * kPerEnemy) << "the worst frame as a wave of " << kWave << " appears beside "
+                                       << enemies - kWave;
+  }
+}
+
 TEST_F(ScriptedLevel, TheSquadShowsThroughWallsAndTheEnemiesItMeetsDoNot) {
   StartScript(R"("GAME_ENABLEAI false", "SPAWN_ENPC ENPC_002_Thug count=2")");
   ASSERT_EQ(World()->CreatedActor_ENPC().size(), 2u);
