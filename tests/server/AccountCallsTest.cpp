@@ -40,6 +40,11 @@ TEST_F(AccountCalls, OnlySettingANicknameChangesIt) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Call(&FullUserData::RequestGetChannel)->channelList.at(0)->profile->nickname, "Keeper");
   ExpectSameAsFreshLogin();
+  // A game killed after the name was set and before its lesson was recorded asks for the name again: the player's own
+  // name is theirs to give again.
+  EXPECT_TRUE(Call(&FullUserData::RequestCheckNickname, "Keeper")->IsSuccess());
+  EXPECT_TRUE(Call(&FullUserData::RequestSetNickname, "Keeper")->IsSuccess());
+  EXPECT_EQ(Me()->UserNickName(), "Keeper");
 
   LogIn("second guest");
   EXPECT_EQ(Call(&FullUserData::RequestSetNickname, "keeper")->Code(), R::GameErr_NameAlready_Exist);

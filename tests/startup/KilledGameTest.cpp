@@ -254,6 +254,11 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
       if (std::string_view(lesson) == "Character_Equipment" && !atKill.armed) return false;
       if (std::string_view(lesson) == "Main" && atKill.tutorialSummons == 0) return false;
       if (std::string_view(lesson) == "Main2" && atKill.squadMembers < 2) return false;
+      // The map's lesson is recorded with the battle lessons ahead of the second stage's victory: a game killed
+      // before that victory is led to the stage again.
+      if (std::string_view(lesson) == "Main3" && atKill.stagesWon < 2 &&
+          !atKill.lessons.contains("Character_Equipment"))
+        return false;
       return atKill.lessons.contains(lesson);
     };
     const std::string file = saves.string() + ".play";
@@ -266,8 +271,6 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
       if (first && lesson.resumedBy) include(lesson.resumedBy);
       if (first && std::string_view(lesson.recorded) == "NicknameChange" && atKill.stagesWon == 0)
         include("startup/win_first_stage");
-      if (std::string_view(lesson.recorded) == "Team_TriggerAction" && recorded("Main3") && atKill.stagesWon < 2)
-        include("startup/win_stage_two");
       first = false;
       // The in-game lessons are recorded as they end, ahead of the map's, which is recorded with their set: a game
       // killed between the two takes the player over the map again, and only to the lessons still unrecorded.
@@ -328,5 +331,41 @@ TEST_P(KilledGameTest, TheNextStartResumesTheRoadWithTheSameAccountAndEndsItHold
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, KilledGameTest, testing::Range(0, kParts));
+
+}  // namespace
+
+namespace {
+
+/// A game killed at one chosen point of the road, then started again on the same device to play `after`: the script
+/// `toKill` prints `marker` when the game stands at that point.
+class KilledAtTest : public KilledGameTest {
+ protected:
+  void KillAtAndResume(const std::string& toKill, const std::string& marker, const std::string& after) {
+    UseServer("server");
+    const std::filesystem::path saves = folder.path / "device";
+    const std::string log = saves.string() + ".log";
+    ASSERT_TRUE(DriverProcess::KillWhenPrinted(Start(Script(toKill), saves), log, marker))
+        << toKill << " did not reach its point:\n"
+        << Files::ReadText(log).value_or("");
+    ASSERT_EQ(NextStart(Inspect(saves), saves), "startup/after_kill_with_account");
+    Play(Script(after), saves, "the next start");
+  }
+};
+
+// The prologue is noted as seen before it shows, and a game killed after it does not show it again.
+TEST_F(KilledAtTest, AGameKilledInTheFirstStagesLessonGivesTheLessonAgainWithoutThePrologue) {
+  KillAtAndResume("startup/kill_in_first_stage", "Message \"", "startup/resume_first_stage_lesson");
+}
+
+// The second stage's lessons record the map's lesson with theirs ahead of the stage's victory: a game killed in
+// between is led to the stage again, and goes on to arming only after it is won.
+TEST_F(KilledAtTest, AGameKilledInTheSecondStageAfterItsLessonsIsLedToTheStageAgain) {
+  KillAtAndResume("startup/kill_after_stage_two_lessons", "Tag0", "startup/resume_stage_two");
+  if (HasFailure()) return;
+  const Holdings held = Held(Inspect(folder.path / "device").guest);
+  EXPECT_EQ(held.stagesWon, 2) << Describe(held);
+  EXPECT_TRUE(held.armed) << Describe(held);
+  EXPECT_TRUE(held.lessons.contains("Main3")) << Describe(held);
+}
 
 }  // namespace

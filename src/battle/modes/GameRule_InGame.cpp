@@ -269,8 +269,10 @@ void GameRule_InGame::RegisterExtraBuffs() {
 Routine GameRule_InGame::PlayDramaOnce(std::string key) {
   std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
   if (key.empty() || std::ranges::count(seen, key) > 0) co_return;
-  // Noted first, so that a player who quits in the middle is not made to watch it again.
+  // Noted first and saved at once, so that a player who quits in the middle, or whose game is killed, is not made to
+  // watch it again.
   seen.push_back(key);
+  OptionManager::Instance()->SaveData();
   co_await EndOfFrame();
 
   const auto viewer = QvUIManager::OpenPopup<UIPopup_DramaViewer>();

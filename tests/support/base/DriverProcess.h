@@ -70,6 +70,26 @@ struct DriverProcess {
     Wait(process);
   }
 
+  /// Kills the driver as soon as what it printed to `log` holds `text`, and waits until it has gone. False when it
+  /// ended by itself first, or printed no such thing within `limit`.
+  static bool KillWhenPrinted(pid_t process, const std::filesystem::path& log, const std::string& text,
+                              std::chrono::steady_clock::duration limit = std::chrono::minutes(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      std::ifstream file(log, std::ios::binary);
+      const std::string printed{std::istreambuf_iterator<char>(file), {}};
+      const bool seen = printed.find(text) != std::string::npos;
+      if (seen || std::chrono::steady_clock::now() > deadline) {
+        kill(process, SIGKILL);
+        Wait(process);
+        return seen;
+      }
+      int status = 0;
+      if (waitpid(process, &status, WNOHANG) == process) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   /// Waits until no server runs on the data folder `data`. A game's own server is told to stop when the game dies, and
   /// lets go of its files only once it has gone, however long that takes; one left unreaped has gone too. False when
   /// one still runs after `limit`.

@@ -127,6 +127,7 @@ Routine GameController::ShowEndDrama(Ptr<SubStageTableData> now, Ptr<SubStageTab
   std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
   if (!drama.empty() && std::ranges::find(seen, drama) == seen.end()) {
     seen.push_back(drama);
+    OptionManager::Instance()->SaveData();
     co_await EndOfFrame();
     if (const auto viewer = Qv::QvUIManager::OpenPopup<UIPopup_DramaViewer>()) {
       const auto ended = std::make_shared<bool>(false);

@@ -58,6 +58,8 @@ void Dump(Driver&, Line line) {
   for (const Ref<SceneObject> root : line.arguments.empty() ? Scene::AllRoots() : FindObjects(line.arguments[0])) {
     PrintTree(root, 0, controls);
   }
+  // Whole at once, for a reader that watches the output while the game runs on.
+  std::cout << std::flush;
 }
 
 const PlayCommandTable kCommands{

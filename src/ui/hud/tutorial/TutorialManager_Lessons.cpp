@@ -68,6 +68,12 @@ bool ReportNewestUnlock(std::span<const UnlockLesson> lessons) {
   return newest.has_value();
 }
 
+/// The stage to which the map's lesson leads, which counts its rounds from 1.
+bool IsGuidedStageWon(const FullUserData& me) {
+  const int index = GameTable_EnvVars::GetVarInt(eGameEnvVar::TUTORIAL_FORCE_PLAY_STAGE) - 1;
+  return index < 0 || eGameClearRank::IsCleared(me.GetScenarioStageClearRank(eDifficulty::Normal, index));
+}
+
 bool AskForNickname() {
   GameRule::ReportMilestone("tutorial_2");
   if (!UIPopup_Find::OpenForNickname()) return false;
@@ -119,6 +125,14 @@ void TutorialManager::RepeatLessonsWhoseCallWasLost() {
     const std::vector<Ptr<ServerData_Actor>> squad = me->GetSquad();
     if (std::ranges::count_if(squad, [](const Ptr<ServerData_Actor>& member) { return member != nullptr; }) < 2)
       repeat(Sequence::Main2);
+  }
+  // The map's lesson is recorded with the set of the battle lessons, ahead of the second stage's victory, and the lobby
+  // after that stage goes on to arming: a game that stopped in between left the stage unwon, and the map's lesson
+  // leads there again, its battle lessons behind it. Only here, since its key is the set's too; the map's lesson
+  // stores it again as it ends.
+  if (me && IsCompleteSequence(Sequence::Main3) && !IsCompleteSequence(Sequence::Character_Equipment) &&
+      !IsGuidedStageWon(*me)) {
+    ResetSequenceOnlyOnMemory(Sequence::Main3);
   }
 }
 
