@@ -54,6 +54,7 @@ void RenderQueue::Begin(const View& newView) {
   streamVertices.clear();
   _groups.clear();
   _unsortedIndices.clear();
+  _unseenFigures = 0;
 }
 
 RenderQueue::MeshDraw RenderQueue::MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds) {
@@ -89,6 +90,13 @@ void RenderQueue::AddMesh(Mesh& mesh, const Material& material, std::span<const 
   const float depth = view.DepthOf(bounds.center) + bounds.radius;
   draw.order = {translucent, material.EffectiveQueue(), outline != nullptr, translucent ? -depth : depth};
   (material.shader == Shader::Distortion ? distortions : meshes).push_back(draw);
+}
+
+void RenderQueue::AddUnseen(const Mesh& mesh, const Material& material) {
+  const bool solid = !mesh.indices.empty() &&
+                     !(material.shader == Shader::Unlit && material.blend != BlendMode::Opaque) &&
+                     material.shader != Shader::Distortion;
+  if (solid && (material.shader == Shader::Toon || mesh.joints.size() > 1)) ++_unseenFigures;
 }
 
 void RenderQueue::AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground) {
@@ -228,7 +236,7 @@ void RenderQueue::ChooseDetail() {
   const auto isFigure = [](const MeshDraw& draw) {
     return draw.material->shader == Shader::Toon || draw.jointCount > 1;
   };
-  const bool crowded = std::ranges::count_if(meshes, isFigure) > kCrowdSize;
+  const bool crowded = std::ranges::count_if(meshes, isFigure) + _unseenFigures > kCrowdSize;
   for (MeshDraw& draw : meshes) {
     const float depth = std::max(view.DepthOf(draw.bounds.center), view.lens.nearClip);
     const float pixels = draw.bounds.radius * view.PixelsPerUnit(depth);

@@ -74,6 +74,8 @@ class RenderQueue {
   /// `pose` holds a world matrix for each of the mesh's joints, or one for a mesh without joints.
   void AddMesh(Mesh& mesh, const Material& material, std::span<const Matrix4> pose, BoundingSphere bounds,
                const MeshOutline* outline = nullptr);
+  /// A mesh that `AddMesh` would have drawn among the solid ones, had it been in view. A crowd counts its figures.
+  void AddUnseen(const Mesh& mesh, const Material& material);
   /// The mesh flattened along the sun onto level ground.
   void AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground);
 
@@ -131,4 +133,5 @@ class RenderQueue {
   std::vector<MeshDraw> _looseCopies;
   std::vector<uint32_t> _instanceFill;
   std::vector<uint32_t> _unsortedIndices;
+  int _unseenFigures = 0;
 };

@@ -21,15 +21,28 @@ Vector3 View::ScreenToWorld(Vector3 point) const {
   return position + right * across.x + up * across.y + forward * point.z;
 }
 
-bool View::CanSee(const BoundingSphere& bounds) const {
+bool View::CanSee(const BoundingSphere& bounds) const { return SidesBeyond(bounds) == 0; }
+
+bool View::CanSeeAny(std::span<const BoundingSphere> parts) const {
+  unsigned beyondAll = ~0u;
+  for (const BoundingSphere& part : parts) beyondAll &= SidesBeyond(part);
+  return beyondAll == 0;
+}
+
+unsigned View::SidesBeyond(const BoundingSphere& bounds) const {
   const float depth = DepthOf(bounds.center);
-  if (depth + bounds.radius < lens.nearClip || depth - bounds.radius > lens.farClip) return false;
-  const auto isWithin = [&](Vector3 axis, float stretch) {
+  unsigned sides = (depth + bounds.radius < lens.nearClip) | (depth - bounds.radius > lens.farClip) << 1;
+  // A side through the eye leans out by the slope: the ball is beyond it when its centre is further out than its
+  // radius, measured square to the side.
+  const auto beyond = [&](Vector3 axis, float stretch, int bit) {
     const float slope = lens.orthographic ? 0 : _slope * stretch;
-    const float beyond = std::abs(Vector3::Dot(bounds.center - position, axis)) - HalfHeightAt(depth) * stretch;
-    return beyond <= bounds.radius * std::sqrt(1 + slope * slope);
+    const float along = Vector3::Dot(bounds.center - position, axis), edge = HalfHeightAt(depth) * stretch;
+    const float reach = bounds.radius * std::sqrt(1 + slope * slope);
+    sides |= unsigned(along - edge > reach) << bit | unsigned(-along - edge > reach) << (bit + 1);
   };
-  return isWithin(up, 1) && isWithin(right, size.x / size.y);
+  beyond(up, 1, 2);
+  beyond(right, size.x / size.y, 4);
+  return sides;
 }
 
 Matrix4 View::ViewProjection() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/Vector.h"
 #include "engine/render/mesh/Mesh.h"
 
@@ -23,6 +25,9 @@ class View {
   Vector3 WorldToScreen(Vector3 point) const;
   Vector3 ScreenToWorld(Vector3 point) const;
   bool CanSee(const BoundingSphere& bounds) const;
+  /// False only when every part lies wholly beyond one and the same side of the view, so that nothing between them can
+  /// show either.
+  bool CanSeeAny(std::span<const BoundingSphere> parts) const;
   float DepthOf(Vector3 point) const { return Vector3::Dot(point - position, forward); }
   /// How many pixels one unit covers at that depth.
   float PixelsPerUnit(float depth) const { return size.y / (2 * HalfHeightAt(depth)); }
@@ -35,6 +40,8 @@ class View {
 
  private:
   float HalfHeightAt(float depth) const { return lens.orthographic ? lens.orthographicSize : depth * _slope; }
+  /// A bit for each side of the view that the ball lies wholly beyond: near, far, top, bottom, right, left.
+  unsigned SidesBeyond(const BoundingSphere& bounds) const;
 
   float _slope = 1;
 };

@@ -269,6 +269,31 @@ TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyA
     EXPECT_EQ(formOf(12, *material, outline), figure.Get()) << int(material->shader);
   }
   EXPECT_EQ(formOf(11, flash, nullptr), figure.Get()) << "twelve figures are no crowd";
+
+  // Figures out of view count too, as they did when their bounds alone were looked at.
+  queue.Begin(Look().view);
+  for (int other = 0; other < 12; ++other) queue.AddUnseen(*figure, toon);
+  queue.AddUnseen(*figure, Material(Shader::Unlit, BlendMode::Additive));
+  queue.AddMesh(*figure, toon, pose, {{}, 2.5f});
+  queue.Finish();
+  EXPECT_EQ(queue.meshes.at(0).mesh, figure->coarse.Get());
+}
+
+TEST_F(CameraTest, AFigureIsLeftOutOnlyWhenAllItsPartsLieBeyondOneSideOfTheView) {
+  // Its bounds reach into the view from beside it, and so may its hand.
+  const Ref<SceneObject> body =
+      SpawnAll(R"(<Object name="Body" position="5 0 0"><SkinnedMeshRenderer/><Object name="Hand"/></Object>)")
+          ->FindDescendant("Body");
+  const Ref<SkinnedMeshRenderer> renderer = body->GetComponent<SkinnedMeshRenderer>();
+  renderer->mesh = MeshFile::Build("Reach", [](std::string_view) {
+    return std::optional<std::string>(R"(<Mesh><Box joint="Body"/><Box joint="Hand" size=".2"/></Mesh>)");
+  });
+  const std::pair<float, size_t> cases[] = {{0, 0}, {-5, 1}, {-10, 1}, {-3.5f, 1}, {-0.8f, 0}};
+  for (const auto& [handAt, drawn] : cases) {
+    body->FindDescendant("Hand")->SetLocalPose({handAt, 0, 0}, Quaternion::Identity(), Vector3::One());
+    EXPECT_TRUE(Look().view.CanSee({{5, 0, 0}, 2.2f}));
+    EXPECT_EQ(Look().meshes.size(), drawn) << "the hand " << handAt << " from the body";
+  }
 }
 
 TEST_F(CameraTest, LowQualityDropsLampsAndDetail) {

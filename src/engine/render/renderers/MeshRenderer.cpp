@@ -14,6 +14,9 @@ namespace {
 constexpr float kFigureReach = 2.2f;
 /// A shadow may be in view while its caster is not.
 constexpr float kShadowReach = 2;
+/// An outline's width is in pixels of a picture this high. An ink line swells a figure by about this much of the world,
+/// and by at least a pixel; and a pixel more is spared for how the edge falls on the pixels.
+constexpr float kOutlineReferenceHeight = 960, kInkReach = 0.01f, kSpareSwellPixels = 2;
 
 float LargestScale(const Matrix4& matrix) {
   return std::sqrt(std::max({matrix.MultiplyVector(Vector3::Right()).SqrMagnitude(),
@@ -41,7 +44,10 @@ void MeshRendererBase::Submit(RenderQueue& queue) {
   const BoundingSphere bounds = WorldBounds();
   if (!queue.view.CanSee(bounds)) return;
   const Ref<MeshOutline> outline = GetComponent<MeshOutline>();
-  queue.AddMesh(*mesh, *material, Pose(), bounds, outline && outline->IsEnabled() ? outline.Get() : nullptr);
+  const MeshOutline* shown = outline && outline->IsEnabled() ? outline.Get() : nullptr;
+  const std::span<const Matrix4> pose = Pose();
+  if (!ShowsAPart(queue.view, pose, shown)) return queue.AddUnseen(*mesh, *material);
+  queue.AddMesh(*mesh, *material, pose, bounds, shown);
 }
 
 void MeshRendererBase::SubmitShadow(RenderQueue& queue, float ground) {
@@ -79,4 +85,41 @@ Ref<SceneObject> SkinnedMeshRenderer::Joint(size_t index) {
 
 BoundingSphere SkinnedMeshRenderer::WorldBounds() {
   return {Joint(0)->Position(), kFigureReach * LargestScale(Object()->LocalToWorld())};
+}
+
+bool SkinnedMeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) {
+  const std::span<const float> reach = Reach();
+  if (reach.size() != pose.size()) return true;
+  const float widest = outline ? std::max(outline->width, outline->HiddenWidth()) : 0;
+  const float swellPixels = widest * view.size.y / kOutlineReferenceHeight + kSpareSwellPixels;
+  // Each part is a ball around its joint, swollen by as much of the world as those pixels cover at its depth, or at
+  // the near clip if it is nearer: nearer still, a pixel covers less.
+  std::array<BoundingSphere, Mesh::kMaxJoints> parts;
+  for (size_t joint = 0; joint < pose.size(); ++joint) {
+    const Vector3 center = pose[joint].Translation();
+    const float pixel = 1 / view.PixelsPerUnit(std::max(view.DepthOf(center), view.lens.nearClip));
+    parts[joint] = {center, reach[joint] * LargestScale(pose[joint]) + _haloSpread + kInkReach + swellPixels * pixel};
+  }
+  return view.CanSeeAny(std::span(parts).first(pose.size()));
+}
+
+std::span<const float> SkinnedMeshRenderer::Reach() {
+  if (_reachedMesh == mesh && _reachedVersion == mesh->Version()) return _reach;
+  _reachedMesh = mesh;
+  _reachedVersion = mesh->Version();
+  _reach.assign(mesh->joints.size(), 0);
+  _haloSpread = 0;
+  const auto reachOf = [&](const Mesh& form, bool halo) {
+    for (const MeshVertex& vertex : form.vertices) {
+      if (vertex.joint >= _reach.size()) continue;
+      _reach[vertex.joint] = std::max(_reach[vertex.joint], vertex.position.Magnitude());
+      if (halo) _haloSpread = std::max(_haloSpread, Vector2{vertex.normal.x, vertex.normal.y}.Magnitude());
+    }
+  };
+  for (const Mesh* form : {mesh.Get(), mesh->middle.Get(), mesh->coarse.Get()}) {
+    if (!form) continue;
+    reachOf(*form, false);
+    if (form->halo) reachOf(*form->halo, true);
+  }
+  return _reach;
 }

@@ -5,6 +5,9 @@
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/Renderer.h"
 
+class MeshOutline;
+class View;
+
 /// What the two renderers of meshes share. Neither is the other, so a search for one never finds both.
 class MeshRendererBase : public Renderer {
   COMPONENT(MeshRendererBase, Renderer)
@@ -27,6 +30,8 @@ class MeshRendererBase : public Renderer {
   /// The object that carries the part of the mesh with that joint index.
   virtual Ref<SceneObject> Joint(size_t index) { return Object(); }
   virtual BoundingSphere WorldBounds() = 0;
+  /// Whether anything of the mesh in that pose, swollen by its outline, may show in the view that shows its bounds.
+  virtual bool ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) { return true; }
 
  private:
   /// Valid until the next call on any renderer.
@@ -52,8 +57,17 @@ class SkinnedMeshRenderer : public MeshRendererBase {
  protected:
   Ref<SceneObject> Joint(size_t index) override;
   BoundingSphere WorldBounds() override;
+  bool ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) override;
 
  private:
+  /// How far the corners of each joint's part reach from it, in every form of the mesh, before scaling.
+  std::span<const float> Reach();
+
   Ptr<Mesh> _boundMesh;
   std::vector<Ref<SceneObject>> _joints;
+  Ptr<Mesh> _reachedMesh;
+  int _reachedVersion = 0;
+  std::vector<float> _reach;
+  /// How far a halo's corners lie across the screen from their places, which no scale changes.
+  float _haloSpread = 0;
 };
