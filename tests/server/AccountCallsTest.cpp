@@ -35,13 +35,15 @@ TEST_F(AccountCalls, OnlySettingANicknameChangesIt) {
   EXPECT_EQ(Me()->UserNickName(), first);
   EXPECT_EQ(changes, 0);
 
+  EXPECT_EQ(Me()->Property()->GetValue("tutorial_progress_NicknameChange"), "");
   EXPECT_TRUE(Call(&FullUserData::RequestSetNickname, "Keeper")->IsSuccess());
   EXPECT_EQ(Me()->UserNickName(), "Keeper");
   EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Me()->Property()->GetValue("tutorial_progress_NicknameChange"), "true")
+      << "the lesson that asks for the name ends with it";
   EXPECT_EQ(Call(&FullUserData::RequestGetChannel)->channelList.at(0)->profile->nickname, "Keeper");
   ExpectSameAsFreshLogin();
-  // A game killed after the name was set and before its lesson was recorded asks for the name again: the player's own
-  // name is theirs to give again.
+  // The player's own name is theirs to give again.
   EXPECT_TRUE(Call(&FullUserData::RequestCheckNickname, "Keeper")->IsSuccess());
   EXPECT_TRUE(Call(&FullUserData::RequestSetNickname, "Keeper")->IsSuccess());
   EXPECT_EQ(Me()->UserNickName(), "Keeper");

@@ -17,6 +17,11 @@ FaultyHost::FaultyHost(const std::filesystem::path& serverFolder) : _server(serv
 }
 
 FaultyHost::~FaultyHost() {
+  {
+    const std::lock_guard lock(_mutex);
+    _destroying = true;
+  }
+  _released.notify_all();
   _http.stop();
   _thread.join();
 }
@@ -24,6 +29,16 @@ FaultyHost::~FaultyHost() {
 void FaultyHost::SpoilOnce(const std::string& path, Fault fault) {
   const std::lock_guard lock(_mutex);
   _faults[path].push_back(std::move(fault));
+}
+
+void FaultyHost::HoldOnce(const std::string& path) {
+  const std::lock_guard lock(_mutex);
+  _holds.push_back(path);
+}
+
+bool FaultyHost::Holds() {
+  const std::lock_guard lock(_mutex);
+  return _holding;
 }
 
 std::vector<std::string> FaultyHost::TakeRequests() {
@@ -58,8 +73,14 @@ void FaultyHost::Forward(const httplib::Request& request, httplib::Response& res
   response.body = answer->body;
   if (answer->has_header("gzip")) response.set_header("gzip", answer->get_header_value("gzip"));
 
-  const std::lock_guard lock(_mutex);
+  std::unique_lock lock(_mutex);
   _requests.push_back(request.path);
+  if (const auto hold = std::ranges::find(_holds, request.path); hold != _holds.end()) {
+    _holds.erase(hold);
+    _holding = true;
+    _released.wait(lock, [this] { return _destroying; });
+    return;
+  }
   if (std::deque<Fault>& faults = _faults[request.path]; !faults.empty()) {
     faults.front()(response);
     faults.pop_front();

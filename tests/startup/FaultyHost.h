@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -21,6 +22,11 @@ class FaultyHost {
   const std::string& Address() const { return _address; }
   /// For the next request of that path; faults of one path take their turns.
   void SpoilOnce(const std::string& path, Fault fault);
+  /// Keeps back the answer to the next request of that path until the host is destroyed: the server has done what
+  /// was asked, and the game waits for word of it, as when it is killed with the answer on its way.
+  void HoldOnce(const std::string& path);
+  /// Whether an answer has been kept back.
+  bool Holds();
   /// The paths that were asked for since the last call.
   std::vector<std::string> TakeRequests();
 
@@ -36,6 +42,10 @@ class FaultyHost {
   std::string _address;
   std::thread _thread;
   std::mutex _mutex;
+  std::condition_variable _released;
+  bool _destroying = false;
+  std::vector<std::string> _holds;
+  bool _holding = false;
   std::map<std::string, std::deque<Fault>> _faults;
   std::vector<std::string> _requests;
 };

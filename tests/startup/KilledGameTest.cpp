@@ -22,6 +22,7 @@
 #include "net/LocalServer.h"
 #include "server/storage/Accounts.h"
 #include "server/storage/Database.h"
+#include "startup/FaultyHost.h"
 #include "support/base/DriverProcess.h"
 #include "support/base/TemporaryFolder.h"
 #include "support/framework/FrameworkTest.h"
@@ -123,8 +124,9 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
  protected:
   /// Starts the driver on the round's save folder and gives its process; its output goes to a file beside the saves.
   pid_t Start(const std::string& script, const std::filesystem::path& saves) {
+    const std::string& address = host ? host->Address() : server->Address();
     return DriverProcess::Start(
-        {script, "--data-dir", saves.string(), "--server", server->Address(), "--clock", DriverProcess::Clock()},
+        {script, "--data-dir", saves.string(), "--server", address, "--clock", DriverProcess::Clock()},
         saves.string() + ".log", DriverProcess::Log::Append);
   }
 
@@ -287,6 +289,8 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
   TemporaryFolder folder;
   std::filesystem::path serverData;
   std::optional<LocalServer> server;
+  /// In front of a server of its own, in place of `server`, for a test that holds back an answer.
+  std::optional<FaultyHost> host;
 };
 
 TEST_P(KilledGameTest, TheNextStartResumesTheRoadWithTheSameAccountAndEndsItHoldingTheSame) {
@@ -366,6 +370,35 @@ TEST_F(KilledAtTest, AGameKilledInTheSecondStageAfterItsLessonsIsLedToTheStageAg
   EXPECT_EQ(held.stagesWon, 2) << Describe(held);
   EXPECT_TRUE(held.armed) << Describe(held);
   EXPECT_TRUE(held.lessons.contains("Main3")) << Describe(held);
+}
+
+// The server holds the nickname from the moment that it sets it: a game killed before it heard so, and so before it
+// recorded the lesson of the name, is not asked for a name again and goes on to the first summon.
+TEST_F(KilledAtTest, AGameKilledAsItsNicknameIsSetIsNotAskedForItAgain) {
+  serverData = folder.path / "server";
+  host.emplace(serverData);
+  host->HoldOnce("/game/setnickname");
+  const std::filesystem::path saves = folder.path / "device";
+  const pid_t game = Start(Script("startup/name_to_kill"), saves);
+  int status = 0;
+  while (!host->Holds() && waitpid(game, &status, WNOHANG) != game)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(host->Holds()) << "the game ended before it set the nickname:\n"
+                             << Files::ReadText(saves.string() + ".log").value_or("");
+  DriverProcess::KillAfter(game, {});
+  ASSERT_EQ(NextStart(Inspect(saves), saves), "startup/after_kill_with_account");
+  Play(Script("startup/resume_after_nickname"), saves, "the next start");
+  host.reset();
+  const std::string guest = Inspect(saves).guest;
+  const Holdings held = Held(guest);
+  EXPECT_TRUE(held.lessons.contains("NicknameChange")) << Describe(held);
+  EXPECT_EQ(held.tutorialSummons, 1) << Describe(held);
+  EXPECT_EQ(WithServerStopped([&](Server::Database& db) {
+              return db
+                  .QueryOne("SELECT nickname FROM account WHERE id = ?", Server::Accounts::Find(db, guest).value())
+                  ->Text(0);
+            }),
+            "Lantern");
 }
 
 }  // namespace

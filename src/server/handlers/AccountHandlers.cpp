@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "base/Enum.h"
 #include "base/Text.h"
+#include "game/definitions/enums/TutorialEnums.h"
 #include "net/calls/AccountCalls.h"
 #include "server/core/Content.h"
 #include "server/core/Handler.h"
@@ -127,6 +129,9 @@ HANDLE_CALL(ServerRequest_CheckNickname) { RequireUsableNickname(call, player, r
 HANDLE_CALL(ServerRequest_SetNickname) {
   RequireUsableNickname(call, player, request.nickName);
   player.state.nickName = request.nickName;
+  // The lesson that asks a newcomer for a name ends with the name, in the same call: the game records it in a call
+  // of its own afterwards, and a game that stopped in between would ask again for a name that is already set.
+  Ensure(player.state.property).SetValue(LessonKey(Enums::Name(eTutorialSequence::NicknameChange)), "true");
 }
 
 HANDLE_CALL(ServerRequest_GetChannel) {

@@ -35,7 +35,7 @@ std::string FreeNickname(Database& db, const std::string& pattern, int64_t numbe
 
 void SkipLessons(const Starter& starter, ServerData_UserFull& state, UtcMillis now) {
   if (!state.property) state.property = New<ServerData_Property>();
-  for (const std::string& lesson : starter.lessons) state.property->SetValue("tutorial_progress_" + lesson, "true");
+  for (const std::string& lesson : starter.lessons) state.property->SetValue(LessonKey(lesson), "true");
 
   if (!state.limitedItemPurchaseHistory) state.limitedItemPurchaseHistory = New<ServerData_Purchase>();
   for (const std::string& product : starter.purchases) {
@@ -47,6 +47,8 @@ void SkipLessons(const Starter& starter, ServerData_UserFull& state, UtcMillis n
 }
 
 }  // namespace
+
+std::string LessonKey(std::string_view lesson) { return "tutorial_progress_" + std::string(lesson); }
 
 Player& CreateStarter(Call& call) {
   const Starter& starter = Document<Starter>("Starter");
