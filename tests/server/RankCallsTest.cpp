@@ -140,6 +140,25 @@ TEST_F(RankCalls, AFightUsesUpItsOffer) {
   EXPECT_EQ(Me()->GetCash(), before);
 }
 
+// The client counts the day's plays from its last snapshot, which another device may have left behind.
+TEST_F(RankCalls, TheArenaRefusesAStartOnceTheDaysTicketsAreUsed) {
+  const int tickets = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_PVP_ARENA_TICKET_VALUE);
+  for (int i = 0; i < tickets; ++i) FightInArena(eInGameResult::lose);
+  ASSERT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, false), R::OK_Success);
+  const auto start = New<ServerRequest_PvPPlayStart>();
+  start->opponentUniqueID = Me()->Challange_Arena()->suggestedOpponents.at(0)->uniqueID;
+  start->squard = Squad();
+  EXPECT_EQ(SendRaw(start)->Code(), R::GameErr_NotEnoughToken);
+  EXPECT_FALSE(Call(&FullUserData::RequestGameResult_PvP, nullptr, eInGameResult::win, true)->resultMoney)
+      << "no duel was begun";
+  ExpectSameAsFreshLogin();
+  EXPECT_EQ(Me()->Challange_Arena()->arenaInfo->playCount, tickets);
+
+  Clock::Advance(TimeSpan::FromDays(1));
+  LogInAgain();
+  FightInArena(eInGameResult::win);
+}
+
 TEST_F(RankCalls, TheLeagueTakesOnlyOfferedOpponents) {
   const auto start = New<ServerRequest_RankPlayStart>();
   start->opponentUniqueID = "1";

@@ -1,15 +1,18 @@
 // The arena's lobby and what its searches cost.
 
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "engine/ui/UI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/ClientRecords.h"
 #include "player/records/MoneyRecords.h"
+#include "server/core/Call.h"
 #include "server/player/Player.h"
 #include "support/game/BattleTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/pvp/UIPopup_PvPLobby.h"
+#include "ui/widgets/Drawing.h"
 
 using namespace Qv;
 
@@ -91,6 +94,31 @@ TEST_F(PvPLobbyTest, OpeningTheLobbyWithinTheCoolDownAsksForNothing) {
   EXPECT_EQ(Me()->GetCash(), 100);
   // The opponents were offered before the lobby was made, so its button shows the cool-down that they started.
   ExpectCoolingDown();
+}
+
+// The lobby counts the day's plays from the player's last state; another device may have used them since.
+TEST_F(PvPLobbyTest, AStartThatTheServerFindsWithoutATicketSaysSoAndStaysInTheLobby) {
+  Gems(0);
+  OpenArena();
+  const int tickets = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_PVP_ARENA_TICKET_VALUE);
+  OnServer([&](Server::Call& call) {
+    call.LoadPlayer(std::stoll(Me()->UniqueID())).state.arenaDungeonPlayCount->playCount = tickets;
+  });
+  ASSERT_EQ(Part("Tickets")->GetComponent<Text>()->GetText(), Format("{0} / {0}", tickets));
+
+  Click("UIPopup_PvPLobby_Arena/Opponent0");
+  Click("UIPopup_PvPLobby_Arena/Start");
+  Settle();
+  Play(0.5f);
+  ASSERT_TRUE(QvUIManager::IsOpened<UIPopup_Notice>());
+  EXPECT_EQ(QvUIManager::GetUIPopup<UIPopup_Notice>()
+                ->Object()
+                ->FindDescendant("description")
+                ->GetComponent<Text>()
+                ->GetText(),
+            Drawing::Localised("GameErr_NotEnoughToken"));
+  EXPECT_TRUE(QvUIManager::IsOpened<UIPopup_PvPLobby_Arena>());
+  EXPECT_FALSE(Rule()) << "no battle began";
 }
 
 }  // namespace
