@@ -108,6 +108,7 @@ TEST_F(ArenaDefences, EachAttackMovesTheRanksAsADuelDoes) {
     EXPECT_EQ(after.at(me), swaps ? before.at(attacker) : before.at(me));
     EXPECT_EQ(after.at(attacker), swaps ? before.at(me) : before.at(attacker));
     EXPECT_EQ(reply->myCurrentRank, after.at(me));
+    EXPECT_EQ(Me()->Challange_Arena()->currentRank, after.at(me)) << "where the player stands now, beside the attacker";
     EXPECT_EQ(attack->targetNowRank, after.at(attacker));
     // Nobody else moves.
     for (const auto& [account, rank] : before) {

@@ -153,7 +153,10 @@ void FullUserData::RequestGameResult_PvPGetSquard(const std::string& targetUid,
 }
 
 void FullUserData::PvPGetHistory(ReplyCallback<ServerResponse_PVPGetHistory> callback) {
-  ServerCall(NewRankRequest<ServerRequest_PVPGetHistory>(kFixedArenaID)).Send(callback);
+  // The history's attackers stand where they are now, and the player's place beside them, which the attacks may
+  // have moved since the last search, decides whether revenge is offered.
+  const auto keep = [this](const auto& reply) { _challange_Arena->currentRank = reply->myCurrentRank; };
+  ServerCall(NewRankRequest<ServerRequest_PVPGetHistory>(kFixedArenaID)).OnSuccess(this, keep).Send(callback);
 }
 
 // The league
