@@ -242,8 +242,6 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   const std::vector<Ref<MeshOutline>>& MeshOutlines() const { return _meshOutlines; }
   /// What the current skill has started; an inactive table is made on first use.
   const Ptr<ActorSoundEffectTable>& SoundEffectTable();
-  /// The next actor of each kind precaches its sounds and effects again.
-  static void ResetCache();
 
   // Network play. Outside it, the operations that tell the other players do nothing.
 

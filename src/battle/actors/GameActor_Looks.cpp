@@ -1,7 +1,6 @@
-#include <set>
-
 #include "battle/actors/GameActor.h"
 #include "battle/actors/effects/ActorSoundEffectTable.h"
+#include "battle/world/ScenePrecache.h"
 #include "battle/world/control/GameController.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshOutline.h"
@@ -27,9 +26,6 @@ constexpr OutlineMode OutlineLow = OutlineMode::OutlineHidden;
 /// Units a second.
 constexpr float kSinkingSpeed = 0.5f;
 
-/// The kinds of actor whose sounds and effects are ready.
-std::set<std::string> cachedTids;
-
 void MarkCharacter(MeshOutline& outline, bool isStriker) {
   outline.mode = SilhouetteLow;
   outline.color = isStriker ? GameDefine::ACTOR_SILOUHET_STRIKER : GameDefine::ACTOR_SILOUHET_PC;
@@ -48,39 +44,6 @@ void SetCharacterQuality(MeshOutline& outline, bool isStriker, bool high) {
   if (isStriker) outline.mode = linesWhenHidden ? OutlineHigh : SilhouetteHigh;
   outline.secondColor = GameDefine::ACTOR_HIDDEN_OUTLINE_COLOR;
   outline.secondWidth = GameDefine::ACTOR_HIDDEN_OUTLINE_WIDTH;
-}
-
-void Precache(const Ptr<SFXTableData>& sound) {
-  if (sound) sound->Precache();
-}
-
-void PoolOne(Ref<Component> original, int count = 1) {
-  if (original) Qv::ObjectPool::InstantiateCacheFromOriginal(original->Object(), count);
-}
-
-void PrecacheSkill(const Ptr<GameActorSkillInfo>& slot) {
-  if (!slot) return;
-  const SkillTableData& skill = *slot->tableData;
-  Precache(skill.sfxReady);
-  Precache(skill.sfxCast);
-  if (skill.directInfo && skill.directInfo->skillPresentUIFx)
-    PoolOne(skill.directInfo->skillPresentUIFx->LoadedCutScene());
-  // A skill is often cast again before the effect of its last cast has faded.
-  constexpr int kCastsAtOnce = 2;
-  for (const Ptr<SkillEffectData>& effect : skill.Effects()) {
-    if (!effect) continue;
-    Precache(effect->sfxData);
-    if (effect->particle) PoolOne(effect->particle->LoadedParticle(), kCastsAtOnce);
-    if (effect->particle) PoolOne(effect->particle->LoadedDecal());
-    if (effect->decal) PoolOne(effect->decal->LoadedDecal());
-  }
-  // What shows on each one that a blow reaches, of which a crowd gives it as many as it may hit at once.
-  if (!skill.skillValue) return;
-  constexpr int kMostTargetsPooled = 8;
-  const int targets = std::clamp(skill.maxHitCount, 1, kMostTargetsPooled);
-  for (const Ptr<AbilTableData>& ability : skill.skillValue->abils) {
-    if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle(), targets);
-  }
 }
 
 }  // namespace
@@ -180,19 +143,7 @@ Routine GameActor::Dissolve_Internal(bool fadeIn, float delay, float postDelay, 
   onEnd();
 }
 
-// Once for each kind of fighter in a battle, common enemies too, so that no effect is first made in the middle of a
-// fight.
-void GameActor::CreateActorEffectCache() {
-  const ActorTableData& definition = *GetTableData();
-  if (!cachedTids.insert(definition.TId()).second) return;
-  Precache(definition.hitSFX);
-  Precache(definition.deadSFX);
-  std::ranges::for_each(_skills_Active, PrecacheSkill);
-  std::ranges::for_each(_skills_DefAtk, PrecacheSkill);
-  PrecacheSkill(_skill_Drag);
-}
-
-void GameActor::ResetCache() { cachedTids.clear(); }
+void GameActor::CreateActorEffectCache() { ScenePrecache::KeepEffectsOf(*GetTableData()); }
 
 const Ptr<ActorSoundEffectTable>& GameActor::SoundEffectTable() {
   if (!_soundEffectTable) _soundEffectTable = New<ActorSoundEffectTable>(false);

@@ -1,5 +1,7 @@
 #include "battle/world/ScenePrecache.h"
 
+#include <set>
+
 #include "base/Event.h"
 #include "base/Text.h"
 #include "battle/actors/GameActor.h"
@@ -9,6 +11,7 @@
 #include "battle/world/system/InGameGraphicOptionManager.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/Projectors.h"
 #include "framework/core/audio/QvGameAudioMisc.h"
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/entity/GameObjectFollower.h"
@@ -16,7 +19,12 @@
 #include "framework/core/util/ObjectUtils.h"
 #include "game/Shortcuts.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/presentation/GameTable_Particle.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
+#include "game/definitions/skills/AbilData.h"
+#include "game/definitions/skills/SkillDirectTableData.h"
+#include "game/definitions/skills/SkillTableData.h"
 #include "ui/hud/UIElement_GameActorInfo.h"
 #include "ui/hud/panels/UIFeature_EnemyIndicator.h"
 #include "ui/hud/panels/UIFeature_Minimap.h"
@@ -33,6 +41,8 @@ constexpr int kIconsPerRow = 4;
 constexpr int kEventsPerEnemy = 8;
 
 int expectedEnemies = 0;
+/// The kinds of fighter whose sounds and effects are ready.
+std::set<std::string> keptKinds;
 
 struct Stock {
   const char* name;
@@ -95,13 +105,58 @@ void KeepBars(Ref<UIElement_GameActorInfo> original, int count) {
   }
 }
 
+void Precache(const Ptr<SFXTableData>& sound) {
+  if (sound) sound->Precache();
+}
+
+void PoolOne(Ref<Component> original, int count = 1) {
+  if (original) ObjectPool::InstantiateCacheFromOriginal(original->Object(), count);
+}
+
+void PrecacheSkill(const Ptr<SkillTableData>& skill) {
+  if (!skill) return;
+  Precache(skill->sfxReady);
+  Precache(skill->sfxCast);
+  if (skill->directInfo && skill->directInfo->skillPresentUIFx)
+    PoolOne(skill->directInfo->skillPresentUIFx->LoadedCutScene());
+  // A skill is often cast again before the effect of its last cast has faded.
+  constexpr int kCastsAtOnce = 2;
+  for (const Ptr<SkillEffectData>& effect : skill->Effects()) {
+    if (!effect) continue;
+    Precache(effect->sfxData);
+    if (effect->particle) PoolOne(effect->particle->LoadedParticle(), kCastsAtOnce);
+    if (effect->particle) PoolOne(effect->particle->LoadedDecal());
+    if (effect->decal) PoolOne(effect->decal->LoadedDecal());
+  }
+  // What shows on each one that a blow reaches, of which a crowd gives it as many as it may hit at once.
+  if (!skill->skillValue) return;
+  constexpr int kMostTargetsPooled = 8;
+  const int targets = std::clamp(skill->maxHitCount, 1, kMostTargetsPooled);
+  for (const Ptr<AbilTableData>& ability : skill->skillValue->abils) {
+    if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle(), targets);
+  }
+}
+
 }  // namespace
+
+void ScenePrecache::KeepEffectsOf(const ActorTableData& kind) {
+  if (!keptKinds.insert(kind.TId()).second) return;
+  Precache(kind.hitSFX);
+  Precache(kind.deadSFX);
+  // In the order of an actor's slots: its active skills, its attacks, then its drag.
+  for (const eSkillType::e type : {eSkillType::ACTIVE, eSkillType::ATTACK}) {
+    for (const Ptr<SkillTableData>& skill : kind.skillList) {
+      if (skill->skillType == type) PrecacheSkill(skill);
+    }
+  }
+  PrecacheSkill(kind.dragSkill);
+}
 
 void ScenePrecache::Fill(std::string_view sceneName) {
   const std::string name = Strings::ToLower(sceneName);
   if (name == "c_lobby") {
     InGameGraphicOptionManager::InGameFinished();
-    GameActor::ResetCache();
+    keptKinds.clear();
     // What the battle freed is given back, or each battle would leave the heap a little more scattered than the last.
     Memory::ReturnFreed();
   }

@@ -163,12 +163,13 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
 #if __has_feature(address_sanitizer)
   GTEST_SKIP() << "allocations are not counted under the address sanitizer";
 #endif
-  // What an enemy of a kind that the battle has met costs as it appears: its actor, its skills, its path and its
-  // animation's binding, but no subscription of its own, of its bar or of the battle's.
+  // What an enemy costs as it appears: its actor, its skills, its path and its animation's binding, but no
+  // subscription of its own, of its bar or of the battle's, and none of the effects of its kind, which were pooled as
+  // the level was loaded: the last wave is the first of its kind.
   constexpr uint64_t kWave = 6, kPerEnemy = 40;
   StartScript(R"("DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=2", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=6",
-                 "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=6")");
-  // The first of a kind prepares its effects.
+                 "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=6")");
+  // The first wave is left out: some of what it makes is kept for the next.
   ASSERT_TRUE(PlayUntil([&] { return World()->CreatedActor_ENPC().size() == 2; }));
   for (const size_t enemies : {2 + kWave, 2 + kWave * 2}) {
     uint64_t last = AllocationCount(), most = 0;

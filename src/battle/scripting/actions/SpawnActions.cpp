@@ -134,7 +134,11 @@ class TriggerAction_Spawn : public InstantTriggerAction {
 
   void Precache(Callback<> pOnComplete) final {
     if (!_row) return pOnComplete();
-    ObjectManager::Instance()->StartRoutine(_row->Precache(std::move(pOnComplete)));
+    // The kind's effects are pooled once they are loaded, not as the first of the kind appears in the fight.
+    ObjectManager::Instance()->StartRoutine(_row->Precache([row = _row, onComplete = std::move(pOnComplete)] {
+      ScenePrecache::KeepEffectsOf(*row);
+      onComplete();
+    }));
   }
   void KillPrecache() final { KillPrecacheOf(_row); }
 
