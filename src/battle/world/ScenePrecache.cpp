@@ -154,9 +154,10 @@ void ScenePrecache::KeepEffectsOf(const ActorTableData& kind) {
 
 void ScenePrecache::Fill(std::string_view sceneName) {
   const std::string name = Strings::ToLower(sceneName);
+  // Every change of scene empties the pools, one from a battle straight to the next as well.
+  keptKinds.clear();
   if (name == "c_lobby") {
     InGameGraphicOptionManager::InGameFinished();
-    keptKinds.clear();
     // What the battle freed is given back, or each battle would leave the heap a little more scattered than the last.
     Memory::ReturnFreed();
   }

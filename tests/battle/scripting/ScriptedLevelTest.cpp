@@ -191,6 +191,22 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
   }
 }
 
+TEST_F(ScriptedLevel, AStageStartedAgainFromItsBattleFindsItsFightersEffectsPooledAgain) {
+  // A restart or the next stage goes from one battle straight to the next, and every change of scene empties the
+  // pools.
+  const auto waiting = [] {
+    const Ref<SceneObject> pool = Scene::FindObject(Qv::GEnv::QvPrefab_ObjectPoolName, true);
+    return pool ? pool->ChildCount() : 0;
+  };
+  StartScript(R"("GAME_ENABLEAI false", "DELAY 5", "SPAWN_ENPC ENPC_001_Murkling count=2")");
+  const int first = waiting();
+  const Ref<GameRule_InGame> last = Rule();
+  EnterStage();
+  ASSERT_TRUE(PlayUntil([&] { return Rule() && Rule() != last && Rule()->Initialized(); }));
+  Play(2);
+  EXPECT_EQ(waiting(), first);
+}
+
 TEST_F(ScriptedLevel, TheSquadShowsThroughWallsAndTheEnemiesItMeetsDoNot) {
   StartScript(R"("GAME_ENABLEAI false", "SPAWN_ENPC ENPC_002_Thug count=2")");
   ASSERT_EQ(World()->CreatedActor_ENPC().size(), 2u);
