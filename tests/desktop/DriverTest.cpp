@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
@@ -119,6 +120,13 @@ constexpr std::string_view kSounds = R"(
   <Button name="Chime" size="200 100" click="Chime"/>
 </Canvas></Scene>)";
 
+/// Two copies of one box before the camera, and a third behind it.
+constexpr std::string_view kBoxes = R"(
+<Scene><Object position="0 0 -10"><Camera/></Object>
+  <Object position="-1 0 0"><MeshRenderer mesh="Box"/></Object><Object position="1 0 0"><MeshRenderer mesh="Box"/></Object>
+  <Object position="0 0 -20"><MeshRenderer mesh="Box"/></Object>
+</Scene>)";
+
 class DriverTest : public WorldTest {
  protected:
   DriverTest() {
@@ -127,6 +135,7 @@ class DriverTest : public WorldTest {
     Resources::Provide("Scenes/Exit.xml", kExit);
     Resources::Provide("Scenes/Covers.xml", kCovers);
     Resources::Provide("Scenes/Sounds.xml", kSounds);
+    Resources::Provide("Scenes/Boxes.xml", kBoxes);
   }
 
   /// The failure, or nothing.
@@ -308,6 +317,7 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   EXPECT_EQ(stats["upload_bytes"]["median"].AsInt(), 0);
   EXPECT_EQ(stats["program_changes"]["median"].AsInt(), 0);
   EXPECT_EQ(stats["uniform_uploads"]["median"].AsInt(), 0);
+  EXPECT_EQ(stats["mesh_vertices"]["median"].AsInt(), 0);
   EXPECT_GT(stats["render_ms"]["median"].AsFloat(), 0);
   // The main thread works for no longer than the frame takes, whatever it waits for.
   EXPECT_GT(stats["render_cpu_ms"]["median"].AsFloat(), 0);
@@ -316,6 +326,13 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   const float reference = stats["reference_ms"]["median"].AsFloat();
   EXPECT_GT(reference, 0);
   EXPECT_FLOAT_EQ(stats["render_ratio"].AsFloat(), stats["render_ms"]["median"].AsFloat() / reference);
+  // Each copy of a mesh in view counts, whether it goes to the driver alone or with the others.
+  ASSERT_EQ(Play("scene Boxes\nmeasure\nwait 0.5", {.offscreen = true, .statsFile = file}), "");
+  const Json boxes = Json::Parse(*Files::ReadText(file));
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  EXPECT_EQ(boxes["mesh_vertices"]["median"].AsInt(), 2 * box->vertices.size());
+  EXPECT_EQ(boxes["mesh_triangles"]["worst"].AsInt(), 2 * box->indices.size() / 3);
+
   // Without drawing there is nothing to weigh.
   ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.statsFile = file}), "");
   EXPECT_FALSE(Json::Parse(*Files::ReadText(file)).Contains("render_ratio"));

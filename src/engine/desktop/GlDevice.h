@@ -12,6 +12,8 @@
 /// What has been sent to the driver since the frame began.
 struct DeviceTraffic {
   int drawCalls = 0, programChanges = 0, uniformUploads = 0;
+  /// Of the world's meshes, each copy counted: the driver shades every vertex of a mesh on the thread that draws.
+  int64_t meshVertices = 0, meshTriangles = 0;
   /// Vertices, indices, pixels and uniform values.
   int64_t uploadBytes = 0;
 };
@@ -79,6 +81,10 @@ class GlDevice {
   Ptr<Texture> ReadBack(RenderTarget& target);
 
   static void CountDrawCall() { traffic.drawCalls++; }
+  static void CountMesh(size_t vertices, size_t triangles) {
+    traffic.meshVertices += int64_t(vertices);
+    traffic.meshTriangles += int64_t(triangles);
+  }
   static void CountUpload(size_t bytes) { traffic.uploadBytes += int64_t(bytes); }
   /// Since BeginFrame.
   const DeviceTraffic& Traffic() const { return traffic; }

@@ -165,6 +165,8 @@ void Driver::Step(bool draw) {
     cost.programChanges = float(traffic.programChanges);
     cost.uniformUploads = float(traffic.uniformUploads);
     cost.uploadBytes = float(traffic.uploadBytes);
+    cost.meshVertices = float(traffic.meshVertices);
+    cost.meshTriangles = float(traffic.meshTriangles);
   };
 
   const auto start = SteadyClock::now();

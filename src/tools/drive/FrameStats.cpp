@@ -18,6 +18,8 @@ constexpr std::pair<const char*, float FrameCost::*> kCosts[] = {{"update_ms", &
                                                                  {"program_changes", &FrameCost::programChanges},
                                                                  {"uniform_uploads", &FrameCost::uniformUploads},
                                                                  {"upload_bytes", &FrameCost::uploadBytes},
+                                                                 {"mesh_vertices", &FrameCost::meshVertices},
+                                                                 {"mesh_triangles", &FrameCost::meshTriangles},
                                                                  {"allocations", &FrameCost::allocations}};
 constexpr std::pair<const char*, size_t> kPercentiles[] = {{"median", 50}, {"p99", 99}, {"worst", 100}};
 

@@ -11,6 +11,8 @@ struct FrameCost {
   float renderCpuMs = 0;
   /// What was sent to the graphics driver.
   float drawCalls = 0, programChanges = 0, uniformUploads = 0, uploadBytes = 0;
+  /// The vertices and triangles of the world's meshes, which the driver shades and sets up on the main thread.
+  float meshVertices = 0, meshTriangles = 0;
   /// Calls of operator new on the main thread.
   float allocations = 0;
 };

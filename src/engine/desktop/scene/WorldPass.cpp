@@ -211,6 +211,8 @@ void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
   program.Set("uJoints", std::span(_jointRows).first(_jointRowCount));
   GlGeometry::Of(*draw.mesh).Draw(0, draw.mesh->indices.size(), draw.instanceCount);
   _device.CountDrawCall();
+  _device.CountMesh(draw.mesh->vertices.size() * draw.instanceCount,
+                    draw.mesh->indices.size() / 3 * draw.instanceCount);
 }
 
 void WorldPass::DrawMesh(const MeshDraw& draw) {
