@@ -296,6 +296,44 @@ TEST_F(CameraTest, AFigureIsLeftOutOnlyWhenAllItsPartsLieBeyondOneSideOfTheView)
   }
 }
 
+TEST_F(CameraTest, ARigidMeshIsLeftOutOnlyWhenItsBoxLiesBeyondOneSideOfTheView) {
+  // A plank ten long: its bounds reach five from its middle, across the top of the view from just above it.
+  const auto build = [](const char* size) {
+    return MeshFile::Build("Plank", [size](std::string_view) {
+      return std::optional<std::string>("<Mesh><Box size=\"" + std::string(size) + "\"/></Mesh>");
+    });
+  };
+  const Ref<SceneObject> plank = Spawn(R"(<Template><MeshRenderer/><MeshOutline/></Template>)");
+  const Ref<MeshRenderer> renderer = plank->GetComponent<MeshRenderer>();
+  renderer->mesh = build("10 .2 .2");
+  // Ten away, the view's top edge is 5.77 up and a pixel is 0.012 of the world.
+  struct Case {
+    Vector3 place, turn;
+    float outline;
+    bool drawn;
+  };
+  const Case cases[] = {{{0, 6.2f, 0}, {}, 0, false},        {{0, 6.2f, 0}, {0, 0, 90}, 0, true},
+                        {{0, 6.2f, 0}, {0, 90, 0}, 0, true}, {{0, 5.7f, 0}, {}, 0, true},
+                        {{0, -6.2f, 0}, {}, 0, false},       {{-3.6f, 0, 0}, {0, 0, 90}, 0, false},
+                        {{0, 6.2f, 0}, {}, 40, true},        {{0, 6.2f, 0}, {}, 10, false},
+                        {{0, -1, 0}, {0, 90, 0}, 0, true},   {{0, 0, -14}, {0, 90, 0}, 0, true}};
+  for (const auto& [place, turn, outline, drawn] : cases) {
+    plank->SetLocalPose(place, Quaternion::Euler(turn.x, turn.y, turn.z), Vector3::One());
+    const Ref<MeshOutline> line = plank->GetComponent<MeshOutline>();
+    line->width = outline;
+    line->SetEnabled(outline > 0);
+    EXPECT_EQ(Look().meshes.size(), drawn) << place.x << ' ' << place.y << ' ' << place.z << " turned " << turn.x << ' '
+                                           << turn.y << ' ' << turn.z << " outlined " << outline;
+  }
+
+  // The coarse form is drawn in its place when it is small on the screen, so its box counts too.
+  plank->SetLocalPose({0, 6.2f, 0}, Quaternion::Identity(), Vector3::One());
+  plank->GetComponent<MeshOutline>()->SetEnabled(false);
+  EXPECT_TRUE(Look().meshes.empty());
+  renderer->mesh->coarse = build("10 1.2 .2");
+  EXPECT_EQ(Look().meshes.size(), 1);
+}
+
 TEST_F(CameraTest, LowQualityDropsLampsAndDetail) {
   SpawnAll(R"(<Object scale="3"><MeshRenderer mesh="Ball"/></Object><Object><Light type="Point"/></Object>)");
   EXPECT_EQ(Look().pointLights.size(), 1u);

@@ -9,6 +9,7 @@ void Mesh::Clear() {
 void Mesh::Changed() {
   ++_version;
   _bounds = {};
+  _box = {};
   if (vertices.empty()) return;
 
   Vector3 low = vertices.front().position, high = low;
@@ -19,4 +20,5 @@ void Mesh::Changed() {
     }
   }
   _bounds = {(low + high) / 2, Vector3::Distance(low, high) / 2};
+  _box = {low, high};
 }

@@ -42,6 +42,8 @@ class Mesh {
   void Changed();
   int Version() const { return _version; }
   const BoundingSphere& Bounds() const { return _bounds; }
+  /// The lowest and the highest corner of the box along the axes around the vertices.
+  const std::array<Vector3, 2>& Box() const { return _box; }
 
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
@@ -61,4 +63,5 @@ class Mesh {
  private:
   int _version = 0;
   BoundingSphere _bounds;
+  std::array<Vector3, 2> _box;
 };

@@ -18,6 +18,19 @@ constexpr float kShadowReach = 2;
 /// and by at least a pixel; and a pixel more is spared for how the edge falls on the pixels.
 constexpr float kOutlineReferenceHeight = 960, kInkReach = 0.01f, kSpareSwellPixels = 2;
 
+/// How many pixels an outline swells a mesh by on that view's picture, with the spare.
+float SwellPixels(const View& view, const MeshOutline* outline) {
+  const float widest = outline ? std::max(outline->width, outline->HiddenWidth()) : 0;
+  return widest * view.size.y / kOutlineReferenceHeight + kSpareSwellPixels;
+}
+
+/// A ball swollen by as much of the world as those pixels cover at its depth, or at the near clip if it is nearer:
+/// nearer still, a pixel covers less.
+BoundingSphere Swollen(const View& view, Vector3 center, float radius, float swellPixels) {
+  const float pixel = 1 / view.PixelsPerUnit(std::max(view.DepthOf(center), view.lens.nearClip));
+  return {center, radius + kInkReach + swellPixels * pixel};
+}
+
 float LargestScale(const Matrix4& matrix) {
   return std::sqrt(std::max({matrix.MultiplyVector(Vector3::Right()).SqrMagnitude(),
                              matrix.MultiplyVector(Vector3::Up()).SqrMagnitude(),
@@ -71,6 +84,28 @@ BoundingSphere MeshRenderer::WorldBounds() {
   return {matrix.MultiplyPoint(bounds.center), bounds.radius * LargestScale(matrix)};
 }
 
+bool MeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) {
+  // A halo's corners lie across the screen from their places, by offsets that no box holds.
+  if (mesh->halo) return true;
+  // The box around every form of the mesh lies beyond a side of the view when all its corners do, however the mesh is
+  // turned and scaled; around a long or a flat mesh it holds far less than its bounds.
+  std::array<Vector3, 2> box = mesh->Box();
+  for (const Mesh* form : {mesh->middle.Get(), mesh->coarse.Get()}) {
+    if (!form || form->vertices.empty()) continue;
+    for (int axis = 0; axis < 3; ++axis) {
+      box[0][axis] = std::min(box[0][axis], form->Box()[0][axis]);
+      box[1][axis] = std::max(box[1][axis], form->Box()[1][axis]);
+    }
+  }
+  const float swellPixels = SwellPixels(view, outline);
+  std::array<BoundingSphere, 8> corners;
+  for (size_t corner = 0; corner < corners.size(); ++corner) {
+    const Vector3 place = pose[0].MultiplyPoint({box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2 & 1].z});
+    corners[corner] = Swollen(view, place, 0, swellPixels);
+  }
+  return view.CanSeeAny(corners);
+}
+
 Ref<SceneObject> SkinnedMeshRenderer::Joint(size_t index) {
   if (_boundMesh != mesh) {
     _boundMesh = mesh;
@@ -90,15 +125,12 @@ BoundingSphere SkinnedMeshRenderer::WorldBounds() {
 bool SkinnedMeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) {
   const std::span<const float> reach = Reach();
   if (reach.size() != pose.size()) return true;
-  const float widest = outline ? std::max(outline->width, outline->HiddenWidth()) : 0;
-  const float swellPixels = widest * view.size.y / kOutlineReferenceHeight + kSpareSwellPixels;
-  // Each part is a ball around its joint, swollen by as much of the world as those pixels cover at its depth, or at
-  // the near clip if it is nearer: nearer still, a pixel covers less.
+  const float swellPixels = SwellPixels(view, outline);
+  // Each part is a ball around its joint.
   std::array<BoundingSphere, Mesh::kMaxJoints> parts;
   for (size_t joint = 0; joint < pose.size(); ++joint) {
-    const Vector3 center = pose[joint].Translation();
-    const float pixel = 1 / view.PixelsPerUnit(std::max(view.DepthOf(center), view.lens.nearClip));
-    parts[joint] = {center, reach[joint] * LargestScale(pose[joint]) + _haloSpread + kInkReach + swellPixels * pixel};
+    const float radius = reach[joint] * LargestScale(pose[joint]) + _haloSpread;
+    parts[joint] = Swollen(view, pose[joint].Translation(), radius, swellPixels);
   }
   return view.CanSeeAny(std::span(parts).first(pose.size()));
 }

@@ -46,6 +46,7 @@ class MeshRenderer : public MeshRendererBase {
 
  protected:
   BoundingSphere WorldBounds() override;
+  bool ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) override;
 };
 
 /// Draws a jointed figure in one go. Each part of the mesh follows the descendant that has its joint's name.
