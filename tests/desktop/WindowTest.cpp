@@ -117,6 +117,25 @@ TEST_F(WindowTest, TheMouseFindsItsPlaceBetweenBlackBarsAndAtAnyRenderSize) {
   EXPECT_EQ(window->ReadFrame()->Height(), 800);
 }
 
+TEST_F(WindowTest, TheSystemTellsTheSecondClickOfADoubleClick) {
+  Open(450, 800);
+  std::vector<int> tapCounts;
+  const auto presses = [&] {
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.phase == TouchPhase::Began) tapCounts.push_back(touch.tapCount);
+    }
+    return tapCounts.size();
+  };
+  Do("mousemove 225 400 click --repeat 2 --delay 80 1");
+  ASSERT_TRUE(RunUntil([&] { return presses() == 2; }));
+  // Well beyond any system's double-click time.
+  const auto later = std::chrono::steady_clock::now() + 1500ms;
+  ASSERT_TRUE(RunUntil([&] { return presses() == 2 && std::chrono::steady_clock::now() > later; }));
+  Do("click 1");
+  ASSERT_TRUE(RunUntil([&] { return presses() == 3; }));
+  EXPECT_THAT(tapCounts, testing::ElementsAre(1, 2, 1));
+}
+
 TEST_F(WindowTest, KeysArriveUnderTheirNames) {
   Open(450, 800);
   for (const auto& [name, code] : {std::pair{"Escape", KeyCode::Escape},

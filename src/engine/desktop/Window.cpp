@@ -119,7 +119,9 @@ void Window::Handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_RIGHT) Feed::Key(KeyCode::Mouse1, down);
       if (event.button.button == SDL_BUTTON_MIDDLE) Feed::Key(KeyCode::Mouse2, down);
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return (down ? Feed::TouchDown : Feed::TouchUp)(ToScreen(event.button.x, event.button.y), 0);
+      const Vector2 point = ToScreen(event.button.x, event.button.y);
+      // The system's own double-click time and distance decide which clicks belong together.
+      return down ? Feed::TouchDown(point, 0, event.button.clicks) : Feed::TouchUp(point, 0);
     }
 
     case SDL_FINGERDOWN:
@@ -127,11 +129,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
       int width = 0, height = 0;
       SDL_GetWindowSize(_window, &width, &height);
-      const auto feed = event.type == SDL_FINGERDOWN ? Feed::TouchDown
-                        : event.type == SDL_FINGERUP ? Feed::TouchUp
-                                                     : Feed::TouchMove;
+      const Vector2 point = ToScreen(event.tfinger.x * width, event.tfinger.y * height);
       // Finger 0 is the mouse.
-      return feed(ToScreen(event.tfinger.x * width, event.tfinger.y * height), int(event.tfinger.fingerId) + 1);
+      const int fingerId = int(event.tfinger.fingerId) + 1;
+      if (event.type == SDL_FINGERDOWN) return Feed::TouchDown(point, fingerId);
+      return (event.type == SDL_FINGERUP ? Feed::TouchUp : Feed::TouchMove)(point, fingerId);
     }
   }
 }

@@ -14,6 +14,7 @@ struct InputEvent {
   int fingerId = 0;
   Vector2 point{0, 0};
   std::string text;
+  int tapCount = 1;
 };
 using Kind = InputEvent::Kind;
 
@@ -96,7 +97,9 @@ void ApplyTouch(const InputEvent& event) {
 
   Touch* touch = FindTouch(event.fingerId);
   if (!touch) {
-    if (event.kind == Kind::TouchDown) state.touches.push_back({event.fingerId, TouchPhase::Began, event.point});
+    if (event.kind == Kind::TouchDown) {
+      state.touches.push_back({event.fingerId, TouchPhase::Began, event.point, {0, 0}, std::max(event.tapCount, 1)});
+    }
     return;
   }
   if (event.kind == Kind::TouchDown || touch->phase == TouchPhase::Ended) return;
@@ -172,8 +175,9 @@ const std::string& Composition() { return state.composition; }
 
 void Feed::Key(KeyCode key, bool down) { state.queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, key}); }
 void Feed::KeyRepeat(KeyCode key) { state.queue.push_back({Kind::KeyRepeat, key}); }
-void Feed::TouchDown(Vector2 position, int fingerId) {
-  state.queue.push_back({Kind::TouchDown, {}, fingerId, position});
+void Feed::TouchDown(Vector2 position, int fingerId) { TouchDown(position, fingerId, 1); }
+void Feed::TouchDown(Vector2 position, int fingerId, int tapCount) {
+  state.queue.push_back({.kind = Kind::TouchDown, .fingerId = fingerId, .point = position, .tapCount = tapCount});
 }
 void Feed::TouchMove(Vector2 position, int fingerId) {
   state.queue.push_back({Kind::TouchMove, {}, fingerId, position});

@@ -16,6 +16,9 @@ struct Touch {
   Vector2 position{0, 0};
   /// The movement since the last frame.
   Vector2 delta{0, 0};
+  /// The presses in quick succession at about this place that this one completes, as the window system counts a
+  /// mouse's clicks: 2 for the second click of a double click.
+  int tapCount = 1;
 };
 
 /// One step of editing a text: either typed characters or a key such as Backspace, with its repeats.
@@ -66,6 +69,8 @@ void Key(KeyCode key, bool down);
 /// A held key repeats; only text editing sees it.
 void KeyRepeat(KeyCode key);
 void TouchDown(Vector2 position, int fingerId = 0);
+/// `tapCount` is 2 for the second click of a double click.
+void TouchDown(Vector2 position, int fingerId, int tapCount);
 /// Moves the finger if it is down, and the pointer in any case.
 void TouchMove(Vector2 position, int fingerId = 0);
 void TouchUp(Vector2 position, int fingerId = 0);

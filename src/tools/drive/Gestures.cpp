@@ -43,13 +43,13 @@ void Gestures::Drag(Driver& driver, Vector2 from, Vector2 to, float seconds) {
   driver.Step();
 }
 
-void Gestures::Click(Driver& driver, Vector2 from, Vector2 to) {
+void Gestures::Click(Driver& driver, Vector2 from, Vector2 to, int tapCount) {
   // About the twentieth of a second that a click lasts, in which the mouse reports a few movements.
   constexpr int kSlipFrames = 3;
   ExpectNoFingerHeld(driver);
   Input::Feed::TouchMove(from);
   driver.Step();
-  Input::Feed::TouchDown(from);
+  Input::Feed::TouchDown(from, 0, tapCount);
   driver.Step();
   for (int frame = 1; frame <= kSlipFrames && to != from; ++frame) {
     Input::Feed::TouchMove(Math::Lerp(from, to, float(frame) / kSlipFrames));
@@ -57,6 +57,13 @@ void Gestures::Click(Driver& driver, Vector2 from, Vector2 to) {
   }
   Input::Feed::TouchUp(to);
   driver.Step();
+}
+
+void Gestures::DoubleClick(Driver& driver, Vector2 from, Vector2 to) {
+  constexpr float kPauseSeconds = 0.1f;
+  Click(driver, from, to);
+  driver.Wait(kPauseSeconds);
+  Click(driver, to, to, 2);
 }
 
 void Gestures::PressKey(Driver& driver, KeyCode key, float seconds) {

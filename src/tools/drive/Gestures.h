@@ -16,8 +16,11 @@ void Press(Driver& driver, Vector2 point, float seconds = 0, const std::function
 /// than that ends in motion, and so is a flick.
 void Drag(Driver& driver, Vector2 from, Vector2 to, float seconds);
 /// A mouse's click: the pointer comes over the point, the button goes down, the hand slips to `to` in a few frames and
-/// the button comes up there.
-void Click(Driver& driver, Vector2 from, Vector2 to);
+/// the button comes up there. `tapCount` is 2 for the second click of a double click.
+void Click(Driver& driver, Vector2 from, Vector2 to, int tapCount = 1);
+/// Two clicks a tenth of a second apart, which the window system takes as a double click: the second comes down where
+/// the first came up.
+void DoubleClick(Driver& driver, Vector2 from, Vector2 to);
 void PressKey(Driver& driver, KeyCode key, float seconds = 0);
 
 /// Puts a finger down and leaves it there, so that other commands run while it is held.

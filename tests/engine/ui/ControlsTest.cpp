@@ -81,9 +81,12 @@ TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
       {kFitting, {0, -14}, true},
       {"<Scroll size='600' horizontal='true'><Row><Button name='It' width='300'/></Row></Scroll>", {12, 3}, true},
       {kStrip, {0, -40}, true},
-      {kStrip, {-40, 0}, false},
+      // Along a list that scrolls, a slip is part of the click while it stays within half a touch target.
+      {kStrip, {-40, 0}, true},
+      {kStrip, {-60, 0}, false},
       {kLong, {0, -6}, true},
-      {kLong, {0, -40}, false},
+      {kLong, {0, -40}, true},
+      {kLong, {0, -60}, false},
   };
   for (const auto& [elements, slip, clicks] : kCases) {
     const Ref<SceneObject> canvas = Show(elements);
@@ -94,6 +97,64 @@ TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
     EXPECT_EQ(events.size(), clicks) << elements << " " << slip.x << "," << slip.y;
     canvas->DestroyNow();
   }
+}
+
+TEST_F(Controls, AClickSlipIsMeasuredInTheUnitsOfItsCanvas) {
+  // Two units to a pixel: 40 pixels are 80 units, beyond half a touch target.
+  const Ref<SceneObject> canvas = Spawn(
+      "<Template as='Canvas' reference='2000'><Scroll name='List' size='1200'><Column><Button name='It' height='400'/>"
+      "<Panel height='4000'/></Column></Scroll></Template>");
+  Step();
+  Record(Find<Button>("It")->onClick, "click");
+  const Vector2 centre = BoxOf("It").Center();
+  Drag(centre, centre + Vector2{0, 20});
+  EXPECT_THAT(events, ElementsAre("click"));
+  Drag(centre, centre + Vector2{0, 40});
+  EXPECT_THAT(events, ElementsAre("click"));
+  EXPECT_LT(Find<ScrollView>("List")->VerticalPosition(), 1);
+  canvas->DestroyNow();
+}
+
+TEST_F(Controls, TheSecondClickOfADoubleClickPressesOnlyWhatTheFirstPressed) {
+  Show(
+      "<Button name='Opener'/><Button name='Stepper' size='100' anchor='top-left'/><Button name='Popup' "
+      "active='false'/>");
+  const auto click = [](std::string_view name, int tapCount) {
+    const Vector2 point = BoxOf(name).Center();
+    Input::Feed::TouchDown(point, 0, tapCount);
+    Step();
+    Input::Feed::TouchUp(point);
+    Step();
+  };
+  const Ref<SceneObject> popup = Scene::FindObject("Popup", true);
+  Record(Find<Button>("Stepper")->onClick, "step");
+  Find<Button>("Opener")->onClick.Add(this, [this, popup] {
+    events.push_back("open");
+    popup->SetActive(true);
+  });
+  Find<Button>("Popup")->onClick.Add(this, [this, popup] {
+    events.push_back("close");
+    popup->SetActive(false);
+  });
+
+  // The first click opens a popup under the pointer, which the rest of the run reaches but does not press; the next
+  // single click closes it.
+  click("Opener", 1);
+  click("Popup", 2);
+  click("Popup", 3);
+  click("Popup", 1);
+  // A control that stays under the pointer takes every click.
+  click("Stepper", 1);
+  click("Stepper", 2);
+  EXPECT_THAT(events, ElementsAre("open", "close", "step", "step"));
+
+  // A first click that went unheard leaves the second to make the press.
+  events.clear();
+  PointerEvents::enabled = false;
+  click("Stepper", 1);
+  PointerEvents::enabled = true;
+  click("Stepper", 2);
+  EXPECT_THAT(events, ElementsAre("step"));
 }
 
 TEST_F(Controls, AHandlerMayDestroyTheScreenThatItIsOn) {

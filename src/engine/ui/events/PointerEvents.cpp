@@ -15,15 +15,27 @@ namespace {
 using Message = void (PointerHandler::*)(const PointerEvent&);
 
 constexpr int kAnyInterest = ~0;
+/// How far, in units of its canvas, a press on a control may slip before a list or a pad around the control takes it
+/// as a drag: half of the smallest touch target, so that a click whose hand stays on what it pressed is still a click.
+constexpr float kClickSlipUnits = 48;
 
 /// A finger between its press and its release.
 struct Press {
   PointerEvent event;
+  int tapCount = 1;
   Ref<SceneObject> pressed;
   Ref<SceneObject> dragged;
 };
 
+/// The control that the first heard press of the last run of quick clicks pressed.
+struct ClickRun {
+  int fingerId = 0;
+  bool heard = false;
+  Ref<SceneObject> control;
+};
+
 std::vector<Press> presses;
+ClickRun clickRun;
 /// The objects that the pointer has entered, innermost first.
 std::vector<Ref<SceneObject>> entered;
 Vector2 lastPointerPosition;
@@ -95,9 +107,24 @@ Ref<SceneObject> ChooseDragged(Ref<SceneObject> nearest, Vector2 direction) {
   return nullptr;
 }
 
+/// How far the press may travel before a drag takes it from the control that it pressed.
+float ClickSlip(const SceneObject& pressed) {
+  const Ref<RectTransform> rect = pressed.GetComponent<RectTransform>();
+  const Ref<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
+  return std::max(kClickSlipUnits * (canvas ? canvas->ScaleFactor() : 1), dragThreshold);
+}
+
 void Begin(Press& press) {
   press.event.pressPosition = press.event.position;
-  press.pressed = FindHandler(press.event.hit, PointerHandler::kPress);
+  const Ref<SceneObject> control = FindHandler(press.event.hit, PointerHandler::kPress);
+  const int fingerId = press.event.fingerId;
+  if (press.tapCount <= 1 || !clickRun.heard || clickRun.fingerId != fingerId) {
+    clickRun = {.fingerId = fingerId, .heard = true, .control = control};
+  } else if (control != clickRun.control) {
+    // The second click of a double click, on what the first one brought up: the player meant a single press.
+    return;
+  }
+  press.pressed = control;
   press.dragged = FindHandler(press.event.hit, PointerHandler::kDrag);
   if (press.pressed != selected) Select(nullptr);
   Send(press.pressed, PointerHandler::kPress, &PointerHandler::OnPointerDown, press.event);
@@ -113,6 +140,8 @@ void Move(Press& press) {
     // A finger that wanders where nothing scrolls, as a mouse does in a click, is still pressing what it pressed.
     const Ref<SceneObject> taker = ChooseDragged(press.dragged, travelled);
     if (!taker) return;
+    // A hand that stays on the control that it pressed is clicking it, though a list around the control would scroll.
+    if (press.pressed && taker != press.pressed && travelled.Magnitude() < ClickSlip(*press.pressed)) return;
     event.dragging = true;
     press.dragged = taker;
     if (press.pressed != press.dragged) {
@@ -135,7 +164,10 @@ void Follow(const Touch& touch) {
   const auto isThisFinger = [&](const Press& press) { return press.event.fingerId == touch.fingerId; };
   if (touch.phase == TouchPhase::Began && enabled) {
     std::erase_if(presses, isThisFinger);
-    presses.push_back({.event = {.fingerId = touch.fingerId, .position = touch.position}});
+    presses.push_back({.event = {.fingerId = touch.fingerId, .position = touch.position}, .tapCount = touch.tapCount});
+  } else if (touch.phase == TouchPhase::Began) {
+    // The next click of the run is the first that counts.
+    clickRun.heard = false;
   }
   const auto press = std::ranges::find_if(presses, isThisFinger);
   if (press == presses.end() || touch.phase == TouchPhase::Stationary) return;

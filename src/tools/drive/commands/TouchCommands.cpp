@@ -104,6 +104,13 @@ void Click(Driver& driver, const PlayLine& line) {
   Gestures::Click(driver, from, from + Vector2{line.Number(1, 0), line.Number(2, 0)});
 }
 
+/// A double click, as a player gives one to a control that wants a single press: the second click comes down where
+/// the first came up, on whatever the first one brought up there.
+void DoubleClick(Driver& driver, const PlayLine& line) {
+  const Vector2 from = UiProbe::Center(Aim(driver, line.arguments[0]));
+  Gestures::DoubleClick(driver, from, from + Vector2{line.Number(1, 0), line.Number(2, 0)});
+}
+
 void Type(Driver& driver, const PlayLine& line) {
   driver.WaitOut(1, [] { return Input::IsEnteringText() ? "" : "no input field has the focus"; });
   Input::Feed::Text(line.Rest(0));
@@ -232,6 +239,7 @@ const PlayCommandTable kCommands{
     {"tap-at X Y", TapAt},
     {"drag OBJECT DX DY [SECONDS]", Drag},
     {"click OBJECT [DX] [DY]", Click},
+    {"double-click OBJECT [DX] [DY]", DoubleClick},
     {"tap-while OBJECT", TapWhile},
     {"type TEXT...", Type},
     {"key NAME [SECONDS]", Key},
