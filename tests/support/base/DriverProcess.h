@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -106,30 +108,51 @@ struct DriverProcess {
  private:
   static bool ServerRunsOn(const std::filesystem::path& data) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-      const std::string pid = entry.path().filename().string();
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string pid = entry->path().filename().string();
       if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-      const std::string line{std::istreambuf_iterator<char>(file), {}};
+      const std::optional<std::string> line = ReadWhileRunning(entry->path() / "cmdline");
+      if (!line) continue;
       std::vector<std::string> words;
-      for (size_t at = 0; at < line.size();) {
-        const size_t end = line.find('\0', at);
-        words.push_back(line.substr(at, end - at));
-        at = end == std::string::npos ? line.size() : end + 1;
+      for (size_t at = 0; at < line->size();) {
+        const size_t end = line->find('\0', at);
+        words.push_back(line->substr(at, end - at));
+        at = end == std::string::npos ? line->size() : end + 1;
       }
       if (words.empty() || std::filesystem::path(words[0]).filename() != "nightwarden-server") continue;
       bool onData = false;
       for (size_t k = 0; k + 1 < words.size(); ++k)
         onData = onData || (words[k] == "--data-dir" && words[k + 1] == data.string());
-      if (onData && !IsZombie(entry.path())) return true;
+      if (onData && !HasEnded(entry->path())) return true;
     }
-    return false;
+    // A listing cut short may have passed it by.
+    return static_cast<bool>(error);
   }
 
-  static bool IsZombie(const std::filesystem::path& process) {
-    std::ifstream file(process / "stat");
-    const std::string stat{std::istreambuf_iterator<char>(file), {}};
-    const size_t name = stat.rfind(')');
-    return name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] == 'Z';
+  /// A zombie has ended, and so has a process that went while it was looked at.
+  static bool HasEnded(const std::filesystem::path& process) {
+    const std::optional<std::string> stat = ReadWhileRunning(process / "stat");
+    if (!stat) return true;
+    const size_t name = stat->rfind(')');
+    return name == std::string::npos || name + 2 >= stat->size() || (*stat)[name + 2] == 'Z';
+  }
+
+  /// A file of a process's folder under /proc, or nothing once the process has gone. Any process of the machine may
+  /// end between the listing and the reading, and then the reading fails: a stream would throw.
+  static std::optional<std::string> ReadWhileRunning(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    ssize_t count = 0;
+    while ((count = read(descriptor, chunk, sizeof chunk)) != 0) {
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) break;
+      text.append(chunk, static_cast<size_t>(count));
+    }
+    close(descriptor);
+    if (count < 0) return std::nullopt;
+    return text;
   }
 };
