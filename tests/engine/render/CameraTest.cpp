@@ -317,6 +317,8 @@ TEST_F(CameraTest, ARigidMeshIsLeftOutOnlyWhenItsBoxLiesBeyondOneSideOfTheView) 
                         {{0, -6.2f, 0}, {}, 0, false},       {{-3.6f, 0, 0}, {0, 0, 90}, 0, false},
                         {{0, 6.2f, 0}, {}, 40, true},        {{0, 6.2f, 0}, {}, 10, false},
                         {{0, -1, 0}, {0, 90, 0}, 0, true},   {{0, 0, -14}, {0, 90, 0}, 0, true}};
+  // Its bounds reach into the view in each case left out.
+  EXPECT_TRUE(Look().view.CanSee({{0, 6.2f, 0}, 5}));
   for (const auto& [place, turn, outline, drawn] : cases) {
     plank->SetLocalPose(place, Quaternion::Euler(turn.x, turn.y, turn.z), Vector3::One());
     const Ref<MeshOutline> line = plank->GetComponent<MeshOutline>();
@@ -326,7 +328,19 @@ TEST_F(CameraTest, ARigidMeshIsLeftOutOnlyWhenItsBoxLiesBeyondOneSideOfTheView) 
                                            << turn.y << ' ' << turn.z << " outlined " << outline;
   }
 
+  // A halo goes with its mesh, and spreads across the screen around its own box.
+  renderer->mesh = MeshFile::Build("Lamp", [](std::string_view) {
+    return std::optional<std::string>(R"(<Mesh><Box size="10 .2 .2"/><Halo radius="1"/></Mesh>)");
+  });
+  for (const auto& [height, drawn] : {std::pair{6.2f, true}, {7.5f, false}}) {
+    plank->SetLocalPose({0, height, 0}, Quaternion::Identity(), Vector3::One());
+    EXPECT_TRUE(Look().view.CanSee({{0, height, 0}, 5}));
+    EXPECT_EQ(Look().meshes.size(), drawn) << height;
+    EXPECT_EQ(queue.unlitCopies.size(), drawn) << height;
+  }
+
   // The coarse form is drawn in its place when it is small on the screen, so its box counts too.
+  renderer->mesh = build("10 .2 .2");
   plank->SetLocalPose({0, 6.2f, 0}, Quaternion::Identity(), Vector3::One());
   plank->GetComponent<MeshOutline>()->SetEnabled(false);
   EXPECT_TRUE(Look().meshes.empty());

@@ -85,8 +85,6 @@ BoundingSphere MeshRenderer::WorldBounds() {
 }
 
 bool MeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, const MeshOutline* outline) {
-  // A halo's corners lie across the screen from their places, by offsets that no box holds.
-  if (mesh->halo) return true;
   // The box around every form of the mesh lies beyond a side of the view when all its corners do, however the mesh is
   // turned and scaled; around a long or a flat mesh it holds far less than its bounds.
   std::array<Vector3, 2> box = mesh->Box();
@@ -98,12 +96,25 @@ bool MeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, c
     }
   }
   const float swellPixels = SwellPixels(view, outline);
-  std::array<BoundingSphere, 8> corners;
-  for (size_t corner = 0; corner < corners.size(); ++corner) {
-    const Vector3 place = pose[0].MultiplyPoint({box[corner & 1].x, box[corner >> 1 & 1].y, box[corner >> 2 & 1].z});
-    corners[corner] = Swollen(view, place, 0, swellPixels);
+  std::array<BoundingSphere, 16> corners;
+  size_t count = 0;
+  const auto addCorners = [&](const std::array<Vector3, 2>& around, float radius) {
+    for (size_t corner = 0; corner < 8; ++corner) {
+      const Vector3 place =
+          pose[0].MultiplyPoint({around[corner & 1].x, around[corner >> 1 & 1].y, around[corner >> 2 & 1].z});
+      corners[count++] = Swollen(view, place, radius, swellPixels);
+    }
+  };
+  addCorners(box, 0);
+  // A halo goes with its mesh, and its corners reach across the screen as far as their offsets, which no scale changes.
+  if (mesh->halo && !mesh->halo->vertices.empty()) {
+    float spread = 0;
+    for (const MeshVertex& vertex : mesh->halo->vertices) {
+      spread = std::max(spread, Vector2{vertex.normal.x, vertex.normal.y}.Magnitude());
+    }
+    addCorners(mesh->halo->Box(), spread);
   }
-  return view.CanSeeAny(corners);
+  return view.CanSeeAny(std::span(corners).first(count));
 }
 
 Ref<SceneObject> SkinnedMeshRenderer::Joint(size_t index) {
