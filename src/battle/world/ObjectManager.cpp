@@ -10,6 +10,7 @@
 #include "battle/world/GameManager.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "battle/world/system/InGameGraphicOptionManager.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
 #include "framework/core/debug/QvDebug.h"
@@ -135,6 +136,8 @@ Routine ObjectManager::BuildLevel(Json node, int sceneLevel, eActorElementType::
   co_await EndOfFrame();
 
   ForEachActor([](GameActor& actor) { actor.SetAnimState(GameActor::ANIMSTATE_SPEED, 0.0f, false); });
+  // Every frame of the fight reads the level and its actors, which are all made by now.
+  Memory::GatherIntoLargePages();
   EventManager::RuleTrigger.onSceneChanged();
   onComplete();
 }
