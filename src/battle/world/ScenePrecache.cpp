@@ -12,6 +12,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Projectors.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/audio/QvGameAudioMisc.h"
 #include "framework/core/audio/QvSoundManager.h"
 #include "framework/core/entity/GameObjectFollower.h"
@@ -94,14 +95,16 @@ void PrecacheActorParts(const GameDefine& templates) {
   Keep(templates.UiElement_ActorHP_ENPC_Boss(), kBosses);
 }
 
-/// Pools `count` more bars whose rows of icons are filled already: a bar's icons are its own clones, made as buffs
-/// appear.
+/// Pools `count` more bars whose rows of icons are filled already and whose layout has room for them: a bar's icons
+/// are its own clones, made as buffs appear.
 void KeepBars(Ref<UIElement_GameActorInfo> original, int count) {
   if (!original) return;
   for (int index = 0; index < count; ++index) {
     const Ref<SceneObject> clone = ObjectPool::InsertToObjectPool(original->Object());
-    if (const Ref<UIElement_GameActorInfo> bar = clone ? clone->GetComponent<UIElement_GameActorInfo>() : nullptr)
-      bar->KeepIcons(kIconsPerRow);
+    const Ref<UIElement_GameActorInfo> bar = clone ? clone->GetComponent<UIElement_GameActorInfo>() : nullptr;
+    if (!bar) continue;
+    bar->KeepIcons(kIconsPerRow);
+    RectTransform::KeepLayoutLists(*clone);
   }
 }
 

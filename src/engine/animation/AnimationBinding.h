@@ -13,6 +13,11 @@ class AnimationBinding {
   /// Takes the tree's present values as its rest pose.
   void Bind(Ref<SceneObject> root, Ptr<AnimationChannels> channels);
   bool IsBoundTo(const Ptr<AnimationChannels>& channels) const { return _channels == channels; }
+  /// Makes room for binding to so many channels.
+  void Reserve(size_t channels) {
+    _targets.reserve(channels);
+    _rest.reserve(channels);
+  }
 
   const AnimationPose& RestPose() const { return _rest; }
   void Apply(const AnimationPose& pose) const;

@@ -67,6 +67,12 @@ void Animator::Prepare() {
   _pose = _fadeFrom = _otherPose = _binding.RestPose();
 }
 
+void Animator::KeepLists() {
+  const size_t channels = _controller && _controller->channels ? _controller->channels->size() : 0;
+  _binding.Reserve(channels);
+  for (AnimationPose* pose : {&_pose, &_fadeFrom, &_otherPose}) pose->reserve(channels);
+}
+
 std::span<const AnimatorParameter> Animator::Parameters() const {
   if (!_controller) return {};
   return _controller->parameters;

@@ -68,6 +68,9 @@ class Animator : public Component {
   bool CrossFade(Id state, float seconds, int layer = 0);
   /// Advances by hand and poses the tree.
   void Update(float seconds);
+  /// Makes room for the lists that its first update fills as it binds to the tree, so that a figure made ahead and
+  /// shown later allocates nothing then.
+  void KeepLists();
   /// Asks for the memory that `Update` reads first. Animators lie far apart, and a drawn frame leaves none of them in
   /// the cache, so a walk over them fetches the next one's while this one runs.
   void Fetch() const;

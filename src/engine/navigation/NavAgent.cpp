@@ -40,7 +40,8 @@ void NavAgent::OnEnable() {
 
 void NavAgent::OnDisable() {
   running.Remove(this);
-  _path.reset();
+  // Kept, off the ground, for the next time: a figure that is moved turns its agent off and on again.
+  if (_path) _path->Lift();
   _mesh = nullptr;
   _velocity = {};
   isStopped = false;
@@ -50,7 +51,13 @@ void NavAgent::Attach() {
   const bool levelChanged = _mesh != Navigation::Mesh();
   if (levelChanged) {
     _mesh = Navigation::Mesh();
-    _path = _mesh ? std::make_unique<NavPath>(_mesh) : nullptr;
+    if (!_mesh) {
+      _path = nullptr;
+    } else if (_path) {
+      _path->Lift(_mesh);
+    } else {
+      _path = std::make_unique<NavPath>(_mesh);
+    }
   }
   if (!_path) return;
   const Vector3 position = Object()->Position();

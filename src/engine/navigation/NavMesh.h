@@ -87,6 +87,8 @@ class NavPath {
   /// Takes the nearest walkable point. False, and off the mesh, when there is none within reach.
   bool Place(Vector3 position, float reach);
   bool IsPlaced() const { return _placed; }
+  /// Off the ground and without a goal, as a new path is, on that mesh; on none until it is given one.
+  void Lift(Ptr<NavMesh> mesh = nullptr);
   /// Catches up with changes of the ground.
   void Revalidate();
   Vector3 Position() const;

@@ -19,6 +19,12 @@ NavPath::NavPath(Ptr<NavMesh> mesh) : _mesh(std::move(mesh)), _corridor(std::mak
 
 NavPath::~NavPath() = default;
 
+void NavPath::Lift(Ptr<NavMesh> mesh) {
+  _mesh = std::move(mesh);
+  _goal.reset();
+  _placed = false;
+}
+
 Vector3 NavPath::Position() const { return ToVector(_corridor->getPos()); }
 Vector3 NavPath::End() const { return _goal ? ToVector(_corridor->getTarget()) : Position(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 DEFINE_COMPONENT(RectTransform)
 
@@ -137,6 +138,15 @@ const std::vector<Ref<RectTransform>>& RectTransform::Children() const {
     CollectChildren(*Object());
   }
   return _children;
+}
+
+void RectTransform::KeepLayoutLists(const SceneObject& root) {
+  root.ForEachComponentInChildren<RectTransform>(true, [](RectTransform& rect) {
+    const size_t children = std::max<size_t>(rect.Object()->ChildCount(), rect.Children().size());
+    rect._children.reserve(children);
+    // A group that has not woken yet is not known to its rectangle.
+    if (const Ref<LayoutGroup> group = rect.Object()->GetComponent<LayoutGroup>()) group->KeepLists(children);
+  });
 }
 
 void RectTransform::CollectChildren(const SceneObject& object) const {

@@ -68,6 +68,9 @@ class RectTransform final : public Component {
   Ref<RectTransform> Parent() const;
   /// The active rectangles whose parent this is, in drawing order.
   const std::vector<Ref<RectTransform>>& Children() const;
+  /// Makes room in the lists that laying out the rectangles in and below the object fills, for every child whether
+  /// shown or not, so that a pooled clone allocates nothing when it is first laid out.
+  static void KeepLayoutLists(const SceneObject& root);
   /// The toolkit's enabled components on this object.
   const std::vector<Ref<UIComponent>>& Parts() const { return _parts; }
   /// The canvas on this very object, if any.

@@ -163,15 +163,17 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
 #if __has_feature(address_sanitizer)
   GTEST_SKIP() << "allocations are not counted under the address sanitizer";
 #endif
-  // What an enemy costs as it appears: its actor, its skills, its path and its animation's binding, but no
-  // subscription of its own, of its bar or of the battle's, and none of the effects of its kind, which were pooled as
-  // the level was loaded: the last wave is the first of its kind.
-  constexpr uint64_t kWave = 6, kPerEnemy = 40;
-  StartScript(R"("DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=2", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=6",
-                 "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=6")");
+  // An enemy's bar, its lists of icons and its layout, its figure with its path and the lists of its animation, and
+  // the effects of its kind were made as the level was loaded, and no subscription allocates: what is left is its
+  // actor, its skills, its body and its materials. The last wave is the first of its kind.
+  constexpr uint64_t kMostInAFrame = 100;
+  StartScript(R"("DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=2", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=3",
+                 "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=4", "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=6")");
   // The first wave is left out: some of what it makes is kept for the next.
   ASSERT_TRUE(PlayUntil([&] { return World()->CreatedActor_ENPC().size() == 2; }));
-  for (const size_t enemies : {2 + kWave, 2 + kWave * 2}) {
+  size_t enemies = 2;
+  for (const size_t wave : {3, 4, 6}) {
+    enemies += wave;
     uint64_t last = AllocationCount(), most = 0;
     const auto worstFrameUntil = [&](const std::function<bool()>& condition, float seconds) {
       PlayUntil(
@@ -186,8 +188,7 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
     ASSERT_EQ(World()->CreatedActor_ENPC().size(), enemies);
     // And while the wave's bars and paths settle.
     worstFrameUntil([] { return false; }, 0.5f);
-    EXPECT_LT(most, kWave * kPerEnemy) << "the worst frame as a wave of " << kWave << " appears beside "
-                                       << enemies - kWave;
+    EXPECT_LE(most, kMostInAFrame) << "the worst frame as a wave of " << wave << " appears beside " << enemies - wave;
   }
 }
 

@@ -55,6 +55,23 @@ TEST_F(NavigationTest, WalksAtItsSpeedAndHaltsAtItsStoppingDistance) {
   EXPECT_NEAR(At(agent).x, 14, 0.1f);
 }
 
+TEST_F(NavigationTest, AnAgentTurnedOffAndOnStartsAfreshWhereItNowStands) {
+  SpawnGround();
+  const Ref<NavAgent> agent = AgentAt({-15, 0, -3});
+  ASSERT_TRUE(agent->SetDestination({15, 0, -3}));
+  Step(30);
+  agent->SetEnabled(false);
+  agent->Object()->SetPosition({5, 0, 5});
+  agent->SetEnabled(true);
+  EXPECT_FALSE(agent->HasPath()) << "its goal went with it";
+  Step(30);
+  EXPECT_NEAR(At(agent).x, 5, 0.01f);
+  EXPECT_NEAR(At(agent).z, 5, 0.01f);
+  ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+  StepFor(3);
+  EXPECT_NEAR(At(agent).z, -5, 0.1f);
+}
+
 TEST_F(NavigationTest, FindsAWayRoundABoxCarvedWhileItWalks) {
   SpawnGround();
   for (const float frame : {kFrame, 0.1f}) {

@@ -13,6 +13,7 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/ScenePrecache.h"
 #include "battle/world/rooms/PhotonObjectManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 #include "framework/core/extensions/SceneExtensions.h"
@@ -117,6 +118,7 @@ class TriggerAction_Spawn : public InstantTriggerAction {
       data->GetListWithDebuffIcons(kNoTicket);
       batch.push_back({data, figure, figure && figure->IsActiveSelf()});
       Qv::Utils::SafeActive(figure, false);
+      if (figure) figure->ForEachComponentInChildren<Animator>(true, [](Animator& animator) { animator.KeepLists(); });
     }
     return batch;
   }

@@ -17,6 +17,8 @@ class LayoutGroup : public UIComponent {
   virtual void Arrange() = 0;
   /// False for a group that only moves its children, which then size themselves.
   virtual bool SetsSizes() const { return true; }
+  /// Makes room in the lists that arranging fills, for so many children.
+  virtual void KeepLists(size_t children) const { _items.reserve(children); }
 
   void Describe(Fields& f) override;
   void OnEnable() override;
@@ -44,6 +46,10 @@ class LinearLayout : public LayoutGroup {
   void SetGap(float gap);
 
   void Describe(Fields& f) override;
+  void KeepLists(size_t children) const override {
+    LayoutGroup::KeepLists(children);
+    _lengths.reserve(children);
+  }
 
  protected:
   /// Fills `_lengths` for children in a box this long; `width` is the box's, for a column.

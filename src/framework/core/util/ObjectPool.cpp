@@ -109,6 +109,8 @@ Ref<SceneObject> ObjectPool::InsertToObjectPool(Ref<SceneObject> pOriginal) {
   if (!pOriginal) return nullptr;
   const Ref<SceneObject> clone = pOriginal->Clone();
   Store(clone, pOriginal);
+  // Its entry is made now, waiting, so that handing it out in the middle of a fight allocates nothing.
+  _activatedObject.try_emplace(clone, Clone{pOriginal});
   return clone;
 }
 
