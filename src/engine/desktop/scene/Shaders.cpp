@@ -6,8 +6,9 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED",    "TOON",        "TEXTURED",    "DISSOLVE",       "POINT_LIGHTS", "LENS",
-                                   "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS", "GRADED"};
+constexpr std::array kFeatureNames{"JOINTED",      "TOON",           "TEXTURED",   "DISSOLVE",
+                                   "POINT_LIGHTS", "LENS",           "DEPTH_BLUR", "RADIAL_BLUR",
+                                   "MOTION_BLUR",  "COMPACT_JOINTS", "GRADED",     "SHADOW"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -176,20 +177,29 @@ void main() {
 }
 )";
 
-// Ink lines, outlines, silhouettes and shadows: the mesh in one colour, swollen on screen or flattened.
+// Ink lines, outlines, silhouettes and shadows: the mesh in one colour, swollen on screen or flattened. A shadow's
+// program reads neither the normals nor the mesh's own colour.
 constexpr std::string_view kFlatVertex = R"(
 uniform vec4 uColor;
-uniform vec4 uSwell;  // in clip space across and up, distance towards the eye, share of the mesh's own colour
+#ifdef SHADOW
 uniform mat4 uFlatten;
+#else
+uniform vec4 uSwell;  // in clip space across and up, distance towards the eye, share of the mesh's own colour
+#endif
 out vec4 vColor;
 void main() {
   vec3 point, normal;
   Place(point, normal);
+#ifdef SHADOW
   point = (uFlatten * vec4(point, 1.0)).xyz;
+  vColor = vec4(mix(uColor.rgb, uFogColor.rgb, Fog(point) * 0.6), uColor.a);
+  gl_Position = uViewProjection * vec4(point, 1.0);
+#else
   vColor = vec4(mix(uColor.rgb + aColor.rgb * uSwell.w, uFogColor.rgb, Fog(point) * 0.6), uColor.a);
   gl_Position = uViewProjection * vec4(point + normalize(uEye - point) * uSwell.z, 1.0);
   vec2 outward = (uViewProjection * vec4(normal, 0.0)).xy / max(uSwell.xy, 1e-9);
   gl_Position.xy += outward / max(length(outward), 1e-6) * uSwell.xy * gl_Position.w;
+#endif
 }
 )";
 

@@ -48,6 +48,8 @@ class Shaders {
     kCompactJoints = 1 << 9,
     /// The world's colours are graded as they are written; without it they are written as they are.
     kGraded = 1 << 10,
+    /// A mesh in one colour flattened onto the ground along the sun, which neither swells nor steps towards the eye.
+    kShadow = 1 << 11,
   };
   static constexpr int kMaxPointLights = 4;
 

@@ -276,8 +276,16 @@ void WorldPass::DrawFlat(const MeshDraw& draw, const FlatStyle& style) {
   program.Set("uColor", style.color);
   program.Set("uSwell",
               Vector4{2 * style.swellPixels / size.x, 2 * style.swellPixels / size.y, style.towardEye, style.ownColor});
-  program.Set("uFlatten", style.flatten);
   SetBlend(style.color.a < 1 ? BlendMode::Alpha : BlendMode::Opaque);
+  Issue(program, draw);
+}
+
+void WorldPass::DrawShadow(const MeshDraw& draw, const Matrix4& flatten) {
+  SceneProgram& program = Use(Shaders::kFlat, PlaceJoints(draw) | Shaders::kShadow);
+  const Color color = _queue->atmosphere.shadowColor;
+  program.Set("uColor", color);
+  program.Set("uFlatten", flatten);
+  SetBlend(color.a < 1 ? BlendMode::Alpha : BlendMode::Opaque);
   Issue(program, draw);
 }
 
@@ -361,7 +369,7 @@ void WorldPass::DrawShadows() {
                            slant.x, 0, slant.z, 0,  //
                            0, 0, 1, 0,              //
                            -slant.x * ground, ground + kShadowLift, -slant.z * ground, 1}};
-    DrawFlat(draw, {.color = _queue->atmosphere.shadowColor, .flatten = flatten});
+    DrawShadow(draw, flatten);
   }
   glDisable(GL_STENCIL_TEST);
 }

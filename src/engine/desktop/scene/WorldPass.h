@@ -18,7 +18,6 @@ class WorldPass {
   struct FlatStyle {
     Color color;
     float swellPixels = 0, towardEye = 0, ownColor = 0;
-    Matrix4 flatten;
   };
 
   void Clear();
@@ -29,6 +28,8 @@ class WorldPass {
   void DrawHiddenParts(const MeshDraw& draw);
   void DrawRim(const MeshDraw& draw);
   void DrawFlat(const MeshDraw& draw, const FlatStyle& style);
+  /// A mesh in one colour, laid on the ground by `flatten`.
+  void DrawShadow(const MeshDraw& draw, const Matrix4& flatten);
   void DrawSky(const Material& sky);
   void DrawBackground();
   void DrawShadows();
