@@ -192,6 +192,42 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   }
 }
 
+// What a scene draws in advance, such as an effect before a battle, is drawn as a frame graded as it is written too:
+// a battle's frames switch between that and a world caught for its effects, whose programs differ.
+TEST_F(WarmUpTest, APictureDrawnOnlyToPrepareIsPreparedForEveryKindOfFrame) {
+  WorldWarmUp::Run();
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  ASSERT_TRUE(box);
+  // Mipmapped and repeated, as a level's tiles and an effect's own pictures are, which the warm-up does not draw.
+  const Ptr<Texture> tiles = New<Texture>(64, 64);
+  tiles->filter = Texture::Filter::Mipmapped;
+  tiles->wrap = Texture::Wrap::Repeat;
+  window.Device().BindTexture(0, tiles.Get());
+  Material surface(Shader::Lit), effect(Shader::Unlit, BlendMode::Alpha);
+  surface.texture = effect.texture = tiles;
+
+  const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};
+  const auto draw = [&](std::optional<PostSettings> post, bool empty = false) {
+    RenderQueue queue;
+    queue.Begin(view);
+    queue.post = post;
+    const std::pair<Material*, Vector3> shown[] = {{&surface, {-0.5f, 0, 4}}, {&effect, {0.5f, 0, 3}}};
+    for (const auto& [material, place] : std::span(shown).first(empty ? 0 : 2)) {
+      const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+      queue.AddMesh(*box, *material, std::span(&at, 1), {place, 1});
+    }
+    queue.Finish();
+    return AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); });
+  };
+  // The post effects are prepared for each shape of picture as it is first drawn.
+  draw(PostSettings{.vignette = 0.3f, .depthOfField = true}, true);
+  // As an effect is drawn before a battle, without effects of its own.
+  draw(std::nullopt);
+  EXPECT_LT(draw(PostSettings{.vignette = 0.3f, .contrast = 10}), kWithoutPreparing) << "graded as it is written";
+  EXPECT_LT(draw(PostSettings{.vignette = 0.3f, .depthOfField = true}), kWithoutPreparing) << "caught";
+  EXPECT_LT(draw(std::nullopt), kWithoutPreparing) << "without effects";
+}
+
 TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWithoutPreparing) {
   WorldWarmUp::Run();
   const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};

@@ -64,7 +64,8 @@ class RenderQueue {
   };
 
   // Both are set while there is a graphics device.
-  /// Without a target the picture is thrown away.
+  /// Without a target the picture is thrown away, drawn both as a frame whose world is caught for its effects or
+  /// has none and as one graded as its colours are written, which prepares whatever it shows for either.
   static inline std::function<void(const RenderQueue&, RenderTarget*)> drawNow;
   /// The target's picture scaled to that size, with its colours multiplied by their alpha.
   static inline std::function<Ptr<Texture>(RenderTarget&, int width, int height)> readBack;

@@ -16,17 +16,6 @@ constexpr float kSide = 256;
 constexpr Vector3 kNear{0, 0, 3}, kFar{0, 0, 12};
 constexpr float kLampRange = 1;
 
-/// Grading that the world's shaders do as they write, because nothing in it reads other pixels.
-constexpr PostSettings kGrading{.vignette = 0.2f, .contrast = 10};
-
-/// Draws the queue as a world caught for the post pass or without grading is drawn, and again graded as it is written.
-void DrawBothWays(RenderQueue& queue) {
-  queue.post.reset();
-  RenderQueue::drawNow(queue, nullptr);
-  queue.post = kGrading;
-  RenderQueue::drawNow(queue, nullptr);
-}
-
 /// How a surface's joints go to its program.
 enum class Joints { kRigid, kCompact, kStretched };
 
@@ -56,7 +45,23 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
     }
   }
   queue.Finish();
-  DrawBothWays(queue);
+  RenderQueue::drawNow(queue, nullptr);
+}
+
+/// The stream samples each picture as the picture is made, and the software renderer prepares its program for each way
+/// of sampling, in a frame graded as it is written and in one that is not: so it is drawn once with a picture made in
+/// each way, filtered or mipmapped, clamped or repeated, with sides of a power of two or not.
+void DrawStreamPictures(Mesh& box) {
+  for (const Texture::Filter filter : {Texture::Filter::Linear, Texture::Filter::Mipmapped}) {
+    for (const Texture::Wrap wrap : {Texture::Wrap::Clamp, Texture::Wrap::Repeat}) {
+      for (const int side : {8, 12}) {
+        const Ptr<Texture> picture = New<Texture>(side, side);
+        picture->filter = filter;
+        picture->wrap = wrap;
+        DrawKind(box, Shader::Unlit, BlendMode::Alpha, Joints::kRigid, picture);
+      }
+    }
+  }
 }
 
 /// The sky, and the background that grading paints in place of a clear.
@@ -66,9 +71,9 @@ void DrawSky() {
   queue.clearMode = ClearMode::Skybox;
   queue.atmosphere.skybox = New<Material>(Shader::Sky);
   queue.Finish();
-  DrawBothWays(queue);
+  RenderQueue::drawNow(queue, nullptr);
   queue.clearMode = ClearMode::SolidColor;
-  DrawBothWays(queue);
+  RenderQueue::drawNow(queue, nullptr);
 }
 
 }  // namespace
@@ -88,6 +93,7 @@ void Run() {
       }
     }
   }
+  DrawStreamPictures(*box);
   DrawSky();
 }
 

@@ -2,10 +2,26 @@
 
 #include <GLES3/gl3.h>
 
+namespace {
+
+/// Grading that the world's shaders do as they write, because nothing in it reads other pixels.
+constexpr PostSettings kGrading{.vignette = 0.2f, .contrast = 10};
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
   RenderQueue::drawNow = [this](const RenderQueue& queue, RenderTarget* target) {
     // Between frames the screen is out of reach, but drawing elsewhere prepares the same shaders and meshes.
-    Draw(queue, target ? target : &Scratch(Math::ToInt(queue.view.size.x), Math::ToInt(queue.view.size.y)));
+    if (target) return void(Draw(queue, target));
+    RenderTarget& scratch = Scratch(Math::ToInt(queue.view.size.x), Math::ToInt(queue.view.size.y));
+    Draw(queue, &scratch);
+    if (PostPass::ChangesPicture(queue) && !PostPass::ReadsPicture(queue)) return;
+    // A battle goes from frames whose world is caught for its effects to frames graded as their colours are written
+    // and back, and the world's programs differ between the two, so a picture drawn only to prepare is drawn both ways.
+    RenderQueue graded = queue;
+    graded.post = kGrading;
+    graded.imageEffect = nullptr;
+    Draw(graded, &scratch);
   };
   RenderQueue::readBack = [this](RenderTarget& target, int width, int height) {
     RenderTarget scaled(width, height, false);

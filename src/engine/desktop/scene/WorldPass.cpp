@@ -20,6 +20,12 @@ constexpr float kLowestSun = 0.6f;
 constexpr int kCoatCount = 255;
 constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
 
+/// Whether a frame without grading draws the kind without it, which spares the driver as much work on each of its
+/// pixels as on a surface's: the stream covers a battle's picture several times over where its effects gather.
+bool LeanWithoutGrading(Shaders::Kind kind) {
+  return kind == Shaders::kSurface || kind == Shaders::kStream || kind == Shaders::kUnlitCopy || kind == Shaders::kSky;
+}
+
 void SetBlend(BlendMode blend) {
   if (blend == BlendMode::Opaque) return glDisable(GL_BLEND);
   glEnable(GL_BLEND);
@@ -156,10 +162,11 @@ void WorldPass::Clear() {
 }
 
 SceneProgram& WorldPass::Use(Shaders::Kind kind, unsigned features) {
-  // Only the surfaces, most of the picture, leave the grading out of a frame that has none. The rest keep one program
-  // for every frame, because some of them are drawn in states that the warm-up cannot foresee, and a program of theirs
+  // The surfaces, most of the picture, and the stream, the unlit copies and the sky, which are each drawn in one state,
+  // leave the grading out of a frame that has none. Ink, outlines, shadows and distortions keep one program for every
+  // frame, because some of them are drawn in states that nothing drawn in advance can foresee, and a program of theirs
   // first seen in a graded frame in the middle of a battle would be prepared there.
-  const bool graded = _grade || kind != Shaders::kSurface;
+  const bool graded = _grade || !LeanWithoutGrading(kind);
   SceneProgram& program = _shaders.Use(kind, features | (graded ? Shaders::kGraded : 0));
   const Atmosphere& air = _queue->atmosphere;
   program.Set("uViewProjection", _viewProjection);
