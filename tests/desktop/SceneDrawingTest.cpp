@@ -106,14 +106,35 @@ TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround)
   EXPECT_THAT(At(0, -2), IsNear(Color{1, 0.5f, 0.5f}));
 }
 
-TEST_F(SceneDrawingTest, CopiesOfAMeshAndTheirShadowsTakeOneDrawEachAndKeepTheirOwnLamps) {
+struct LampCase {
+  const char* name;
+  const char* material;
+  /// Toon light is only tinged by its lamps, so they must be brighter to show, on a darker surface.
+  float intensity;
+  /// A third lamp reaches the copy that two lamps reach, less than they do.
+  bool thirdShows;
+};
+
+class SceneLampTest : public SceneDrawingTest, public testing::WithParamInterface<LampCase> {};
+
+TEST_P(SceneLampTest, CopiesOfAMeshAndTheirShadowsTakeOneDrawEachAndKeepTheirOwnLamps) {
+  const LampCase& lamps = GetParam();
   camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
   Add(R"(rotation="60 30 0")",
       R"(<Environment ambientSky="#444" ambientGround="#444" shadowColor="#0008"/><Light intensity=".2" shadows="true"/>)");
-  Add(R"(position="2 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="1.8"/>)");
+  const auto lamp = [&](const char* place, const char* color) {
+    Add(Format(R"(position="{0}")", place),
+        Format(R"(<Light type="Point" color="{0}" intensity="{1}" range="1.8"/>)", color, lamps.intensity));
+  };
+  lamp("2 1.5 1", "#f00");
+  // Two lamps reach the copy on the left and a weaker third, and none the one in the middle.
+  lamp("-2 1.5 1", "#0f0");
+  lamp("-2 1.5 1", "#00f");
+  lamp("-2 1.5 1.6", "#f00");
   Add(R"(position="0 -1 0" scale="7")", R"(<MeshRenderer mesh="Plane" material="Unlit _Color=#888"/>)");
-  const auto box = [](float x) {
-    return Add(Format(R"(position="{0} 0 1" scale=".8")", x), R"(<MeshRenderer mesh="Box" castShadows="true"/>)");
+  const auto box = [&](float x) {
+    return Add(Format(R"(position="{0} 0 1" scale=".8")", x),
+               Format(R"(<MeshRenderer mesh="Box" material="{0}" castShadows="true"/>)", lamps.material));
   };
   box(2);
   Draw();
@@ -125,9 +146,23 @@ TEST_F(SceneDrawingTest, CopiesOfAMeshAndTheirShadowsTakeOneDrawEachAndKeepTheir
   Draw();
   EXPECT_EQ(window.Device().Traffic().drawCalls, alone);
   EXPECT_THAT(At(2, 1), IsNear(lampLit));
-  EXPECT_GT(lampLit.r, At(-2, 1).r + 0.2f);
-  EXPECT_THAT(At(-2, 1), IsNear(At(0, 1)));
+  const Color unlit = At(0, 1), thriceLit = At(-2, 1);
+  EXPECT_GT(lampLit.r, unlit.r + 0.1f);
+  EXPECT_NEAR(lampLit.g, unlit.g, 0.04f);
+  EXPECT_GT(thriceLit.g, unlit.g + 0.1f);
+  EXPECT_GT(thriceLit.b, unlit.b + 0.1f);
+  if (lamps.thirdShows) {
+    EXPECT_GT(thriceLit.r, unlit.r + 0.1f);
+  } else {
+    EXPECT_NEAR(thriceLit.r, unlit.r, 0.04f);
+  }
 }
+
+// A surface in toon light takes only the two lamps that reach it most.
+INSTANTIATE_TEST_SUITE_P(Shaders, SceneLampTest,
+                         testing::Values(LampCase{"Lit", "Lit", 2, true},
+                                         LampCase{"Toon", "Toon _Color=#444", 16, false}),
+                         [](const testing::TestParamInfo<LampCase>& info) { return info.param.name; });
 
 TEST_F(SceneDrawingTest, UnlitCopiesKeptOnTheDeviceLookAsTheyDoInTheStream) {
   Add(R"(position="0 0 5" scale="8")", R"(<MeshRenderer mesh="Quad" material="Unlit"/>)");

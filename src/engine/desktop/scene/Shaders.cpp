@@ -406,7 +406,7 @@ std::string Prelude(unsigned features) {
   const bool jointed = features & Shaders::kJointed;
   std::string text = "#define MAX_JOINTS " + std::to_string(jointed ? Mesh::kMaxJoints : RenderQueue::kMaxInstances) +
                      "\n#define MAX_COPIES " + std::to_string(jointed ? 1 : RenderQueue::kMaxInstances) +
-                     "\n#define MAX_LIGHTS " + std::to_string(Shaders::kMaxPointLights) + "\n";
+                     "\n#define MAX_LIGHTS " + std::to_string(Shaders::MaxPointLights(features)) + "\n";
   for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features >> bit & 1) text += std::string("#define ") + kFeatureNames[bit] + "\n";
   }

@@ -52,6 +52,10 @@ class Shaders {
     kShadow = 1 << 11,
   };
   static constexpr int kMaxPointLights = 4;
+  /// A surface in toon light takes the two lamps that reach it most: they only tinge it, and a figure in a battle is
+  /// seldom within reach of more.
+  static constexpr int kMaxToonLights = 2;
+  static constexpr int MaxPointLights(unsigned features) { return features & kToon ? kMaxToonLights : kMaxPointLights; }
 
   SceneProgram& Use(Kind kind, unsigned features = 0);
 

@@ -33,21 +33,22 @@ void SetBlend(BlendMode blend) {
   glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ONE, kept);
 }
 
-/// The lamps that reach each copy of a mesh, the strongest of them for each.
+/// The lamps that reach each copy of a mesh, the strongest `perCopy` of them for each.
 struct Lamps {
-  Lamps(std::span<const RenderQueue::PointLight> lights, std::span<const BoundingSphere> copies)
-      : count(copies.size()) {
-    for (size_t copy = 0; copy < copies.size(); ++copy) Choose(lights, copies[copy], copy * Shaders::kMaxPointLights);
+  Lamps(std::span<const RenderQueue::PointLight> lights, std::span<const BoundingSphere> copies, int perCopy)
+      : used(copies.size() * perCopy) {
+    for (size_t copy = 0; copy < copies.size(); ++copy) Choose(lights, copies[copy], copy * perCopy, perCopy);
   }
   bool Any() const { return any; }
-  std::span<const Vector4> Places() const { return std::span(places).first(count * Shaders::kMaxPointLights); }
-  std::span<const Vector4> Colors() const { return std::span(colors).first(count * Shaders::kMaxPointLights); }
+  std::span<const Vector4> Places() const { return std::span(places).first(used); }
+  std::span<const Vector4> Colors() const { return std::span(colors).first(used); }
 
  private:
   static constexpr size_t kSlots = Shaders::kMaxPointLights * RenderQueue::kMaxInstances;
 
-  void Choose(std::span<const RenderQueue::PointLight> lights, BoundingSphere bounds, size_t first) {
-    std::array<float, Shaders::kMaxPointLights> reaches{};
+  void Choose(std::span<const RenderQueue::PointLight> lights, BoundingSphere bounds, size_t first, int perCopy) {
+    std::array<float, Shaders::kMaxPointLights> kept{};
+    const std::span<float> reaches = std::span(kept).first(perCopy);
     for (const RenderQueue::PointLight& light : lights) {
       const float reach = light.range + bounds.radius - Vector3::Distance(light.position, bounds.center);
       const auto weakest = std::ranges::min_element(reaches);
@@ -60,7 +61,7 @@ struct Lamps {
     }
   }
 
-  size_t count;
+  size_t used;
   bool any = false;
   // A lamp that reaches nothing adds nothing.
   std::array<Vector4, kSlots> places{}, colors{};
@@ -252,13 +253,13 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   const Material& material = *draw.material;
   const Color tint = material.MainColor();
   const float dissolve = material.GetFloat("_Dissolve");
-  const Lamps lamps(_queue->pointLights, Copies(draw));
+  const unsigned toon = material.shader == Shader::Toon ? Shaders::kToon : 0;
+  const Lamps lamps(_queue->pointLights, Copies(draw), Shaders::MaxPointLights(toon));
   const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
 
   SceneProgram& program =
-      Use(Shaders::kSurface, PlaceJoints(draw) | (material.shader == Shader::Toon ? Shaders::kToon : 0) |
-                                 (material.texture ? Shaders::kTextured : 0) | (dissolve > 0 ? Shaders::kDissolve : 0) |
-                                 (lampLit ? Shaders::kPointLights : 0));
+      Use(Shaders::kSurface, PlaceJoints(draw) | toon | (material.texture ? Shaders::kTextured : 0) |
+                                 (dissolve > 0 ? Shaders::kDissolve : 0) | (lampLit ? Shaders::kPointLights : 0));
   SetLighting(program, material.shader);
   program.Set("uTint", tint);
   program.Set("uIllumination", material.GetColor("_IllumColor"));
