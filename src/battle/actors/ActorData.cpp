@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "battle/actors/ActorFullStatusCalculator.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
 #include "battle/modes/RuleManager.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
@@ -12,6 +13,7 @@
 #include "game/definitions/actors/GameTable_ENPCBalance.h"
 #include "game/definitions/actors/GameTable_PCActorList.h"
 #include "game/definitions/loading/TableLookup.h"
+#include "game/definitions/skills/SkillTableData.h"
 #include "net/ServerClock.h"
 #include "player/records/IUserDataConstruct.h"
 #include "player/records/ServerData_Actor_Client.h"
@@ -181,3 +183,15 @@ ENPCActorData::ENPCActorData(const Ptr<ActorTableData_ENPC>& pTableData, uint8_t
 
 NPCActorData::NPCActorData(const Ptr<ActorTableData_NPC>& pTableData, uint8_t nLevel)
     : BalancedActorData(pTableData, nLevel) {}
+
+void ActorData::KeepSkillSlots() {
+  _keptSkillSlots = {};
+  size_t active = 0, attacks = 0;
+  for (const Ptr<SkillTableData>& skill : _baseTableData->skillList) {
+    _keptSkillSlots.slots.push_back(New<GameActorSkillInfo>(skill));
+    active += skill->skillType == eSkillType::ACTIVE;
+    attacks += skill->skillType == eSkillType::ATTACK;
+  }
+  _keptSkillSlots.active.reserve(active);
+  _keptSkillSlots.attacks.reserve(attacks);
+}

@@ -7,6 +7,7 @@
 #include "battle/actors/AppliedAbilParamList.h"
 
 class ActorTableData_ENPC;
+class GameActorSkillInfo;
 class ActorTableData_NPC;
 class ActorFullStatusCalculator;
 class ActorStatSources;
@@ -95,6 +96,16 @@ class ActorData {
     return _appliedAbilParams.GetAllAppliedAbilParams();
   }
 
+  /// An actor's skill slots made ahead, one for each of its kind's skills in their order, and room in the lists that
+  /// hold them by type.
+  struct KeptSkillSlots {
+    std::vector<Ptr<GameActorSkillInfo>> slots, active, attacks;
+  };
+  /// Makes them, as a level makes its actors' data while it is built, so that the actor allocates none as it appears.
+  void KeepSkillSlots();
+  /// What the actor that takes this data takes, once; none when nothing was kept.
+  KeptSkillSlots TakeKeptSkillSlots() { return std::exchange(_keptSkillSlots, {}); }
+
   /// Notes that the actor has just given itself this buff.
   void TriggerActionSelfBuff(std::vector<Ptr<AbilParamData>> abilParam);
   /// False for a buff like the one just noted, so that a blow which hits many targets grants it once.
@@ -110,6 +121,7 @@ class ActorData {
   std::array<float, eActorStatParam::Max> _originalStats{};
 
  private:
+  KeptSkillSlots _keptSkillSlots;
   int64_t _lastTriggerActionSelfBuffTime = 0;
   std::vector<Ptr<AbilParamData>> _lastTriggerActionSelfBuffs;
 };

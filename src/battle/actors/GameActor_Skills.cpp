@@ -41,10 +41,18 @@ float GlobalCoolTime() { return GameTable_EnvVars::GetVarFloat(eGameEnvVar::ACTO
 
 void GameActor::BuildSkillSlots() {
   const ActorTableData& definition = *GetTableData();
+  // Slots made ahead with the data are the same as new ones, and are taken in the order of the kind's skills.
+  ActorData::KeptSkillSlots kept = _actorData->TakeKeptSkillSlots();
+  if (kept.slots.size() != definition.skillList.size()) kept = {};
+  if (!kept.slots.empty()) {
+    _skills_DefAtk = std::move(kept.attacks);
+    _skills_Active = std::move(kept.active);
+  }
   _skills_DefAtk.clear();
   _skills_Active.clear();
-  for (const Ptr<SkillTableData>& skill : definition.skillList) {
-    const auto slot = New<GameActorSkillInfo>(skill);
+  for (size_t index = 0; index < definition.skillList.size(); ++index) {
+    const Ptr<SkillTableData>& skill = definition.skillList[index];
+    const auto slot = kept.slots.empty() ? New<GameActorSkillInfo>(skill) : kept.slots[index];
     slot->SetNewCoolTime(FirstCoolTime(skill));
     if (skill->skillType == eSkillType::ACTIVE) _skills_Active.push_back(slot);
     if (skill->skillType == eSkillType::ATTACK) _skills_DefAtk.push_back(slot);

@@ -1,5 +1,6 @@
 #include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor_NPC.h"
+#include "battle/actors/skills/GameActorSkillInfo.h"
 #include "battle/scripting/LevelRegion.h"
 #include "battle/scripting/TriggerContainer.h"
 #include "battle/scripting/TriggerPrefab.h"
@@ -13,6 +14,8 @@
 #include "framework/core/config/GEnv.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectPool.h"
+#include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/skills/SkillTableData.h"
 #include "game/definitions/system/GameTable_TriggerPrefab.h"
 #include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
@@ -190,6 +193,29 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
     worstFrameUntil([] { return false; }, 0.5f);
     EXPECT_LE(most, kMostInAFrame) << "the worst frame as a wave of " << wave << " appears beside " << enemies - wave;
   }
+}
+
+TEST_F(ScriptedLevel, EnemiesOfAWaveEachHaveTheSlotsOfTheirKindsSkills) {
+  // Their slots were made with their data as the level was built.
+  StartScript(R"("GAME_ENABLEAI false", "SPAWN_ENPC ENPC_002_Thug count=2")");
+  const std::vector<Ref<GameActor_ENPC>> thugs = World()->CreatedActor_ENPC();
+  ASSERT_EQ(thugs.size(), 2u);
+  std::vector<Ptr<SkillTableData>> expected;
+  for (const eSkillType::e type : {eSkillType::ACTIVE, eSkillType::ATTACK}) {
+    for (const Ptr<SkillTableData>& skill : thugs[0]->GetTableData()->skillList)
+      if (skill->skillType == type) expected.push_back(skill);
+  }
+  ASSERT_FALSE(expected.empty());
+  std::vector<Ptr<GameActorSkillInfo>> firsts;
+  for (const Ref<GameActor_ENPC> thug : thugs) {
+    std::vector<Ptr<SkillTableData>> skills;
+    for (const auto* slots : {&thug->Skills_Active(), &thug->Skills_DefAtk()}) {
+      for (const Ptr<GameActorSkillInfo>& slot : *slots) skills.push_back(slot->tableData);
+    }
+    EXPECT_EQ(skills, expected);
+    firsts.push_back(thug->Skills_DefAtk().empty() ? thug->Skills_Active().front() : thug->Skills_DefAtk().front());
+  }
+  EXPECT_NE(firsts[0], firsts[1]) << "each has a cooldown of its own";
 }
 
 TEST_F(ScriptedLevel, AStageStartedAgainFromItsBattleFindsItsFightersEffectsPooledAgain) {

@@ -111,6 +111,7 @@ class TriggerAction_Spawn : public InstantTriggerAction {
     for (int index = 0; index < Count(); ++index) {
       const Ref<SceneObject> figure = Qv::Utils::Instantiate(_row->modelData->LoadedModel(), true);
       const Ptr<Data> data = New<Data>(_row, level);
+      data->KeepSkillSlots();
       // A bar asks for the lists of the actor's icons as it appears. Asked once now, they are made, and are then
       // filled in place.
       constexpr int kNoTicket = -1;
