@@ -9,8 +9,29 @@ using WaitKind = RoutineWait::Kind;
 
 namespace {
 
+/// What a pass asks of a started routine: whose it is, what it waits for, and whether it has ended. It is kept in the
+/// scheduler's own list beside the routine rather than in it, so that a pass reads one array and reaches a routine's
+/// memory only when the routine has something to do.
+struct Turn {
+  Handle owner;
+  WaitKind waitKind = WaitKind::NextFrame;
+  /// Stopped, and no longer running, so that it is dropped at the start of the next frame.
+  bool finished = false;
+  uint64_t waitFrame = 0;
+  double dueTime = 0;
+
+  bool HasLostOwner() const { return !owner.IsEmpty() && !owner.IsAlive(); }
+  bool IsDueAfterUpdate(uint64_t frame, double gameTime, double realTime) const {
+    if (waitFrame == frame) return false;
+    return waitKind == WaitKind::NextFrame || (waitKind == WaitKind::Seconds && gameTime >= dueTime) ||
+           (waitKind == WaitKind::RealSeconds && realTime >= dueTime);
+  }
+};
+
 struct Scheduler {
+  /// Side by side: the turn of a routine has the routine's place.
   std::vector<std::unique_ptr<RunningRoutine>> routines;
+  std::vector<Turn> turns;
   double gameTime = 0;
   double realTime = 0;
   uint64_t frame = 0;
@@ -70,16 +91,14 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 /// A started routine together with the chain of routines that it is awaiting.
 class RunningRoutine final : public Tracked {
  public:
-  RunningRoutine(const Tracked* owner, Routine routine)
-      : _owner(owner ? owner->GetHandle() : Handle{}), _root(std::move(routine)) {
+  RunningRoutine(size_t place, Routine routine) : _place(place), _root(std::move(routine)) {
     Enter(_root._coroutine, nullptr);
   }
 
   static void* operator new(std::size_t size) { return RoutineMemory::Take(size); }
   static void operator delete(void* memory, std::size_t size) noexcept { RoutineMemory::Give(memory, size); }
 
-  Handle Owner() const { return _owner; }
-  bool IsFinished() const { return IsDestroyed() && !_executing; }
+  void MoveTo(size_t place) { _place = place; }
 
   void Enter(Routine::Coroutine nested, Routine::Coroutine parent) {
     nested.promise().runner = this;
@@ -88,29 +107,20 @@ class RunningRoutine final : public Tracked {
   }
 
   void BeginWait(RoutineWait wait) {
-    const Scheduler& now = TheScheduler();
+    Scheduler& now = TheScheduler();
     _waiting = true;
-    _waitKind = wait.kind;
-    _waitFrame = now.frame;
-    _dueTime = wait.seconds + (wait.kind == WaitKind::RealSeconds ? now.realTime : now.gameTime);
+    Turn& turn = now.turns[_place];
+    turn.waitKind = wait.kind;
+    turn.waitFrame = now.frame;
+    turn.dueTime = wait.seconds + (wait.kind == WaitKind::RealSeconds ? now.realTime : now.gameTime);
   }
-
-  bool IsDueAfterUpdate() const {
-    const Scheduler& now = TheScheduler();
-    if (_waitFrame == now.frame) return false;
-    return _waitKind == WaitKind::NextFrame || (_waitKind == WaitKind::Seconds && now.gameTime >= _dueTime) ||
-           (_waitKind == WaitKind::RealSeconds && now.realTime >= _dueTime);
-  }
-  bool IsDueAfterFixedStep() const { return _waitKind == WaitKind::FixedStep; }
-  bool IsDueAtEndOfFrame() const { return _waitKind == WaitKind::EndOfFrame; }
-
-  bool HasLostOwner() const { return !_owner.IsEmpty() && !_owner.IsAlive(); }
 
   void Run() {
     if (IsDestroyed() || _executing) return;
     _executing = true;
     _waiting = false;
-    while (_innermost && !_waiting && (_owner.IsEmpty() || _owner.Peek())) {
+    const Handle owner = TheScheduler().turns[_place].owner;
+    while (_innermost && !_waiting && (owner.IsEmpty() || owner.Peek())) {
       const Routine::Coroutine current = _innermost;
       current.resume();
       if (current.done()) _innermost = current.promise().parent;
@@ -122,20 +132,19 @@ class RunningRoutine final : public Tracked {
 
   void Stop() {
     MarkDestroyed();
-    if (!_executing) _root = {};
+    if (_executing) return;
+    _root = {};
+    TheScheduler().turns[_place].finished = true;
   }
 
   static bool IsEmpty(const Routine& routine) { return !routine._coroutine; }
 
  private:
-  Handle _owner;
+  size_t _place;
   Routine _root;
   Routine::Coroutine _innermost;
   bool _executing = false;
   bool _waiting = false;
-  WaitKind _waitKind = WaitKind::NextFrame;
-  uint64_t _waitFrame = 0;
-  double _dueTime = 0;
 };
 
 void Routine::await_suspend(Coroutine parent) const { parent.promise().runner->Enter(_coroutine, parent); }
@@ -164,13 +173,15 @@ Routine WaitUntil(std::function<bool()> condition) {
 namespace Routines {
 namespace {
 
-// Routines started during a pass have just run, so the pass leaves them out.
-void ResumeWhere(bool (RunningRoutine::*isDue)() const) {
-  auto& routines = TheScheduler().routines;
-  for (size_t i = 0, count = routines.size(); i < count; ++i) {
-    RunningRoutine& routine = *routines[i];
-    if (routine.HasLostOwner()) routine.Stop();
-    if ((routine.*isDue)()) routine.Run();
+// Routines started during a pass have just run, so the pass leaves them out. A routine that runs may start others,
+// which can move the turns in memory, so a turn is looked up again after every run.
+template <class IsDue>
+void ResumeWhere(IsDue isDue) {
+  Scheduler& scheduler = TheScheduler();
+  for (size_t i = 0, count = scheduler.routines.size(); i < count; ++i) {
+    if (scheduler.turns[i].finished) continue;
+    if (scheduler.turns[i].HasLostOwner()) scheduler.routines[i]->Stop();
+    if (!scheduler.turns[i].finished && isDue(scheduler.turns[i])) scheduler.routines[i]->Run();
   }
 }
 
@@ -178,17 +189,20 @@ void ResumeWhere(bool (RunningRoutine::*isDue)() const) {
 
 RoutineHandle Start(const Tracked* owner, Routine routine) {
   if (RunningRoutine::IsEmpty(routine) || (owner && owner->IsDestroyed())) return {};
+  Scheduler& scheduler = TheScheduler();
+  const size_t place = scheduler.routines.size();
+  scheduler.turns.push_back({.owner = owner ? owner->GetHandle() : Handle{}});
   RunningRoutine& running =
-      *TheScheduler().routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+      *scheduler.routines.emplace_back(std::make_unique<RunningRoutine>(place, std::move(routine)));
   const RoutineHandle handle(&running);
   running.Run();
   return handle;
 }
 
 void StopAll(const Tracked* owner) {
-  auto& routines = TheScheduler().routines;
-  for (size_t i = 0; i < routines.size(); ++i) {
-    if (routines[i]->Owner() == owner->GetHandle()) routines[i]->Stop();
+  Scheduler& scheduler = TheScheduler();
+  for (size_t i = 0; i < scheduler.routines.size(); ++i) {
+    if (scheduler.turns[i].owner == owner->GetHandle() && !scheduler.turns[i].finished) scheduler.routines[i]->Stop();
   }
 }
 
@@ -202,11 +216,35 @@ void BeginFrame(double gameSeconds, double realSeconds) {
   scheduler.gameTime += gameSeconds;
   scheduler.realTime += realSeconds;
   ++scheduler.frame;
-  std::erase_if(scheduler.routines, [](const auto& routine) { return routine->IsFinished(); });
+  // Those that ended go, in the order in which they were started.
+  size_t kept = 0;
+  for (size_t i = 0; i < scheduler.routines.size(); ++i) {
+    if (scheduler.turns[i].finished) {
+      scheduler.routines[i].reset();
+      continue;
+    }
+    if (kept != i) {
+      scheduler.routines[kept] = std::move(scheduler.routines[i]);
+      scheduler.turns[kept] = scheduler.turns[i];
+      scheduler.routines[kept]->MoveTo(kept);
+    }
+    ++kept;
+  }
+  scheduler.routines.resize(kept);
+  scheduler.turns.resize(kept);
 }
 
-void ResumeAfterFixedStep() { ResumeWhere(&RunningRoutine::IsDueAfterFixedStep); }
-void ResumeAfterUpdate() { ResumeWhere(&RunningRoutine::IsDueAfterUpdate); }
-void ResumeAtEndOfFrame() { ResumeWhere(&RunningRoutine::IsDueAtEndOfFrame); }
+void ResumeAfterFixedStep() {
+  ResumeWhere([](const Turn& turn) { return turn.waitKind == WaitKind::FixedStep; });
+}
+
+void ResumeAfterUpdate() {
+  const Scheduler& now = TheScheduler();
+  ResumeWhere([&](const Turn& turn) { return turn.IsDueAfterUpdate(now.frame, now.gameTime, now.realTime); });
+}
+
+void ResumeAtEndOfFrame() {
+  ResumeWhere([](const Turn& turn) { return turn.waitKind == WaitKind::EndOfFrame; });
+}
 
 }  // namespace Routines

@@ -329,6 +329,36 @@ TEST_F(SceneCore, AnExceptionEndsTheWholeChainOfRoutines) {
   EXPECT_THAT(log.Errors(), ElementsAre("routine: deep"));
 }
 
+Routine Ticks(std::string name, RoutineWait wait) {
+  for (;;) {
+    co_await wait;
+    trace.push_back(name);
+  }
+}
+
+TEST_F(SceneCore, RoutinesKeepTheirOrderWhileOthersEndAndBegin) {
+  const Ref<HookProbe> a = NewProbe("a"), b = NewProbe("b");
+  a->SetEnabled(false);
+  b->SetEnabled(false);
+  a->StartRoutine(Ticks("1", NextFrame()));
+  const RoutineHandle second = a->StartRoutine(Ticks("2", NextFrame()));
+  a->StartRoutine(Ticks("3", EndOfFrame()));
+  b->StartRoutine(Ticks("4", NextFrame()));
+  TakeTrace();
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre("1", "2", "4", "3"));
+
+  // The two that end leave gaps that the next frame closes; the others go on waiting as they did.
+  second.Stop();
+  b->Object()->DestroyNow();
+  TakeTrace();
+  Step(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("1", "3", "1", "3"));
+  a->StartRoutine(Ticks("5", NextFrame()));
+  Step();
+  EXPECT_THAT(TakeTrace(), ElementsAre("1", "5", "3"));
+}
+
 class SceneLoading : public SceneCore {
  protected:
   SceneLoading() {
