@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "base/DateTime.h"
 #include "game/definitions/enums/SystemEnums.h"
@@ -631,6 +632,9 @@ class FullUserData : public UserData {
   Ptr<ServerData_Sig> _sig;
   ItemList _itemListMaterial;
   std::vector<Ptr<ServerData_Item_Equip>> _itemListEquips;
+  /// Where a piece was last found in `_itemListEquips`, checked before it is trusted: a battle asks for its squad's
+  /// pieces in every frame.
+  mutable std::unordered_map<int64_t, size_t> _equipPlaces;
   std::vector<Ptr<ServerData_Item_Rune>> _itemListRune;
   ItemList _itemListCoupon;
   ItemList _itemListBuffItem;

@@ -70,7 +70,22 @@ Ptr<ServerData_Item> FullUserData::GetItemStateWithoutEquipments(eItemType::e eT
 }
 
 Ptr<ServerData_Item_Equip> FullUserData::FindEquipmentItemState(int64_t nUniqueID) const {
-  return nUniqueID < 0 ? nullptr : FindRecord(_itemListEquips, &ServerData_Item_Equip::uniqueID, nUniqueID);
+  if (nUniqueID < 0) return nullptr;
+  const auto isTheOne = [&](size_t place) {
+    const Ptr<ServerData_Item_Equip>& piece = _itemListEquips[place];
+    return piece && piece->uniqueID == nUniqueID;
+  };
+  // The list changes under merges and removals, so the place is only a guess until its piece has the id.
+  if (const auto known = _equipPlaces.find(nUniqueID);
+      known != _equipPlaces.end() && known->second < _itemListEquips.size() && isTheOne(known->second)) {
+    return _itemListEquips[known->second];
+  }
+  for (size_t place = 0; place < _itemListEquips.size(); ++place) {
+    if (!isTheOne(place)) continue;
+    _equipPlaces[nUniqueID] = place;
+    return _itemListEquips[place];
+  }
+  return nullptr;
 }
 
 Ptr<ServerData_Item_Rune> FullUserData::FindRuneItemState(int64_t nUniqueID) const {

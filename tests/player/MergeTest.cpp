@@ -65,6 +65,23 @@ TEST_F(MergeTest, RecordsThatScreensHoldAreUpdatedInPlace) {
   EXPECT_TRUE(Me()->CharacterList().empty() && Me()->ItemListEquips().empty() && Me()->ItemListMaterial().empty());
 }
 
+TEST_F(MergeTest, APieceIsFoundWhereverRemovalsAndReloadsMoveIt) {
+  MergeUser(R"("itemDataEquip":[{"uniqueID":50,"tId":"Equip_Weapon_N"},{"uniqueID":51,"tId":"Equip_Weapon_N"},)"
+            R"({"uniqueID":52,"tId":"Equip_Weapon_N"}])");
+  // Each is looked up once, so that the next lookups start from where it was.
+  for (const int64_t id : {50, 51, 52}) ASSERT_TRUE(Me()->FindEquipmentItemState(id)) << id;
+
+  Merge(R"({"removedEquips":[{"removed":50}],"userData":{}})");
+  EXPECT_FALSE(Me()->FindEquipmentItemState(50));
+  ASSERT_TRUE(Me()->FindEquipmentItemState(52));
+  EXPECT_EQ(Me()->FindEquipmentItemState(52)->uniqueID, 52);
+
+  Merge(R"({"userDataHasFullData":true,"userData":{"itemDataEquip":[{"uniqueID":52,"tId":"Equip_Weapon_R"}]}})");
+  ASSERT_TRUE(Me()->FindEquipmentItemState(52));
+  EXPECT_EQ(Me()->FindEquipmentItemState(52)->tId, "Equip_Weapon_R");
+  EXPECT_FALSE(Me()->FindEquipmentItemState(51));
+}
+
 TEST_F(MergeTest, RewardsAreAddedButTheirStaminaIsTheTotal) {
   const int64_t silver = Me()->GetMoney(eMoneyType::DEFAULT);
   const int64_t held = Me()->GetMaterialItemState("Mat_Exp_1")->stackCount;
