@@ -63,6 +63,7 @@ const View& Camera::ViewOfScreen() const {
     _screenSize = size;
     _screenPose = pose;
     _screenViewBuilt = true;
+    ++_screenViewBuilds;
   }
   return _screenView;
 }

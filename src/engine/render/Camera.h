@@ -51,6 +51,8 @@ class Camera : public Component, public Lens {
   /// What the camera sees on the screen, built again only when its object's pose, the lens or the screen's size has
   /// changed since the last call.
   const View& ViewOfScreen() const;
+  /// Changes whenever `ViewOfScreen` is built again, so that a point placed by it need not be placed again until then.
+  uint32_t ScreenViewBuilds() const { return _screenViewBuilds; }
 
  private:
   mutable View _screenView;
@@ -58,6 +60,7 @@ class Camera : public Component, public Lens {
   mutable Vector2 _screenSize;
   mutable uint32_t _screenPose = 0;
   mutable bool _screenViewBuilt = false;
+  mutable uint32_t _screenViewBuilds = 0;
 
   /// For motion blur.
   std::optional<Matrix4> _previousViewProjection;

@@ -44,12 +44,14 @@ bool IsInCamera(Ref<Camera> pCamera, Utils::AnyObject pObject) {
 }
 
 Vector2 WorldToScreenPointProjected(Ref<Camera> camera, Vector3 worldPos) {
-  if (!camera) return {};
-  const View& view = camera->ViewOfScreen();
+  return camera ? WorldToScreenPointProjected(camera->ViewOfScreen(), worldPos) : Vector2{};
+}
+
+Vector2 WorldToScreenPointProjected(const View& view, Vector3 worldPos) {
   const Vector3 forward = view.forward;
   const float depth = Vector3::Dot(forward, worldPos - view.position);
   if (depth <= 0) worldPos -= forward * (depth * kJustPastThePlane);
-  return camera->WorldToScreenPoint(worldPos).XY();
+  return view.WorldToScreen(worldPos).XY();
 }
 
 }  // namespace Qv::Extension_Camera

@@ -4,6 +4,7 @@
 #include "framework/core/util/ObjectUtils.h"
 
 class Camera;
+class View;
 
 /// Shakes, moves and sight tests. A missing camera does nothing and sees nothing.
 namespace Qv::Extension_Camera {
@@ -21,5 +22,7 @@ bool IsInCamera(Ref<Camera> pCamera, Utils::AnyObject pObject);
 
 /// A point behind the camera lands on the side of the screen where it really is, and not mirrored.
 Vector2 WorldToScreenPointProjected(Ref<Camera> camera, Vector3 worldPos);
+/// The same with the camera's `ViewOfScreen`, for a caller that has it at hand.
+Vector2 WorldToScreenPointProjected(const View& view, Vector3 worldPos);
 
 }  // namespace Qv::Extension_Camera

@@ -1,5 +1,7 @@
 #include "framework/presentation/widgets/ScreenPositionedUI.h"
 
+#include <bit>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -43,6 +45,7 @@ void QvWorldPosUI::Follow(Ref<SceneObject> target, bool usingObject, Ref<SceneOb
   _elementRoot = elementRoot;
   _initialized = true;
   _placed.reset();
+  _projected.reset();
   OnRefreshPosition();
 }
 
@@ -50,9 +53,14 @@ void QvWorldPosUI::OnRefreshPosition() {
   const Ref<Camera> camera = QvFramework::LastCamera();
   if (!_initialized || !camera || (_usingObjectPos && !_targetObj)) return;
   if (_targetObj) _worldPos = _targetObj->Position();
-  // A camera's screen points are those of the screen even when it draws into a smaller target.
-  const auto point = Extension_Camera::WorldToScreenPointProjected(camera, _worldPos);
-  const Vector3 place{point.x, point.y, 0};
+  // A camera's screen points are those of the screen even when it draws into a smaller target. While neither the
+  // point of the world nor the camera's view has changed, the point on the screen is the one found last time.
+  const View& view = camera->ViewOfScreen();
+  const Projection seen{camera, camera->ScreenViewBuilds(), std::bit_cast<std::array<uint32_t, 3>>(_worldPos)};
+  if (!_projected || _projected->first != seen) {
+    _projected.emplace(seen, Extension_Camera::WorldToScreenPointProjected(view, _worldPos));
+  }
+  const Vector3 place{_projected->second.x, _projected->second.y, 0};
   if (!_placed || _placed->first != place || _placed->second != Object()->PoseVersion()) {
     Object()->SetPosition(place);
     _placed.emplace(place, Object()->PoseVersion());

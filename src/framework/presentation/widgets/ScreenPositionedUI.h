@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+
+class Camera;
 
 namespace Qv {
 
@@ -49,6 +53,14 @@ class QvWorldPosUI : public QvDynamicUI {
   bool _usingObjectPos = false;
   /// Where it was placed last, and its pose then: while neither changes, placing it again would change nothing.
   std::optional<std::pair<Vector3, uint32_t>> _placed;
+  /// The camera, the build of its view and the point of the world, bit for bit, that the last screen point came from.
+  struct Projection {
+    Ref<Camera> camera;
+    uint32_t viewBuilds = 0;
+    std::array<uint32_t, 3> world{};
+    bool operator==(const Projection&) const = default;
+  };
+  std::optional<std::pair<Projection, Vector2>> _projected;
 };
 
 /// Follows the pointer, and can end with the press.
