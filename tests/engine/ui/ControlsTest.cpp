@@ -99,6 +99,49 @@ TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
   }
 }
 
+/// A list with a row in its middle that a finger presses and pulls up by `step` pixels a frame for `frames` frames,
+/// each frame telling how far the row moved in it.
+class ListPull : public Controls {
+ protected:
+  ListPull() {
+    Show(
+        "<Scroll name='List'><Column><Panel height='300'/><Button name='Row' height='200'/><Panel height='3000'/>"
+        "</Column></Scroll>");
+    Record(Find<Button>("Row")->onClick, "click");
+  }
+
+  void Pull(float step, int frames, const std::function<void(float fingerMoved, float rowMoved)>& onFrame) {
+    const Vector2 centre = BoxOf("Row").Center();
+    float rowAt = BoxOf("Row").y;
+    Input::Feed::TouchDown(centre);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+      Input::Feed::TouchMove(centre + Vector2{0, step * float(frame)});
+      Step();
+      onFrame(step, BoxOf("Row").y - std::exchange(rowAt, BoxOf("Row").y));
+    }
+    Input::Feed::TouchUp(centre + Vector2{0, step * float(frames)});
+  }
+};
+
+TEST_F(ListPull, AListThatTakesARowsPressFollowsTheFingerFromWhereTheDragBegan) {
+  const float rowAt = BoxOf("Row").y;
+  Pull(6, 20, [](float fingerMoved, float rowMoved) { EXPECT_LE(rowMoved, fingerMoved + 0.01f); });
+  // The finger went 120 pixels; the list took it over after half a touch target and has moved the rest.
+  EXPECT_NEAR(BoxOf("Row").y - rowAt, 120 - 48, 0.5f);
+  EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(ListPull, AFlickFromARowGlidesNoFasterThanTheFingerWent) {
+  // Half a touch target in six frames, then two more before the finger lets go.
+  Pull(8, 8, [](float, float) {});
+  Step();
+  const float glide = BoxOf("Row").y;
+  Step();
+  EXPECT_GT(BoxOf("Row").y - glide, 0) << "a flick glides";
+  EXPECT_LE(BoxOf("Row").y - glide, 8);
+}
+
 TEST_F(Controls, AClickSlipIsMeasuredInTheUnitsOfItsCanvas) {
   // Two units to a pixel: 40 pixels are 80 units, beyond half a touch target.
   const Ref<SceneObject> canvas = Spawn(
@@ -276,9 +319,10 @@ TEST_F(Controls, AScrollViewFollowsTheFingerGlidesAndSpringsBack) {
       "anchor='right' width='20'/></Scroll>");
   const Ref<ScrollView> view = Find<ScrollView>("It");
 
+  // The content follows the finger from where the press became a drag, ten pixels on: 490 of the 2000 it may go.
   Drag({500, 200}, {500, 700});
-  EXPECT_NEAR(view->VerticalPosition(), 0.75f, 0.001f);
-  EXPECT_NEAR(Find<ScrollBar>("Bar")->Value(), 0.75f, 0.001f);
+  EXPECT_NEAR(view->VerticalPosition(), 0.755f, 0.001f);
+  EXPECT_NEAR(Find<ScrollBar>("Bar")->Value(), 0.755f, 0.001f);
 
   Drag({500, 200}, {500, 400}, 0);
   StepFor(3);
@@ -302,8 +346,9 @@ TEST_F(Controls, ADragGoesToTheScrollViewThatRunsItsWay) {
       "width='2000'/></Scroll></Panel></Scroll>");
   Drag({500, 200}, {520, 700});
   Drag({700, 500}, {450, 520});
-  EXPECT_NEAR(Find<ScrollView>("Outer")->VerticalPosition(), 0.5f, 0.001f);
-  EXPECT_NEAR(Find<ScrollView>("Inner")->HorizontalPosition(), 0.25f, 0.001f);
+  // Each follows its finger from where the press became a drag, ten pixels on.
+  EXPECT_NEAR(Find<ScrollView>("Outer")->VerticalPosition(), 0.51f, 0.001f);
+  EXPECT_NEAR(Find<ScrollView>("Inner")->HorizontalPosition(), 0.24f, 0.001f);
 }
 
 class RecyclingList : public Controls {

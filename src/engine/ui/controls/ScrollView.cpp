@@ -167,7 +167,7 @@ bool ScrollView::WantsDrag(Vector2 direction) const {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   _dragging = true;
   _dragStartOffset = Offset();
-  _dragStartPoint = Viewport()->ScreenToLocal(event.pressPosition).value_or(Vector2{});
+  _dragStartPoint = Viewport()->ScreenToLocal(event.dragStartPosition).value_or(Vector2{});
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

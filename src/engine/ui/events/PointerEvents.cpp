@@ -136,13 +136,16 @@ void Move(Press& press) {
   if (!press.dragged) return;
   if (!event.dragging) {
     const Vector2 travelled = event.position - event.pressPosition;
-    if (travelled.Magnitude() < dragThreshold) return;
+    const float distance = travelled.Magnitude();
+    if (distance < dragThreshold) return;
     // A finger that wanders where nothing scrolls, as a mouse does in a click, is still pressing what it pressed.
     const Ref<SceneObject> taker = ChooseDragged(press.dragged, travelled);
     if (!taker) return;
     // A hand that stays on the control that it pressed is clicking it, though a list around the control would scroll.
-    if (press.pressed && taker != press.pressed && travelled.Magnitude() < ClickSlip(*press.pressed)) return;
+    const float slip = press.pressed && taker != press.pressed ? ClickSlip(*press.pressed) : dragThreshold;
+    if (distance < slip) return;
     event.dragging = true;
+    event.dragStartPosition = event.pressPosition + travelled * (slip / distance);
     press.dragged = taker;
     if (press.pressed != press.dragged) {
       Send(std::exchange(press.pressed, nullptr), PointerHandler::kPress, &PointerHandler::OnPointerUp, event);
