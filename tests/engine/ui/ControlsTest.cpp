@@ -99,8 +99,8 @@ TEST_F(Controls, AFingerThatSlipsAcrossAListStillClicksItsRow) {
   }
 }
 
-/// A list with a row in its middle that a finger presses and pulls up by `step` pixels a frame for `frames` frames,
-/// each frame telling how far the row moved in it.
+/// A list with a row in its middle, or empty space above it, that a finger presses and pulls up by `step` pixels a
+/// frame for `frames` frames, each frame telling how far the row moved in it.
 class ListPull : public Controls {
  protected:
   ListPull() {
@@ -111,7 +111,9 @@ class ListPull : public Controls {
   }
 
   void Pull(float step, int frames, const std::function<void(float fingerMoved, float rowMoved)>& onFrame) {
-    const Vector2 centre = BoxOf("Row").Center();
+    Pull(BoxOf("Row").Center(), step, frames, onFrame);
+  }
+  void Pull(Vector2 centre, float step, int frames, const std::function<void(float, float)>& onFrame) {
     float rowAt = BoxOf("Row").y;
     Input::Feed::TouchDown(centre);
     Step();
@@ -130,6 +132,12 @@ TEST_F(ListPull, AListThatTakesARowsPressFollowsTheFingerFromWhereTheDragBegan) 
   // The finger went 120 pixels; the list took it over after half a touch target and has moved the rest.
   EXPECT_NEAR(BoxOf("Row").y - rowAt, 120 - 48, 0.5f);
   EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(ListPull, AListPressedOnItsEmptySpaceKeepsToTheFingerFromWhereItWentDown) {
+  const float rowAt = BoxOf("Row").y;
+  Pull(BoxOf("Row").Center() + Vector2{0, 200}, 6, 20, [](float, float) {});
+  EXPECT_NEAR(BoxOf("Row").y - rowAt, 120, 0.5f);
 }
 
 TEST_F(ListPull, AFlickFromARowGlidesNoFasterThanTheFingerWent) {
@@ -319,10 +327,11 @@ TEST_F(Controls, AScrollViewFollowsTheFingerGlidesAndSpringsBack) {
       "anchor='right' width='20'/></Scroll>");
   const Ref<ScrollView> view = Find<ScrollView>("It");
 
-  // The content follows the finger from where the press became a drag, ten pixels on: 490 of the 2000 it may go.
+  // A press on the view's own space: the content keeps to the finger from where it went down, 500 of the 2000 it may
+  // go.
   Drag({500, 200}, {500, 700});
-  EXPECT_NEAR(view->VerticalPosition(), 0.755f, 0.001f);
-  EXPECT_NEAR(Find<ScrollBar>("Bar")->Value(), 0.755f, 0.001f);
+  EXPECT_NEAR(view->VerticalPosition(), 0.75f, 0.001f);
+  EXPECT_NEAR(Find<ScrollBar>("Bar")->Value(), 0.75f, 0.001f);
 
   Drag({500, 200}, {500, 400}, 0);
   StepFor(3);
@@ -346,9 +355,8 @@ TEST_F(Controls, ADragGoesToTheScrollViewThatRunsItsWay) {
       "width='2000'/></Scroll></Panel></Scroll>");
   Drag({500, 200}, {520, 700});
   Drag({700, 500}, {450, 520});
-  // Each follows its finger from where the press became a drag, ten pixels on.
-  EXPECT_NEAR(Find<ScrollView>("Outer")->VerticalPosition(), 0.51f, 0.001f);
-  EXPECT_NEAR(Find<ScrollView>("Inner")->HorizontalPosition(), 0.24f, 0.001f);
+  EXPECT_NEAR(Find<ScrollView>("Outer")->VerticalPosition(), 0.5f, 0.001f);
+  EXPECT_NEAR(Find<ScrollView>("Inner")->HorizontalPosition(), 0.25f, 0.001f);
 }
 
 class RecyclingList : public Controls {

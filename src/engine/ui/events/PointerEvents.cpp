@@ -142,10 +142,14 @@ void Move(Press& press) {
     const Ref<SceneObject> taker = ChooseDragged(press.dragged, travelled);
     if (!taker) return;
     // A hand that stays on the control that it pressed is clicking it, though a list around the control would scroll.
-    const float slip = press.pressed && taker != press.pressed ? ClickSlip(*press.pressed) : dragThreshold;
+    const bool slipsOffControl = press.pressed && taker != press.pressed;
+    const float slip = slipsOffControl ? ClickSlip(*press.pressed) : dragThreshold;
     if (distance < slip) return;
     event.dragging = true;
-    event.dragStartPosition = event.pressPosition + travelled * (slip / distance);
+    // What takes a control's press over follows on from where the click gave way; what was pressed where nothing
+    // clicks follows the finger from where it went down.
+    event.dragStartPosition =
+        slipsOffControl ? event.pressPosition + travelled * (slip / distance) : event.pressPosition;
     press.dragged = taker;
     if (press.pressed != press.dragged) {
       Send(std::exchange(press.pressed, nullptr), PointerHandler::kPress, &PointerHandler::OnPointerUp, event);

@@ -12,8 +12,9 @@ struct PointerEvent {
   /// The movement since the last event; for the wheel, its notches.
   Vector2 delta;
   Vector2 pressPosition;
-  /// Where the press became a drag: the point on its way from `pressPosition` at which it had gone far enough. What
-  /// follows the finger follows it from here, so that it does not leap by the distance that the press waited for.
+  /// Where what follows the finger follows it from. For a press on a control that a drag took over, the point on its
+  /// way from `pressPosition` at which it had slipped too far for a click, so that what scrolls does not leap by the
+  /// slip that the click was allowed; otherwise `pressPosition`, so that it does not lag behind the finger.
   Vector2 dragStartPosition;
   /// What lies under the finger.
   Ref<SceneObject> hit;
