@@ -2,7 +2,9 @@
 
 #include <bitset>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ struct InputEvent {
   int fingerId = 0;
   Vector2 point{0, 0};
   std::string text;
+  /// 0 while the taps are for this layer to count.
   int tapCount = 1;
 };
 using Kind = InputEvent::Kind;
@@ -35,6 +38,22 @@ constexpr Binding kBindings[] = {
 
 using KeySet = std::bitset<kKeyCodeCount>;
 
+/// As long as a phone lets a finger's second tap follow its first, from the first's lift to the second's landing.
+constexpr double kDoubleTapSeconds = 0.3;
+/// How far, in inches, a tap may land from the last one, and a tap's finger travel, to belong to a double tap.
+constexpr float kDoubleTapSlipInches = 0.4f;
+
+/// The last taps of fingers, which the window system does not count as it counts a mouse's clicks.
+struct TapRun {
+  int fingerId = 0;
+  Vector2 landedAt{0, 0};
+  /// 0 once the last touch was no tap, or another finger joined it.
+  int count = 0;
+  bool lifted = false;
+  Vector2 liftedAt{0, 0};
+  double liftedTime = 0;
+};
+
 struct InputState {
   std::deque<InputEvent> queue;
   KeySet held, wentDown, wentUp;
@@ -44,6 +63,7 @@ struct InputState {
   std::vector<TextEdit> edits;
   std::string composition;
   bool multiTouch = true;
+  TapRun taps;
 } state;
 
 bool IsKey(KeyCode key) { return int(key) > 0 && int(key) < kKeyCodeCount; }
@@ -90,6 +110,32 @@ bool IsIgnoredFinger(const InputEvent& event) {
   return std::ranges::any_of(state.touches, [](const Touch& touch) { return touch.phase != TouchPhase::Ended; });
 }
 
+float DoubleTapSlip() { return Screen::Dpi() * kDoubleTapSlipInches; }
+
+/// The taps of a finger that lands alone soon after a tap, near where it lifted.
+int CountTap(const InputEvent& event) {
+  TapRun& run = state.taps;
+  const bool alone = std::ranges::none_of(
+      state.touches, [](const Touch& touch) { return touch.fingerId != 0 && touch.phase != TouchPhase::Ended; });
+  if (!alone) {
+    run.count = 0;
+    return 1;
+  }
+  const bool follows = run.count > 0 && run.lifted && Time::UnscaledNow() - run.liftedTime <= kDoubleTapSeconds &&
+                       Vector2::Distance(event.point, run.liftedAt) <= DoubleTapSlip();
+  run = {.fingerId = event.fingerId, .landedAt = event.point, .count = follows ? run.count + 1 : 1};
+  return run.count;
+}
+
+void NoteLift(const Touch& touch) {
+  TapRun& run = state.taps;
+  if (touch.fingerId == 0 || run.fingerId != touch.fingerId || run.lifted) return;
+  run.lifted = true;
+  run.liftedAt = touch.position;
+  run.liftedTime = Time::UnscaledNow();
+  if (Vector2::Distance(touch.position, run.landedAt) > DoubleTapSlip()) run.count = 0;
+}
+
 void ApplyTouch(const InputEvent& event) {
   if (IsIgnoredFinger(event)) return;
   state.pointer = event.point;
@@ -98,7 +144,8 @@ void ApplyTouch(const InputEvent& event) {
   Touch* touch = FindTouch(event.fingerId);
   if (!touch) {
     if (event.kind == Kind::TouchDown) {
-      state.touches.push_back({event.fingerId, TouchPhase::Began, event.point, {0, 0}, std::max(event.tapCount, 1)});
+      const int tapCount = event.tapCount > 0 ? event.tapCount : CountTap(event);
+      state.touches.push_back({event.fingerId, TouchPhase::Began, event.point, {0, 0}, tapCount});
     }
     return;
   }
@@ -106,6 +153,7 @@ void ApplyTouch(const InputEvent& event) {
   touch->delta = touch->delta + (event.point - touch->position);
   touch->position = event.point;
   touch->phase = event.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Moved;
+  if (touch->phase == TouchPhase::Ended) NoteLift(*touch);
 }
 
 void Apply(const InputEvent& event) {
@@ -175,7 +223,7 @@ const std::string& Composition() { return state.composition; }
 
 void Feed::Key(KeyCode key, bool down) { state.queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, key}); }
 void Feed::KeyRepeat(KeyCode key) { state.queue.push_back({Kind::KeyRepeat, key}); }
-void Feed::TouchDown(Vector2 position, int fingerId) { TouchDown(position, fingerId, 1); }
+void Feed::TouchDown(Vector2 position, int fingerId) { TouchDown(position, fingerId, fingerId == 0 ? 1 : 0); }
 void Feed::TouchDown(Vector2 position, int fingerId, int tapCount) {
   state.queue.push_back({.kind = Kind::TouchDown, .fingerId = fingerId, .point = position, .tapCount = tapCount});
 }

@@ -16,8 +16,9 @@ struct Touch {
   Vector2 position{0, 0};
   /// The movement since the last frame.
   Vector2 delta{0, 0};
-  /// The presses in quick succession at about this place that this one completes, as the window system counts a
-  /// mouse's clicks: 2 for the second click of a double click.
+  /// The presses in quick succession at about this place that this one completes: 2 for the second click of a double
+  /// click, as the window system counts a mouse's clicks, or for the second tap of a double tap, as a phone counts a
+  /// finger's taps.
   int tapCount = 1;
 };
 
@@ -68,6 +69,7 @@ namespace Feed {
 void Key(KeyCode key, bool down);
 /// A held key repeats; only text editing sees it.
 void KeyRepeat(KeyCode key);
+/// A finger other than the mouse's has its taps counted here.
 void TouchDown(Vector2 position, int fingerId = 0);
 /// `tapCount` is 2 for the second click of a double click.
 void TouchDown(Vector2 position, int fingerId, int tapCount);

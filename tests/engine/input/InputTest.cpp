@@ -62,6 +62,11 @@ TEST(Input, WithoutMultiTouchASecondFingerIsNotSeen) {
   Feed::TouchDown({60, 60}, 2);
   BeginFrame();
   EXPECT_EQ(Touches().size(), 2u);
+  Feed::TouchUp({40, 40}, 1);
+  Feed::TouchUp({60, 60}, 2);
+  BeginFrame();
+  BeginFrame();
+  EXPECT_TRUE(Touches().empty());
 }
 
 TEST(Input, TextArrivesInOrderAndOnlyDuringEntry) {

@@ -208,6 +208,55 @@ TEST_F(Controls, TheSecondClickOfADoubleClickPressesOnlyWhatTheFirstPressed) {
   EXPECT_THAT(events, ElementsAre("step"));
 }
 
+TEST_F(Controls, TheSecondTapOfADoubleTapPressesOnlyWhatTheFirstPressed) {
+  Show(
+      "<Button name='Opener'/><Button name='Stepper' size='100' anchor='top-left'/><Button name='Far' size='100' "
+      "anchor='bottom-right'/><Button name='Popup' active='false'/>");
+  // Each touch has a finger of its own, as a screen may number them.
+  int finger = 100;
+  const auto touch = [&finger](Vector2 from, Vector2 to, float secondsAfter) {
+    Input::Feed::TouchDown(from, ++finger);
+    Step();
+    if (to != from) Input::Feed::TouchMove(to, finger);
+    Step();
+    Input::Feed::TouchUp(to, finger);
+    Step();
+    StepFor(secondsAfter);
+  };
+  const auto tap = [&touch](std::string_view name, float secondsAfter = 0) {
+    touch(BoxOf(name).Center(), BoxOf(name).Center(), secondsAfter);
+  };
+  const Ref<SceneObject> popup = Scene::FindObject("Popup", true);
+  Record(Find<Button>("Stepper")->onClick, "step");
+  Record(Find<Button>("Far")->onClick, "far");
+  Find<Button>("Opener")->onClick.Add(this, [this, popup] {
+    events.push_back("open");
+    popup->SetActive(true);
+  });
+  Find<Button>("Popup")->onClick.Add(this, [this, popup] {
+    events.push_back("close");
+    popup->SetActive(false);
+  });
+
+  // The first tap opens a popup under the finger, which quick taps after it reach but do not press; a tap after a
+  // pause closes it.
+  tap("Opener");
+  tap("Popup");
+  tap("Popup", 0.5f);
+  tap("Popup", 0.5f);
+  // A control that stays under the finger takes every tap, and a quick tap elsewhere is a tap of its own.
+  tap("Stepper");
+  tap("Stepper");
+  tap("Far", 0.5f);
+  EXPECT_THAT(events, ElementsAre("open", "close", "step", "step", "far"));
+
+  // A touch that wandered off what it pressed was no tap, so a quick tap where it ended is the first of its own.
+  events.clear();
+  touch(BoxOf("Stepper").Center(), BoxOf("Opener").Center(), 0);
+  tap("Opener", 0.5f);
+  EXPECT_THAT(events, ElementsAre("open"));
+}
+
 TEST_F(Controls, AHandlerMayDestroyTheScreenThatItIsOn) {
   const Ref<SceneObject> canvas = Show("<Scroll><Button name='It' height='1000'/></Scroll>");
   Find<Button>("It")->onClick.Add(this, [canvas] { canvas->DestroyNow(); });

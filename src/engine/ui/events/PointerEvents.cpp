@@ -27,9 +27,10 @@ struct Press {
   Ref<SceneObject> dragged;
 };
 
-/// The control that the first heard press of the last run of quick clicks pressed.
+/// The control that the first heard press of the last run of quick clicks or taps pressed.
 struct ClickRun {
-  int fingerId = 0;
+  /// Of the mouse, or of fingers: a phone's second tap may come with another finger's id.
+  bool mouse = false;
   bool heard = false;
   Ref<SceneObject> control;
 };
@@ -117,11 +118,12 @@ float ClickSlip(const SceneObject& pressed) {
 void Begin(Press& press) {
   press.event.pressPosition = press.event.position;
   const Ref<SceneObject> control = FindHandler(press.event.hit, PointerHandler::kPress);
-  const int fingerId = press.event.fingerId;
-  if (press.tapCount <= 1 || !clickRun.heard || clickRun.fingerId != fingerId) {
-    clickRun = {.fingerId = fingerId, .heard = true, .control = control};
+  const bool mouse = press.event.fingerId == 0;
+  if (press.tapCount <= 1 || !clickRun.heard || clickRun.mouse != mouse) {
+    clickRun = {.mouse = mouse, .heard = true, .control = control};
   } else if (control != clickRun.control) {
-    // The second click of a double click, on what the first one brought up: the player meant a single press.
+    // The second click of a double click or tap of a double tap, on what the first one brought up: the player meant
+    // a single press.
     return;
   }
   press.pressed = control;
