@@ -202,6 +202,8 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
   const std::vector<Ptr<AppliedAbilParam>>& AbilitiesAtDeath() const { return _abilitiesAtDeath; }
   /// The flinch of being hit.
   void SetImpact();
+  /// A battle that begins lets its first light enemy show a marker at once, whenever the last battle's showed one.
+  static void ForgetLightEnemyMarkerTurn() { allowAfterLightEnpcSkillCastTimemillis = 0; }
 
   // Limit abilities and buff items
 

@@ -69,6 +69,7 @@ void GameRule::Init(Ptr<GameRuleParameter> pParam, Callback<float> pOnProc, Call
   combat.onActorDead.Add(this, &GameRule::OnActorDeath);
   EventManager::RuleTrigger.onGameEnd.Add(this, &GameRule::OnGameEnd);
   if (EventManager::LimitAbilityProcessor) EventManager::LimitAbilityProcessor->ClearCache();
+  GameActor::ForgetLightEnemyMarkerTurn();
 
   _onLoadComplete = std::move(pOnComplete);
   OnInit(std::move(pParam), std::move(pOnProc), {this, &GameRule::Init_Complete});

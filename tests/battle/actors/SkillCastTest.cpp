@@ -169,6 +169,13 @@ TEST_F(SkillCastTest, LightEnemiesTakeTurnsAtShowingMarkers) {
   EXPECT_EQ(second->Skills_Active()[0]->leastTime, 2);
   Clock::Advance(TimeSpan::FromSeconds(3.6));
   EXPECT_TRUE(Cast(second, second->Skills_Active()[0]));
+
+  // The next battle's first light enemy need not wait for the marker that this one has just shown.
+  const Ref<GameRule> next = SceneObject::Create("Next")->AddComponent<SparringRule>();
+  RuleManager::Instance()->SetCurrentGameRule(next);
+  next->Init(New<GameRuleParameter_Scenario>(), nullptr, nullptr);
+  const Ref<GameActor> third = Enemy("ENPC_002_Thug", {-5, 0, 0});
+  EXPECT_TRUE(Cast(third, third->Skills_Active()[0]));
 }
 
 TEST_F(SkillCastTest, InTheArenaAnOpponentWithFewSkillsRecoversThem) {
