@@ -66,6 +66,20 @@ void Gestures::DoubleClick(Driver& driver, Vector2 from, Vector2 to) {
   Click(driver, to, to, 2);
 }
 
+void Gestures::DoubleTap(Driver& driver, Vector2 point) {
+  constexpr float kPauseSeconds = 0.1f;
+  // Not the mouse's finger 0, whose clicks the window system counts.
+  constexpr int kFinger = 1;
+  ExpectNoFingerHeld(driver);
+  for (int tap = 0; tap < 2; ++tap) {
+    if (tap > 0) driver.Wait(kPauseSeconds);
+    Input::Feed::TouchDown(point, kFinger);
+    driver.Step();
+    Input::Feed::TouchUp(point, kFinger);
+    driver.Step();
+  }
+}
+
 void Gestures::PressKey(Driver& driver, KeyCode key, float seconds) {
   Input::Feed::Key(key, true);
   driver.Step();

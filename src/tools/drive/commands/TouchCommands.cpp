@@ -111,6 +111,12 @@ void DoubleClick(Driver& driver, const PlayLine& line) {
   Gestures::DoubleClick(driver, from, from + Vector2{line.Number(1, 0), line.Number(2, 0)});
 }
 
+/// A quick double tap, as a player gives one to a control that wants a single press: the second tap lands on whatever
+/// the first one brought up there.
+void DoubleTap(Driver& driver, const PlayLine& line) {
+  Gestures::DoubleTap(driver, UiProbe::Center(Aim(driver, line.arguments[0])));
+}
+
 void Type(Driver& driver, const PlayLine& line) {
   driver.WaitOut(1, [] { return Input::IsEnteringText() ? "" : "no input field has the focus"; });
   Input::Feed::Text(line.Rest(0));
@@ -240,6 +246,7 @@ const PlayCommandTable kCommands{
     {"drag OBJECT DX DY [SECONDS]", Drag},
     {"click OBJECT [DX] [DY]", Click},
     {"double-click OBJECT [DX] [DY]", DoubleClick},
+    {"double-tap OBJECT", DoubleTap},
     {"tap-while OBJECT", TapWhile},
     {"type TEXT...", Type},
     {"key NAME [SECONDS]", Key},
