@@ -11,6 +11,9 @@ constexpr float kFineDetailPixels = 45;
 constexpr float kCloseUpPixels = 160;
 /// In a crowd every figure is drawn in its coarse form, but for the outlined ones, which are the player's own.
 constexpr int kCrowdSize = 12;
+/// The radius of a figure's bounds, by which a rigid mesh's round shapes are given as many sides as a figure's would
+/// be at the same scale.
+constexpr float kFigureReach = 2.2f;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Math::Clamp01(value) * 255 + 0.5f); }
 
@@ -242,9 +245,14 @@ void RenderQueue::ChooseDetail() {
     const float pixels = draw.bounds.radius * view.PixelsPerUnit(depth);
     const bool fine = Quality::Level() > Quality::kLow && pixels >= kFineDetailPixels &&
                       !(crowded && isFigure(draw) && !draw.outline);
+    // A rigid mesh, such as a pier much longer than a figure, is a close-up where a figure standing at its nearest
+    // point would be one.
+    const float closeUp =
+        isFigure(draw) ? pixels
+                       : kFigureReach * view.PixelsPerUnit(std::max(depth - draw.bounds.radius, view.lens.nearClip));
     if (!fine && draw.mesh->coarse) {
       draw.mesh = draw.mesh->coarse.Get();
-    } else if (fine && pixels < kCloseUpPixels && draw.mesh->middle) {
+    } else if (fine && closeUp < kCloseUpPixels && draw.mesh->middle) {
       draw.mesh = draw.mesh->middle.Get();
     }
     draw.inked = fine && draw.material->shader == Shader::Toon && Quality::Level() == Quality::kHigh;

@@ -247,6 +247,27 @@ TEST_F(CameraTest, AFiguresRoundShapesHaveFewerSidesTheSmallerItIsOnScreen) {
   EXPECT_LT(figure->coarse->indices.size(), figure->middle->indices.size());
 }
 
+TEST_F(CameraTest, ARigidMeshsRoundShapesHaveAsManySidesAsAFiguresWouldWhereItComesNearest) {
+  const Ptr<Mesh> prop = MeshFile::Build(
+      "Prop", [](std::string_view) { return std::optional<std::string>(R"(<Mesh><Ball/><Ball at="0 2 0"/></Mesh>)"); });
+  const Material material;
+  const Matrix4 place;
+  // The distance of its bounds' centre from the camera, and their radius.
+  const std::tuple<float, float, Mesh*> cases[] = {
+      {10, 1, prop.Get()},           // as near as a figure in a close-up
+      {20, 1, prop->coarse.Get()},   // small on the screen
+      {20, 2, prop->middle.Get()},   // as far as a figure in a battle
+      {20, 15, prop.Get()},          // a pier that reaches up to the camera
+      {40, 15, prop->middle.Get()},  // and one that stays far off
+  };
+  for (const auto& [distance, radius, form] : cases) {
+    queue.Begin(Look().view);
+    queue.AddMesh(*prop, material, {&place, 1}, {{0, 0, distance - 10}, radius});
+    queue.Finish();
+    EXPECT_EQ(queue.meshes.at(0).mesh, form) << distance << " " << radius;
+  }
+}
+
 TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyAreDrawnIn) {
   const Ptr<Mesh> figure = MeshFile::Build("Figure", [](std::string_view) {
     return std::optional<std::string>(R"(<Mesh><Ball joint="Head"/><Ball joint="Chest" at="0 -1 0"/></Mesh>)");

@@ -102,7 +102,7 @@ TEST(MeshFile, TheCoarseFormIsSmallerAndNumbersItsJointsAlike) {
   EXPECT_EQ(mesh->joints.at(mesh->halo->vertices[0].joint), "Head");
 }
 
-TEST(MeshFile, AFiguresMiddleFormHasTheFineShapesWithFewerSides) {
+TEST(MeshFile, TheMiddleFormHasTheFineShapesWithFewerSides) {
   const Ptr<Mesh> mesh = Build(R"(<Box joint="Hair" detail="fine"/><Ball joint="Head"/>)");
   const Mesh& middle = *mesh->middle;
   EXPECT_LT(middle.indices.size(), mesh->indices.size());
@@ -112,7 +112,11 @@ TEST(MeshFile, AFiguresMiddleFormHasTheFineShapesWithFewerSides) {
 
   const Ptr<Mesh> given = Build(R"(<Ball joint="Head" sides="12"/><Ball joint="Chest" sides="8"/>)");
   EXPECT_EQ(given->middle->indices, given->indices);
-  EXPECT_EQ(Build(R"(<Ball/>)")->middle, nullptr) << "a rigid mesh is drawn fine or coarse";
+
+  const Ptr<Mesh> rigid = Build(R"(<Box/><Ball/>)");
+  ASSERT_NE(rigid->middle, nullptr);
+  EXPECT_LT(rigid->middle->indices.size(), rigid->indices.size());
+  EXPECT_EQ(Build(R"(<Box/><Ball sides="12"/>)")->middle, nullptr) << "a rigid mesh that fewer sides leave as it is";
 }
 
 TEST(MeshFile, AShadowHasTheCoarseTrianglesWithOneCornerForEachPlaceOnAJoint) {

@@ -49,7 +49,8 @@ class Mesh {
   std::vector<uint32_t> indices;
   /// The names of the objects that carry the parts; the empty name is the renderer's own object.
   std::vector<std::string> joints;
-  /// For a figure, the same shapes with fewer sides, for when it is no larger on screen than in a battle on a phone.
+  /// The same shapes with fewer sides, for when they are no larger on screen than a figure's in a battle on a phone.
+  /// Null for a rigid mesh that fewer sides would leave as it is.
   Ptr<Mesh> middle;
   /// The same shapes with fewer triangles and without the finest, for when they are small on screen.
   Ptr<Mesh> coarse;

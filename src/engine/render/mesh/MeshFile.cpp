@@ -409,11 +409,10 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
   try {
     const Ptr<Mesh> mesh = Builder(read, kFine, {}).Build(std::string(address));
     mesh->coarse = Builder(read, kCoarse, mesh->joints).Build(std::string(address));
-    // Only figures are drawn between close-ups and crowds; copies of a rigid mesh in two forms would not go together.
-    if (mesh->joints.size() > 1) {
-      mesh->middle = Builder(read, kMiddle, mesh->joints).Build(std::string(address));
-      mesh->middle->coarse = mesh->coarse;
-    }
+    mesh->middle = Builder(read, kMiddle, mesh->joints).Build(std::string(address));
+    mesh->middle->coarse = mesh->coarse;
+    // A rigid mesh whose round shapes all have their sides given would only be drawn again as it is.
+    if (mesh->joints.size() <= 1 && mesh->middle->indices.size() == mesh->indices.size()) mesh->middle = nullptr;
     mesh->joints = mesh->coarse->joints;
     mesh->shadow = Silhouette(*mesh->coarse);
     return mesh;
