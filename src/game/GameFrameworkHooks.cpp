@@ -6,7 +6,7 @@
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "battle/world/system/GameSystem_ScreenProtector.h"
 #include "battle/world/system/InGameGraphicOptionManager.h"
-#include "engine/render/renderers/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/GameHooks.h"
 #include "framework/core/util/ObjectUtils.h"
 #include "framework/presentation/popup/UIPopup_MessageBox.h"
@@ -70,7 +70,7 @@ class GameFrameworkHooks : public Qv::GameHooks {
   bool IsScreenSaverHidingUI() override { return GameSystem_ScreenProtector::Hides(ProtectType::UI); }
   void ProtectFromScreenSaver(Ref<SceneObject> entityObject) override {
     const auto screenSaver = GameSystem_ScreenProtector::Instanced();
-    if (screenSaver) screenSaver->ProtectSet(entityObject->GetComponentsInChildren<Renderer>());
+    if (screenSaver) screenSaver->ProtectRenderersOf(*entityObject);
   }
 
   // The tutorial

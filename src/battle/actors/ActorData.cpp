@@ -195,3 +195,9 @@ void ActorData::KeepSkillSlots() {
   _keptSkillSlots.active.reserve(active);
   _keptSkillSlots.attacks.reserve(attacks);
 }
+
+void ActorData::KeepLooks(int renderers) {
+  _keptLooks = {};
+  _keptLooks.renderers.reserve(renderers);
+  _keptLooks.materials.reserve(renderers);
+}

@@ -14,6 +14,8 @@ class ActorStatSources;
 class ActorTableData_PC;
 class BalancedActorTableData;
 class IUserDataConstruct;
+class Material;
+class Renderer;
 struct ServerData_Actor;
 struct ServerData_ActorSkill;
 struct ServerData_DNA;
@@ -105,6 +107,14 @@ class ActorData {
   void KeepSkillSlots();
   /// What the actor that takes this data takes, once; none when nothing was kept.
   KeptSkillSlots TakeKeptSkillSlots() { return std::exchange(_keptSkillSlots, {}); }
+  /// Room in an actor's lists of its figure's renderers and their materials, made with the data for a figure of so
+  /// many renderers.
+  struct KeptLooks {
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ptr<Material>> materials;
+  };
+  void KeepLooks(int renderers);
+  KeptLooks TakeKeptLooks() { return std::exchange(_keptLooks, {}); }
 
   /// Notes that the actor has just given itself this buff.
   void TriggerActionSelfBuff(std::vector<Ptr<AbilParamData>> abilParam);
@@ -122,6 +132,7 @@ class ActorData {
 
  private:
   KeptSkillSlots _keptSkillSlots;
+  KeptLooks _keptLooks;
   int64_t _lastTriggerActionSelfBuffTime = 0;
   std::vector<Ptr<AbilParamData>> _lastTriggerActionSelfBuffs;
 };

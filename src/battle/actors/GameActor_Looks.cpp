@@ -1,3 +1,4 @@
+#include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/effects/ActorSoundEffectTable.h"
 #include "battle/world/ScenePrecache.h"
@@ -49,6 +50,12 @@ void SetCharacterQuality(MeshOutline& outline, bool isStriker, bool high) {
 }  // namespace
 
 void GameActor::SetAllInstantiateMaterials() {
+  // Room that was made with the data while the level was built.
+  ActorData::KeptLooks kept = _actorData->TakeKeptLooks();
+  if (kept.renderers.capacity() > _renderers.capacity()) {
+    _renderers = std::move(kept.renderers);
+    _materials = std::move(kept.materials);
+  }
   _renderers.clear();
   _materials.clear();
   _meshOutlines.clear();

@@ -258,6 +258,8 @@ Ref<Component> SceneObject::AddComponent(const ComponentType& type) {
 
 Ref<Component> SceneObject::ComponentAt(int index) const { return _components.at(index).get(); }
 
+void SceneObject::KeepRoomForComponents(int more) { _components.reserve(_components.size() + more); }
+
 Ref<Component> SceneObject::GetComponent(const ComponentType& type) const {
   for (const auto& component : _components) {
     if (component->Type().IsA(type)) return component.get();

@@ -159,6 +159,8 @@ class SceneObject final : public Tracked {
   Ref<Component> GetComponentInParent(const ComponentType& type) const;
   int ComponentCount() const { return static_cast<int>(_components.size()); }
   Ref<Component> ComponentAt(int index) const;
+  /// Makes room for so many more components, so that adding them later allocates only the components themselves.
+  void KeepRoomForComponents(int more);
 
   /// Calls the listed method of that name on each component that has one; false when none has.
   bool CallMethod(std::string_view name, Arguments arguments = {});

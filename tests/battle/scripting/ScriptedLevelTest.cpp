@@ -166,16 +166,18 @@ TEST_F(ScriptedLevel, WavesThatAppearMidFightCostTheirFramesFewAllocations) {
 #if __has_feature(address_sanitizer)
   GTEST_SKIP() << "allocations are not counted under the address sanitizer";
 #endif
-  // An enemy's bar, its lists of icons and its layout, its figure with its path and the lists of its animation, and
-  // the effects of its kind were made as the level was loaded, and no subscription allocates: what is left is its
-  // actor, its skills, its body and its materials. The last wave is the first of its kind.
+  // An enemy's bar, its lists of icons and its layout, its figure with its path, the lists of its animation, the points
+  // of its effects and room for its actor and the actor's lists, and the effects of its kind were made as the level
+  // was loaded, and no subscription allocates: what is left is its actor and its body. The wave of six is the first of
+  // its kind, and the last, of two kinds at once, is larger than any that a stage brings in one frame.
   constexpr uint64_t kMostInAFrame = 100;
   StartScript(R"("DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=2", "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=3",
-                 "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=4", "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=6")");
+                 "DELAY 1", "SPAWN_ENPC ENPC_002_Thug count=4", "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=6",
+                 "DELAY 1", "SPAWN_ENPC ENPC_001_Murkling count=8", "SPAWN_ENPC ENPC_002_Thug count=4")");
   // The first wave is left out: some of what it makes is kept for the next.
   ASSERT_TRUE(PlayUntil([&] { return World()->CreatedActor_ENPC().size() == 2; }));
   size_t enemies = 2;
-  for (const size_t wave : {3, 4, 6}) {
+  for (const size_t wave : {3, 4, 6, 12}) {
     enemies += wave;
     uint64_t last = AllocationCount(), most = 0;
     const auto worstFrameUntil = [&](const std::function<bool()>& condition, float seconds) {

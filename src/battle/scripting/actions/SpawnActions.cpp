@@ -1,6 +1,7 @@
 // Actions that bring actors and effects into the battle.
 
 #include "battle/actors/ActorData.h"
+#include "battle/actors/DummyContainer.h"
 #include "battle/actors/GameActor_ENPC.h"
 #include "battle/actors/GameActor_NPC.h"
 #include "battle/actors/GameActor_PC.h"
@@ -15,6 +16,7 @@
 #include "battle/world/rooms/PhotonObjectManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -119,7 +121,14 @@ class TriggerAction_Spawn : public InstantTriggerAction {
       data->GetListWithDebuffIcons(kNoTicket);
       batch.push_back({data, figure, figure && figure->IsActiveSelf()});
       Qv::Utils::SafeActive(figure, false);
-      if (figure) figure->ForEachComponentInChildren<Animator>(true, [](Animator& animator) { animator.KeepLists(); });
+      if (!figure) continue;
+      figure->ForEachComponentInChildren<Animator>(true, [](Animator& animator) { animator.KeepLists(); });
+      // The points of its effects, gathered now from its joints, and room for its actor and the actor's lists.
+      DummyContainer::Of(figure);
+      figure->KeepRoomForComponents(1);
+      int renderers = 0;
+      figure->ForEachComponentInChildren<MeshRendererBase>(true, [&renderers](MeshRendererBase&) { ++renderers; });
+      data->KeepLooks(renderers);
     }
     return batch;
   }

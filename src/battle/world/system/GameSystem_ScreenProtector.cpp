@@ -101,10 +101,15 @@ bool GameSystem_ScreenProtector::ProtectSet(const std::vector<Ref<Component>>& b
   return true;
 }
 
-bool GameSystem_ScreenProtector::ProtectSet(const std::vector<Ref<Renderer>>& renderers) {
-  Append(_objMeshRenderer, renderers);
-  Qv::Utils::SafeActive(renderers, !IsProtect(ProtectType::obj));
-  return true;
+void GameSystem_ScreenProtector::ProtectRenderersOf(const SceneObject& figure) {
+  std::erase(_objMeshRenderer, nullptr);
+  const size_t first = _objMeshRenderer.size();
+  // Visited without a list of them, as an enemy does this as it appears in the middle of a fight.
+  figure.ForEachComponentInChildren<Renderer>(false,
+                                              [this](Renderer& renderer) { _objMeshRenderer.push_back(&renderer); });
+  const bool isShown = !IsProtect(ProtectType::obj);
+  for (size_t index = first; index < _objMeshRenderer.size(); ++index)
+    Qv::Utils::SafeActive(_objMeshRenderer[index], isShown);
 }
 
 bool GameSystem_ScreenProtector::ProtectSet(const IProtectObject& owner, ProtectType protectType) {

@@ -46,8 +46,8 @@ class GameSystem_ScreenProtector : public Qv::LocalBehaviour<GameSystem_ScreenPr
   bool ProtectSet(Ref<Component> behaviour, ProtectType protectType);
   bool ProtectSet(const std::vector<Ref<SceneObject>>& objects, ProtectType protectType);
   bool ProtectSet(const std::vector<Ref<Component>>& behaviours, ProtectType protectType);
-  /// Only their own objects are switched.
-  bool ProtectSet(const std::vector<Ref<Renderer>>& renderers);
+  /// The renderers of the figure and its active descendants; only their own objects are switched.
+  void ProtectRenderersOf(const SceneObject& figure);
   /// Only registers; false when it lists nothing.
   bool ProtectSet(const IProtectObject& owner, ProtectType protectType);
 
