@@ -20,6 +20,8 @@
 #include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
+#include "services/rooms/RoomClient.h"
+#include "services/rooms/RoomHub.h"
 #include "services/signin/SignIn.h"
 #include "services/standin/StandIn.h"
 #include "startup/OptionManager.h"
@@ -76,6 +78,9 @@ ServerTest::ServerTest() {
     provider->SignOut();
   AuthService::Default().SignOut();
   StandIn::automaticAnswer.reset();
+  // And so does the game's room client with the hub that it meets others at in this process, whose rooms would still
+  // hold the players of the test before.
+  RoomClient::UseHub(New<RoomHub>());
   StartGuestsAlone();
   Random::Seed(1);
   LoadGameData();
