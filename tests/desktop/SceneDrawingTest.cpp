@@ -7,6 +7,7 @@
 #include "engine/render/PostEffects.h"
 #include "engine/render/renderers/MeshOutline.h"
 #include "engine/render/renderers/Projectors.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/presentation/effects/QvRadialBlur.h"
@@ -423,6 +424,40 @@ TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {
   picture = window.Device().ReadBack(*camera->target);
   EXPECT_EQ(At(0, 0), Color::Green());
   EXPECT_EQ(At(2, 2), Color::Clear());
+}
+
+// A scene's own meshes, pictures and targets leave nothing on the device once the next scene has come, and a second
+// scene like it needs no program that the first did not.
+TEST_F(SceneDrawingTest, WhatTheDeviceHeldForAScenesObjectsGoesWithTheScene) {
+  const auto counts = [] {
+    const DeviceObjects& objects = GlDevice::Objects();
+    return std::tuple{objects.textures, objects.geometries, objects.programs};
+  };
+  Resources::Provide("Scenes/Empty.xml", "<Scene/>");
+  Draw();
+  const auto [textures, geometries, programs] = counts();
+  std::optional<int> programsOfAScene;
+  for (int scene = 0; scene < 2; ++scene) {
+    const Ref<MeshRenderer> renderer =
+        Add(R"(scale="2")", R"(<MeshRenderer material="Unlit"/>)")->GetComponent<MeshRenderer>();
+    renderer->mesh = New<Mesh>();
+    renderer->mesh->vertices = Mesh::Load("Box")->vertices;
+    renderer->mesh->indices = Mesh::Load("Box")->indices;
+    renderer->mesh->Changed();
+    renderer->OwnMaterial()->texture = New<Texture>(2, 2);
+    const Ref<SceneObject> mirror = Add(R"(position="0 0 -10")", R"(<Camera orthographic="true"/>)");
+    mirror->GetComponent<Camera>()->target = New<RenderTarget>(kSide / 2, kSide / 2);
+    Draw();
+    if (!programsOfAScene) programsOfAScene = std::get<2>(counts());
+    // The picture and the target, the mesh, and the programs that the first scene needed.
+    EXPECT_EQ(counts(), std::tuple(textures + 2, geometries + 1, *programsOfAScene)) << "in scene " << scene;
+
+    Scene::Load("Empty");
+    Step();
+    Draw();
+    EXPECT_EQ(counts(), std::tuple(textures, geometries, *programsOfAScene)) << "after scene " << scene;
+  }
+  EXPECT_GT(*programsOfAScene, programs);
 }
 
 TEST_F(SceneDrawingTest, EveryFigureHasPortraitsThatFillTheirFrames) {

@@ -44,6 +44,7 @@ class GlTexture : public DeviceCopy {
     const bool gray = texture.PixelFormat() == Texture::Format::Gray;
 
     glGenTextures(1, &name);
+    GlDevice::CountObjects(&DeviceObjects::textures, 1);
     BindForUpload();
     glTexStorage2D(GL_TEXTURE_2D, _levels, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipFilter : filter);
@@ -68,6 +69,7 @@ class GlTexture : public DeviceCopy {
     glDeleteFramebuffers(1, &frameBuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
     glDeleteTextures(1, &name);
+    GlDevice::CountObjects(&DeviceObjects::textures, -1);
   }
 
   static GlTexture& Of(Texture& texture) {
@@ -153,7 +155,7 @@ void BlitInto(RenderTarget& from, PixelRect area) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
-    : _id(glCreateProgram()) {
+    : _id(glCreateProgram()), _context(contextCount) {
   for (const GLuint shader :
        {CompileShader(GL_VERTEX_SHADER, name, vertexSource), CompileShader(GL_FRAGMENT_SHADER, name, fragmentSource)}) {
     glAttachShader(_id, shader);
@@ -163,7 +165,10 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
 
   GLint linked = GL_FALSE;
   glGetProgramiv(_id, GL_LINK_STATUS, &linked);
-  if (linked) return;
+  if (linked) {
+    GlDevice::CountObjects(&DeviceObjects::programs, 1);
+    return;
+  }
   char message[2048] = "";
   glGetProgramInfoLog(_id, sizeof message, nullptr, message);
   throw std::runtime_error("the shader " + std::string(name) + " does not link: " + message);
@@ -172,7 +177,10 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
 GlProgram::~GlProgram() {
   // A new program may be given the same name.
   if (programInUse == _id) programInUse = 0;
-  if (contextAlive) glDeleteProgram(_id);
+  // A name from an earlier context means nothing in this one, or another program.
+  if (!contextAlive || _context != contextCount) return;
+  glDeleteProgram(_id);
+  GlDevice::CountObjects(&DeviceObjects::programs, -1);
 }
 
 void GlProgram::Use() const {
@@ -242,6 +250,7 @@ void GlDevice::PrepareCopies() {
 GlDevice::~GlDevice() {
   if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
   contextAlive = false;
+  objects = {};
 }
 
 bool GlDevice::IsAlive() { return contextAlive; }

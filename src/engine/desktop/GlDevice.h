@@ -18,6 +18,13 @@ struct DeviceTraffic {
   int64_t uploadBytes = 0;
 };
 
+/// What the context in use holds for the engine: the copies of textures (a render target's with its frame buffer), the
+/// vertices and indices of meshes and streams, and the linked programs, besides the few that the passes keep for
+/// themselves. A count that is higher after a scene than before it shows something that outlived the scene.
+struct DeviceObjects {
+  int textures = 0, geometries = 0, programs = 0;
+};
+
 /// A linked shader program. Sources are GLSL ES 3.00 without the version and precision lines.
 /// It remembers the values of its uniforms, which stay with it while other programs are in use, and sends only those
 /// that change: most draws share the view, the fog and the light with the draw before.
@@ -45,6 +52,7 @@ class GlProgram {
   bool Changes(int location, std::span<const std::byte> values);
 
   unsigned _id;
+  int _context;
   /// By location, the leading bytes of what it holds.
   std::unordered_map<int, std::vector<std::byte>> _values;
 };
@@ -88,6 +96,9 @@ class GlDevice {
   static void CountUpload(size_t bytes) { traffic.uploadBytes += int64_t(bytes); }
   /// Since BeginFrame.
   const DeviceTraffic& Traffic() const { return traffic; }
+  /// Alive now. None once the context has gone, whatever copies outlive it.
+  static const DeviceObjects& Objects() { return objects; }
+  static void CountObjects(int DeviceObjects::*kind, int change) { objects.*kind += change; }
 
  private:
   friend class GlProgram;
@@ -95,6 +106,7 @@ class GlDevice {
 
   /// One context at a time draws, and its programs count without knowing the device.
   static inline DeviceTraffic traffic;
+  static inline DeviceObjects objects;
 
   std::unique_ptr<RenderTarget> _frame;
   Texture _white{1, 1};

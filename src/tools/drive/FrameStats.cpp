@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/desktop/GlDevice.h"
 #include "engine/platform/Memory.h"
 
 namespace {
@@ -65,6 +66,11 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   report.Set("peak_memory_mb", std::max(PeakMemoryMegabytes(), resident));
   report.Set("heap_mb", HeapMegabytes());
   report.Set("resident_mb", resident);
+  const DeviceObjects& device = GlDevice::Objects();
+  Json& objects = report.Set("device_objects", Json::Object());
+  objects.Set("textures", device.textures);
+  objects.Set("geometries", device.geometries);
+  objects.Set("programs", device.programs);
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);

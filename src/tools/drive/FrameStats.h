@@ -17,7 +17,7 @@ struct FrameCost {
   float allocations = 0;
 };
 
-/// The report of --stats: the number of frames, the memory at its peak and at the end, and the spread of each cost.
-/// Given the times of a reference frame drawn in the same run, also their spread, and the median render time as a
-/// multiple of theirs.
+/// The report of --stats: the number of frames, the memory at its peak and at the end, what the graphics device holds
+/// at the end, and the spread of each cost. Given the times of a reference frame drawn in the same run, also their
+/// spread, and the median render time as a multiple of theirs.
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs = {});

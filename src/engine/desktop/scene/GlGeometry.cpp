@@ -30,6 +30,7 @@ GlGeometry::GlGeometry() {
   glGenVertexArrays(1, &_layout);
   glGenBuffers(1, &_vertices);
   glGenBuffers(1, &_indices);
+  GlDevice::CountObjects(&DeviceObjects::geometries, 1);
 }
 
 GlGeometry::~GlGeometry() {
@@ -37,6 +38,7 @@ GlGeometry::~GlGeometry() {
   glDeleteVertexArrays(1, &_layout);
   glDeleteBuffers(1, &_vertices);
   glDeleteBuffers(1, &_indices);
+  GlDevice::CountObjects(&DeviceObjects::geometries, -1);
 }
 
 void GlGeometry::Upload(std::span<const std::byte> vertices, size_t vertexCount, std::span<const uint32_t> indices,
