@@ -165,6 +165,40 @@ INSTANTIATE_TEST_SUITE_P(Shaders, SceneLampTest,
                                          LampCase{"Toon", "Toon _Color=#444", 16, false}),
                          [](const testing::TestParamInfo<LampCase>& info) { return info.param.name; });
 
+TEST_F(SceneDrawingTest, CopiesLookTheSameOnceTheirLampsLightIsLaidOutWithThemAndFollowWhatMovesAtOnce) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  const Ref<SceneObject> lamp =
+      Add(R"(position="2 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="1.8"/>)");
+  const auto box = [&](float x) {
+    return Add(Format(R"(position="{0} 0 1" scale=".8")", x), R"(<MeshRenderer mesh="Box" material="Lit"/>)");
+  };
+  box(-2);
+  const Ref<SceneObject> moved = box(2);
+  Draw();
+  const Color lit = At(2, 1), unlit = At(-2, 1);
+  ASSERT_GT(lit.r, unlit.r + 0.1f);
+
+  // Once they have stood still for a while their light is sent with them, in one frame, and nothing changes.
+  int laidOut = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Draw();
+    if (window.Device().Traffic().uploadBytes > 0) ++laidOut;
+    EXPECT_THAT(At(2, 1), IsNear(lit)) << frame;
+    EXPECT_THAT(At(-2, 1), IsNear(unlit)) << frame;
+  }
+  EXPECT_EQ(laidOut, 1);
+
+  lamp->SetActive(false);
+  Draw();
+  EXPECT_THAT(At(2, 1), IsNear(unlit)) << "a lamp that goes";
+  lamp->SetActive(true);
+  moved->SetLocalPosition({-0.5f, 0, 1});
+  Draw();
+  EXPECT_THAT(At(-0.5f, 1), IsNear(unlit)) << "a copy that moves out of the light";
+  EXPECT_LT(At(2, 1).r, lit.r - 0.1f);
+}
+
 TEST_F(SceneDrawingTest, UnlitCopiesKeptOnTheDeviceLookAsTheyDoInTheStream) {
   Add(R"(position="0 0 5" scale="8")", R"(<MeshRenderer mesh="Quad" material="Unlit"/>)");
   for (const char* place : {R"(position="-.5 0 1" scale="2")", R"(position=".5 0 2" scale="2")"}) {

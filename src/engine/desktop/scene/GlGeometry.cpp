@@ -75,6 +75,16 @@ GlGeometry& GlGeometry::Of(Mesh& mesh) {
   return copy;
 }
 
+void GlGeometry::UploadLitCopies(std::span<const LitVertex> vertices, std::span<const uint32_t> indices) {
+  Upload(std::as_bytes(vertices), vertices.size(), indices, GL_STATIC_DRAW);
+  DescribeVertex(sizeof(LitVertex), {{3, GL_FLOAT, false, offsetof(MeshVertex, position)},
+                                     {3, GL_FLOAT, false, offsetof(MeshVertex, normal)},
+                                     {2, GL_FLOAT, false, offsetof(MeshVertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color)},
+                                     {2, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, joint)},
+                                     {3, GL_FLOAT, false, offsetof(LitVertex, lamps)}});
+}
+
 void GlGeometry::UploadStream(const RenderQueue& queue) {
   using Vertex = RenderQueue::StreamVertex;
   Upload(std::as_bytes(std::span(queue.streamVertices)), queue.streamVertices.size(), queue.streamIndices,

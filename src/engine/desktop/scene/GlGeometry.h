@@ -6,6 +6,7 @@
 
 #include "engine/desktop/GlDevice.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/mesh/Mesh.h"
 
 /// Vertices and indices on the graphics device.
 class GlGeometry : public DeviceCopy {
@@ -14,10 +15,20 @@ class GlGeometry : public DeviceCopy {
   ~GlGeometry() override;
   GlGeometry(const GlGeometry&) = delete;
 
+  /// A vertex of a copy laid out in the world, with the light of the lamps that reach it.
+  struct LitVertex {
+    MeshVertex vertex;
+    Vector3 lamps;
+  };
+
   /// The mesh's copy, brought up to date.
   static GlGeometry& Of(Mesh& mesh);
   void UploadStream(const RenderQueue& queue);
+  /// Sent once, for as long as the copies stand still in the same light.
+  void UploadLitCopies(std::span<const LitVertex> vertices, std::span<const uint32_t> indices);
   void Draw(size_t firstIndex, size_t indexCount, uint32_t copies = 1) const;
+  /// Made on the graphics device that is in use.
+  bool IsCurrent() const { return _context == GlDevice::Generation(); }
 
  private:
   /// Indices go up in two bytes each while every vertex has a number below 65536.

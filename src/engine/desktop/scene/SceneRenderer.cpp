@@ -14,14 +14,17 @@ SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
     // Between frames the screen is out of reach, but drawing elsewhere prepares the same shaders and meshes.
     if (target) return void(Draw(queue, target));
     RenderTarget& scratch = Scratch(Math::ToInt(queue.view.size.x), Math::ToInt(queue.view.size.y));
+    _preparing = true;
     Draw(queue, &scratch);
-    if (PostPass::ChangesPicture(queue) && !PostPass::ReadsPicture(queue)) return;
     // A battle goes from frames whose world is caught for its effects to frames graded as their colours are written
     // and back, and the world's programs differ between the two, so a picture drawn only to prepare is drawn both ways.
-    RenderQueue graded = queue;
-    graded.post = kGrading;
-    graded.imageEffect = nullptr;
-    Draw(graded, &scratch);
+    if (!PostPass::ChangesPicture(queue) || PostPass::ReadsPicture(queue)) {
+      RenderQueue graded = queue;
+      graded.post = kGrading;
+      graded.imageEffect = nullptr;
+      Draw(graded, &scratch);
+    }
+    _preparing = false;
   };
   RenderQueue::readBack = [this](RenderTarget& target, int width, int height) {
     RenderTarget scaled(width, height, false);
@@ -65,7 +68,7 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
   const bool hasEffects = PostPass::ChangesPicture(queue);
   if (hasEffects && PostPass::ReadsPicture(queue)) {
     _post.BeginCapture(target->Width(), target->Height());
-    _world.Draw(queue);
+    _world.Draw(queue, nullptr, _preparing);
     _device.BindTarget(target);
     // The driver starts on the picture only once it is handed over, and the effects' first draw waits for all of it.
     if (meanwhile) {
@@ -76,6 +79,6 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
     return meanwhile != nullptr;
   }
   _device.BindTarget(target);
-  _world.Draw(queue, hasEffects ? &*queue.post : nullptr);
+  _world.Draw(queue, hasEffects ? &*queue.post : nullptr, _preparing);
   return false;
 }

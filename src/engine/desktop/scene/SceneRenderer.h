@@ -28,4 +28,6 @@ class SceneRenderer {
   PostPass _post{_device, _shaders};
   RenderQueue _queue;
   std::unique_ptr<RenderTarget> _scratch;
+  /// While a picture is drawn only to prepare.
+  bool _preparing = false;
 };

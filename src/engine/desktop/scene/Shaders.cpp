@@ -6,9 +6,9 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED",      "TOON",           "TEXTURED",   "DISSOLVE",
-                                   "POINT_LIGHTS", "LENS",           "DEPTH_BLUR", "RADIAL_BLUR",
-                                   "MOTION_BLUR",  "COMPACT_JOINTS", "GRADED",     "SHADOW"};
+constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",    "POINT_LIGHTS",
+                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS",
+                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -52,11 +52,18 @@ layout(location = 4) in vec2 aJointGlow;
 // instead as two rows each, a quaternion and then the move and the scale. Each way is a program of its own: the
 // software renderer works both sides of a branch for every vertex.
 uniform vec4 uJoints[MAX_JOINTS * 3];
+#ifdef LIT_IN_PLACE
+// Copies that stand still are laid out in the world once, with the light that their lamps give each vertex.
+layout(location = 5) in vec3 aLamps;
+#endif
 
 vec3 Turned(vec4 q, vec3 v) { return v + 2.0 * cross(q.xyz, cross(q.xyz, v) + q.w * v); }
 
 void Place(out vec3 point, out vec3 normal) {
-#if defined(JOINTED) && defined(COMPACT_JOINTS)
+#if defined(LIT_IN_PLACE)
+  point = aPosition;
+  normal = aNormal;
+#elif defined(JOINTED) && defined(COMPACT_JOINTS)
   int index = int(aJointGlow.x);
   vec4 turn = uJoints[index * 2], moveAndScale = uJoints[index * 2 + 1];
   point = Turned(turn, aPosition) * moveAndScale.w + moveAndScale.xyz;
@@ -107,7 +114,9 @@ void main() {
   float glow = aJointGlow.y / 255.0;
 
   vec3 lamps = vec3(0.0);
-#ifdef POINT_LIGHTS
+#if defined(LIT_IN_PLACE)
+  lamps = aLamps;
+#elif defined(POINT_LIGHTS)
 #ifdef JOINTED
   const int firstLamp = 0;
 #else

@@ -50,6 +50,8 @@ class Shaders {
     kGraded = 1 << 10,
     /// A mesh in one colour flattened onto the ground along the sun, which neither swells nor steps towards the eye.
     kShadow = 1 << 11,
+    /// Copies of a rigid mesh laid out in the world, each vertex with the light of the lamps that reach it.
+    kLitInPlace = 1 << 12,
   };
   static constexpr int kMaxPointLights = 4;
   /// A surface in toon light takes the two lamps that reach it most: they only tinge it, and a figure in a battle is

@@ -19,6 +19,9 @@ constexpr float kShadowLift = 0.03f;
 constexpr float kLowestSun = 0.6f;
 constexpr int kCoatCount = 255;
 constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
+/// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
+/// those not drawn in as many more are forgotten.
+constexpr uint32_t kStillPictures = 8, kForgottenAfter = 120;
 
 /// Whether a frame without grading draws the kind without it, which spares the driver as much work on each of its
 /// pixels as on a surface's: the stream covers a battle's picture several times over where its effects gather.
@@ -67,6 +70,18 @@ struct Lamps {
   std::array<Vector4, kSlots> places{}, colors{};
 };
 
+/// What a lamp adds to a surface's light at that point, as the surfaces' vertex shader works it out.
+Vector3 LampLight(Vector4 place, Vector4 color, Vector3 point, Vector3 normal) {
+  const Vector3 toLight = (Vector3{place.x, place.y, place.z} - point) * place.w;
+  const float reach = std::max(1 - Vector3::Dot(toLight, toLight), 0.0f);
+  return Vector3{color.x, color.y, color.z} * (reach * reach * Math::Clamp01(Vector3::Dot(normal, toLight) * 4 + 0.4f));
+}
+
+template <typename T>
+bool SameBits(std::span<const T> a, std::span<const T> b) {
+  return std::ranges::equal(std::as_bytes(a), std::as_bytes(b));
+}
+
 /// A joint that turns, moves and scales alike on every axis goes to the shader as a quaternion and its move and scale,
 /// two rows in place of the matrix's three. Joints kept straight by float arithmetic only so far pass.
 constexpr float kSimilarityTolerance = 1e-4f;
@@ -107,9 +122,13 @@ bool Compact(const Matrix4& joint, std::span<Vector4, 2> rows) {
 
 }  // namespace
 
-void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade) {
+void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool prepare) {
   _queue = &queue;
   _grade = grade;
+  _prepare = prepare;
+  ++_picture;
+  _laidOutInPicture = false;
+  std::erase_if(_still, [&](const StillCopies& copies) { return _picture - copies.lastPicture > kForgottenAfter; });
   _viewProjection = queue.view.ViewProjection();
   Clear();
   glEnable(GL_DEPTH_TEST);
@@ -223,6 +242,67 @@ void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
                     draw.mesh->indices.size() / 3 * draw.instanceCount);
 }
 
+const GlGeometry* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
+                                        std::span<const Vector4> lampColors, bool now) {
+  const std::span<const Matrix4> places = std::span(_queue->joints).subspan(draw.firstJoint, draw.instanceCount);
+  StillCopies* still = nullptr;
+  StillCopies* unused = nullptr;
+  for (StillCopies& copies : _still) {
+    if (copies.mesh != draw.mesh) continue;
+    if (copies.version == draw.mesh->Version() && SameBits<Matrix4>(copies.places, places) &&
+        SameBits<Vector4>(copies.lampPlaces, lampPlaces) && SameBits<Vector4>(copies.lampColors, lampColors)) {
+      still = &copies;
+      break;
+    }
+    // Another draw of the same mesh in this picture or the last, such as another camera's, keeps its own.
+    if (!unused && _picture - copies.lastPicture > 1) unused = &copies;
+  }
+  if (!still) {
+    still = unused ? unused : &_still.emplace_back();
+    still->mesh = draw.mesh;
+    still->version = draw.mesh->Version();
+    still->places.assign(places.begin(), places.end());
+    still->lampPlaces.assign(lampPlaces.begin(), lampPlaces.end());
+    still->lampColors.assign(lampColors.begin(), lampColors.end());
+    still->pictures = 0;
+    still->laidOut = false;
+  }
+  if (std::exchange(still->lastPicture, _picture) != _picture) ++still->pictures;
+  if (still->laidOut && still->geometry->IsCurrent()) return still->geometry.get();
+  // One draw's copies are laid out in a picture, which spreads what is sent when a whole level comes to stand still.
+  if (!now && (still->pictures < kStillPictures || _laidOutInPicture)) return nullptr;
+  _laidOutInPicture = true;
+
+  const Mesh& mesh = *draw.mesh;
+  const size_t lampsPerCopy = lampPlaces.size() / places.size();
+  _litVertices.clear();
+  _litIndices.clear();
+  for (size_t copy = 0; copy < places.size(); ++copy) {
+    const Matrix4& place = places[copy];
+    const uint32_t first = _litVertices.size();
+    for (const MeshVertex& vertex : mesh.vertices) {
+      GlGeometry::LitVertex& lit = _litVertices.emplace_back(GlGeometry::LitVertex{vertex, {}});
+      lit.vertex.position = place.MultiplyPoint(vertex.position);
+      lit.vertex.normal = place.MultiplyVector(vertex.normal).Normalized();
+      for (size_t lamp = copy * lampsPerCopy; lamp < (copy + 1) * lampsPerCopy; ++lamp) {
+        lit.lamps += LampLight(lampPlaces[lamp], lampColors[lamp], lit.vertex.position, lit.vertex.normal);
+      }
+    }
+    for (const uint32_t index : mesh.indices) _litIndices.push_back(first + index);
+  }
+  if (!still->geometry || !still->geometry->IsCurrent()) still->geometry = std::make_unique<GlGeometry>();
+  still->geometry->UploadLitCopies(_litVertices, _litIndices);
+  still->laidOut = true;
+  return still->geometry.get();
+}
+
+void WorldPass::IssueInPlace(const GlGeometry& geometry, const MeshDraw& draw) {
+  geometry.Draw(0, draw.mesh->indices.size() * draw.instanceCount);
+  _device.CountDrawCall();
+  _device.CountMesh(draw.mesh->vertices.size() * draw.instanceCount,
+                    draw.mesh->indices.size() / 3 * draw.instanceCount);
+}
+
 void WorldPass::DrawMesh(const MeshDraw& draw) {
   if (draw.outline) DrawHiddenParts(draw);
   DrawSurface(draw);
@@ -256,26 +336,36 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   const unsigned toon = material.shader == Shader::Toon ? Shaders::kToon : 0;
   const Lamps lamps(_queue->pointLights, Copies(draw), Shaders::MaxPointLights(toon));
   const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
+  // The lamps of a level's still copies, worked out for each of their vertices, are a large share of the driver's
+  // work on them: once they have stood still in the same light for a while, that light is laid out with them. A
+  // dissolve eats them away by where each vertex lies on its own copy.
+  const bool mayStandStill = lampLit && draw.jointCount == 1 && material.shader == Shader::Lit && dissolve <= 0;
+  const GlGeometry* inPlace = mayStandStill ? LitInPlace(draw, lamps.Places(), lamps.Colors(), _prepare) : nullptr;
 
-  SceneProgram& program =
-      Use(Shaders::kSurface, PlaceJoints(draw) | toon | (material.texture ? Shaders::kTextured : 0) |
-                                 (dissolve > 0 ? Shaders::kDissolve : 0) | (lampLit ? Shaders::kPointLights : 0));
-  SetLighting(program, material.shader);
-  program.Set("uTint", tint);
-  program.Set("uIllumination", material.GetColor("_IllumColor"));
-  if (dissolve > 0) program.Set("uDissolve", material.GetColor("_DissolveColor", Color::White()).WithAlpha(dissolve));
-  if (lampLit) {
-    program.Set("uLightPlaces", lamps.Places());
-    program.Set("uLightColors", lamps.Colors());
-  }
-  if (material.texture) {
-    _device.BindTexture(0, material.texture.Get());
-    const Vector2 scale = material.textureScale, offset = material.textureOffset;
-    program.Set("uUvTransform", Vector4{scale.x, scale.y, offset.x, offset.y});
-  }
-  SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
-  if (_grade) SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
-  Issue(program, draw);
+  const auto issue = [&](const GlGeometry* laidOut) {
+    const unsigned placing = laidOut ? Shaders::kLitInPlace : PlaceJoints(draw) | (lampLit ? Shaders::kPointLights : 0);
+    SceneProgram& program = Use(Shaders::kSurface, placing | toon | (material.texture ? Shaders::kTextured : 0) |
+                                                       (dissolve > 0 ? Shaders::kDissolve : 0));
+    SetLighting(program, material.shader);
+    program.Set("uTint", tint);
+    program.Set("uIllumination", material.GetColor("_IllumColor"));
+    if (dissolve > 0) program.Set("uDissolve", material.GetColor("_DissolveColor", Color::White()).WithAlpha(dissolve));
+    if (lampLit && !laidOut) {
+      program.Set("uLightPlaces", lamps.Places());
+      program.Set("uLightColors", lamps.Colors());
+    }
+    if (material.texture) {
+      _device.BindTexture(0, material.texture.Get());
+      const Vector2 scale = material.textureScale, offset = material.textureOffset;
+      program.Set("uUvTransform", Vector4{scale.x, scale.y, offset.x, offset.y});
+    }
+    SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
+    if (_grade) SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
+    laidOut ? IssueInPlace(*laidOut, draw) : Issue(program, draw);
+  };
+  // A picture drawn to prepare also draws them as they are drawn before they have stood still for long enough.
+  if (inPlace && _prepare) issue(nullptr);
+  issue(inPlace);
 }
 
 void WorldPass::DrawFlat(const MeshDraw& draw, const FlatStyle& style) {

@@ -8,12 +8,24 @@ class WorldPass {
  public:
   WorldPass(GlDevice& device, Shaders& shaders) : _device(device), _shaders(shaders) {}
 
-  /// With `grade`, the colours are graded as they are written, as the post pass would grade the picture.
-  void Draw(const RenderQueue& queue, const PostSettings* grade = nullptr);
+  /// With `grade`, the colours are graded as they are written, as the post pass would grade the picture. A picture
+  /// drawn only to `prepare` draws what stands still both as it is first drawn and as it is drawn once it stands still.
+  void Draw(const RenderQueue& queue, const PostSettings* grade = nullptr, bool prepare = false);
 
  private:
   using MeshDraw = RenderQueue::MeshDraw;
 
+  /// Copies of a rigid mesh that have stood still in the same lamps' light, and once they have for long enough, laid
+  /// out in the world with that light, which spares the driver the lamps of each of their vertices.
+  struct StillCopies {
+    const Mesh* mesh = nullptr;
+    int version = 0;
+    std::vector<Matrix4> places;
+    std::vector<Vector4> lampPlaces, lampColors;
+    uint32_t lastPicture = 0, pictures = 0;
+    bool laidOut = false;
+    std::unique_ptr<GlGeometry> geometry;
+  };
   /// A mesh in one colour.
   struct FlatStyle {
     Color color;
@@ -46,6 +58,11 @@ class WorldPass {
   /// Lays out the draw's joints, or its copies' places, for the next `Issue`, and gives the features they need.
   unsigned PlaceJoints(const MeshDraw& draw);
   void Issue(SceneProgram& program, const MeshDraw& draw);
+  /// The draw's copies laid out in the world with their lamps' light, once they have stood still in it for long enough
+  /// or at once while preparing; null until then.
+  const GlGeometry* LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
+                               std::span<const Vector4> lampColors, bool now);
+  void IssueInPlace(const GlGeometry& geometry, const MeshDraw& draw);
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
 
@@ -61,4 +78,9 @@ class WorldPass {
   int _coat = 0;
   std::array<Vector4, Mesh::kMaxJoints * 3> _jointRows;
   uint32_t _jointRowCount = 0;
+  bool _prepare = false, _laidOutInPicture = false;
+  uint32_t _picture = 0;
+  std::vector<StillCopies> _still;
+  std::vector<GlGeometry::LitVertex> _litVertices;
+  std::vector<uint32_t> _litIndices;
 };
