@@ -109,7 +109,8 @@ void RenderQueue::AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingS
 
 void RenderQueue::AddUnlitCopy(Mesh& mesh, const Material& material, std::span<const Matrix4> pose,
                                BoundingSphere bounds, int queue, bool halo) {
-  MeshDraw draw = MakeDraw(mesh, pose, bounds);
+  // Copies are never textured.
+  MeshDraw draw = MakeDraw(mesh.plain ? *mesh.plain : mesh, pose, bounds);
   draw.material = &material;
   draw.halo = halo;
   draw.order = {true, queue, false, -view.DepthOf(bounds.center)};
@@ -255,6 +256,7 @@ void RenderQueue::ChooseDetail() {
     } else if (fine && closeUp < kCloseUpPixels && draw.mesh->middle) {
       draw.mesh = draw.mesh->middle.Get();
     }
+    if (!draw.material->texture && draw.mesh->plain) draw.mesh = draw.mesh->plain.Get();
     draw.inked = fine && draw.material->shader == Shader::Toon && Quality::Level() == Quality::kHigh;
   }
 }

@@ -232,16 +232,20 @@ TEST_F(CameraTest, AFiguresRoundShapesHaveFewerSidesTheSmallerItIsOnScreen) {
   const Ptr<Mesh> figure = MeshFile::Build("Figure", [](std::string_view) {
     return std::optional<std::string>(R"(<Mesh><Ball joint="Head"/><Ball joint="Chest" at="0 -1 0"/></Mesh>)");
   });
-  const Material material(Shader::Toon, BlendMode::Opaque);
+  Material material(Shader::Toon, BlendMode::Opaque), textured = material;
+  textured.texture = New<Texture>(2, 2);
   const std::array<Matrix4, 2> pose{};
   // Ten away, each unit of its bounds' radius is about 83 pixels on the screen.
   const std::pair<float, Mesh*> cases[] = {
       {0.4f, figure->coarse.Get()}, {1, figure->middle.Get()}, {1.8f, figure->middle.Get()}, {2.5f, figure.Get()}};
   for (const auto& [radius, form] : cases) {
-    queue.Begin(Look().view);
-    queue.AddMesh(*figure, material, pose, {{}, radius});
-    queue.Finish();
-    EXPECT_EQ(queue.meshes.at(0).mesh, form) << radius;
+    // Without a texture, in its plain form.
+    for (const Material* drawn : {&material, &textured}) {
+      queue.Begin(Look().view);
+      queue.AddMesh(*figure, *drawn, pose, {{}, radius});
+      queue.Finish();
+      EXPECT_EQ(queue.meshes.at(0).mesh, drawn->texture ? form : form->plain.Get()) << radius;
+    }
   }
   EXPECT_LT(figure->middle->indices.size(), figure->indices.size());
   EXPECT_LT(figure->coarse->indices.size(), figure->middle->indices.size());
@@ -264,7 +268,8 @@ TEST_F(CameraTest, ARigidMeshsRoundShapesHaveAsManySidesAsAFiguresWouldWhereItCo
     queue.Begin(Look().view);
     queue.AddMesh(*prop, material, {&place, 1}, {{0, 0, distance - 10}, radius});
     queue.Finish();
-    EXPECT_EQ(queue.meshes.at(0).mesh, form) << distance << " " << radius;
+    // Without a texture, in its plain form.
+    EXPECT_EQ(queue.meshes.at(0).mesh, form->plain.Get()) << distance << " " << radius;
   }
 }
 
@@ -283,13 +288,14 @@ TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyA
     return std::ranges::find(queue.meshes, 0.0f, [](const RenderQueue::MeshDraw& draw) { return draw.bounds.center.z; })
         ->mesh;
   };
+  const Mesh *fine = figure->plain.Get(), *coarse = figure->coarse->plain.Get();
   // Large on the screen, a figure alone is drawn finely, also as it flashes in a plain colour when it is hit.
-  for (const Material* material : {&toon, &flash, &lit}) EXPECT_EQ(formOf(0, *material, nullptr), figure.Get());
+  for (const Material* material : {&toon, &flash, &lit}) EXPECT_EQ(formOf(0, *material, nullptr), fine);
   for (const Material* material : {&toon, &flash, &lit}) {
-    EXPECT_EQ(formOf(12, *material, nullptr), figure->coarse.Get()) << int(material->shader);
-    EXPECT_EQ(formOf(12, *material, outline), figure.Get()) << int(material->shader);
+    EXPECT_EQ(formOf(12, *material, nullptr), coarse) << int(material->shader);
+    EXPECT_EQ(formOf(12, *material, outline), fine) << int(material->shader);
   }
-  EXPECT_EQ(formOf(11, flash, nullptr), figure.Get()) << "twelve figures are no crowd";
+  EXPECT_EQ(formOf(11, flash, nullptr), fine) << "twelve figures are no crowd";
 
   // Figures out of view count too, as they did when their bounds alone were looked at.
   queue.Begin(Look().view);
@@ -297,7 +303,7 @@ TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyA
   queue.AddUnseen(*figure, Material(Shader::Unlit, BlendMode::Additive));
   queue.AddMesh(*figure, toon, pose, {{}, 2.5f});
   queue.Finish();
-  EXPECT_EQ(queue.meshes.at(0).mesh, figure->coarse.Get());
+  EXPECT_EQ(queue.meshes.at(0).mesh, coarse);
 }
 
 TEST_F(CameraTest, AFigureIsLeftOutOnlyWhenAllItsPartsLieBeyondOneSideOfTheView) {

@@ -136,6 +136,33 @@ TEST(MeshFile, AShadowHasTheCoarseTrianglesWithOneCornerForEachPlaceOnAJoint) {
   EXPECT_EQ(Build(R"(<Plane/>)")->shadow, nullptr) << "corners already shared";
 }
 
+TEST(MeshFile, APlainFormHasOneCornerForWhatOnlyATextureWouldTellApart) {
+  // A ball repeats the corners of its seam and of its poles at other places on a texture; a box has nothing to spare.
+  const Ptr<Mesh> mesh = Build(R"(<Ball joint="Head"/><Box joint="Chest" at="2 0 0"/>)");
+  for (const Mesh* form : {mesh.Get(), mesh->middle.Get(), mesh->coarse.Get()}) {
+    ASSERT_NE(form->plain, nullptr);
+    const Mesh& plain = *form->plain;
+    EXPECT_LT(plain.vertices.size(), form->vertices.size());
+    EXPECT_EQ(plain.joints, form->joints);
+    ASSERT_EQ(plain.indices.size(), form->indices.size());
+    for (size_t i = 0; i < form->indices.size(); ++i) {
+      MeshVertex corner = plain.vertices.at(plain.indices[i]);
+      corner.uv = form->vertices[form->indices[i]].uv;
+      ASSERT_TRUE(Alike(corner, form->vertices[form->indices[i]])) << i;
+    }
+    for (size_t a = 0; a < plain.vertices.size(); ++a) {
+      for (size_t b = a + 1; b < plain.vertices.size(); ++b) {
+        MeshVertex other = plain.vertices[b];
+        other.uv = plain.vertices[a].uv;
+        ASSERT_FALSE(Alike(plain.vertices[a], other)) << "repeats vertex " << a;
+      }
+    }
+  }
+  EXPECT_EQ(mesh->plain->coarse, mesh->coarse->plain) << "what is drawn coarsely under it";
+  EXPECT_EQ(mesh->middle->plain->coarse, mesh->coarse->plain);
+  EXPECT_EQ(Build(R"(<Box/>)")->plain, nullptr);
+}
+
 TEST(MeshFile, FaultsNameTheirFileAndLine) {
   const Files parts{{"Loop", "<Mesh><Use mesh=\"Loop\"/></Mesh>"}, {"Bad", "<Mesh>\n\n<Cube/></Mesh>"}};
   const std::pair<const char*, const char*> cases[] = {

@@ -56,6 +56,9 @@ class Mesh {
   Ptr<Mesh> coarse;
   /// For a shadow, the coarse form with its corners in one place made one: nothing else of them shows in one colour.
   Ptr<Mesh> shadow;
+  /// For a material without a texture, the same triangles with the corners that differ only in their `uv` made one.
+  /// Its coarse form is plain too.
+  Ptr<Mesh> plain;
   /// Light that is added over the solid shapes. In it, a normal is an offset across the screen.
   Ptr<Mesh> halo;
 

@@ -132,8 +132,9 @@ std::span<const Point> Required(const PointList<Point>& points, const char* name
   return points;
 }
 
-/// What of a corner a shader reads: everything, or only its place, for a mesh drawn in one colour.
-enum class Reads { kAll, kPlace };
+/// What of a corner a shader reads: everything; all but where it is on a texture, for a material without one; or only
+/// its place, for a mesh drawn in one colour.
+enum class Reads { kAll, kUntextured, kPlace };
 
 /// Corners alike in everything that a shader reads become one vertex, which the driver then shades once. The vertices
 /// keep the order in which the triangles first use them, and the triangles stay as they were.
@@ -150,8 +151,10 @@ void Weld(Mesh& mesh, Reads reads = Reads::kAll) {
     add(vertex.joint);
     if (reads == Reads::kPlace) return key;
     for (int axis = 0; axis < 3; ++axis) add(vertex.normal[axis] + 0.0f);
-    add(vertex.uv.x + 0.0f);
-    add(vertex.uv.y + 0.0f);
+    if (reads == Reads::kAll) {
+      add(vertex.uv.x + 0.0f);
+      add(vertex.uv.y + 0.0f);
+    }
     add(vertex.color);
     add(vertex.glow);
     return key;
@@ -168,17 +171,29 @@ void Weld(Mesh& mesh, Reads reads = Reads::kAll) {
   mesh.vertices = std::move(vertices);
 }
 
-/// The form's triangles for a shadow, which has one colour and no swell, so that its shader reads only the places of
-/// the corners: those in one place on one joint are one vertex. Null where that spares none.
-Ptr<Mesh> Silhouette(const Mesh& form) {
-  const Ptr<Mesh> silhouette = New<Mesh>();
-  silhouette->vertices = form.vertices;
-  silhouette->indices = form.indices;
-  silhouette->joints = form.joints;
-  Weld(*silhouette, Reads::kPlace);
-  if (silhouette->vertices.size() == form.vertices.size()) return nullptr;
-  silhouette->Changed();
-  return silhouette;
+/// The form's triangles with the corners alike in what a shader reads made one. Null where that spares none.
+Ptr<Mesh> Welded(const Mesh& form, Reads reads) {
+  const Ptr<Mesh> welded = New<Mesh>();
+  welded->vertices = form.vertices;
+  welded->indices = form.indices;
+  welded->joints = form.joints;
+  Weld(*welded, reads);
+  if (welded->vertices.size() == form.vertices.size()) return nullptr;
+  welded->Changed();
+  return welded;
+}
+
+/// A shadow has one colour and no swell, so that its shader reads only the places of the corners: those in one place
+/// on one joint are one vertex.
+Ptr<Mesh> Silhouette(const Mesh& form) { return Welded(form, Reads::kPlace); }
+
+/// Round shapes repeat the corners of their seam and their poles at other places on a texture. Without one, which is
+/// how nearly everything is drawn, those are one vertex, and the picture is the same.
+void AddPlainForm(Mesh& form, const Ptr<Mesh>& coarse) {
+  form.plain = Welded(form, Reads::kUntextured);
+  if (!form.plain) return;
+  // What is drawn coarsely under it is drawn without a texture as well.
+  form.plain->coarse = coarse && coarse->plain ? coarse->plain : coarse;
 }
 
 /// Turns a description into triangles at one level of detail.
@@ -415,6 +430,9 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
     if (mesh->joints.size() <= 1 && mesh->middle->indices.size() == mesh->indices.size()) mesh->middle = nullptr;
     mesh->joints = mesh->coarse->joints;
     mesh->shadow = Silhouette(*mesh->coarse);
+    AddPlainForm(*mesh->coarse, nullptr);
+    AddPlainForm(*mesh, mesh->coarse);
+    if (mesh->middle) AddPlainForm(*mesh->middle, mesh->coarse);
     return mesh;
   } catch (const std::invalid_argument& error) {
     throw DataError(error.what());
