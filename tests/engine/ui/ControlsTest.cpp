@@ -210,8 +210,9 @@ TEST_F(Controls, TheSecondClickOfADoubleClickPressesOnlyWhatTheFirstPressed) {
 
 TEST_F(Controls, TheSecondTapOfADoubleTapPressesOnlyWhatTheFirstPressed) {
   Show(
-      "<Button name='Opener'/><Button name='Stepper' size='100' anchor='top-left'/><Button name='Far' size='100' "
-      "anchor='bottom-right'/><Button name='Popup' active='false'/>");
+      "<Button name='Opener'/><Button name='Stepper' size='100' anchor='top-left'/><Button name='Beside' size='100' "
+      "anchor='top-left' pos='110 0'/><Button name='Far' size='100' anchor='bottom-right'/><Button name='Popup' "
+      "active='false'/>");
   // Each touch has a finger of its own, as a screen may number them.
   int finger = 100;
   const auto touch = [&finger](Vector2 from, Vector2 to, float secondsAfter) {
@@ -229,6 +230,7 @@ TEST_F(Controls, TheSecondTapOfADoubleTapPressesOnlyWhatTheFirstPressed) {
   const Ref<SceneObject> popup = Scene::FindObject("Popup", true);
   Record(Find<Button>("Stepper")->onClick, "step");
   Record(Find<Button>("Far")->onClick, "far");
+  Record(Find<Button>("Beside")->onClick, "beside");
   Find<Button>("Opener")->onClick.Add(this, [this, popup] {
     events.push_back("open");
     popup->SetActive(true);
@@ -244,11 +246,14 @@ TEST_F(Controls, TheSecondTapOfADoubleTapPressesOnlyWhatTheFirstPressed) {
   tap("Popup");
   tap("Popup", 0.5f);
   tap("Popup", 0.5f);
-  // A control that stays under the finger takes every tap, and a quick tap elsewhere is a tap of its own.
+  // A control that stays under the finger takes every tap, and so does one beside it while the first stays there; a
+  // quick tap elsewhere is a tap of its own.
   tap("Stepper");
+  tap("Stepper");
+  tap("Beside");
   tap("Stepper");
   tap("Far", 0.5f);
-  EXPECT_THAT(events, ElementsAre("open", "close", "step", "step", "far"));
+  EXPECT_THAT(events, ElementsAre("open", "close", "step", "step", "beside", "step", "far"));
 
   // A touch that wandered off what it pressed was no tap, so a quick tap where it ended is the first of its own.
   events.clear();

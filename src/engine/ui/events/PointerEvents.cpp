@@ -27,11 +27,13 @@ struct Press {
   Ref<SceneObject> dragged;
 };
 
-/// The control that the first heard press of the last run of quick clicks or taps pressed.
+/// The control that the first heard press of the last run of quick clicks or taps pressed, and where.
 struct ClickRun {
   /// Of the mouse, or of fingers: a phone's second tap may come with another finger's id.
   bool mouse = false;
   bool heard = false;
+  Vector2 point;
+  bool pressedAny = false;
   Ref<SceneObject> control;
 };
 
@@ -115,16 +117,27 @@ float ClickSlip(const SceneObject& pressed) {
   return std::max(kClickSlipUnits * (canvas ? canvas->ScaleFactor() : 1), dragThreshold);
 }
 
+/// Whether a press where the run's first one landed would still press what that one pressed: nothing has closed it,
+/// taken its place or come over it.
+bool RunsFirstControlStays() {
+  const Ref<SceneObject> now = FindHandler(HitTest(clickRun.point), PointerHandler::kPress);
+  return clickRun.pressedAny ? clickRun.control && now == clickRun.control : !now;
+}
+
 void Begin(Press& press) {
   press.event.pressPosition = press.event.position;
   const Ref<SceneObject> control = FindHandler(press.event.hit, PointerHandler::kPress);
   const bool mouse = press.event.fingerId == 0;
-  if (press.tapCount <= 1 || !clickRun.heard || clickRun.mouse != mouse) {
-    clickRun = {.mouse = mouse, .heard = true, .control = control};
-  } else if (control != clickRun.control) {
+  const bool follows = press.tapCount > 1 && clickRun.heard && clickRun.mouse == mouse;
+  if (follows && control != clickRun.control && !RunsFirstControlStays()) {
     // The second click of a double click or tap of a double tap, on what the first one brought up: the player meant
     // a single press.
     return;
+  }
+  if (!follows || control != clickRun.control) {
+    // A control beside one that is still there is a press of its own.
+    clickRun = {
+        .mouse = mouse, .heard = true, .point = press.event.position, .pressedAny = bool(control), .control = control};
   }
   press.pressed = control;
   press.dragged = FindHandler(press.event.hit, PointerHandler::kDrag);
