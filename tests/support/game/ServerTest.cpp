@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "battle/modes/raid/NetworkPlayerManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/http/HttpRequest.h"
@@ -79,8 +80,9 @@ ServerTest::ServerTest() {
   AuthService::Default().SignOut();
   StandIn::automaticAnswer.reset();
   // And so does the game's room client with the hub that it meets others at in this process, whose rooms would still
-  // hold the players of the test before.
+  // hold the players of the test before, and so do the players that the game knows from its last room.
   RoomClient::UseHub(New<RoomHub>());
+  NetworkPlayerManager::Init();
   StartGuestsAlone();
   Random::Seed(1);
   LoadGameData();
