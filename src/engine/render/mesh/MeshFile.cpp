@@ -27,6 +27,9 @@ struct Form {
   int fewestSides, mostSides;
 };
 constexpr Form kFine{Detail::fine, 36, 5, 28}, kMiddle{Detail::fine, 24, 5, 20}, kCoarse{Detail::coarse, 17, 4, 14};
+/// A rigid mesh's large round shapes, such as a boat's hull, keep as many sides as close up: their outlines would show
+/// fewer even as far off as a battle.
+constexpr Form kRigidMiddle{Detail::fine, kMiddle.sidesPerRoot, kMiddle.fewestSides, kFine.mostSides};
 
 /// Points written as "x y, x y".
 template <class Point>
@@ -424,7 +427,8 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
   try {
     const Ptr<Mesh> mesh = Builder(read, kFine, {}).Build(std::string(address));
     mesh->coarse = Builder(read, kCoarse, mesh->joints).Build(std::string(address));
-    mesh->middle = Builder(read, kMiddle, mesh->joints).Build(std::string(address));
+    mesh->middle =
+        Builder(read, mesh->joints.size() > 1 ? kMiddle : kRigidMiddle, mesh->joints).Build(std::string(address));
     mesh->middle->coarse = mesh->coarse;
     // A rigid mesh whose round shapes all have their sides given would only be drawn again as it is.
     if (mesh->joints.size() <= 1 && mesh->middle->indices.size() == mesh->indices.size()) mesh->middle = nullptr;
