@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/effects/CombatTextPoolManager.h"
+#include "battle/actors/effects/DynEntity_Projectile.h"
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/system/InGameGraphicOptionManager.h"
@@ -85,8 +86,9 @@ void PrecacheEffects() {
 void PrecacheActorParts(const GameDefine& templates) {
   // The effects of an enemy's coming and going last a moment, so this many cover a wave; the enemies' bars, which last
   // as long as their enemies, are kept as the level counts its enemies.
-  constexpr int kEnemiesAtOnce = 20, kHeavyAtOnce = 4, kAllies = 2, kBosses = 1;
+  constexpr int kEnemiesAtOnce = 20, kHeavyAtOnce = 4, kAllies = 2, kBosses = 1, kShotsAtOnce = 8;
   Keep(templates.GObj_Effect_BossFocus(), kBosses);
+  Keep(templates.GObj_Projectile(), kShotsAtOnce);
   Keep(templates.GObj_Effect_ENPCSAppear(), kEnemiesAtOnce);
   Keep(templates.GObj_Effect_ENPCSAppearHeavy(), kHeavyAtOnce);
   Keep(templates.GObj_Effect_ENPCSPawn(), kEnemiesAtOnce);

@@ -12,6 +12,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Projectors.h"
+#include "framework/core/GameHooks.h"
 #include "framework/core/entity/GameObjectFollower.h"
 #include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -93,7 +94,10 @@ Ref<DynEntity_SkillRange> GameDefine::CreateSkillSectorInstance(float fDegree) {
 Ref<DynEntity_Projectile> GameDefine::CreateProjectileInstance(
     Ptr<ProjectileTableData> pData, Ref<GameActor> pOwner, Vector3 vStartPos, Vector3 vDir,
     Callback<Ref<SceneObject>, Ptr<GameActorSkillInfo>> onDestroy) {
-  const Ref<DynEntity_Projectile> projectile = Instantiate(Setting(&GameDefine::_gObj_Projectile));
+  // A shot comes from the pool, which gets it back as it ends; in network play the room may have to know each one.
+  const Ref<DynEntity_Projectile> original = Setting(&GameDefine::_gObj_Projectile);
+  const Ref<DynEntity_Projectile> projectile =
+      Qv::GameHooks::Get().IsNetworkPlay() ? Instantiate(original) : InstantiateFromPool(original);
   if (projectile) projectile->Init(std::move(pData), pOwner, vStartPos, vDir, std::move(onDestroy));
   return projectile;
 }

@@ -1,8 +1,11 @@
 #include "battle/actors/DuelTest.h"
+#include "battle/actors/effects/DynEntity_Projectile.h"
 #include "battle/actors/skills/SkillEventProcessor.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/control/GameControllerSets.h"
+#include "game/definitions/GameDefine.h"
 #include "game/definitions/skills/GameTable_Buff.h"
+#include "game/definitions/skills/GameTable_Projectile.h"
 
 using enum eAbilParameter::e;
 
@@ -219,4 +222,30 @@ TEST_F(SkillCastTest, TheStrikerJumpsInCastsItsUltimateAndLeaves) {
   EXPECT_NEAR(striker->Position().z, 1.5f, 0.01f);
   EXPECT_TRUE(StepUntil([&] { return !striker->Object()->IsActiveSelf(); }, 10));
   EXPECT_GT(Lost(enemy), 0);
+}
+
+TEST_F(SkillCastTest, AShotThatEndsGoesBackToThePoolAndTheNextFliesFromItsOwnStart) {
+  const auto data = New<ProjectileTableData>("Dart");
+  data->velocity = 10;
+  data->lifeTime = 0.5f;
+  std::vector<Vector3> ends;
+  const auto fire = [&](Vector3 from, Vector3 toward) {
+    return GameDefine::CreateProjectileInstance(
+        data, hero, from, toward,
+        [&](Ref<SceneObject> at, Ptr<GameActorSkillInfo>) { ends.push_back(at->Position()); });
+  };
+  const Ref<DynEntity_Projectile> first = fire({0, 0, 3}, Vector3::Right());
+  ASSERT_TRUE(first);
+  StepFor(1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(ends[0].x, 5, 0.01f);
+  ASSERT_TRUE(first) << "kept in the pool";
+  EXPECT_FALSE(first->Object()->IsActiveSelf());
+
+  const Ref<DynEntity_Projectile> second = fire({0, 0, 4}, -Vector3::Right());
+  EXPECT_EQ(second, first);
+  StepFor(1);
+  ASSERT_EQ(ends.size(), 2u) << "the first flight's end is not reported again";
+  EXPECT_NEAR(ends[1].x, -5, 0.01f);
+  EXPECT_NEAR(ends[1].z, 4, 0.01f);
 }
