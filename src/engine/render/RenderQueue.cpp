@@ -175,6 +175,19 @@ void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rec
   AddTriangle(first, first + 2, first + 3);
 }
 
+void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> outline,
+                          Color color, float additive) {
+  const Vector3 corner = center - halfRight - halfUp;
+  uint32_t first = 0;
+  for (size_t index = 0; index < outline.size(); ++index) {
+    const Vector2 share = outline[index];
+    const uint32_t vertex = AddVertex(corner + halfRight * (2 * share.x) + halfUp * (2 * share.y),
+                                      uv.Min() + uv.Size() * share, color, additive);
+    if (index == 0) first = vertex;
+    if (index >= 2) AddTriangle(first, vertex - 1, vertex);
+  }
+}
+
 void RenderQueue::Finish() {
   ChooseDetail();
   std::ranges::sort(meshes, {}, &MeshDraw::order);

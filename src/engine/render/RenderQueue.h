@@ -87,6 +87,10 @@ class RenderQueue {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { _unsortedIndices.insert(_unsortedIndices.end(), {a, b, c}); }
   /// A rectangle that reaches `halfRight` and `halfUp` from its centre.
   void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive);
+  /// Only the part of the rectangle within a convex outline, given as shares of it from its corner at -halfRight -
+  /// halfUp, with the texture laid on as on the whole rectangle.
+  void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> outline,
+               Color color, float additive);
   void Finish();
 
   View view;

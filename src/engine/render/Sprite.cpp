@@ -17,6 +17,36 @@ constexpr int kLargestShared = 512;
 /// Each picture's edge is repeated this far around it, so that no mipmap blends in a neighbour.
 constexpr int kAtlasMipLevels = 2, kGutter = 1 << kAtlasMipLevels;
 
+/// How far from the centre of a texel of the full-size picture a bilinear filter of each mipmap may read it, across or
+/// up: a texel of a mipmap halved L times stands for a square of 2^L, read within 2^L of its centre. Half a texel more
+/// allows for the driver's rounding.
+constexpr float kFilterReach[] = {1.5f, 3, 6};
+static_assert(std::size(kFilterReach) == Sprite::kMostOutlinedLevel + 1);
+/// An outline that spares less of the area than this is not worth its extra corners.
+constexpr float kLeastSpared = 0.1f;
+
+/// What is left of a convex polygon where the point's product with `normal` is at most `most`.
+std::vector<Vector2> Cut(const std::vector<Vector2>& polygon, Vector2 normal, float most) {
+  std::vector<Vector2> kept;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Vector2 from = polygon[index], to = polygon[(index + 1) % polygon.size()];
+    const float fromBeyond = Vector2::Dot(from, normal) - most, toBeyond = Vector2::Dot(to, normal) - most;
+    if (fromBeyond <= 0) kept.push_back(from);
+    if ((fromBeyond < 0) != (toBeyond < 0) && fromBeyond != 0 && toBeyond != 0)
+      kept.push_back(from + (to - from) * (fromBeyond / (fromBeyond - toBeyond)));
+  }
+  return kept;
+}
+
+float TwiceArea(std::span<const Vector2> polygon) {
+  float sum = 0;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Vector2 a = polygon[index], b = polygon[(index + 1) % polygon.size()];
+    sum += a.x * b.y - b.x * a.y;
+  }
+  return sum;
+}
+
 /// By lower-case address.
 std::unordered_map<std::string, Ptr<Sprite>> sprites;
 std::unordered_map<std::string, Ptr<Texture>> textures;
@@ -101,6 +131,48 @@ void Sprite::Register(std::string_view address, Ptr<Sprite> sprite) {
 Rect Sprite::Uv() const {
   const float width = _texture->Width(), height = _texture->Height();
   return {_area.x / width, _area.y / height, _area.width / width, _area.height / height};
+}
+
+std::span<const Vector2> Sprite::Outline(int level) const {
+  std::vector<Vector2>& outline = _outlines[std::clamp(level, 0, kMostOutlinedLevel)];
+  if (!outline.empty()) return outline;
+  // A grey picture is opaque.
+  if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return kWholeArea;
+  _texture->RunPendingWrites();
+  const std::span<const uint8_t> pixels = _texture->Pixels();
+  // The extremes of the centres of the texels that show, across, up and along both diagonals.
+  float least[4], most[4];
+  std::ranges::fill(least, Math::kInfinity);
+  std::ranges::fill(most, -Math::kInfinity);
+  for (int y = 0; y < _area.height; ++y) {
+    const uint8_t* row = &pixels[(size_t(_area.y + y) * _texture->Width() + _area.x) * 4];
+    for (int x = 0; x < _area.width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      const float across = x + 0.5f, up = y + 0.5f;
+      const float measures[] = {across, up, across + up, across - up};
+      for (int way = 0; way < 4; ++way) {
+        least[way] = std::min(least[way], measures[way]);
+        most[way] = std::max(most[way], measures[way]);
+      }
+    }
+  }
+  if (least[0] > most[0]) return kWholeArea;
+
+  const float width = float(_area.width), height = float(_area.height);
+  std::vector<Vector2> polygon{{0, 0}, {width, 0}, {width, height}, {0, height}};
+  constexpr Vector2 kWays[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (int way = 0; way < 4; ++way) {
+    // A square of the filter's reach about a centre reaches twice as far along a diagonal.
+    const float reach = kFilterReach[std::clamp(level, 0, kMostOutlinedLevel)] * (way < 2 ? 1 : 2);
+    polygon = Cut(polygon, kWays[way], most[way] + reach);
+    polygon = Cut(polygon, -kWays[way], -(least[way] - reach));
+  }
+  if (TwiceArea(polygon) > 2 * (1 - kLeastSpared) * width * height) {
+    outline.assign(kWholeArea.begin(), kWholeArea.end());
+  } else {
+    for (const Vector2 corner : polygon) outline.push_back({corner.x / width, corner.y / height});
+  }
+  return outline;
 }
 
 Vector2 Sprite::Size() const { return {_area.width / _pixelsPerUnit, _area.height / _pixelsPerUnit}; }

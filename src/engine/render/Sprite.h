@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -33,6 +36,14 @@ class Sprite {
   Vector2 Size() const;
   /// In canvas units.
   SpriteBorder Border() const { return _border; }
+  /// The outline of the whole area.
+  static constexpr std::array<Vector2, 4> kWholeArea{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  /// The most halved mipmap that `Outline` allows for.
+  static constexpr int kMostOutlinedLevel = 2;
+  /// A convex outline of at most eight corners, counterclockwise, around whatever a bilinear filter could read as
+  /// other than transparent in the picture or in its mipmaps up to `level`, as shares of the area from its bottom left.
+  /// The four corners of the area when the outline would spare little of it, or while nothing of the picture shows.
+  std::span<const Vector2> Outline(int level) const;
 
   /// The last part of its address.
   std::string name;
@@ -43,4 +54,5 @@ class Sprite {
   PixelRect _area;
   SpriteBorder _border;
   float _pixelsPerUnit;
+  mutable std::array<std::vector<Vector2>, kMostOutlinedLevel + 1> _outlines;
 };

@@ -98,6 +98,47 @@ TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
   EXPECT_EQ(Random::Value(), expected);
 }
 
+TEST_F(ParticleSystemTest, ALargeSharpParticleIsDrawnOnlyWithinItsSpritesOutline) {
+  const Ref<Camera> camera = Spawn(R"(<Template position="0 0 -10"><Camera/></Template>)")->GetComponent<Camera>();
+  // Only the upper half of each picture shows.
+  const auto halfShown = [](int side) {
+    const Ptr<Texture> texture = New<Texture>(side, side);
+    texture->filter = Texture::Filter::Mipmapped;
+    for (int y = side / 2; y < side; ++y) {
+      for (int x = 0; x < side; ++x) texture->SetPixel(x, y, Color::White());
+    }
+    return New<Sprite>(texture, PixelRect{0, 0, side, side});
+  };
+  const struct {
+    const char* particle;
+    int side;
+    float size;
+    bool outlined;
+  } kCases[] = {
+      {"large", 16, 4, true},
+      {"too small to be worth it", 16, 0.3f, false},
+      {"fine, and read from a mipmap halved twice", 1024, 4, true},
+      {"so fine that a mipmap beyond the outlines is read", 1024, 1.5f, false},
+  };
+  for (const auto& [name, side, size, outlined] : kCases) {
+    const Ref<ParticleSystem> system = Emitter("burst=\"1\" lifetime=\"9\" size=\"" + std::to_string(size) + "\"");
+    system->sprite = halfShown(side);
+    Step();
+    RenderQueue queue;
+    camera->Gather(queue, Screen::Size());
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(queue.streamVertices.empty());
+    float lowest = 1;
+    for (const RenderQueue::StreamVertex& vertex : queue.streamVertices) lowest = std::min(lowest, vertex.uv.y);
+    if (outlined) {
+      EXPECT_NEAR(lowest, 0.5f, 0.1f) << "the lower half is left out";
+    } else {
+      EXPECT_EQ(lowest, 0);
+    }
+    system->Object()->SetActive(false);
+  }
+}
+
 TEST_F(ParticleSystemTest, OnACanvasItIsDrawnInCanvasUnitsAndByNoCamera) {
   const Ref<Camera> camera = Spawn(R"(<Template position="270 480 -50"><Camera/></Template>)")->GetComponent<Camera>();
   Spawn(R"(<Template as="Canvas"><UIParticles burst="1" size="200"/></Template>)");

@@ -1,0 +1,89 @@
+#include "engine/render/Sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Within a convex polygon that runs counterclockwise, its edges included.
+bool Inside(std::span<const Vector2> polygon, Vector2 point) {
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Vector2 a = polygon[index], b = polygon[(index + 1) % polygon.size()];
+    if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < -1e-4f) return false;
+  }
+  return true;
+}
+
+float Area(std::span<const Vector2> polygon) {
+  float twice = 0;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Vector2 a = polygon[index], b = polygon[(index + 1) % polygon.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice / 2;
+}
+
+/// A picture of 48 by 32 in a larger texture, with opaque texels around it that belong to its neighbours.
+struct Picture {
+  explicit Picture(const std::function<bool(int, int)>& shows) {
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const bool inArea = x >= 8 && x < 56 && y >= 4 && y < 36;
+        texture->SetPixel(x, y, Color::White().WithAlpha(!inArea || shows(x - 8, y - 4) ? 1.f : 0.f));
+      }
+    }
+  }
+  Ptr<Texture> texture = New<Texture>(64, 40);
+  Sprite sprite{texture, PixelRect{8, 4, 48, 32}};
+};
+
+TEST(SpriteTest, AnOutlineHoldsEveryTexelThatShowsWithTheReachOfEachMipmapsFilter) {
+  const struct {
+    const char* picture;
+    std::function<bool(int, int)> shows;
+  } kPictures[] = {
+      {"a disc in the upper half", [](int x, int y) { return std::hypot(x - 24 + 0.5f, y - 32 + 0.5f) < 20; }},
+      {"a diamond", [](int x, int y) { return std::abs(x - 23.5f) / 24 + std::abs(y - 15.5f) / 16 < 0.7f; }},
+      {"one texel in a corner", [](int x, int y) { return x == 47 && y == 0; }},
+  };
+  for (const auto& [name, shows] : kPictures) {
+    const Picture picture(shows);
+    float lastArea = 0;
+    for (int level = 0; level <= Sprite::kMostOutlinedLevel; ++level) {
+      const std::span<const Vector2> outline = picture.sprite.Outline(level);
+      SCOPED_TRACE(std::string(name) + " at mipmap " + std::to_string(level));
+      EXPECT_LE(outline.size(), 8u);
+      EXPECT_GT(Area(outline), 0) << "counterclockwise";
+      EXPECT_GE(Area(outline), lastArea) << "a coarser mipmap reads further";
+      lastArea = Area(outline);
+      // A bilinear filter of the mipmap reads a texel from within 2^level + (2^level - 1) / 2 texels of its centre.
+      const float reach = float(1 << level) * 1.5f - 0.5f;
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 48; ++x) {
+          if (!shows(x, y)) continue;
+          for (const Vector2 corner : {Vector2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+            const Vector2 read = Vector2{x + 0.5f, y + 0.5f} + corner * reach;
+            const Vector2 share{std::clamp(read.x / 48, 0.f, 1.f), std::clamp(read.y / 32, 0.f, 1.f)};
+            ASSERT_TRUE(Inside(outline, share)) << x << ", " << y;
+          }
+        }
+      }
+    }
+    EXPECT_LT(Area(picture.sprite.Outline(0)), 0.7f) << name << " spares much";
+  }
+}
+
+TEST(SpriteTest, AnOutlineThatWouldSpareLittleIsTheWholeArea) {
+  const std::vector<Vector2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const auto outline = [](const Sprite& sprite) {
+    const std::span<const Vector2> corners = sprite.Outline(0);
+    return std::vector(corners.begin(), corners.end());
+  };
+  EXPECT_EQ(outline(Picture([](int, int) { return true; }).sprite), whole) << "opaque";
+  EXPECT_EQ(outline(Picture([](int x, int y) { return x + y > 6; }).sprite), whole) << "opaque but for a corner";
+  EXPECT_EQ(outline(Picture([](int, int) { return false; }).sprite), whole) << "nothing shows yet";
+
+  const Ptr<Texture> gray = New<Texture>(16, 16, Texture::Format::Gray);
+  EXPECT_EQ(outline(Sprite(gray, {0, 0, 16, 16})), whole) << "a grey picture is opaque";
+}
+
+}  // namespace
