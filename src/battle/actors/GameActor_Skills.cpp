@@ -259,24 +259,29 @@ Ref<DynEntity_SkillRange> GameActor::CreateSkillRangeView(eAbilRangeType::e shap
 
 void GameActor::ArmCast(const Ptr<GameActorSkillInfo>& slot, const Ptr<SkillTableData>& skill,
                         const Ptr<ENPCSkillCastRegistry>& registry) {
-  const Callback<bool, int> onEvent{this, [this, skill, registry](bool success, int index) {
-                                      if (success) OnCastStrikes(skill, index, registry);
-                                    }};
-  const Callback<int> onEffect{
-      this, [this, skill](int index) { RunCastPhase(skill, eSkillAbilEnableType::EffectEvent, index, nullptr); }};
+  // Each is made where it is kept: a callback that holds this much allocates as it is copied and as it is called.
+  const auto onEvent = [&] {
+    return Callback<bool, int>{this, [this, skill, registry](bool success, int index) {
+                                 if (success) OnCastStrikes(skill, index, registry);
+                               }};
+  };
+  const auto onEffect = [&] {
+    return Callback<int>{
+        this, [this, skill](int index) { RunCastPhase(skill, eSkillAbilEnableType::EffectEvent, index, nullptr); }};
+  };
 
   GameActorSkillCastInfo& cast = *_skillCastInfo;
   if (skill->castType == eSkillCastType::INSTANT) {
-    onEvent(true, 0);
-    cast.onSkillActiveEvent = onEffect;
+    OnCastStrikes(skill, 0, registry);
+    cast.onSkillActiveEvent = onEffect();
     cast.skillEventData = skill;
   } else if (skill->skillType == eSkillType::ATTACK) {
-    cast.onHitEventTrigger = onEvent;
-    cast.onHitActiveEvent = onEffect;
+    cast.onHitEventTrigger = onEvent();
+    cast.onHitActiveEvent = onEffect();
     cast.hitEventData = skill;
   } else if (skill->skillType != eSkillType::PASSIVE) {
-    cast.onSkillEventTrigger = onEvent;
-    if (registry->activeSkillType != ActiveSkillType::CounterSkillFailed) cast.onSkillActiveEvent = onEffect;
+    cast.onSkillEventTrigger = onEvent();
+    if (registry->activeSkillType != ActiveSkillType::CounterSkillFailed) cast.onSkillActiveEvent = onEffect();
     cast.skillEventData = skill;
     cast.SetLastUsedActiveSkill(slot);
   }
