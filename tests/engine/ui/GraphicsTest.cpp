@@ -108,8 +108,10 @@ TEST_F(Graphics, ABranchIsDrawnWhereItStandsAfterItOrAnAncestorMoves) {
 }
 
 TEST_F(Graphics, AKeyFollowsTheLanguageEvenWhileHiddenUntilCodeSetsAText) {
-  static std::string language = "en:";
-  Text::translator = [](std::string_view key) { return language + std::string(key); };
+  static std::string language;
+  language = "en:";
+  const auto gameTranslator =
+      std::exchange(Text::translator, [](std::string_view key) { return language + std::string(key); });
   Show(
       "<Row><Text name='Shown' text='@A'/><Text name='Hidden' text='@B' active='false'/><Text name='Set' "
       "text='@C'/></Row>");
@@ -123,6 +125,7 @@ TEST_F(Graphics, AKeyFollowsTheLanguageEvenWhileHiddenUntilCodeSetsAText) {
   EXPECT_GT(BoxOf("Shown").width, widthBefore);
   EXPECT_EQ(Find<Text>("Hidden")->GetText(), "korean:B");
   EXPECT_EQ(Find<Text>("Set")->GetText(), "en:C");
+  Text::translator = gameTranslator;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -88,11 +89,16 @@ TEST(TextLayout, ACaretIsFoundAgainWhereItWasPlaced) {
 }
 
 TEST(TextLayout, AMissingGlyphIsReportedOnceAndStillDrawn) {
+  // The fonts remember the characters that they lack for as long as the program runs, so each run asks for one that
+  // none asked for before, from the private use planes that no font fills.
+  static char32_t unknown = U'\U000FFFFF';
+  unknown = unknown == U'\U0010FFFD' ? U'\U000F0000' : unknown + 1;
+  const std::string missing = Strings::ToUtf8(std::u32string(1, unknown));
   int reports = 0;
   const Log::Listener listener([&](Log::Level, std::string_view) { ++reports; });
   DrawList list;
   list.Begin({999, 999});
-  LaidOut("\U0010FFF0 \U0010FFF0♥", {400, 200}).Draw(list, {}, {});
+  LaidOut(missing + " " + missing + "♥", {400, 200}).Draw(list, {}, {});
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(list.Vertices().size(), 3 * 4u);
 }

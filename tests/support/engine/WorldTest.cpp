@@ -4,12 +4,16 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/FreshResources.h"
 
 WorldTest::WorldTest() {
   ForgetMountedFiles();
+  // The screen belongs to the window and outlives every scene, so a test before may have left it at another size.
+  Screen::SetDisplaySize(540, 960);
+  Screen::SetSafeInsets(0, 0);
   std::string folder = std::filesystem::temp_directory_path() / "nightwarden-test-XXXXXX";
   _saveFolder = mkdtemp(folder.data());
   SaveFolder::Set(_saveFolder);
