@@ -161,12 +161,13 @@ void ScenePrecache::Fill(std::string_view sceneName) {
   const std::string name = Strings::ToLower(sceneName);
   // Every change of scene empties the pools, one from a battle straight to the next as well.
   keptKinds.clear();
-  if (name == "c_lobby") {
+  if (!name.starts_with("d_ingame")) {
+    // Whichever way a battle is left, for the lobby or for the title by a sign-out or a change of language.
     InGameGraphicOptionManager::InGameFinished();
     // What the battle freed is given back, or each battle would leave the heap a little more scattered than the last.
-    Memory::ReturnFreed();
+    if (name == "c_lobby") Memory::ReturnFreed();
+    return;
   }
-  if (!name.starts_with("d_ingame")) return;
   expectedEnemies = 0;
 
   InGameGraphicOptionManager::InGameStarted();

@@ -1,6 +1,8 @@
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameLevelGVar.h"
 #include "battle/world/GameManager.h"
+#include "battle/world/system/InGameGraphicOptionManager.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/data/ResourceUtils.h"
@@ -8,6 +10,7 @@
 #include "game/Shortcuts.h"
 #include "game/definitions/skills/AbilData.h"
 #include "services/plugin/PluginUtility.h"
+#include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
 
@@ -160,6 +163,20 @@ TEST_F(BattleWorldTest, AScreenThatThisVersionLacksIsAToastAndNoError) {
   EXPECT_FALSE(Qv::Utils::OpenScreen("UIPopup_NoSuchScreen"));
   EXPECT_TRUE(Qv::QvUIManager::IsOpened("UIPopup_BarNotice"));
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(BattleWorldTest, TheGraphicOptionsLeaveTheBattleForTheTitleAsForTheLobby) {
+  using Options = InGameGraphicOptionManager;
+  OptionManager::State()->qualityType = eQualityType::High;
+  Options::OnOptionChanged();
+  EXPECT_EQ(FrameLoop::targetFrameRate, 60);
+  Options::RemoveActor(Options::AddActor(eActorType::PC, Player()->Object()));
+  // As a sign-out or a change of language from the battle's menu leaves it.
+  Qv::Utils::LoadGameTitle();
+  ASSERT_TRUE(PlayUntil([] { return Scene::Active()->Name() == "B_GameTitle"; }, 10));
+  Play(0.5f);
+  EXPECT_EQ(FrameLoop::targetFrameRate, 30);
+  EXPECT_EQ(Options::AddActor(eActorType::PC, Player() ? Player()->Object() : nullptr), Options::kNoSlot);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 class BattleCameraTest : public FrameworkTest {
  protected:
   BattleCameraTest() {
-    // The graphic options outlive the world, as they do in the game, where a battle ends in the lobby; a test before
-    // may have ended in the middle of one, and left them counting its actors.
+    // The graphic options outlive the world, as they do in the game, where a battle ends in another scene; a test
+    // before may have ended in the middle of one, and left them counting its actors.
     InGameGraphicOptionManager::InGameFinished();
     GameTable_EnvVars::CreateInstance();
     rig = Spawn(R"(<Template extends="Battle/CameraRig"/>)")->GetComponent<GameCamera>();
