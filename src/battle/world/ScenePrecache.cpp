@@ -10,6 +10,7 @@
 #include "battle/world/ObjectManager.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/system/InGameGraphicOptionManager.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Projectors.h"
@@ -41,6 +42,8 @@ constexpr int kSoundObjects = 64;
 constexpr int kIconsPerRow = 4;
 /// The events that an enemy brings, which its bar, the battle and its own parts hear.
 constexpr int kEventsPerEnemy = 8;
+/// An enemy's body is one collider.
+constexpr int kCollidersPerEnemy = 1;
 
 int expectedEnemies = 0;
 /// The kinds of fighter whose sounds and effects are ready.
@@ -183,6 +186,7 @@ void ScenePrecache::KeepForEnemies(int count) {
   if (count <= 0) return;
   expectedEnemies += count;
   EventBase::KeepLists(expectedEnemies * kEventsPerEnemy);
+  CollisionWorld::Get().KeepRoomFor(expectedEnemies * kCollidersPerEnemy);
   if (GameDefine::Get()) KeepBars(GameDefine::Get()->UiElement_ActorHP_ENPC(), count);
   if (const Ref<UIFeature_Minimap> minimap = UIFeature_Minimap::Instanced()) minimap->KeepPointers(expectedEnemies);
   if (const Ref<UIFeature_EnemyIndicator> arrows = UIFeature_EnemyIndicator::Instanced())

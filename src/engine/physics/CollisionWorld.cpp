@@ -127,6 +127,8 @@ struct CollisionWorld::Proxy {
 struct CollisionWorld::Bullet {
   // Declared first, so that the world lets go of the proxies before they are freed.
   std::vector<std::unique_ptr<Proxy>> proxies;
+  /// Proxies made afresh and waiting, so that a collider enabled in the middle of a fight allocates none.
+  std::vector<std::unique_ptr<Proxy>> spare;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -145,8 +147,17 @@ CollisionWorld& CollisionWorld::Get() {
   return world;
 }
 
+void CollisionWorld::KeepRoomFor(int colliders) {
+  auto& spare = _bullet->spare;
+  while (spare.size() < static_cast<size_t>(std::max(colliders, 0))) spare.push_back(std::make_unique<Proxy>());
+  _bullet->proxies.reserve(_bullet->proxies.size() + spare.size());
+}
+
 void CollisionWorld::Add(Collider& collider) {
-  Proxy& proxy = *_bullet->proxies.emplace_back(std::make_unique<Proxy>());
+  auto& spare = _bullet->spare;
+  std::unique_ptr<Proxy> made = spare.empty() ? std::make_unique<Proxy>() : std::move(spare.back());
+  if (!spare.empty()) spare.pop_back();
+  Proxy& proxy = *_bullet->proxies.emplace_back(std::move(made));
   proxy.collider = &collider;
   proxy.owner = collider.Object().Get();
   proxy.serial = ++_bullet->lastSerial;
@@ -161,7 +172,12 @@ void CollisionWorld::Remove(Collider& collider) {
   if (found == proxies.end()) return;
   _bullet->contacts.Forget((*found)->collider);
   _bullet->world.removeCollisionObject(&(*found)->object);
+  // Made afresh in place, and kept for the next collider.
+  std::unique_ptr<Proxy> proxy = std::move(*found);
   proxies.erase(found);
+  std::destroy_at(proxy.get());
+  std::construct_at(proxy.get());
+  _bullet->spare.push_back(std::move(proxy));
 }
 
 void CollisionWorld::FollowObjects() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "support/engine/WorldTest.h"
 
@@ -72,6 +73,22 @@ TEST_F(PhysicsTest, WhatIsActivatedInsideEntersAgain) {
     object->SetActive(true);
     EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
   }
+}
+
+TEST_F(PhysicsTest, AColliderEnabledAfterAnotherWasTurnedOffTakesNothingOfIt) {
+  // Room made ahead, and the room that a collider turned off leaves, serve the next ones.
+  CollisionWorld::Get().KeepRoomFor(2);
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="4"/>)");
+  const auto figure = Figure("Ivan", {});
+  EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
+  figure->SetActive(false);
+  Step(3);
+  const auto crate = Named("Crate", R"(<SphereCollider radius="0.2"/>)");
+  EXPECT_THAT(Heard(region), IsEmpty()) << "it has no body, nor the figure's";
+  crate->AddComponent<RigidBody>()->isKinematic = true;
+  EXPECT_THAT(Heard(region), ElementsAre("enter Crate"));
+  crate->SetPosition({2.3f, 0, 0});
+  EXPECT_THAT(Heard(region), ElementsAre("exit Crate")) << "its own radius, not the figure's";
 }
 
 TEST_F(PhysicsTest, AProjectileThatDestroysItselfHitsOnce) {
