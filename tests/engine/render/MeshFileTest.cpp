@@ -163,6 +163,18 @@ TEST(MeshFile, APlainFormHasOneCornerForWhatOnlyATextureWouldTellApart) {
   EXPECT_EQ(Build(R"(<Box/>)")->plain, nullptr);
 }
 
+TEST(MeshFile, AClosedRoundShapeEndsWhereItBegan) {
+  // Drawn without a texture, each closed ring of six sides has six corners; an open one keeps both its edges.
+  const std::pair<const char*, size_t> cases[] = {{R"(<Lathe profile="1 0, 1 2" sides="6"/>)", 2 * 6},
+                                                  {R"(<Lathe profile="1 0, 1 2" sides="6" arc="180"/>)", 2 * 7},
+                                                  {R"(<Strand path="0 0 0 .2, 0 1 0 .2" sides="6"/>)", 2 * 6},
+                                                  {R"(<Ring radius="1" thickness=".2" sides="6"/>)", 6 * 6}};
+  for (const auto& [shape, corners] : cases) {
+    const Ptr<Mesh> mesh = Build(shape);
+    EXPECT_EQ((mesh->plain ? *mesh->plain : *mesh).vertices.size(), corners) << shape;
+  }
+}
+
 TEST(MeshFile, FaultsNameTheirFileAndLine) {
   const Files parts{{"Loop", "<Mesh><Use mesh=\"Loop\"/></Mesh>"}, {"Bad", "<Mesh>\n\n<Cube/></Mesh>"}};
   const std::pair<const char*, const char*> cases[] = {

@@ -30,10 +30,12 @@ void RunAlongHeight(Shape& shape) {
   }
 }
 
+/// A closed row ends where it began, at the same place to the bit, and only its place on a texture tells the two apart.
 void AddLatheRow(Shape& shape, Vector2 point, Vector2 normal, float along, int sides, float arc) {
   for (int side = 0; side <= sides; ++side) {
     const float around = float(side) / sides;
-    const float angle = (180 + arc * (around - 0.5f)) * Math::kDegToRad;
+    const float turned = arc < 360 || side < sides ? around : 0;
+    const float angle = (180 + arc * (turned - 0.5f)) * Math::kDegToRad;
     const Vector3 outward{std::sin(angle), 0, std::cos(angle)};
     shape.points.push_back(
         {(outward * point.x).WithY(point.y), (outward * normal.x).WithY(normal.y), along, {around, along}});
@@ -146,7 +148,8 @@ Shape Shapes::Ball(Vector3 size, int sides, Vector2 cut) {
 Shape Shapes::Ring(float radius, float thickness, int sides, int tubeSides) {
   Shape shape;
   for (int row = 0; row <= tubeSides; ++row) {
-    const Vector2 direction{std::cos(kFullTurn * row / tubeSides), std::sin(kFullTurn * row / tubeSides)};
+    const int turn = row % tubeSides;
+    const Vector2 direction{std::cos(kFullTurn * turn / tubeSides), std::sin(kFullTurn * turn / tubeSides)};
     AddLatheRow(shape, Vector2{radius, 0} + direction * thickness, direction, (direction.y + 1) / 2, sides, 360);
     if (row > 0) shape.JoinRows(sides + 1);
   }
@@ -230,7 +233,8 @@ Shape Shapes::Strand(std::span<const Vector4> path, int sides, int stepsPerPoint
     const Vector3 across = Vector3::Cross(tangent, normal);
     const float radius = std::max(smooth[i].w, 0.0f), along = float(i) / last;
     for (int side = 0; side <= sides; ++side) {
-      const float x = std::cos(kFullTurn * side / sides), y = std::sin(kFullTurn * side / sides);
+      const int turn = side % sides;
+      const float x = std::cos(kFullTurn * turn / sides), y = std::sin(kFullTurn * turn / sides);
       shape.points.push_back({center + (across * x + normal * (y * thin)) * radius,
                               (across * (x * thin) + normal * y).Normalized(), along});
     }
