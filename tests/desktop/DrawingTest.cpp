@@ -144,6 +144,20 @@ TEST_F(DrawingTest, AShrunkenSpriteTakesNothingFromItsAtlasNeighbours) {
   EXPECT_EQ(picture->GetPixel(kSide - 1, 1), Color::White());
 }
 
+TEST_F(DrawingTest, APlaceOnATexelOfATextureWhoseSideIsAPowerOfTwoArrivesExactly) {
+  // Any place off its texel, however little, shows where a pixel's centre falls on the edge between two texels, as
+  // every one does in a shape at half its size: here, point-sampled, a stripe's neighbour would show instead of it.
+  // Sampled smoothly, such a shape's choice between mipmaps lies at its very edge too, and a softer one would show.
+  constexpr int kTexels = 64, kFirst = 33, kLast = 63;
+  Texture stripes(kTexels, 1);
+  stripes.filter = Texture::Filter::Point;
+  for (int x = 0; x < kTexels; ++x) stripes.SetPixel(x, 0, x % 2 ? Color::Green() : Color::Red());
+  const Rect place = Rect::FromCorners({float(kFirst) / kTexels, 0}, {float(kLast) / kTexels, 1});
+  list.AddRect({&stripes}, {0, 0, (kLast - kFirst) / 2.f, 1}, place, Color::White());
+  const Ptr<Texture> picture = Picture();
+  for (int x = 0; x < (kLast - kFirst) / 2; ++x) EXPECT_EQ(picture->GetPixel(x, 0), Color::Red()) << x;
+}
+
 TEST_F(DrawingTest, AnOutlineSurroundsItsGlyph) {
   TextLayout text;
   text.SetText("■");

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,8 @@ constexpr int kClipTexels = 2, kClipRowTexels = 256;
 
 constexpr std::string_view kVertexShader = R"(
 uniform vec2 screenSize;
+// What a place in a texture is sent as, times this: 1, or the size of a step of the two-byte form.
+uniform vec2 placeScale;
 uniform highp sampler2D clips;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 color;
@@ -32,7 +35,7 @@ void main() {
   vec4 clipCorners = texelFetch(clips, at, 0);
   float clipRadius = texelFetch(clips, at + ivec2(1, 0), 0).x;
   vec2 halfClip = (clipCorners.zw - clipCorners.xy) * 0.5;
-  uv = texturePlace;
+  uv = texturePlace * placeScale;
   fromClipCenter = position - clipCorners.xy - halfClip;
   tint = vec4(color.rgb * color.a, color.a);
   clip = vec3(halfClip, min(clipRadius, min(halfClip.x, halfClip.y)));
@@ -100,21 +103,23 @@ std::string FragmentShader(int textureCount, bool distanceFields, bool clips) {
 
 using CompactVertex = DrawListRenderer::CompactVertex;
 
+/// A place in a texture goes in steps of a power of two, so that a place on the texel grid of a texture whose sides are
+/// powers of two, as an atlas page's are, goes exactly. In steps of the largest count that two bytes hold, such a place
+/// moved by up to a sixty-fourth of a texel, and so did the span of a shape drawn at half its size: enough to tip the
+/// driver's choice of mipmap, which lies at its very edge there, and soften the shape's lines.
+constexpr float kPlaceSteps = 65536;
+/// The far edge of a texture, which two bytes cannot count to, goes a step short of it.
+constexpr float kLastStep = std::numeric_limits<uint16_t>::max();
+
 /// False, leaving the copy unfinished, for a place in the texture outside it, such as a repeated pattern has.
 bool Compact(std::span<const DrawList::Vertex> vertices, std::vector<CompactVertex>& compact) {
-  constexpr float kSteps = std::numeric_limits<uint16_t>::max();
+  const auto step = [](float place) { return uint16_t(std::min(place * kPlaceSteps + 0.5f, kLastStep)); };
   compact.resize(vertices.size());
   for (size_t index = 0; index < vertices.size(); ++index) {
     const DrawList::Vertex& vertex = vertices[index];
     if (!(vertex.u >= 0 && vertex.u <= 1 && vertex.v >= 0 && vertex.v <= 1)) return false;
-    compact[index] = {vertex.x,
-                      vertex.y,
-                      uint16_t(vertex.u * kSteps + 0.5f),
-                      uint16_t(vertex.v * kSteps + 0.5f),
-                      vertex.color,
-                      vertex.slotAndEffects,
-                      vertex.edge,
-                      vertex.clip};
+    const uint16_t u = step(vertex.u), v = step(vertex.v);
+    compact[index] = {vertex.x, vertex.y, u, v, vertex.color, vertex.slotAndEffects, vertex.edge, vertex.clip};
   }
   return true;
 }
@@ -140,7 +145,8 @@ void DescribeVertex(unsigned layout, size_t size, std::initializer_list<Attribut
 
 DrawListRenderer::Variant::Variant(int textureCount, bool distanceFields, bool clips)
     : program("DrawList", VertexShader(), FragmentShader(textureCount, distanceFields, clips)),
-      screenSizeUniform(program.Uniform("screenSize")) {
+      screenSizeUniform(program.Uniform("screenSize")),
+      placeScaleUniform(program.Uniform("placeScale")) {
   constexpr int kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
   program.Use();
   program.Set(program.Uniform("textures"), std::span(kUnits).first(textureCount));
@@ -167,7 +173,7 @@ DrawListRenderer::DrawListRenderer() {
                   {4, GL_UNSIGNED_BYTE, true, offsetof(CompactVertex, color)},
                   {2, GL_UNSIGNED_BYTE, false, offsetof(CompactVertex, slotAndEffects)},
                   {1, GL_UNSIGNED_SHORT, false, offsetof(CompactVertex, clip)},
-                  {2, GL_UNSIGNED_SHORT, true, offsetof(CompactVertex, u)}});
+                  {2, GL_UNSIGNED_SHORT, false, offsetof(CompactVertex, u)}});
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   glBindVertexArray(0);
 }
@@ -274,6 +280,8 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
     variant.program.Use();
     variant.program.Set(variant.screenSizeUniform, GlProgram::UniformType::Vector2,
                         std::array{list.ScreenSize().x, list.ScreenSize().y});
+    const float placeScale = compact ? 1 / kPlaceSteps : 1;
+    variant.program.Set(variant.placeScaleUniform, GlProgram::UniformType::Vector2, std::array{placeScale, placeScale});
     for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
     glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, batch.indexCount, indexType, reinterpret_cast<void*>(batch.firstIndex * indexSize));

@@ -30,7 +30,7 @@ class DrawListRenderer {
     Variant(int textureCount, bool distanceFields, bool clips);
 
     GlProgram program;
-    int screenSizeUniform;
+    int screenSizeUniform, placeScaleUniform;
   };
 
   /// A buffer on the device that is sent only what changed since the frame before. The driver has taken in a draw's
