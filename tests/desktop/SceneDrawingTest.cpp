@@ -199,6 +199,37 @@ TEST_F(SceneDrawingTest, CopiesLookTheSameOnceTheirLampsLightIsLaidOutWithThemAn
   EXPECT_LT(At(2, 1).r, lit.r - 0.1f);
 }
 
+TEST_F(SceneDrawingTest, CopiesOfAMeshMadeWhereAFreedOneWasAreDrawnAsTheNewMeshIs) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  Add(R"(position="2 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="1.8"/>)");
+  const Ref<MeshRenderer> box =
+      Add(R"(position="2 0 1" scale=".8")", R"(<MeshRenderer material="Lit"/>)")->GetComponent<MeshRenderer>();
+  // Both meshes are made in one place, as an allocator may make one where it freed the other. The place outlasts the
+  // scene, which holds the last.
+  alignas(Mesh) static std::byte place[sizeof(Mesh)];
+  const auto made = [&](std::array<uint8_t, 4> color) {
+    Mesh* mesh = new (place) Mesh;
+    const Ptr<Mesh> shape = Mesh::Load("Box");
+    mesh->vertices = shape->vertices;
+    mesh->indices = shape->indices;
+    for (MeshVertex& vertex : mesh->vertices) vertex.color = color;
+    mesh->Changed();
+    return Ptr<Mesh>(std::shared_ptr<Mesh>(mesh, [](Mesh* freed) { freed->~Mesh(); }));
+  };
+  box->mesh = made({255, 255, 255, 255});
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  const Color white = At(2, 1);
+  ASSERT_GT(white.g, 0.1f);
+
+  ASSERT_EQ(box->mesh.Shared().use_count(), 1);
+  box->mesh = nullptr;
+  box->mesh = made({0, 0, 255, 255});
+  Draw();
+  EXPECT_THAT(At(2, 1), IsNear(Color{0, 0, white.b}));
+  box->mesh = nullptr;
+}
+
 TEST_F(SceneDrawingTest, UnlitCopiesKeptOnTheDeviceLookAsTheyDoInTheStream) {
   Add(R"(position="0 0 5" scale="8")", R"(<MeshRenderer mesh="Quad" material="Unlit"/>)");
   for (const char* place : {R"(position="-.5 0 1" scale="2")", R"(position=".5 0 2" scale="2")"}) {

@@ -38,6 +38,6 @@ class GlGeometry : public DeviceCopy {
   unsigned _layout = 0, _vertices = 0, _indices = 0;
   size_t _indexSize = sizeof(uint32_t);
   std::vector<uint16_t> _shortIndices;
-  int _meshVersion = -1;
+  uint64_t _meshVersion = 0;
   int _context = GlDevice::Generation();
 };

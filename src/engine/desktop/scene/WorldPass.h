@@ -19,7 +19,7 @@ class WorldPass {
   /// out in the world with that light, which spares the driver the lamps of each of their vertices.
   struct StillCopies {
     const Mesh* mesh = nullptr;
-    int version = 0;
+    uint64_t version = 0;
     std::vector<Matrix4> places;
     std::vector<Vector4> lampPlaces, lampColors;
     uint32_t lastPicture = 0, pictures = 0;

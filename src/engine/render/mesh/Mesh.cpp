@@ -1,5 +1,12 @@
 #include "engine/render/mesh/Mesh.h"
 
+#include <atomic>
+
+uint64_t Mesh::NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
 void Mesh::Clear() {
   vertices.clear();
   indices.clear();
@@ -7,7 +14,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::Changed() {
-  ++_version;
+  _version = NextVersion();
   _bounds = {};
   _box = {};
   if (vertices.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,9 @@ class Mesh {
   /// Empties the mesh and keeps its memory.
   void Clear();
   void Changed();
-  int Version() const { return _version; }
+  /// Changes with the vertices and indices, and is never the same for two meshes: one made where another was freed
+  /// is not taken for it.
+  uint64_t Version() const { return _version; }
   const BoundingSphere& Bounds() const { return _bounds; }
   /// The lowest and the highest corner of the box along the axes around the vertices.
   const std::array<Vector3, 2>& Box() const { return _box; }
@@ -65,7 +68,9 @@ class Mesh {
   std::unique_ptr<DeviceCopy> deviceCopy;
 
  private:
-  int _version = 0;
+  static uint64_t NextVersion();
+
+  uint64_t _version = NextVersion();
   BoundingSphere _bounds;
   std::array<Vector3, 2> _box;
 };

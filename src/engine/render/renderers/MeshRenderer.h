@@ -67,7 +67,7 @@ class SkinnedMeshRenderer : public MeshRendererBase {
   Ptr<Mesh> _boundMesh;
   std::vector<Ref<SceneObject>> _joints;
   Ptr<Mesh> _reachedMesh;
-  int _reachedVersion = 0;
+  uint64_t _reachedVersion = 0;
   std::vector<float> _reach;
   /// How far a halo's corners lie across the screen from their places, which no scale changes.
   float _haloSpread = 0;
