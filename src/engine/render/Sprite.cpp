@@ -25,15 +25,26 @@ static_assert(std::size(kFilterReach) == Sprite::kMostOutlinedLevel + 1);
 /// An outline that spares less of the area than this is not worth its extra corners.
 constexpr float kLeastSpared = 0.1f;
 
+/// A convex polygon: the four corners of a rectangle and at most one more for each of eight cuts.
+struct Polygon {
+  std::array<Vector2, 12> corners;
+  size_t count = 0;
+
+  std::span<const Vector2> Corners() const { return std::span(corners).first(count); }
+  void Add(Vector2 corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
+};
+
 /// What is left of a convex polygon where the point's product with `normal` is at most `most`.
-std::vector<Vector2> Cut(const std::vector<Vector2>& polygon, Vector2 normal, float most) {
-  std::vector<Vector2> kept;
-  for (size_t index = 0; index < polygon.size(); ++index) {
-    const Vector2 from = polygon[index], to = polygon[(index + 1) % polygon.size()];
+Polygon Cut(const Polygon& polygon, Vector2 normal, float most) {
+  Polygon kept;
+  for (size_t index = 0; index < polygon.count; ++index) {
+    const Vector2 from = polygon.corners[index], to = polygon.corners[(index + 1) % polygon.count];
     const float fromBeyond = Vector2::Dot(from, normal) - most, toBeyond = Vector2::Dot(to, normal) - most;
-    if (fromBeyond <= 0) kept.push_back(from);
+    if (fromBeyond <= 0) kept.Add(from);
     if ((fromBeyond < 0) != (toBeyond < 0) && fromBeyond != 0 && toBeyond != 0)
-      kept.push_back(from + (to - from) * (fromBeyond / (fromBeyond - toBeyond)));
+      kept.Add(from + (to - from) * (fromBeyond / (fromBeyond - toBeyond)));
   }
   return kept;
 }
@@ -134,8 +145,11 @@ Rect Sprite::Uv() const {
 }
 
 std::span<const Vector2> Sprite::Outline(int level) const {
-  std::vector<Vector2>& outline = _outlines[std::clamp(level, 0, kMostOutlinedLevel)];
-  if (!outline.empty()) return outline;
+  level = std::clamp(level, 0, kMostOutlinedLevel);
+  if (!_outlines.empty()) {
+    const size_t start = level == 0 ? 0 : _outlineEnds[level - 1];
+    return std::span(_outlines).subspan(start, _outlineEnds[level] - start);
+  }
   // A grey picture is opaque.
   if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return kWholeArea;
   _texture->RunPendingWrites();
@@ -158,21 +172,36 @@ std::span<const Vector2> Sprite::Outline(int level) const {
   }
   if (least[0] > most[0]) return kWholeArea;
 
+  // Worked out for every mipmap at once, and kept in one block, as a battle meets a sprite's first large particle.
   const float width = float(_area.width), height = float(_area.height);
-  std::vector<Vector2> polygon{{0, 0}, {width, 0}, {width, height}, {0, height}};
-  constexpr Vector2 kWays[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-  for (int way = 0; way < 4; ++way) {
-    // A square of the filter's reach about a centre reaches twice as far along a diagonal.
-    const float reach = kFilterReach[std::clamp(level, 0, kMostOutlinedLevel)] * (way < 2 ? 1 : 2);
-    polygon = Cut(polygon, kWays[way], most[way] + reach);
-    polygon = Cut(polygon, -kWays[way], -(least[way] - reach));
+  std::array<Polygon, kMostOutlinedLevel + 1> outlines;
+  size_t corners = 0;
+  for (int mipmap = 0; mipmap <= kMostOutlinedLevel; ++mipmap) {
+    Polygon& polygon = outlines[mipmap];
+    for (const Vector2 corner : kWholeArea) polygon.Add(corner * Vector2{width, height});
+    constexpr Vector2 kWays[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (int way = 0; way < 4; ++way) {
+      // A square of the filter's reach about a centre reaches twice as far along a diagonal.
+      const float reach = kFilterReach[mipmap] * (way < 2 ? 1 : 2);
+      polygon = Cut(polygon, kWays[way], most[way] + reach);
+      polygon = Cut(polygon, -kWays[way], -(least[way] - reach));
+    }
+    if (TwiceArea(polygon.Corners()) > 2 * (1 - kLeastSpared) * width * height) {
+      polygon.count = 0;
+      for (const Vector2 corner : kWholeArea) polygon.Add(corner);
+    } else {
+      for (Vector2& corner : std::span(polygon.corners).first(polygon.count))
+        corner = {corner.x / width, corner.y / height};
+    }
+    corners += polygon.count;
   }
-  if (TwiceArea(polygon) > 2 * (1 - kLeastSpared) * width * height) {
-    outline.assign(kWholeArea.begin(), kWholeArea.end());
-  } else {
-    for (const Vector2 corner : polygon) outline.push_back({corner.x / width, corner.y / height});
+  _outlines.reserve(corners);
+  for (int mipmap = 0; mipmap <= kMostOutlinedLevel; ++mipmap) {
+    _outlines.insert(_outlines.end(), outlines[mipmap].corners.begin(),
+                     outlines[mipmap].corners.begin() + outlines[mipmap].count);
+    _outlineEnds[mipmap] = uint8_t(_outlines.size());
   }
-  return outline;
+  return Outline(level);
 }
 
 Vector2 Sprite::Size() const { return {_area.width / _pixelsPerUnit, _area.height / _pixelsPerUnit}; }

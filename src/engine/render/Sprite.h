@@ -54,5 +54,7 @@ class Sprite {
   PixelRect _area;
   SpriteBorder _border;
   float _pixelsPerUnit;
-  mutable std::array<std::vector<Vector2>, kMostOutlinedLevel + 1> _outlines;
+  /// The outlines for each mipmap one after the other, and where each ends; empty until the first is asked for.
+  mutable std::vector<Vector2> _outlines;
+  mutable std::array<uint8_t, kMostOutlinedLevel + 1> _outlineEnds{};
 };
