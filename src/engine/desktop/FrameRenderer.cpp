@@ -29,7 +29,7 @@ FrameRenderer::FrameRenderer() {
 FrameRenderer::~FrameRenderer() { DrawList::drawNow = nullptr; }
 
 void FrameRenderer::Draw(int width, int height) {
-  _device.BeginFrame(width, height);
+  _device.BeginFrame(width, height, SceneRenderer::CoversFrame());
   // The canvases' triangles are gathered while the driver rasterises the world.
   _sceneRenderer.DrawCameras([this] {
     _drawList.Begin(Screen::Size());

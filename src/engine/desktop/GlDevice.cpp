@@ -257,13 +257,13 @@ bool GlDevice::IsAlive() { return contextAlive; }
 
 int GlDevice::Generation() { return contextCount; }
 
-void GlDevice::BeginFrame(int width, int height) {
+void GlDevice::BeginFrame(int width, int height, bool covered) {
   if (!_frame || _frame->Width() != width || _frame->Height() != height) {
     _frame = std::make_unique<RenderTarget>(width, height);
   }
   traffic = {};
   BindTarget(nullptr);
-  ClearToBlack();
+  if (!covered) ClearToBlack();
 }
 
 void GlDevice::Present(PixelRect area) {

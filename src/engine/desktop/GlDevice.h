@@ -69,8 +69,9 @@ class GlDevice {
   /// Counts the contexts made so far: a copy made in an earlier one holds names that mean nothing in this one.
   static int Generation();
 
-  /// Starts a frame of this many pixels, which may be fewer than Screen::Size(), and clears it.
-  void BeginFrame(int width, int height);
+  /// Starts a frame of this many pixels, which may be fewer than Screen::Size(), and clears it unless whatever is drawn
+  /// first gives every pixel a colour of its own.
+  void BeginFrame(int width, int height, bool covered = false);
   /// The frame's picture so far, with depth and stencil.
   RenderTarget& Frame() { return *_frame; }
   /// Copies the frame into `area` of the window and blacks out the rest.

@@ -48,6 +48,13 @@ void SceneRenderer::DrawCameras(const std::function<void()>& meanwhile) {
   if (!waited) meanwhile();
 }
 
+bool SceneRenderer::CoversFrame() {
+  for (const Camera* camera : Camera::InDrawingOrder()) {
+    if (!camera->target) return camera->clearMode != ClearMode::DepthOnly;
+  }
+  return false;
+}
+
 RenderTarget& SceneRenderer::Scratch(int width, int height) {
   // A warm-up draws a hundred small pictures, and the driver may keep the storage of every target it was given for a
   // while after it is gone, which made what a process holds differ by tens of megabytes from run to run.

@@ -15,6 +15,9 @@ class SceneRenderer {
   /// Runs `meanwhile`, which must not call GL, once: while the driver rasterises the first picture that an effect
   /// reads, before the wait for it, or else after the last camera.
   void DrawCameras(const std::function<void()>& meanwhile);
+  /// Whether the first camera that draws onto the frame gives each of its pixels a colour, clearing it or drawing its
+  /// caught picture over it whole, so that the frame needs no clearing of its own.
+  static bool CoversFrame();
 
  private:
   /// Calls `meanwhile`, when given, if the picture is caught for its effects, and then says true.
