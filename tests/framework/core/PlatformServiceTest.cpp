@@ -23,6 +23,13 @@ struct FakeService : IQvPlatform {
 
 class PlatformService : public FrameworkTest {
  protected:
+  // The game picks its service and its board once in a run; a test before may have installed a fake one and named a
+  // board.
+  PlatformService() {
+    QvPlatform::_platformActivated = nullptr;
+    QvPlatform_LeaderBoardViewer::SetLeaderboardID("");
+  }
+
   static Ptr<FakeService> Install() {
     const auto service = New<FakeService>();
     QvPlatform::_platformActivated = service;

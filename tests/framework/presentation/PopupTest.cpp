@@ -46,6 +46,7 @@ struct Hooks : GameHooks {
 class Popups : public FrameworkTest {
  protected:
   Popups() {
+    calls.clear();
     GameHooks::Install(hooks);
     Define("Page", "");
     Define("Box", "_isFullscreenPopup='false'");
@@ -269,6 +270,7 @@ TEST_F(ControlAddOns, AButtonSwellsAndSettlesAndTintsItsGraphics) {
 }
 
 TEST_F(ControlAddOns, ATyperShowsWholeSyllables) {
+  calls.clear();
   const Ref<SceneObject> object = Spawn("<Template as='Text' text='unseen'><TextTyper _targetText='.'/></Template>");
   object->GetComponent<TextTyper>()->SetTextType(
       "밤a", [](std::string typed) { calls.push_back(typed); }, [] { calls.push_back("end"); });

@@ -44,6 +44,7 @@ class SceneSingleton : public Qv::LocalBehaviour<SceneSingleton> {
 DEFINE_COMPONENT(SceneSingleton)
 
 TEST(Singleton, IsTickedInTheOrderOfCreationAndReleasedInReverse) {
+  story.clear();
   Letter<'B'>::Instance();
   Qv::SingletonContainer::Update(0);
   Qv::SingletonContainer::Release();

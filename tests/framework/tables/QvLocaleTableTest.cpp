@@ -55,7 +55,10 @@ TEST(QvLocaleTable, SettlesParticlesOnlyOnRequest) {
 
 TEST(QvLocaleTable, SystemTextsComeFirstAndTheSheetJoinsThem) {
   static int changes = 0;
-  QvLocaleTable::onLanguageChanged.Add(+[] { ++changes; });
+  [[maybe_unused]] static const bool listening = [] {
+    QvLocaleTable::onLanguageChanged.Add(+[] { ++changes; });
+    return true;
+  }();
   QvLocaleTable::AddExtraLocales(Korean, {{"Retry", "재시도"}, {"Quit", "종료"}, {"OnlyKorean", "한"}});
   QvLocaleTable::AddExtraLocales(English, {{"Retry", "Retry now"}, {"Quit", "Leave"}, {"OnlyEnglish", "one"}});
   EXPECT_EQ(QvLocaleTable::GetLocalstring("Retry"), "재시도");

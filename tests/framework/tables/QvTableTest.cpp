@@ -68,6 +68,7 @@ TEST(QvTable, ReadsASheetMadeByAnotherProgram) {
 }
 
 TEST(QvTable, ReplaysTheFuzzCorpusAndRefusesEveryTruncation) {
+  UseTestKeys();
   const auto corpus = Files::List("tests/fuzz/corpus/Sheet");
   ASSERT_FALSE(corpus.empty());
   for (const Files::Path& file : corpus) {

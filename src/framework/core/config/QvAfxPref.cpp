@@ -81,6 +81,17 @@ void QvAfxPref::LoadAfxPref() {
   _afxPrefLoaded = true;
 }
 
+void QvAfxPref::Forget() {
+  _sound_EnableAll = _sound_EnableBGM = _sound_EnableSFX = true;
+  _sound_VolumeAll = _defaultSystemVolme;
+  _sound_VolumeBGM = _defaultBGMVolme;
+  _sound_VolumeSFX = _defaultSFXVolme;
+  _quality = kQualityNotRead;
+  _resolutionWidth = _resolutionHeight = 0;
+  _waitingForSceneChange = false;
+  _afxPrefLoaded = false;
+}
+
 void QvAfxPref::LoadSound() {
   GetPref("SEA", _sound_EnableAll, true);
   GetPref("SEB", _sound_EnableBGM, true);

@@ -51,6 +51,8 @@ class QvAfxPref {
   /// Does nothing before the first load, so that defaults never overwrite what is stored.
   static void SaveAfxPref();
   static void LoadAfxPref();
+  /// Forgets what was loaded and set, as a program starts.
+  static void Forget();
 
   static inline Event<> onChangeVolume_All, onChangeVolume_BGM, onChangeVolume_SFX;
   static inline Event<> onChangeEnable_All, onChangeEnable_BGM, onChangeEnable_SFX;

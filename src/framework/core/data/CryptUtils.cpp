@@ -73,6 +73,11 @@ void SetKeys(const Keys& keys) {
   ciphers = std::make_shared<Ciphers>(keys);
 }
 
+void ForgetKeys() {
+  const std::lock_guard lock(ciphersLock);
+  ciphers = nullptr;
+}
+
 Bytes Password() { return Current()->password; }
 
 Bytes EncryptBytesToBytes(ByteView plain) { return Current()->container.Encrypt(Extention_ByteArray::Compress(plain)); }

@@ -27,6 +27,8 @@ struct Keys {
 
 /// Without this call the keys come from the built-in resources on first use.
 void SetKeys(const Keys& keys);
+/// Forgets the keys that were set, so that the next use takes the build's again.
+void ForgetKeys();
 Bytes Password();
 
 /// The container: the plain length and a gzip member, under AES-128-CBC.

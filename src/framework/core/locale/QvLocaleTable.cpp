@@ -141,6 +141,8 @@ void QvLocaleTable::Initialize() {
 
 bool QvLocaleTable::Initialized() { return _container._initialized; }
 
+void QvLocaleTable::Forget() { _container = {}; }
+
 void QvLocaleTable::AddExtraLocales(SystemLanguage eLang, const std::map<std::string, std::string>& vKeyText) {
   if (FindLanguage(eLang)) return;
   LoadedLanguage added{eLang, 1};

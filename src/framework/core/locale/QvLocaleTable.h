@@ -23,6 +23,8 @@ class QvLocaleTable {
   /// Loads the locale sheets from the table registry, once. Their texts win over those added before.
   static void Initialize();
   static bool Initialized();
+  /// Forgets every text and language, as a program starts, so that the next `Initialize` reads the tables again.
+  static void Forget();
   /// Adds a language from the system texts, which are needed before any sheet is there.
   static void AddExtraLocales(SystemLanguage eLang, const std::map<std::string, std::string>& vKeyText);
 

@@ -29,6 +29,8 @@ const QvTableSettings& QvTableSettings::Get() {
 
 void QvTableSettings::Set(QvTableSettings settings) { current = std::move(settings); }
 
+void QvTableSettings::Forget() { current.reset(); }
+
 std::string QvTableSettings::ToJsonText() const {
   const Json sheets = Json::Array({_userTableSettings.begin(), _userTableSettings.end()});
   return Json::Object({{"folder", _tableFileFolder}, {"localeKey", _table_LocalstringKey}, {"sheets", sheets}}).Dump();

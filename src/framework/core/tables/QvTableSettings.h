@@ -18,6 +18,8 @@ struct QvTableSettings {
   /// Read from the resources on first use.
   static const QvTableSettings& Get();
   static void Set(QvTableSettings settings);
+  /// Forgets the settings set or read, so that the next use reads them again.
+  static void Forget();
 
   std::string ToJsonText() const;
 };
