@@ -525,6 +525,59 @@ TEST_F(SceneDrawingTest, WhatTheDeviceHeldForAScenesObjectsGoesWithTheScene) {
   EXPECT_GT(*programsOfAScene, programs);
 }
 
+// A loaded mesh that the next scene does not use goes with its copies on the device once that scene has come, and one
+// that both use stays as it was and is not made again. One that a template holds stays loaded, off the device.
+TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
+  for (const std::string name : {"Both", "FirstOnly", "Held"})
+    Resources::Provide("Meshes/Test/" + name + ".xml", "<Mesh><Box/></Mesh>");
+  const auto scene = [](std::vector<std::string> meshes) {
+    std::string text =
+        R"(<Scene><Object position="0 0 -10"><Camera orthographic="true" orthographicSize="3"/></Object>)";
+    for (const std::string& mesh : meshes)
+      text += R"(<Object><MeshRenderer mesh="Test/)" + mesh + R"(" material="Unlit"/></Object>)";
+    return text + "</Scene>";
+  };
+  Resources::Provide("Scenes/Empty.xml", scene({}));
+  Resources::Provide("Scenes/First.xml", scene({"Both", "FirstOnly", "Held"}));
+  Resources::Provide("Scenes/Second.xml", scene({"Both"}));
+  // The device copy of whichever form the box is drawn in.
+  const auto onDevice = [](const Ptr<Mesh>& mesh) {
+    const DeviceCopy* copy = nullptr;
+    for (const Ptr<Mesh>& form : {mesh, mesh->coarse, mesh->plain, mesh->coarse ? mesh->coarse->plain : nullptr}) {
+      if (form && form->deviceCopy) copy = form->deviceCopy.get();
+    }
+    return copy;
+  };
+  const auto enter = [this](const std::string& name) {
+    Scene::Load(name);
+    Step();
+    Draw();
+    return GlDevice::Objects().geometries;
+  };
+
+  const int empty = enter("Empty");
+  const Ptr<Mesh> held = Mesh::Load("Test/Held");
+  const int first = enter("First");
+  const std::weak_ptr<Mesh> both = Mesh::Load("Test/Both").Shared(), firstOnly = Mesh::Load("Test/FirstOnly").Shared();
+  const DeviceCopy* const copyOfBoth = onDevice(both.lock());
+  ASSERT_TRUE(copyOfBoth);
+  ASSERT_TRUE(onDevice(held));
+  const int second = enter("Second");
+  EXPECT_TRUE(firstOnly.expired());
+  EXPECT_EQ(Mesh::Load("Test/Both").Get(), both.lock().get());
+  EXPECT_EQ(onDevice(both.lock()), copyOfBoth);
+  EXPECT_EQ(Mesh::Load("Test/Held"), held);
+  EXPECT_FALSE(onDevice(held));
+  EXPECT_GT(second, empty);
+  EXPECT_EQ(first - empty, 3 * (second - empty));
+  EXPECT_EQ(enter("Empty"), empty);
+  EXPECT_TRUE(both.expired());
+  // The unit shapes stay, as code asks for them at any moment.
+  const std::weak_ptr<Mesh> box = Mesh::Load("Box").Shared();
+  enter("First");
+  EXPECT_FALSE(box.expired());
+}
+
 TEST_F(SceneDrawingTest, EveryFigureHasPortraitsThatFillTheirFrames) {
   const std::vector<std::string> figures = Resources::List("Meshes/Figures");
   ASSERT_FALSE(figures.empty());

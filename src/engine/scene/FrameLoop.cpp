@@ -44,7 +44,7 @@ void FrameLoop::Step(float realSeconds, const std::function<void()>& draw) {
   Routines::ResumeAtEndOfFrame();
   Lifecycle::DestroyDue();
   Run(FramePhase::End);
-  Lifecycle::FreeBuried();
+  if (Lifecycle::FreeBuried()) Run(FramePhase::SceneLeft);
 }
 
 void FrameLoop::AdvanceClocks(float realSeconds) {

@@ -12,6 +12,7 @@ enum class FramePhase {
   Effects,    ///< Particles, trails, sound.
   Layout,     ///< Then drawing, end-of-frame routines, and destruction.
   End,
+  SceneLeft,  ///< In a frame that loaded a scene in place of the others, once their objects are freed.
   Count,
 };
 

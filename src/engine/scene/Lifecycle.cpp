@@ -26,6 +26,7 @@ struct State {
   std::vector<Component*> worklist;
   std::vector<std::unique_ptr<Tracked>> buried;
   size_t buriedToFree = 0;
+  bool sceneChanged = false;
 };
 
 // Never destroyed: what is left at exit may refer to statics that are gone by then.
@@ -261,12 +262,16 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::Bury(std::unique_ptr<Tracked> destroyed) { TheState().buried.push_back(std::move(destroyed)); }
 
-void Lifecycle::MarkSceneChange() { TheState().buriedToFree = TheState().buried.size(); }
+void Lifecycle::MarkSceneChange() {
+  TheState().buriedToFree = TheState().buried.size();
+  TheState().sceneChanged = true;
+}
 
-void Lifecycle::FreeBuried() {
+bool Lifecycle::FreeBuried() {
   State& state = TheState();
   const size_t count = std::exchange(state.buriedToFree, 0);
   // One by one, since a destructor may bury something else.
   for (size_t i = 0; i < count; ++i) std::unique_ptr<Tracked>(std::move(state.buried[i])).reset();
   state.buried.erase(state.buried.begin(), state.buried.begin() + static_cast<ptrdiff_t>(count));
+  return std::exchange(state.sceneChanged, false);
 }

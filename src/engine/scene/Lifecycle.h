@@ -30,7 +30,8 @@ class Lifecycle {
   static void Bury(std::unique_ptr<Tracked> destroyed);
   /// Whatever has been buried so far is freed when this frame ends.
   static void MarkSceneChange();
-  static void FreeBuried();
+  /// True when what it freed ends a scene change.
+  static bool FreeBuried();
 
  private:
   static void CollectChanges(SceneObject& object, bool parentActive);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/renderers/MeshOutline.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
 /// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
 /// those not drawn in as many more are forgotten.
 constexpr uint32_t kStillPictures = 8, kForgottenAfter = 120;
+
+std::vector<WorldPass*>& LivePasses() {
+  static auto& passes = *new std::vector<WorldPass*>;
+  return passes;
+}
+
+const FrameSystem kForgetStillCopies(FramePhase::SceneLeft, WorldPass::ForgetStillCopies);
 
 /// Whether a frame without grading draws the kind without it, which spares the driver as much work on each of its
 /// pixels as on a surface's: the stream covers a battle's picture several times over where its effects gather.
@@ -121,6 +129,16 @@ bool Compact(const Matrix4& joint, std::span<Vector4, 2> rows) {
 }
 
 }  // namespace
+
+WorldPass::WorldPass(GlDevice& device, Shaders& shaders) : _device(device), _shaders(shaders) {
+  LivePasses().push_back(this);
+}
+
+WorldPass::~WorldPass() { std::erase(LivePasses(), this); }
+
+void WorldPass::ForgetStillCopies() {
+  for (WorldPass* pass : LivePasses()) pass->_still.clear();
+}
 
 void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool prepare) {
   _queue = &queue;

@@ -6,7 +6,13 @@
 /// Draws one render queue into the bound frame buffer.
 class WorldPass {
  public:
-  WorldPass(GlDevice& device, Shaders& shaders) : _device(device), _shaders(shaders) {}
+  WorldPass(GlDevice& device, Shaders& shaders);
+  ~WorldPass();
+  WorldPass(const WorldPass&) = delete;
+  WorldPass& operator=(const WorldPass&) = delete;
+
+  /// Frees what every pass laid out in the light of the scenes that have gone, once another has replaced them.
+  static void ForgetStillCopies();
 
   /// With `grade`, the colours are graded as they are written, as the post pass would grade the picture. A picture
   /// drawn only to `prepare` draws what stands still both as it is first drawn and as it is drawn once it stands still.

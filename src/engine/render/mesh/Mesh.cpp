@@ -29,3 +29,10 @@ void Mesh::Changed() {
   _bounds = {(low + high) / 2, Vector3::Distance(low, high) / 2};
   _box = {low, high};
 }
+
+void Mesh::ForgetDeviceCopies() {
+  deviceCopy = nullptr;
+  for (const Ptr<Mesh>& form : {middle, coarse, shadow, plain, halo}) {
+    if (form) form->ForgetDeviceCopies();
+  }
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,16 @@ class Mesh {
   /// The mesh that content/meshes/ADDRESS.xml describes, or one of the unit shapes "Box", "Ball", "Quad" (upright,
   /// facing -z) and "Plane" (flat). Everyone shares it. Null, with an error logged, when it is missing or malformed.
   static Ptr<Mesh> Load(std::string_view address);
+  /// Lets go of the loaded meshes that nothing else holds, with their copies on the device, and of the device copies of
+  /// the others that are not among `inUse`. For when a scene has replaced the last one, with what its renderers hold,
+  /// so that what a battle loaded goes with the battle.
+  static void ForgetUnused(std::span<const Mesh* const> inUse);
 
   /// Empties the mesh and keeps its memory.
   void Clear();
   void Changed();
+  /// Frees its own and its forms' copies on the device, which are made again as they are drawn.
+  void ForgetDeviceCopies();
   /// Changes with the vertices and indices, and is never the same for two meshes: one made where another was freed
   /// is not taken for it.
   uint64_t Version() const { return _version; }

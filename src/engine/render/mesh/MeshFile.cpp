@@ -443,13 +443,33 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
   }
 }
 
+namespace {
+
+std::unordered_map<std::string, Ptr<Mesh>>& Loaded() {
+  static auto& loaded = *new std::unordered_map<std::string, Ptr<Mesh>>;
+  return loaded;
+}
+
+}  // namespace
+
 Ptr<Mesh> Mesh::Load(std::string_view address) {
-  static std::unordered_map<std::string, Ptr<Mesh>> loaded;
-  Ptr<Mesh>& mesh = loaded[Strings::ToLower(address)];
+  Ptr<Mesh>& mesh = Loaded()[Strings::ToLower(address)];
   try {
     if (!mesh) mesh = MeshFile::Build(address, MeshFile::ReadResource);
   } catch (const DataError& error) {
     Log::Error(std::string("[Mesh] ") + error.what());
   }
   return mesh;
+}
+
+void Mesh::ForgetUnused(std::span<const Mesh* const> inUse) {
+  std::erase_if(Loaded(), [&](const auto& entry) {
+    const auto& [address, mesh] = entry;
+    // The unit shapes cost nothing to keep, and code asks for them at any time.
+    if (!mesh || address == "box" || address == "ball" || address == "plane" || address == "quad") return !mesh;
+    if (mesh.Shared().use_count() == 1) return true;
+    // Held by a template, which lends it to whatever is made from it later.
+    if (std::ranges::find(inUse, mesh.Get()) == inUse.end()) mesh->ForgetDeviceCopies();
+    return false;
+  });
 }

@@ -3,12 +3,23 @@
 #include "base/Log.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/renderers/MeshOutline.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
 
 DEFINE_COMPONENT(MeshRendererBase)
 DEFINE_COMPONENT(MeshRenderer)
 DEFINE_COMPONENT(SkinnedMeshRenderer)
 
 namespace {
+
+// What the renderers of the scene that has come hold stays loaded and on the device; the rest of the loaded meshes
+// leaves the device, and leaves memory too unless a template holds it.
+const FrameSystem kForgetUnusedMeshes(FramePhase::SceneLeft, [] {
+  std::vector<const Mesh*> inUse;
+  for (const Ref<MeshRendererBase> renderer : Scene::FindComponents<MeshRendererBase>(true))
+    inUse.push_back(renderer->mesh.Get());
+  Mesh::ForgetUnused(inUse);
+});
 
 /// How far a figure's limbs and weapon reach from any of its joints, before scaling.
 constexpr float kFigureReach = 2.2f;
