@@ -65,6 +65,9 @@ class QvConsoleOrderContainer {
   static bool ChangeConsoleVar(std::string_view szConsole, int nValue);
   static bool ChangeConsoleVar(std::string_view szConsole, float fValue);
 
+  /// Forgets every command, as a program starts, so that each word may be taken again.
+  static void Forget() { _registedOrders.clear(); }
+
  private:
   static inline std::vector<Ptr<QvConsoleOrder>> _registedOrders;
 };
@@ -80,6 +83,8 @@ class QvDebugFeatureContainer {
   static void RegistDebugFeature(std::string szSubject, std::string szOrder) {
     _registedOrders.push_back({std::move(szSubject), std::move(szOrder)});
   }
+  /// Forgets every feature, as a program starts.
+  static void Forget() { _registedOrders.clear(); }
 
  private:
   static inline std::vector<QvDebugFeatureOrder> _registedOrders;

@@ -120,6 +120,8 @@ Vector3 SlerpPivot(Vector3 vPivot, Vector3 vA, Vector3 vB, float fT);
 /// were taken at the same time.
 bool LinearAcceleration(Vector3& vector, Vector3 position, int samples);
 bool AngularAcceleration(Vector3& vector, Quaternion rotation, int samples);
+/// Empties both windows, as a program starts, so that the next call's window takes its length afresh.
+void ForgetAccelerationSamples();
 
 }  // namespace MathUtils
 }  // namespace Qv

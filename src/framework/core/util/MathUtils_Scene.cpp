@@ -47,6 +47,9 @@ class SampleWindow {
   int64_t _taken = 0;
 };
 
+SampleWindow<Vector3> positionRegister;
+SampleWindow<Quaternion> rotationRegister;
+
 Vector3 OnScreen(Vector3 point) { return QvFramework::LastCamera()->WorldToScreenPoint(point); }
 
 void SetWorldPose(Ref<SceneObject> object, Vector3 position, Quaternion rotation) {
@@ -114,16 +117,19 @@ Vector3 ScreenPointEdgeClamp(Vector2 screenPos, float edgeBuffer, float& angleDe
 }
 
 bool LinearAcceleration(Vector3& vector, Vector3 position, int samples) {
-  static SampleWindow<Vector3> positionRegister;
   return positionRegister.Estimate(vector, position, samples,
                                    [](Vector3 from, Vector3 to, float seconds) { return (to - from) / seconds; });
 }
 
 bool AngularAcceleration(Vector3& vector, Quaternion rotation, int samples) {
-  static SampleWindow<Quaternion> rotationRegister;
   return rotationRegister.Estimate(vector, rotation, samples, [](Quaternion from, Quaternion to, float seconds) {
     return RotDiffToSpeedVec(SubtractRotation(to, from), seconds);
   });
+}
+
+void ForgetAccelerationSamples() {
+  positionRegister = {};
+  rotationRegister = {};
 }
 
 }  // namespace Qv::MathUtils

@@ -23,6 +23,11 @@ float GetPreGeneratedRandom(std::optional<int> seed) {
   return randFloat[randFloatCurrentIndex];
 }
 
+void ForgetPreGeneratedRandoms() {
+  randFloat.clear();
+  randFloatCurrentIndex = kPreGeneratedCount - 1;
+}
+
 // Braces fix the order of the draws.
 Vector2 GetVector2(bool negativeX, bool negativeY) {
   return Vector2{Range(1.0f, negativeX), Range(1.0f, negativeY)}.Normalized();

@@ -30,6 +30,8 @@ T Array(const std::vector<T>& vArray) {
 /// The next of a hundred values from 0 to 1 that are drawn once and then repeat. A seed in the first call reseeds the
 /// global generator; later seeds are ignored.
 float GetPreGeneratedRandom(std::optional<int> seed = std::nullopt);
+/// Forgets the hundred values, as a program starts, so that the next call draws them again.
+void ForgetPreGeneratedRandoms();
 
 // Unit vectors; an axis is negative only where its flag allows.
 Vector2 GetVector2(bool negativeX = true, bool negativeY = true);
