@@ -14,6 +14,8 @@ constexpr float kRestingGap = 0.01f;
 constexpr float kMinHalfSize = 0.001f;
 constexpr float kMaxCoordinate = 1e5f;
 constexpr float kMaxRayLength = 2000;
+/// A figure in a crowd touches a few others and the regions it stands in.
+constexpr size_t kContactsPerCollider = 4;
 
 /// Counts the changes that may give a collider another body: a body made, or a tree with colliders moved elsewhere.
 /// A body that is destroyed shows itself, since references to it then test false.
@@ -151,6 +153,7 @@ void CollisionWorld::KeepRoomFor(int colliders) {
   auto& spare = _bullet->spare;
   while (spare.size() < static_cast<size_t>(std::max(colliders, 0))) spare.push_back(std::make_unique<Proxy>());
   _bullet->proxies.reserve(_bullet->proxies.size() + spare.size());
+  _bullet->contacts.KeepRoomFor(_bullet->proxies.capacity() * kContactsPerCollider);
 }
 
 void CollisionWorld::Add(Collider& collider) {

@@ -15,7 +15,8 @@ class CollisionWorld {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  /// Makes room for so many colliders to be enabled later without allocating for them, beside those enabled now.
+  /// Makes room for so many colliders to be enabled later, and for their contacts, without allocating for them, beside
+  /// those enabled now.
   void KeepRoomFor(int colliders);
   /// Finds the contacts, pushes free bodies out of solids, and reports what began and ended.
   void Step();

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "base/Log.h"
@@ -24,15 +29,33 @@ class ContactTracker {
     }
   }
 
+  /// Makes room for so many contacts in a step without allocating for them.
+  void KeepRoomFor(size_t contacts) {
+    for (auto* list : {&_now, &_before}) list->reserve(contacts);
+    _changes.reserve(contacts);
+    _index.reserve(IndexSize(contacts));
+  }
+
   void FinishStep() {
     std::erase_if(_before, [](const Contact& contact) { return contact.forgotten; });
-    std::ranges::sort(_now, {}, &Contact::order);
-    for (const Contact& contact : _before) {
-      if (!Lists(_now, contact)) Report(contact, contact.exit);
+    // Nearly all contacts go on from one step to the next, so what ended and what began are found through an index of
+    // each step's, and only they are sorted.
+    _changes.clear();
+    Index(_now);
+    for (uint32_t i = 0; i < _before.size(); ++i) {
+      if (!Lists(_now, _before[i])) _changes.push_back(i);
     }
-    for (const Contact& contact : _now) {
-      if (!Lists(_before, contact)) Report(contact, contact.enter);
+    const size_t ended = _changes.size();
+    Index(_before);
+    for (uint32_t i = 0; i < _now.size(); ++i) {
+      if (!Lists(_before, _now[i])) _changes.push_back(i);
     }
+    const std::span<uint32_t> exits = std::span(_changes).first(ended), entries = std::span(_changes).subspan(ended);
+    std::ranges::sort(exits, {}, [&](uint32_t i) { return _before[i].order; });
+    std::ranges::sort(entries, {}, [&](uint32_t i) { return _now[i].order; });
+    // Hooks may forget contacts meanwhile, which only marks them.
+    for (const uint32_t i : exits) Report(_before[i], _before[i].exit);
+    for (const uint32_t i : entries) Report(_now[i], _now[i].enter);
     _before.swap(_now);
     _now.clear();
   }
@@ -47,10 +70,29 @@ class ContactTracker {
     bool forgotten = false;
   };
 
-  static bool Lists(const std::vector<Contact>& contacts, const Contact& contact) {
-    const auto found = std::ranges::lower_bound(contacts, contact.order, {}, &Contact::order);
-    return found != contacts.end() && found->order == contact.order && found->enter == contact.enter;
+  static size_t IndexSize(size_t contacts) { return std::bit_ceil(2 * contacts + 1); }
+
+  /// An open table from the orders of the contacts to their places in the list, each one more than it; a step touches
+  /// each pair once.
+  void Index(const std::vector<Contact>& contacts) {
+    _index.assign(IndexSize(contacts.size()), 0);
+    for (uint32_t i = 0; i < contacts.size(); ++i) {
+      size_t slot = Slot(contacts[i].order);
+      while (_index[slot] != 0) slot = (slot + 1) & (_index.size() - 1);
+      _index[slot] = i + 1;
+    }
   }
+
+  /// Whether the list that was indexed last holds the contact.
+  bool Lists(const std::vector<Contact>& contacts, const Contact& contact) const {
+    for (size_t slot = Slot(contact.order); _index[slot] != 0; slot = (slot + 1) & (_index.size() - 1)) {
+      const Contact& listed = contacts[_index[slot] - 1];
+      if (listed.order == contact.order) return listed.enter == contact.enter;
+    }
+    return false;
+  }
+
+  size_t Slot(uint64_t order) const { return (order * 0x9E3779B97F4A7C15ull >> 32) & (_index.size() - 1); }
 
   static void Report(const Contact& contact, Hook hook) {
     if (contact.forgotten) return;
@@ -60,11 +102,36 @@ class ContactTracker {
 
   static void Tell(Ref<Shape> shape, Hook hook, Ref<Shape> other) {
     for (int i = 0; shape && other && i < shape->Object()->ComponentCount(); ++i) {
-      auto* listener = dynamic_cast<ContactListener*>(shape->Object()->ComponentAt(i).Get());
+      Component* component = shape->Object()->ComponentAt(i).Get();
+      if (!component || !MayListen(*component)) continue;
+      auto* listener = dynamic_cast<ContactListener*>(component);
       if (listener) Guarded("a contact", [&] { (listener->*hook)(other); });
     }
   }
 
+  /// Whether components of this one's class hear of contacts. A cast costs more than the rest of a report, and most of
+  /// a figure's components are of a few classes that never listen, so the answer is kept for each class.
+  static bool MayListen(const Component& component) {
+    struct Known {
+      const std::type_info* type = nullptr;
+      bool listens = false;
+    };
+    static std::array<Known, 256> known;
+    const std::type_info* type = &typeid(component);
+    const size_t start = (reinterpret_cast<uintptr_t>(type) >> 3) % known.size();
+    for (size_t probe = 0; probe < known.size(); ++probe) {
+      Known& slot = known[(start + probe) % known.size()];
+      if (slot.type == type) return slot.listens;
+      if (slot.type) continue;
+      slot = {type, dynamic_cast<const ContactListener*>(&component) != nullptr};
+      return slot.listens;
+    }
+    return true;
+  }
+
   std::vector<Contact> _before;
   std::vector<Contact> _now;
+  std::vector<uint32_t> _index;
+  /// The contacts that ended, by their places in `_before`, and then those that began, by theirs in `_now`.
+  std::vector<uint32_t> _changes;
 };

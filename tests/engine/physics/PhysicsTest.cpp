@@ -63,6 +63,21 @@ TEST_F(PhysicsTest, ATurnedTriggerReportsEachEntryAndExitOnce) {
   EXPECT_THAT(Heard(region), ElementsAre("enter Ivan"));
 }
 
+TEST_F(PhysicsTest, ACrowdEntersAndLeavesInTheOrderItAppearedAndTheExitsComeFirst) {
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="4"/>)");
+  std::vector<Ref<SceneObject>> crowd;
+  for (const std::string name : {"A", "B", "C", "D", "E", "F"}) crowd.push_back(Figure(name, {0, 0, 10}));
+  const auto place = [&](std::string_view inside) {
+    for (const auto& figure : crowd)
+      figure->SetPosition({0, 0, inside.find(figure->Name()) != std::string_view::npos ? 0.0f : 10.0f});
+    return Heard(region);
+  };
+  EXPECT_THAT(place("FDB"), ElementsAre("enter B", "enter D", "enter F"));
+  EXPECT_THAT(place("ECB"), ElementsAre("exit D", "exit F", "enter C", "enter E"));
+  EXPECT_THAT(place("ECB"), IsEmpty());
+  EXPECT_THAT(place(""), ElementsAre("exit B", "exit C", "exit E"));
+}
+
 TEST_F(PhysicsTest, WhatIsActivatedInsideEntersAgain) {
   const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="8"/>)");
   const auto figure = Figure("Ivan", {});
