@@ -24,6 +24,7 @@ struct NavAgent::Walker {
   NavAgent* agent;
   Vector3 position;
   float radius;
+  int priority;
   /// What it would walk if it were alone, and what it did walk at its last speed.
   Vector3 step;
   Vector3 lastStep;
@@ -60,18 +61,31 @@ void NavAgent::Attach() {
     }
   }
   if (!_path) return;
-  const Vector3 position = Object()->Position();
+  // Nearly every frame's questions find the object where the agent left it and the ground as it was.
+  SceneObject& object = *Object();
+  const Vector3 position = object.Position();
   if (levelChanged || position != _lastPosition) {
     _path->Place(position, kAttachReach);
   } else {
     _path->Revalidate();
   }
-  PlaceObject();
+  PlaceObject(object, position);
 }
 
 void NavAgent::PlaceObject() {
-  if (_path->IsPlaced() && _path->Position() != Object()->Position()) Object()->SetPosition(_path->Position());
-  _lastPosition = Object()->Position();
+  SceneObject& object = *Object();
+  PlaceObject(object, object.Position());
+}
+
+void NavAgent::PlaceObject(SceneObject& object, Vector3 position) {
+  if (_path->IsPlaced()) {
+    const Vector3 placed = _path->Position();
+    if (placed != position) {
+      object.SetPosition(placed);
+      position = object.Position();
+    }
+  }
+  _lastPosition = position;
 }
 
 bool NavAgent::IsOnNavMesh() {
@@ -131,22 +145,24 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   neighbours.clear();
   for (const uint32_t index : nearby) {
     const Walker& other = crowd[index];
-    if (other.agent->avoidancePriority > agent.avoidancePriority) continue;
+    if (other.priority > walker.priority) continue;
     const Vector3 toOther = (other.position - walker.position).WithY(0);
     const float contact = walker.radius + other.radius;
+    const float distance = toOther.Magnitude();
     // Agents that were spawned on one spot fan out, each its own way.
     const float place = static_cast<float>(&walker - crowd.data());
     const Vector3 toward = toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward()
-                                                : toOther.Normalized();
-    neighbours.push_back({&other, toward, toOther.Magnitude() - contact});
+                                                : (distance > 1e-5f ? toOther / distance : Vector3{});
+    neighbours.push_back({&other, toward, distance - contact});
   }
 
   // Step round the first who is in the way and not going along, unless it is the one being walked to.
   Vector3 step = walker.step;
   for (const auto& [other, toward, gap] : neighbours) {
     const float closing = Vector3::Dot(step, toward);
+    if (closing <= 0) continue;
     const bool standsOnTarget = (other->position - agent._target).WithY(0).Magnitude() < other->radius / 2;
-    if (closing <= 0 || standsOnTarget || Vector3::Dot(other->step, toward) >= closing / 2) continue;
+    if (standsOnTarget || Vector3::Dot(other->step, toward) >= closing / 2) continue;
     const Vector3 side = Vector3::Cross(Vector3::Up(), toward);
     step = side * (Math::Sign(Vector3::Dot(step, side)) * step.Magnitude());
     break;
@@ -157,7 +173,7 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   for (const auto& [other, toward, gap] : neighbours) {
     const float room = std::max(gap + Vector3::Dot(other->lastStep, toward), 0.0f);
     step -= toward * std::max(Vector3::Dot(step, toward) - room, 0.0f);
-    const float share = other->agent->avoidancePriority == agent.avoidancePriority ? 0.5f : 1;
+    const float share = other->priority == walker.priority ? 0.5f : 1;
     push += toward * (std::min(gap, 0.0f) * share);
   }
   return step + push * std::min(kSeparationRate * seconds, 1.0f);
@@ -169,22 +185,21 @@ void NavAgent::UpdateAll(float seconds) {
   crowd.clear();
   running.ForEach([&](NavAgent& agent) {
     if (agent.IsOnNavMesh())
-      crowd.push_back(
-          {&agent, agent._path->Position(), agent.radius, agent.WantedStep(seconds), agent._velocity * seconds});
+      crowd.push_back({&agent, agent._path->Position(), agent.radius, agent.avoidancePriority,
+                       agent.WantedStep(seconds), agent._velocity * seconds});
   });
 
-  // Two agents matter to each other only within their radii and the sidestep gap, so squares that wide hold all of
-  // them.
+  // Two agents matter to each other only within their radii and the sidestep gap, which each reaches half of.
   static std::vector<Vector3> positions;
+  static std::vector<float> reaches;
   static CrowdNeighbours neighbours;
   positions.clear();
-  float widest = 0;
+  reaches.clear();
   for (const Walker& walker : crowd) {
     positions.push_back(walker.position);
-    widest = std::max(widest, walker.radius);
+    reaches.push_back(std::abs(walker.radius) + kSidestepGap / 2);
   }
-  neighbours.Build(positions, 2 * widest + kSidestepGap,
-                   [](uint32_t a, uint32_t b) { return IsWithinReach(crowd[a], crowd[b]); });
+  neighbours.Build(positions, reaches, [](uint32_t a, uint32_t b) { return IsWithinReach(crowd[a], crowd[b]); });
 
   for (uint32_t i = 0; i < crowd.size(); ++i) {
     const Walker& walker = crowd[i];

@@ -49,6 +49,8 @@ class NavAgent : public Component {
 
   void Attach();
   void PlaceObject();
+  /// The same, where the object is known to stand at `position`.
+  void PlaceObject(SceneObject& object, Vector3 position);
   Vector3 WantedStep(float seconds);
   /// Whether two agents are close enough to be in each other's way.
   static bool IsWithinReach(const Walker& walker, const Walker& other);
