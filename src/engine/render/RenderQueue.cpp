@@ -43,6 +43,32 @@ bool OrderCannotShow(const Mesh& mesh, const Material& material) {
 
 }  // namespace
 
+void RenderQueue::OrderFromTheTop(std::span<uint32_t> indices, std::span<const float> heights) {
+  struct Run {
+    uint32_t first, end;
+    float top;
+  };
+  // Kept for the next mesh, so that laying one out again costs no allocations.
+  thread_local std::vector<Run> runs;
+  thread_local std::vector<uint32_t> ordered;
+  runs.clear();
+  const auto sharesCorner = [&](size_t a, size_t b) {
+    const auto corners = indices.subspan(b, 3);
+    return std::ranges::any_of(indices.subspan(a, 3),
+                               [&](uint32_t index) { return std::ranges::find(corners, index) != corners.end(); });
+  };
+  for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+    if (runs.empty() || !sharesCorner(first - 3, first)) runs.push_back({uint32_t(first), uint32_t(first), -INFINITY});
+    Run& run = runs.back();
+    run.end = first + 3;
+    for (const uint32_t index : indices.subspan(first, 3)) run.top = std::max(run.top, heights[index]);
+  }
+  std::ranges::stable_sort(runs, std::ranges::greater{}, &Run::top);
+  ordered.clear();
+  for (const Run& run : runs) ordered.insert(ordered.end(), indices.begin() + run.first, indices.begin() + run.end);
+  std::ranges::copy(ordered, indices.begin());
+}
+
 void RenderQueue::Begin(const View& newView) {
   view = newView;
   camera = nullptr;

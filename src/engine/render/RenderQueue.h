@@ -70,6 +70,12 @@ class RenderQueue {
   /// The target's picture scaled to that size, with its colours multiplied by their alpha.
   static inline std::function<Ptr<Texture>(RenderTarget&, int width, int height)> readBack;
 
+  /// Puts a solid mesh's triangles in the order that lets the depth test spare the driver most shading under a camera
+  /// that looks down, as in a battle: each run of triangles that share corners, such as one face of a box or a plank,
+  /// goes as one, the highest first, so that a floor's tiles come before the slab beneath them. Runs of one height keep
+  /// their order, and so, within a run, do the triangles. `heights` holds that of each vertex that `indices` names.
+  static void OrderFromTheTop(std::span<uint32_t> indices, std::span<const float> heights);
+
   /// Empties the queue and keeps its memory. Until told otherwise it has studio light, and no fog or effects.
   void Begin(const View& newView);
   /// `pose` holds a world matrix for each of the mesh's joints, or one for a mesh without joints.

@@ -295,6 +295,7 @@ const GlGeometry* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Ve
   const size_t lampsPerCopy = lampPlaces.size() / places.size();
   _litVertices.clear();
   _litIndices.clear();
+  _litHeights.clear();
   for (size_t copy = 0; copy < places.size(); ++copy) {
     const Matrix4& place = places[copy];
     const uint32_t first = _litVertices.size();
@@ -302,11 +303,15 @@ const GlGeometry* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Ve
       GlGeometry::LitVertex& lit = _litVertices.emplace_back(GlGeometry::LitVertex{vertex, {}});
       lit.vertex.position = place.MultiplyPoint(vertex.position);
       lit.vertex.normal = place.MultiplyVector(vertex.normal).Normalized();
+      _litHeights.push_back(lit.vertex.position.y);
       for (size_t lamp = copy * lampsPerCopy; lamp < (copy + 1) * lampsPerCopy; ++lamp) {
         lit.lamps += LampLight(lampPlaces[lamp], lampColors[lamp], lit.vertex.position, lit.vertex.normal);
       }
     }
+    // Each copy keeps its place in the order of near to far, and its own triangles go from the top.
+    const size_t firstIndex = _litIndices.size();
     for (const uint32_t index : mesh.indices) _litIndices.push_back(first + index);
+    RenderQueue::OrderFromTheTop(std::span(_litIndices).subspan(firstIndex), _litHeights);
   }
   if (!still->geometry || !still->geometry->IsCurrent()) still->geometry = std::make_unique<GlGeometry>();
   still->geometry->UploadLitCopies(_litVertices, _litIndices);

@@ -89,4 +89,5 @@ class WorldPass {
   std::vector<StillCopies> _still;
   std::vector<GlGeometry::LitVertex> _litVertices;
   std::vector<uint32_t> _litIndices;
+  std::vector<float> _litHeights;
 };
