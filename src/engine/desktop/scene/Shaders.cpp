@@ -89,8 +89,13 @@ void main() {
 }
 )";
 
+// Where nothing colours a surface after its vertex shader but the fog, the light that it gives off is added as well
+// at its corners, which spares each of its pixels the sum: a share of the little that a lit surface's pixel costs.
 constexpr std::string_view kSurfaceVertex = R"(
-uniform vec4 uTint, uSunColor, uAmbientSky, uAmbientGround, uUvTransform;
+#if !defined(TOON) && !defined(TEXTURED) && !defined(DISSOLVE)
+#define ILLUMINATED_CORNERS
+#endif
+uniform vec4 uTint, uIllumination, uSunColor, uAmbientSky, uAmbientGround, uUvTransform;
 // The lamps of each copy, MAX_LIGHTS apiece. A place's w is 1 / range.
 uniform vec4 uLightPlaces[MAX_LIGHTS * MAX_COPIES], uLightColors[MAX_LIGHTS * MAX_COPIES];
 uniform vec3 uToSun;
@@ -138,6 +143,9 @@ void main() {
                uSunColor.rgb * max(dot(normal, uToSun), 0.0);
   vColor = aColor.rgb * uTint.rgb * mix(light, vec3(1.0), glow);
   vFog = Fog(point) * (1.0 - glow * 0.5);
+#ifdef ILLUMINATED_CORNERS
+  vColor += uIllumination.rgb;
+#endif
 #endif
 #ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
@@ -149,6 +157,9 @@ void main() {
 )";
 
 constexpr std::string_view kSurfaceFragment = R"(
+#if !defined(TOON) && !defined(TEXTURED) && !defined(DISSOLVE)
+#define ILLUMINATED_CORNERS
+#endif
 uniform vec4 uTint, uIllumination, uToonLit, uToonShade, uToonRim, uDissolve;
 uniform sampler2D uTexture;
 in vec3 vColor;
@@ -182,7 +193,10 @@ void main() {
   if (left <= 0.0) discard;
   if (left < 0.12) color = uDissolve.rgb;
 #endif
-  oColor = vec4(GradedAsBlended(mix(color + uIllumination.rgb, uFogColor.rgb, fog)), uTint.a);
+#ifndef ILLUMINATED_CORNERS
+  color += uIllumination.rgb;
+#endif
+  oColor = vec4(GradedAsBlended(mix(color, uFogColor.rgb, fog)), uTint.a);
 }
 )";
 
