@@ -308,23 +308,44 @@ void main() { oColor = vec4(Graded(vColor.rgb, vColor.a), vColor.a); }
 )";
 
 // The post pass's triangle stands at a depth of its own, so that the depth test can part the pixels that its blur
-// leaves as they are from those that it spreads.
+// leaves as they are from those that it spreads. The camera's smear takes each pixel back to where the last frame saw
+// it: without the lens, that is a part that changes evenly across the picture, which the driver interpolates from the
+// corners for less than working it out at every pixel costs, and a part that follows the pixel's depth.
 constexpr std::string_view kPostTriangle = R"(
 uniform vec4 uCut;  // the depth that parts them, in clip space
+uniform mat4 uToPrevious;
 out vec2 vUv;
+#if defined(MOTION_BLUR) && !defined(LENS)
+out vec3 vPrevious;  // in the last frame's clip space, x, y and w, at a depth of nought
+#endif
 void main() {
   vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
   gl_Position = vec4(vUv * 2.0 - 1.0, uCut.x, 1.0);
+#if defined(MOTION_BLUR) && !defined(LENS)
+  vPrevious = (uToPrevious * vec4(gl_Position.xy, 0.0, 1.0)).xyw;
+#endif
+}
+)";
+
+// The way that the eye looks through each corner, which changes evenly across the picture: the driver interpolates it
+// for a fraction of what working it out at every pixel of the sky costs.
+constexpr std::string_view kSkyVertex = R"(
+uniform vec3 uRight, uUp, uForward;
+out vec3 vWay;
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  vWay = uForward + uRight * (corner.x * 2.0 - 1.0) + uUp * (corner.y * 2.0 - 1.0);
+  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 constexpr std::string_view kSkyFragment = R"(
-uniform vec3 uRight, uUp, uForward, uToMoon;
+uniform vec3 uToMoon;
 uniform vec4 uSkyColor, uHorizonColor, uMoonColor, uStars;
-in vec2 vUv;
+in vec3 vWay;
 out vec4 oColor;
 void main() {
-  vec3 way = normalize(uForward + uRight * (vUv.x * 2.0 - 1.0) + uUp * (vUv.y * 2.0 - 1.0));
+  vec3 way = normalize(vWay);
   float height = max(way.y, 0.0);
   vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, min(sqrt(height) * 1.4, 1.0));
 
@@ -354,6 +375,9 @@ uniform vec4 uBlur;        // widest blur across and up, motion
 uniform vec4 uRadial;      // length, weight, clear radius
 uniform mat4 uToPrevious;  // from this frame's clip space to the last one's
 in vec2 vUv;
+#if defined(MOTION_BLUR) && !defined(LENS)
+in vec3 vPrevious;
+#endif
 out vec4 oColor;
 
 void main() {
@@ -373,9 +397,12 @@ void main() {
 #if defined(DEPTH_BLUR) || defined(MOTION_BLUR)
   vec4 clip = vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
 #endif
-#ifdef MOTION_BLUR
+#if defined(MOTION_BLUR) && defined(LENS)
   vec4 previous = uToPrevious * clip;
   vec2 smear = clamp((previous.xy / previous.w - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
+#elif defined(MOTION_BLUR)
+  vec3 previous = vPrevious + clip.z * uToPrevious[2].xyw;
+  vec2 smear = clamp((previous.xy / previous.z - clip.xy) * uBlur.z * 0.25, -0.02, 0.02);
 #else
   // Still, or moving too little to show: the blur of what lies out of focus only spreads.
   const vec2 smear = vec2(0.0);
@@ -418,7 +445,7 @@ constexpr Source kSources[] = {
     {"flat", kMeshInput, kFlatVertex, kFlatFragment},
     {"distortion", kMeshInput, kDistortionVertex, kDistortionFragment},
     {"stream", {}, kStreamVertex, kStreamFragment},
-    {"sky", {}, kScreenTriangle, kSkyFragment},
+    {"sky", {}, kSkyVertex, kSkyFragment},
     {"post", {}, kPostTriangle, kPostFragment},
     {"background", {}, kScreenTriangle, kBackgroundFragment},
     {"unlit copy", kMeshInput, kUnlitCopyVertex, kUnlitCopyFragment},
