@@ -367,7 +367,8 @@ TEST_F(SceneDrawingTest, EveryEffectChangesThePictureAndOnlyWhenItIsOn) {
 }
 
 // Onto a picture with a depth buffer, the blur of what lies out of focus is drawn only where the caught depth lies
-// beyond the focus; it must come out as where it is drawn over every pixel, with the radial blur as well.
+// beyond the focus; it must come out as where it is drawn over every pixel, with the radial blur and the camera's smear
+// as well.
 TEST_F(SceneDrawingTest, TheBlurOutOfFocusIsTheSameWhereTheDepthTestKeepsItToTheFarPixels) {
   camera->orthographic = false;
   // From the middle of the picture outwards, ever further away: the first two in focus, the rest beyond it.
@@ -385,16 +386,25 @@ TEST_F(SceneDrawingTest, TheBlurOutOfFocusIsTheSameWhereTheDepthTestKeepsItToThe
   const auto pixels = [&](bool ontoDepth) {
     const Ptr<RenderTarget> withoutDepth = New<RenderTarget>(kSide, kSide, false);
     camera->target = ontoDepth ? nullptr : withoutDepth;
+    // The smear follows the camera from where the picture before saw it.
+    camera->Object()->SetPosition({0.3f, 0.2f, -10});
+    Draw();
+    camera->Object()->SetPosition({0, 0, -10});
     Draw();
     const Ptr<Texture> drawn = ontoDepth ? picture : window.Device().ReadBack(*withoutDepth);
     camera->target = nullptr;
     return std::vector(drawn->Pixels().begin(), drawn->Pixels().end());
   };
-  for (const float radius : {0.f, 1.f}) {
-    SCOPED_TRACE(radius);
+  std::map<float, std::vector<uint8_t>> unsmeared;
+  for (const auto& [radius, smear] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+    SCOPED_TRACE(Format("radius {0}, smear {1}", radius, smear));
     radial->SetBlurRadius(radius);
+    volume->motionBlur = smear;
     volume->depthOfField = false;
     const std::vector<uint8_t> sharp = pixels(true);
+    // The camera moves far enough for the smear to show.
+    if (smear > 0) EXPECT_NE(sharp, unsmeared.at(radius));
+    unsmeared.try_emplace(radius, sharp);
     volume->depthOfField = true;
     const std::vector<uint8_t> parted = pixels(true), whole = pixels(false);
     ASSERT_EQ(parted.size(), whole.size());

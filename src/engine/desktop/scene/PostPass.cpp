@@ -75,10 +75,12 @@ unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
 bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }
 
 /// Whether the blur of what lies out of focus can be drawn only where it spreads, parted from the rest by the depth
-/// test: the pixels in focus keep their own colour, which the effects without that blur draw for a fraction of the
-/// texels. The camera's smear moves every pixel, and the lens has a pixel read the texel of another depth than its own.
+/// test: the pixels in focus get no spread, which the effects without that blur draw for a fraction of the texels. The
+/// camera's smear moves the texels that a pixel reads but not the depth that decides its spread, and where nothing
+/// spreads, the blur's last tap is the pixel itself, as it is for the smear alone. The lens has a pixel read the texel
+/// of another depth than its own.
 bool PartsFocus(unsigned features, const Lens& lens, const PostSettings& post) {
-  return (features & Shaders::kDepthBlur) && !(features & (Shaders::kLens | Shaders::kMotionBlur)) &&
+  return (features & Shaders::kDepthBlur) && !(features & Shaders::kLens) &&
          post.focusDistance + post.focusRange > lens.nearClip;
 }
 
@@ -90,7 +92,9 @@ float FocusCut(const Lens& lens, const PostSettings& post) {
 }
 
 /// Every combination of the effects whose blur out of focus the depth test parts, with and without that blur.
-constexpr unsigned kPartedEffects[] = {Shaders::kDepthBlur, Shaders::kDepthBlur | Shaders::kRadialBlur};
+constexpr unsigned kPartedEffects[] = {Shaders::kDepthBlur, Shaders::kDepthBlur | Shaders::kRadialBlur,
+                                       Shaders::kDepthBlur | Shaders::kMotionBlur,
+                                       Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur};
 
 }  // namespace
 
@@ -179,8 +183,8 @@ void PostPass::Apply(const RenderQueue& queue, bool ontoDepth) {
   glBindVertexArray(0);
   if (!ontoDepth || !PartsFocus(features, queue.view.lens, post)) return Draw(queue, post, features, 1);
 
-  // Most of a battle's picture lies in focus, where the blur's taps would all read the pixel's own texel: the depth
-  // test keeps them from being shaded at all.
+  // Most of a battle's picture lies in focus, where the blur would not spread: the depth test keeps its taps from being
+  // shaded there at all.
   CopyDepth(_width, _height);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
