@@ -133,6 +133,19 @@ void RenderQueue::AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingS
   shadows.back().ground = ground;
 }
 
+Vector3 RenderQueue::ShadowSlant() const {
+  constexpr float kLowestSun = 0.6f;
+  const Vector3 toGround = sun.direction / std::max(-sun.direction.y, kLowestSun);
+  return {toGround.x, 0, toGround.z};
+}
+
+BoundingSphere RenderQueue::ShadowBounds(BoundingSphere bounds, float ground) const {
+  // A point of the ball moves by its height times the slant, which stretches the ball by at most the slant's length.
+  const Vector3 slant = ShadowSlant();
+  const Vector3 center = bounds.center + slant * (bounds.center.y - ground);
+  return {{center.x, ground + kShadowLift, center.z}, bounds.radius * std::sqrt(1 + slant.SqrMagnitude())};
+}
+
 void RenderQueue::AddUnlitCopy(Mesh& mesh, const Material& material, std::span<const Matrix4> pose,
                                BoundingSphere bounds, int queue, bool halo) {
   // Copies are never textured.

@@ -23,6 +23,8 @@ class RenderQueue {
   /// Copies of a rigid mesh in one draw. Each has a matrix and four lamps, which must fit in the least room for a
   /// vertex shader's uniforms that a device may have.
   static constexpr uint32_t kMaxInstances = 16;
+  /// Shadows lie this far above their ground.
+  static constexpr float kShadowLift = 0.03f;
 
   struct Sun {
     Vector3 direction;
@@ -85,6 +87,11 @@ class RenderQueue {
   void AddUnseen(const Mesh& mesh, const Material& material);
   /// The mesh flattened along the sun onto level ground.
   void AddShadow(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds, float ground);
+  /// How far along x and z the sun lays a point's shadow for each unit of its height above the ground: as far as it
+  /// shines, but for a low sun, which is raised so that shadows stay near their casters.
+  Vector3 ShadowSlant() const;
+  /// A ball around the shadow on that ground of whatever lies within `bounds`.
+  BoundingSphere ShadowBounds(BoundingSphere bounds, float ground) const;
 
   /// Starts a group of translucent triangles. Groups are drawn by queue, and in one queue from far to near.
   void BeginStream(Texture* texture, int queue, Vector3 center);

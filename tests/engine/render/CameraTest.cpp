@@ -156,6 +156,33 @@ TEST_F(CameraTest, CopiesOfASolidMeshInOneMaterialGoTogetherWhereTheNearestWas) 
   EXPECT_EQ(copies(seen.shadows[1]), (Places{{5, 5}}));
 }
 
+TEST(RenderQueue, AShadowsBoundsHoldAllThatTheSunLaysOnTheGround) {
+  // Overhead, slanting, and so low that it is raised; a caster above its ground, and one partly below it.
+  const Vector3 suns[] = {
+      {0, -1, 0}, Vector3{0.5f, -0.7f, 0.2f}.Normalized(), Vector3{-0.9f, -0.2f, 0.3f}.Normalized()};
+  const BoundingSphere casters[] = {{{1, 3, 2}, 0.5f}, {{-2, 0.2f, 4}, 1.5f}};
+  RenderQueue queue;
+  for (const Vector3 sun : suns) {
+    queue.sun.direction = sun;
+    const Vector3 slant = queue.ShadowSlant();
+    for (const BoundingSphere caster : casters) {
+      const BoundingSphere shadow = queue.ShadowBounds(caster, 0.5f);
+      float farthest = 0;
+      for (int i = 0; i < 400; ++i) {
+        // Points all over the caster's ball, flattened as the world's pass flattens them.
+        const float up = -1 + (i + 0.5f) / 200, around = i * 2.39996f, across = std::sqrt(1 - up * up);
+        const Vector3 point =
+            caster.center + Vector3{across * std::cos(around), up, across * std::sin(around)} * caster.radius;
+        const Vector3 laid = point + slant * (point.y - 0.5f);
+        farthest =
+            std::max(farthest, Vector3::Distance({laid.x, 0.5f + RenderQueue::kShadowLift, laid.z}, shadow.center));
+      }
+      EXPECT_LE(farthest, shadow.radius + 1e-4f) << sun.x;
+      EXPECT_GT(farthest, shadow.radius * 0.9f) << sun.x << ": no looser than it must be";
+    }
+  }
+}
+
 TEST_F(CameraTest, ADrawTakesNoMoreCopiesThanTheShaderHasRoomFor) {
   SpawnAll("<Repeat count=\"" + std::to_string(RenderQueue::kMaxInstances + 1) +
            R"("><Object position="${i*0.1} 0 0"><MeshRenderer mesh="Box"/></Object></Repeat>)");

@@ -133,7 +133,36 @@ TEST(MeshFile, AShadowHasTheCoarseTrianglesWithOneCornerForEachPlaceOnAJoint) {
     EXPECT_EQ(corner.joint, was.joint) << i;
   }
   EXPECT_EQ(Build(R"(<Box/>)")->shadow->Bounds().radius, Build(R"(<Box/>)")->Bounds().radius);
-  EXPECT_EQ(Build(R"(<Plane/>)")->shadow, nullptr) << "corners already shared";
+}
+
+TEST(MeshFile, AShadowIsClosedSoThatTheTrianglesFacingOneWayCoverIt) {
+  // Each edge of a closed mesh is crossed as often one way as the other, however its joints pose it.
+  const auto balanced = [](const Mesh& mesh) {
+    std::map<std::pair<uint32_t, uint32_t>, int> crossings;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      for (int side = 0; side < 3; ++side) {
+        const uint32_t from = mesh.indices[i + side], to = mesh.indices[i + (side + 1) % 3];
+        crossings[std::minmax(from, to)] += from < to ? 1 : -1;
+      }
+    }
+    return std::ranges::all_of(crossings, [](const auto& edge) { return edge.second == 0; });
+  };
+  // The shadow's triangles beyond the coarse form's: none for closed shapes, the other side of each open one.
+  const std::pair<const char*, int> cases[] = {
+      {R"(<Box/>)", 0},
+      {R"(<Plane/>)", 2},
+      {R"(<Box/><Plane at="2 0 0"/>)", 2},
+      {R"(<Plate outline="-1 -1, -1 1, 1 1, 1 -1" ridge="3"/>)", 0},
+      {R"(<Box joint="Chest"/><Plane joint="Head" at="0 1 0"/>)", 2},
+  };
+  for (const auto& [shapes, added] : cases) {
+    const Ptr<Mesh> mesh = Build(shapes);
+    const Mesh& shadow = mesh->shadow ? *mesh->shadow : *mesh->coarse;
+    EXPECT_TRUE(shadow.closed) << shapes;
+    EXPECT_TRUE(balanced(shadow)) << shapes;
+    EXPECT_EQ(shadow.indices.size(), mesh->coarse->indices.size() + added * 3) << shapes;
+    EXPECT_FALSE(mesh->closed) << shapes << ": only the shadow's form is known to be closed";
+  }
 }
 
 TEST(MeshFile, APlainFormHasOneCornerForWhatOnlyATextureWouldTellApart) {

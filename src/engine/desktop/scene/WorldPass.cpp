@@ -15,9 +15,6 @@ constexpr float kInkSetBack = 0.03f;
 /// Something must stand this far in front of a figure to count as hiding it; the ground at its feet does not.
 constexpr float kHiddenMargin = 0.5f;
 constexpr float kSilhouetteOpacity = 0.6f;
-constexpr float kShadowLift = 0.03f;
-/// A low sun is raised to this, so that shadows stay near their casters.
-constexpr float kLowestSun = 0.6f;
 constexpr int kCoatCount = 255;
 constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
 /// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
@@ -481,17 +478,19 @@ void WorldPass::DrawBackground() {
 }
 
 void WorldPass::DrawShadows() {
-  const Vector3 sun = _queue->sun.direction;
-  const Vector3 slant = sun / std::max(-sun.y, kLowestSun);
+  const Vector3 slant = _queue->ShadowSlant();
   BeginSingleCoat();
   for (const MeshDraw& draw : _queue->shadows) {
     const float ground = draw.ground;
+    // However a closed mesh is flattened, the triangles that face the eye cover all of it, as those that face away do.
+    draw.mesh->closed ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
     const Matrix4 flatten{{1, 0, 0, 0,              //
                            slant.x, 0, slant.z, 0,  //
                            0, 0, 1, 0,              //
-                           -slant.x * ground, ground + kShadowLift, -slant.z * ground, 1}};
+                           -slant.x * ground, ground + RenderQueue::kShadowLift, -slant.z * ground, 1}};
     DrawShadow(draw, flatten);
   }
+  glDisable(GL_CULL_FACE);
   glDisable(GL_STENCIL_TEST);
 }
 

@@ -10,6 +10,7 @@ uint64_t Mesh::NextVersion() {
 void Mesh::Clear() {
   vertices.clear();
   indices.clear();
+  closed = false;
   Changed();
 }
 

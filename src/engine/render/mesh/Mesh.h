@@ -57,6 +57,9 @@ class Mesh {
 
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  /// Every part is closed, however its joints pose it: seen from anywhere, the triangles that face the viewer cover all
+  /// that the whole mesh covers. Known of the forms made for shadows.
+  bool closed = false;
   /// The names of the objects that carry the parts; the empty name is the renderer's own object.
   std::vector<std::string> joints;
   /// The same shapes with fewer sides, for when they are no larger on screen than a figure's in a battle on a phone.

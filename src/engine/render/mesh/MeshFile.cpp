@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <numeric>
+
 #include "base/Bytes.h"
 #include "base/Fields.h"
 #include "base/Log.h"
@@ -186,9 +188,58 @@ Ptr<Mesh> Welded(const Mesh& form, Reads reads) {
   return welded;
 }
 
+/// The triangles of the parts that are not closed, turned the other way. A part is closed when each of its edges is
+/// crossed as often one way as the other by the triangles beside it.
+std::vector<uint32_t> OpenPartsTurned(const Mesh& mesh) {
+  std::vector<uint32_t> part(mesh.vertices.size());
+  std::iota(part.begin(), part.end(), 0);
+  const auto partOf = [&](uint32_t vertex) {
+    while (part[vertex] != vertex) vertex = part[vertex] = part[part[vertex]];
+    return vertex;
+  };
+  std::unordered_map<uint64_t, int> crossings;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (int side = 0; side < 3; ++side) {
+      const uint32_t from = mesh.indices[i + side], to = mesh.indices[i + (side + 1) % 3];
+      part[partOf(from)] = partOf(to);
+      if (from != to) crossings[uint64_t(std::min(from, to)) << 32 | std::max(from, to)] += from < to ? 1 : -1;
+    }
+  }
+  std::vector<bool> open(mesh.vertices.size());
+  for (const auto& [edge, balance] : crossings) {
+    if (balance != 0) open[partOf(uint32_t(edge))] = true;
+  }
+  std::vector<uint32_t> turned;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    if (open[partOf(mesh.indices[i])])
+      turned.insert(turned.end(), {mesh.indices[i], mesh.indices[i + 2], mesh.indices[i + 1]});
+  }
+  return turned;
+}
+
 /// A shadow has one colour and no swell, so that its shader reads only the places of the corners: those in one place
-/// on one joint are one vertex.
-Ptr<Mesh> Silhouette(const Mesh& form) { return Welded(form, Reads::kPlace); }
+/// on one joint are one vertex. Its open parts, such as a plate, are given their other side, which closes every part:
+/// along any line a closed part has as many triangles that face one way as the other, so the triangles that face the
+/// viewer alone cover all that the shadow covers, and the driver need not set up the others. Null where the coarse
+/// form, itself closed, serves.
+Ptr<Mesh> Silhouette(Mesh& form) {
+  Ptr<Mesh> shadow = Welded(form, Reads::kPlace);
+  const std::vector<uint32_t> turned = OpenPartsTurned(shadow ? *shadow : form);
+  if (!shadow && turned.empty()) {
+    form.closed = true;
+    return nullptr;
+  }
+  if (!shadow) {
+    shadow = New<Mesh>();
+    shadow->vertices = form.vertices;
+    shadow->indices = form.indices;
+    shadow->joints = form.joints;
+  }
+  shadow->indices.insert(shadow->indices.end(), turned.begin(), turned.end());
+  shadow->closed = true;
+  shadow->Changed();
+  return shadow;
+}
 
 /// Round shapes repeat the corners of their seam and their poles at other places on a texture. Without one, which is
 /// how nearly everything is drawn, those are one vertex, and the picture is the same.

@@ -23,8 +23,6 @@ const FrameSystem kForgetUnusedMeshes(FramePhase::SceneLeft, [] {
 
 /// How far a figure's limbs and weapon reach from any of its joints, before scaling.
 constexpr float kFigureReach = 2.2f;
-/// A shadow may be in view while its caster is not.
-constexpr float kShadowReach = 2;
 /// An outline's width is in pixels of a picture this high. An ink line swells a figure by about this much of the world,
 /// and by at least a pixel; and a pixel more is spared for how the edge falls on the pixels.
 constexpr float kOutlineReferenceHeight = 960, kInkReach = 0.01f, kSpareSwellPixels = 2;
@@ -77,7 +75,8 @@ void MeshRendererBase::Submit(RenderQueue& queue) {
 void MeshRendererBase::SubmitShadow(RenderQueue& queue, float ground) {
   if (!mesh || !material || material->blend != BlendMode::Opaque) return;
   const BoundingSphere bounds = WorldBounds();
-  if (queue.view.CanSee({bounds.center, bounds.radius * kShadowReach})) queue.AddShadow(*mesh, Pose(), bounds, ground);
+  // A shadow may be in view while its caster is not, and out of view while its caster is.
+  if (queue.view.CanSee(queue.ShadowBounds(bounds, ground))) queue.AddShadow(*mesh, Pose(), bounds, ground);
 }
 
 Vector3 MeshRendererBase::VertexPosition(size_t index) {
