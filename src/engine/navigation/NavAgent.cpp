@@ -61,8 +61,10 @@ void NavAgent::Attach() {
     }
   }
   if (!_path) return;
-  // Nearly every frame's questions find the object where the agent left it and the ground as it was.
+  // An actor asks several times a frame, and nearly always finds its object where the agent left it, on the ground as
+  // it was.
   SceneObject& object = *Object();
+  if (!levelChanged && object.PoseVersion() == _poseSeen && !_path->IsStale()) return;
   const Vector3 position = object.Position();
   if (levelChanged || position != _lastPosition) {
     _path->Place(position, kAttachReach);
@@ -86,6 +88,7 @@ void NavAgent::PlaceObject(SceneObject& object, Vector3 position) {
     }
   }
   _lastPosition = position;
+  _poseSeen = object.PoseVersion();
 }
 
 bool NavAgent::IsOnNavMesh() {

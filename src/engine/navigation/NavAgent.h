@@ -62,6 +62,8 @@ class NavAgent : public Component {
   std::unique_ptr<NavPath> _path;
   /// Where the object stood when the agent last looked; any other position was set from outside.
   Vector3 _lastPosition;
+  /// The version of the object's pose when it was read.
+  std::optional<uint32_t> _poseSeen;
   Vector3 _target;
   Vector3 _velocity;
 };

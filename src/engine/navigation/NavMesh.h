@@ -91,6 +91,8 @@ class NavPath {
   void Lift(Ptr<NavMesh> mesh = nullptr);
   /// Catches up with changes of the ground.
   void Revalidate();
+  /// Whether the ground has changed under it since it last caught up.
+  bool IsStale() const;
   Vector3 Position() const;
   /// Moves along the ground, sliding along edges.
   void Slide(Vector3 displacement);
@@ -112,10 +114,21 @@ class NavPath {
 
  private:
   bool Plan(Vector3 goal);
+  bool FindWay(Vector3 goal);
 
   Ptr<NavMesh> _mesh;
   std::unique_ptr<dtPathCorridor> _corridor;
   std::optional<Vector3> _goal;
   bool _placed = false;
   int _revision = 0;
+  /// Counts the changes of the corridor, so that a question asked again of the same corridor is answered as before.
+  uint32_t _changes = 0;
+  /// The last goal planned for, and whether a way to it was found, as the corridor stood afterwards.
+  struct Planned {
+    uint32_t changes;
+    int revision;
+    Vector3 goal;
+    bool found;
+  };
+  std::optional<Planned> _planned;
 };

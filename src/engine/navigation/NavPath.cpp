@@ -1,5 +1,7 @@
 #include <DetourPathCorridor.h>
 
+#include <cstring>
+
 #include "engine/navigation/NavMesh.h"
 
 namespace {
@@ -20,6 +22,7 @@ NavPath::NavPath(Ptr<NavMesh> mesh) : _mesh(std::move(mesh)), _corridor(std::mak
 NavPath::~NavPath() = default;
 
 void NavPath::Lift(Ptr<NavMesh> mesh) {
+  ++_changes;
   _mesh = std::move(mesh);
   _goal.reset();
   _placed = false;
@@ -34,12 +37,15 @@ bool NavPath::Place(Vector3 position, float reach) {
   _revision = _mesh->_revision;
   if (!spot) return false;
   _corridor->reset(spot->polygon, &spot->position.x);
+  ++_changes;
   if (_goal) SetGoal(*_goal);
   return true;
 }
 
+bool NavPath::IsStale() const { return _placed && _revision != _mesh->_revision; }
+
 void NavPath::Revalidate() {
-  if (_placed && _revision != _mesh->_revision) Place(Position(), kPushOutReach);
+  if (IsStale()) Place(Position(), kPushOutReach);
 }
 
 void NavPath::Slide(Vector3 displacement) {
@@ -53,6 +59,7 @@ void NavPath::Slide(Vector3 displacement) {
   for (int i = 0; i < strides; ++i) {
     const Vector3 next = Position() + displacement / static_cast<float>(strides);
     _corridor->movePosition(&next.x, _mesh->Query(), _mesh->Filter());
+    ++_changes;
   }
 }
 
@@ -64,6 +71,18 @@ bool NavPath::SetGoal(Vector3 goal) {
 }
 
 bool NavPath::Plan(Vector3 goal) {
+  // An actor may name the same goal again before its agent has moved, and the same corridor finds the same way to it.
+  const auto isSame = [&](const Planned& planned) {
+    return planned.changes == _changes && planned.revision == _mesh->_revision &&
+           std::memcmp(&planned.goal, &goal, sizeof goal) == 0;
+  };
+  if (_planned && isSame(*_planned)) return _planned->found;
+  const bool found = FindWay(goal);
+  _planned = Planned{_changes, _mesh->_revision, goal, found};
+  return found;
+}
+
+bool NavPath::FindWay(Vector3 goal) {
   const std::optional<NavMesh::Spot> end = _mesh->LocateGoal(goal);
   if (!end) return false;
 
@@ -92,6 +111,7 @@ bool NavPath::Plan(Vector3 goal) {
   if (polygons[count - 1] != end->polygon)
     query.closestPointOnPoly(polygons[count - 1], &goal.x, &reachable.x, nullptr);
   _corridor->setCorridor(&reachable.x, polygons, count);
+  ++_changes;
   return true;
 }
 
@@ -104,7 +124,10 @@ std::optional<NavPath::Leg> NavPath::NextLeg() {
       _corridor->findCorners(&corners[0].x, flags, polygons, kMaxCorners, _mesh->Query(), _mesh->Filter());
   if (count == 0) return std::nullopt;
   // Tile borders put needless kinks into a way; cut them when the corner after the next is in sight.
-  if (count > 1) _corridor->optimizePathVisibility(&corners[1].x, kShortcutRange, _mesh->Query(), _mesh->Filter());
+  if (count > 1) {
+    _corridor->optimizePathVisibility(&corners[1].x, kShortcutRange, _mesh->Query(), _mesh->Filter());
+    ++_changes;
+  }
 
   Leg leg{corners[0], Vector3::Distance(Position(), corners[0])};
   for (int i = 1; i < count; ++i) leg.remaining += Vector3::Distance(corners[i - 1], corners[i]);

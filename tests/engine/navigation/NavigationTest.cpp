@@ -72,6 +72,37 @@ TEST_F(NavigationTest, AnAgentTurnedOffAndOnStartsAfreshWhereItNowStands) {
   EXPECT_NEAR(At(agent).z, -5, 0.1f);
 }
 
+TEST_F(NavigationTest, AChaserHeldUpAndSetDownElsewhereChasesOnFromThere) {
+  SpawnGround();
+  const Vector3 goal(10, 0, 0);
+  // It is put down by hand, or carried by what it stands on.
+  for (const bool carried : {false, true}) {
+    SCOPED_TRACE(carried ? "carried" : "put down");
+    const Ref<SceneObject> cart = SceneObject::Create("Cart");
+    const Ref<NavAgent> agent = AgentAt({-10, 0, 0});
+    agent->Object()->SetParent(cart);
+    const auto chase = [&](int frames) {
+      for (int i = 0; i < frames; ++i) {
+        ASSERT_TRUE(agent->SetDestination(goal));
+        Step();
+      }
+    };
+    agent->isStopped = true;
+    chase(5);
+    if (carried) {
+      cart->SetPosition({0, 0, 8});
+    } else {
+      agent->Object()->SetPosition({-10, 0, 8});
+    }
+    chase(1);
+    EXPECT_NEAR(At(agent).z, 8, 0.01f) << "it stays where it was set down";
+    agent->isStopped = false;
+    chase(300);
+    EXPECT_LT(Vector3::Distance(At(agent), goal), 0.05f);
+    cart->DestroyNow();
+  }
+}
+
 TEST_F(NavigationTest, FindsAWayRoundABoxCarvedWhileItWalks) {
   SpawnGround();
   for (const float frame : {kFrame, 0.1f}) {
