@@ -5,6 +5,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/WorldWarmUp.h"
 #include "engine/render/renderers/MeshOutline.h"
 #include "engine/render/renderers/Projectors.h"
 #include "engine/scene/Scene.h"
@@ -586,6 +588,59 @@ TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
   const std::weak_ptr<Mesh> box = Mesh::Load("Box").Shared();
   enter("First");
   EXPECT_FALSE(box.expired());
+
+  // What a battle drew leaves the device with it: its warm-up's shapes and picture, a mesh's textured form, its
+  // material's texture, its pictures and a portrait painted for it. The programs that it warmed stay, as every battle
+  // warms them. A picture that something still holds stays, and so does the page of pictures that it shares.
+  Resources::Provide("Scenes/Battle.xml", R"(<Scene><Object position="0 0 -10">
+      <Camera orthographic="true" orthographicSize="3"/></Object>
+    <Object><MeshRenderer mesh="Test/Round" material="Unlit texture=ui/Backdrop"/></Object>
+    <Canvas><Image sprite="Portraits/Face/PC_001_Ivan" size="200"/><Image sprite="Texture/UI/loading1_bg" size="200"/>
+      <Image sprite="ui/Blank" size="200"/></Canvas></Scene>)");
+  Resources::Provide("Meshes/Test/Round.xml", "<Mesh><Ball/></Mesh>");
+  Resources::Provide("Scenes/Plain.xml", scene({"Round"}));
+  const int textures = (enter("Empty"), GlDevice::Objects().textures);
+  Ptr<Sprite> heldPicture = Sprite::Find("ui/Cross");
+  enter("Battle");
+  WorldWarmUp::Run();
+  Draw();
+  const int programs = GlDevice::Objects().programs;
+  const std::weak_ptr<Sprite> portrait = Sprite::Find("Portraits/Face/PC_001_Ivan").Shared(),
+                              own = Sprite::Find("Texture/UI/loading1_bg").Shared(),
+                              blank = Sprite::Find("ui/Blank").Shared();
+  const std::weak_ptr<Texture> page = heldPicture->GetTexture().Shared(),
+                               painted = portrait.lock()->GetTexture().Shared(),
+                               ofMaterial = Texture::Load("ui/Backdrop").Shared();
+  ASSERT_EQ(blank.lock()->GetTexture(), heldPicture->GetTexture());
+  ASSERT_TRUE(painted.lock()->deviceCopy);
+  ASSERT_TRUE(ofMaterial.lock()->deviceCopy);
+  ASSERT_GT(GlDevice::Objects().textures, textures + 3);
+
+  EXPECT_EQ(enter("Empty"), empty);
+  EXPECT_EQ(GlDevice::Objects().textures, textures + 1) << "the page of the picture held";
+  EXPECT_EQ(GlDevice::Objects().programs, programs);
+  EXPECT_TRUE(portrait.expired());
+  EXPECT_TRUE(painted.expired());
+  EXPECT_TRUE(own.expired());
+  EXPECT_TRUE(ofMaterial.expired());
+  EXPECT_EQ(Sprite::Find("ui/Blank").Get(), blank.lock().get());
+  heldPicture = nullptr;
+  enter("Second");
+  EXPECT_TRUE(page.expired());
+  EXPECT_TRUE(blank.expired());
+  EXPECT_EQ(enter("Empty"), empty);
+  EXPECT_EQ(GlDevice::Objects().textures, textures);
+  // A mesh that the next scene draws only without a texture keeps its plain forms on the device, and only them.
+  enter("Battle");
+  const Ptr<Mesh> textured = Mesh::Load("Test/Round");
+  ASSERT_TRUE(textured->plain);
+  const auto onDeviceIn = [](std::initializer_list<const Mesh*> forms) {
+    return std::ranges::count_if(forms, [](const Mesh* form) { return form && form->deviceCopy; });
+  };
+  EXPECT_GT(onDeviceIn({textured.Get(), textured->coarse.Get()}), 0);
+  enter("Plain");
+  EXPECT_EQ(onDeviceIn({textured.Get(), textured->coarse.Get()}), 0);
+  EXPECT_GT(onDeviceIn({textured->plain.Get(), textured->coarse ? textured->coarse->plain.Get() : nullptr}), 0);
 }
 
 TEST_F(SceneDrawingTest, EveryFigureHasPortraitsThatFillTheirFrames) {

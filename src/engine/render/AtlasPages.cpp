@@ -30,3 +30,11 @@ AtlasPages::Shelf* AtlasPages::ShelfFor(Page& page, int width, int height) const
   page.usedHeight += height;
   return &page.shelves.back();
 }
+
+bool AtlasPages::Holds(const Texture& texture) const {
+  return std::ranges::any_of(_pages, [&](const Page& page) { return page.texture.Get() == &texture; });
+}
+
+void AtlasPages::ForgetUnheld() {
+  std::erase_if(_pages, [](const Page& page) { return page.texture.Shared().use_count() == 1; });
+}

@@ -16,6 +16,10 @@ class AtlasPages {
 
   /// The size must not exceed a page's.
   Slot Allocate(int width, int height);
+  /// Whether the texture is one of its pages.
+  bool Holds(const Texture& texture) const;
+  /// Lets go of the pages that nobody else holds, which nobody then draws from: their room is free again.
+  void ForgetUnheld();
 
  private:
   struct Shelf {

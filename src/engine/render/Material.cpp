@@ -8,8 +8,17 @@ Material::Material(Shader shader, BlendMode blend)
   SetFloat("_QueueOffset", 0);
 }
 
+namespace {
+
+std::map<std::string, Ptr<Material>, std::less<>>& Loaded() {
+  static auto& loaded = *new std::map<std::string, Ptr<Material>, std::less<>>;
+  return loaded;
+}
+
+}  // namespace
+
 Ptr<Material> Material::Load(std::string_view declaration) {
-  static std::map<std::string, Ptr<Material>, std::less<>> loaded;
+  auto& loaded = Loaded();
   if (const auto known = loaded.find(declaration); known != loaded.end()) return known->second;
 
   const std::vector<std::string> words = Strings::SplitAny(declaration, Strings::WhiteSpace, Strings::Empties::Drop);
@@ -22,6 +31,10 @@ Ptr<Material> Material::Load(std::string_view declaration) {
     if (!material->ReadWord(words[i])) return nullptr;
   }
   return loaded[std::string(declaration)] = material;
+}
+
+void Material::ForgetUnused() {
+  std::erase_if(Loaded(), [](const auto& entry) { return entry.second.Shared().use_count() == 1; });
 }
 
 bool Material::ReadWord(std::string_view word) {

@@ -31,6 +31,9 @@ class Material {
   /// The shared material for a declaration: a shader, then a blend mode if any, then properties, such as
   /// "Unlit Additive texture=effects/Streak _Color=#fa0 queue=2990". Null when it is malformed.
   static Ptr<Material> Load(std::string_view declaration);
+  /// Lets go of the shared materials that nothing else holds, with their textures: a declaration met again makes its
+  /// material afresh.
+  static void ForgetUnused();
   Ptr<Material> Copy() const { return New<Material>(*this); }
 
   bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }

@@ -6,8 +6,10 @@
 #include "base/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/AtlasPages.h"
+#include "engine/render/Material.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Portrait.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace {
 
@@ -58,10 +60,29 @@ float TwiceArea(std::span<const Vector2> polygon) {
   return sum;
 }
 
+struct KnownSprite {
+  Ptr<Sprite> sprite;
+  /// Read from a picture or painted, and so made again once forgotten; one that the game registers is not.
+  bool remade = false;
+};
+
 /// By lower-case address.
-std::unordered_map<std::string, Ptr<Sprite>> sprites;
+std::unordered_map<std::string, KnownSprite> sprites;
 std::unordered_map<std::string, Ptr<Texture>> textures;
 AtlasPages atlas(kPageSide, kGutter, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+
+void Remember(std::string_view address, Ptr<Sprite> sprite, bool remade) {
+  sprite->name = address.substr(address.rfind('/') + 1);
+  sprites[Strings::ToLower(address)] = {std::move(sprite), remade};
+}
+
+// What a scene drew goes with it once another has replaced it, unless something of the new one holds it. Materials hold
+// textures, so they go first.
+const FrameSystem kForgetUnusedPictures(FramePhase::SceneLeft, [] {
+  Material::ForgetUnused();
+  Texture::ForgetUnused();
+  Sprite::ForgetUnused();
+});
 
 std::optional<PictureFile> ReadPicture(std::string_view address) {
   const std::optional<std::string> bytes = Resources::ReadText(address, PictureFile::kExtension);
@@ -111,10 +132,10 @@ Sprite::Sprite(Ptr<Texture> texture, PixelRect area, SpriteBorder border, float 
     : _texture(std::move(texture)), _area(area), _border(border), _pixelsPerUnit(pixelsPerUnit) {}
 
 Ptr<Sprite> Sprite::Find(std::string_view address) {
-  if (const auto known = sprites.find(Strings::ToLower(address)); known != sprites.end()) return known->second;
+  if (const auto known = sprites.find(Strings::ToLower(address)); known != sprites.end()) return known->second.sprite;
   const std::optional<PictureFile> file = ReadPicture(address);
   const Ptr<Sprite> sprite = file ? MakeSprite(*file) : Portrait::MakeSprite(address);
-  if (sprite) Register(address, sprite);
+  if (sprite) Remember(address, sprite, true);
   return sprite;
 }
 
@@ -134,9 +155,31 @@ Ptr<Sprite> Sprite::Placeholder() {
   return placeholder;
 }
 
-void Sprite::Register(std::string_view address, Ptr<Sprite> sprite) {
-  sprite->name = address.substr(address.rfind('/') + 1);
-  sprites[Strings::ToLower(address)] = std::move(sprite);
+void Sprite::Register(std::string_view address, Ptr<Sprite> sprite) { Remember(address, std::move(sprite), false); }
+
+void Sprite::ForgetUnused() {
+  const auto couldGo = [](const KnownSprite& known) { return known.remade && known.sprite.Shared().use_count() == 1; };
+  // How many of the pictures that could go hold each texture.
+  std::unordered_map<const Texture*, long> heldByThose;
+  for (const auto& [address, known] : sprites) {
+    if (couldGo(known)) ++heldByThose[known.sprite->GetTexture().Get()];
+  }
+  // A picture goes with its texture, once nothing else holds that: an atlas page goes with the last of its pictures,
+  // since its room is handed out only once.
+  const auto textureGoes = [&](const Ptr<Texture>& texture) {
+    const long holders = heldByThose[texture.Get()] + (atlas.Holds(*texture) ? 1 : 0);
+    return texture.Shared().use_count() == holders;
+  };
+  std::vector<std::string> going;
+  for (const auto& [address, known] : sprites) {
+    if (couldGo(known) && textureGoes(known.sprite->GetTexture())) going.push_back(address);
+  }
+  for (const std::string& address : going) sprites.erase(address);
+  atlas.ForgetUnheld();
+}
+
+void Texture::ForgetUnused() {
+  std::erase_if(textures, [](const auto& entry) { return !entry.second || entry.second.Shared().use_count() == 1; });
 }
 
 Rect Sprite::Uv() const {

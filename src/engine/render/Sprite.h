@@ -27,6 +27,10 @@ class Sprite {
   static Ptr<Sprite> Placeholder();
   /// Makes a picture that the game paints itself available at an address.
   static void Register(std::string_view address, Ptr<Sprite> sprite);
+  /// Lets go of the pictures read or painted that nothing else holds, with their textures: a picture of its own at
+  /// once, and those on an atlas page together with the page, once none of them is held. A registered one stays. For
+  /// when a scene has replaced the last one, so that the portraits and icons that a battle showed go with it.
+  static void ForgetUnused();
 
   const Ptr<Texture>& GetTexture() const { return _texture; }
   PixelRect Area() const { return _area; }

@@ -40,6 +40,8 @@ class Texture {
 
   /// The picture at a resource address ("ground/Asphalt") in a texture of its own, for meshes and tiling.
   static Ptr<Texture> Load(std::string_view address);
+  /// Lets go of the textures that `Load` made and nothing else holds.
+  static void ForgetUnused();
 
   int Width() const { return _width; }
   int Height() const { return _height; }

@@ -2,14 +2,24 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/scene/FrameLoop.h"
+
 namespace {
 
 /// Grading that the world's shaders do as they write, because nothing in it reads other pixels.
 constexpr PostSettings kGrading{.vignette = 0.2f, .contrast = 10};
 
+std::vector<SceneRenderer*>& LiveRenderers() {
+  static auto& renderers = *new std::vector<SceneRenderer*>;
+  return renderers;
+}
+
+const FrameSystem kForgetScratch(FramePhase::SceneLeft, SceneRenderer::ForgetScratch);
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
+  LiveRenderers().push_back(this);
   RenderQueue::drawNow = [this](const RenderQueue& queue, RenderTarget* target) {
     // Between frames the screen is out of reach, but drawing elsewhere prepares the same shaders and meshes.
     if (target) return void(Draw(queue, target));
@@ -34,8 +44,13 @@ SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
 }
 
 SceneRenderer::~SceneRenderer() {
+  std::erase(LiveRenderers(), this);
   RenderQueue::drawNow = nullptr;
   RenderQueue::readBack = nullptr;
+}
+
+void SceneRenderer::ForgetScratch() {
+  for (SceneRenderer* renderer : LiveRenderers()) renderer->_scratch = nullptr;
 }
 
 void SceneRenderer::DrawCameras(const std::function<void()>& meanwhile) {

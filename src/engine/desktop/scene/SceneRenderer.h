@@ -11,6 +11,12 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(GlDevice& device);
   ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Frees each renderer's picture for what is drawn only to prepare, once a scene has replaced the others: the next
+  /// warm-up makes it again.
+  static void ForgetScratch();
 
   /// Runs `meanwhile`, which must not call GL, once: while the driver rasterises the first picture that an effect
   /// reads, before the wait for it, or else after the last camera.

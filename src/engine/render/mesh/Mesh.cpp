@@ -31,9 +31,21 @@ void Mesh::Changed() {
   _box = {low, high};
 }
 
-void Mesh::ForgetDeviceCopies() {
-  deviceCopy = nullptr;
+void Mesh::ForgetDeviceCopies(std::span<const Mesh* const> kept) {
+  if (std::ranges::find(kept, this) == kept.end()) deviceCopy = nullptr;
   for (const Ptr<Mesh>& form : {middle, coarse, shadow, plain, halo}) {
-    if (form) form->ForgetDeviceCopies();
+    if (form) form->ForgetDeviceCopies(kept);
   }
+}
+
+std::vector<const Mesh*> Mesh::PlainForms() const {
+  std::vector<const Mesh*> forms;
+  // The detail is chosen first, and then its plain twin.
+  for (const Mesh* detail : std::initializer_list<const Mesh*>{this, coarse.Get(), middle.Get()}) {
+    if (detail) forms.push_back(detail->plain ? detail->plain.Get() : detail);
+  }
+  // Shadows and halos never have a texture.
+  forms.push_back(shadow ? shadow.Get() : coarse ? coarse.Get() : this);
+  if (halo) forms.push_back(halo->plain ? halo->plain.Get() : halo.Get());
+  return forms;
 }

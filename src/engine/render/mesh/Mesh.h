@@ -38,16 +38,24 @@ class Mesh {
   /// The mesh that content/meshes/ADDRESS.xml describes, or one of the unit shapes "Box", "Ball", "Quad" (upright,
   /// facing -z) and "Plane" (flat). Everyone shares it. Null, with an error logged, when it is missing or malformed.
   static Ptr<Mesh> Load(std::string_view address);
-  /// Lets go of the loaded meshes that nothing else holds, with their copies on the device, and of the device copies of
-  /// the others that are not among `inUse`. For when a scene has replaced the last one, with what its renderers hold,
-  /// so that what a battle loaded goes with the battle.
-  static void ForgetUnused(std::span<const Mesh* const> inUse);
+  /// A mesh that a renderer draws, and whether its material has a texture.
+  struct Use {
+    const Mesh* mesh;
+    bool textured;
+  };
+  /// Lets go of the loaded meshes that nothing else holds, with their copies on the device, of the device copies of the
+  /// others that are not in use, and of those of the textured forms of the ones only in use without a texture. For when
+  /// a scene has replaced the last one, with what its renderers hold, so that what a battle loaded and drew goes with
+  /// the battle. The unit shapes stay loaded.
+  static void ForgetUnused(std::span<const Use> inUse);
 
   /// Empties the mesh and keeps its memory.
   void Clear();
   void Changed();
-  /// Frees its own and its forms' copies on the device, which are made again as they are drawn.
-  void ForgetDeviceCopies();
+  /// Frees its own and its forms' copies on the device but those of `kept`. They are made again as they are drawn.
+  void ForgetDeviceCopies(std::span<const Mesh* const> kept = {});
+  /// The forms that a material without a texture draws it in.
+  std::vector<const Mesh*> PlainForms() const;
   /// Changes with the vertices and indices, and is never the same for two meshes: one made where another was freed
   /// is not taken for it.
   uint64_t Version() const { return _version; }

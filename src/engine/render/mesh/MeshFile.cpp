@@ -513,14 +513,27 @@ Ptr<Mesh> Mesh::Load(std::string_view address) {
   return mesh;
 }
 
-void Mesh::ForgetUnused(std::span<const Mesh* const> inUse) {
+void Mesh::ForgetUnused(std::span<const Use> inUse) {
   std::erase_if(Loaded(), [&](const auto& entry) {
     const auto& [address, mesh] = entry;
+    if (!mesh) return true;
     // The unit shapes cost nothing to keep, and code asks for them at any time.
-    if (!mesh || address == "box" || address == "ball" || address == "plane" || address == "quad") return !mesh;
-    if (mesh.Shared().use_count() == 1) return true;
-    // Held by a template, which lends it to whatever is made from it later.
-    if (std::ranges::find(inUse, mesh.Get()) == inUse.end()) mesh->ForgetDeviceCopies();
+    const bool unitShape = address == "box" || address == "ball" || address == "plane" || address == "quad";
+    if (!unitShape && mesh.Shared().use_count() == 1) return true;
+    // Otherwise held by a template, which lends it to whatever is made from it later. Either way only the copies that
+    // the new scene draws stay on the device: a portrait is painted in the textured form, which a scene that draws the
+    // mesh only without a texture never needs.
+    bool used = false, textured = false;
+    for (const Use& use : inUse) {
+      if (use.mesh != mesh.Get()) continue;
+      used = true;
+      textured = textured || use.textured;
+    }
+    if (!used) {
+      mesh->ForgetDeviceCopies();
+    } else if (!textured) {
+      mesh->ForgetDeviceCopies(mesh->PlainForms());
+    }
     return false;
   });
 }

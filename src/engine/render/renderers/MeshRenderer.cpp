@@ -15,9 +15,9 @@ namespace {
 // What the renderers of the scene that has come hold stays loaded and on the device; the rest of the loaded meshes
 // leaves the device, and leaves memory too unless a template holds it.
 const FrameSystem kForgetUnusedMeshes(FramePhase::SceneLeft, [] {
-  std::vector<const Mesh*> inUse;
+  std::vector<Mesh::Use> inUse;
   for (const Ref<MeshRendererBase> renderer : Scene::FindComponents<MeshRendererBase>(true))
-    inUse.push_back(renderer->mesh.Get());
+    inUse.push_back({renderer->mesh.Get(), renderer->material && renderer->material->texture});
   Mesh::ForgetUnused(inUse);
 });
 
