@@ -201,6 +201,33 @@ TEST_F(SceneDrawingTest, CopiesLookTheSameOnceTheirLampsLightIsLaidOutWithThemAn
   EXPECT_LT(At(2, 1).r, lit.r - 0.1f);
 }
 
+TEST_F(SceneDrawingTest, CopiesLaidOutStayLaidOutAsOthersLeaveTheViewButNotAsOthersGoInIt) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  Add(R"(position="2 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="1.8"/>)");
+  std::vector<Ref<SceneObject>> boxes;
+  for (const float x : {-2, 0, 2}) {
+    boxes.push_back(Add(Format(R"(position="{0} 0 1" scale=".8")", x), R"(<MeshRenderer mesh="Box" material="Lit"/>)"));
+  }
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  const Color lit = At(2, 1), unlit = At(0, 1), empty = At(1, -2);
+  ASSERT_GT(lit.r, unlit.r + 0.1f);
+
+  // The view moves on until the box on the left has left it.
+  camera->Object()->SetLocalPosition({2, 10, 0});
+  for (int frame = 0; frame < 30; ++frame) {
+    Draw();
+    EXPECT_LT(window.Device().Traffic().uploadBytes, 1000) << frame << ": the view's uniforms, not the copies again";
+    EXPECT_THAT(At(0, 1), IsNear(lit)) << frame;
+    EXPECT_THAT(At(-2, 1), IsNear(unlit)) << frame;
+  }
+  // A copy that is put away while in view goes at once.
+  boxes[1]->SetActive(false);
+  Draw();
+  EXPECT_THAT(At(-2, 1), IsNear(empty));
+  EXPECT_THAT(At(0, 1), IsNear(lit));
+}
+
 TEST_F(SceneDrawingTest, CopiesOfAMeshMadeWhereAFreedOneWasAreDrawnAsTheNewMeshIs) {
   camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
   Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");

@@ -257,38 +257,76 @@ void WorldPass::Issue(SceneProgram& program, const MeshDraw& draw) {
                     draw.mesh->indices.size() / 3 * draw.instanceCount);
 }
 
-const GlGeometry* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
-                                        std::span<const Vector4> lampColors, bool now) {
+bool WorldPass::Holds(const StillCopies& copies, std::span<const Matrix4> places, std::span<const Vector4> lampPlaces,
+                      std::span<const Vector4> lampColors) const {
+  // As the view moves, copies leave it and the others change their order from near to far. Those out of view cost the
+  // driver less than the lamps of those in view would until they stood still for long enough as they are now, while
+  // they are no more than these.
+  if (copies.places.size() < places.size() || copies.places.size() > 2 * places.size()) return false;
+  const size_t lamps = lampPlaces.size() / places.size();
+  if (copies.lampPlaces.size() != copies.places.size() * lamps) return false;
+  const auto lampsOf = [&](std::span<const Vector4> all, size_t copy) { return all.subspan(copy * lamps, lamps); };
+  std::array<bool, 2 * RenderQueue::kMaxInstances> drawn{};
+  for (size_t copy = 0; copy < places.size(); ++copy) {
+    size_t kept = 0;
+    while (kept < copies.places.size() &&
+           (drawn[kept] || !SameBits<Matrix4>({&copies.places[kept], 1}, places.subspan(copy, 1)) ||
+            !SameBits<Vector4>(lampsOf(copies.lampPlaces, kept), lampsOf(lampPlaces, copy)) ||
+            !SameBits<Vector4>(lampsOf(copies.lampColors, kept), lampsOf(lampColors, copy)))) {
+      ++kept;
+    }
+    if (kept == copies.places.size()) return false;
+    drawn[kept] = true;
+  }
+  for (size_t kept = 0; kept < copies.places.size(); ++kept) {
+    if (!drawn[kept] && _queue->view.CanSee(copies.bounds[kept])) return false;
+  }
+  return true;
+}
+
+const WorldPass::StillCopies* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
+                                                    std::span<const Vector4> lampColors, bool now) {
   const std::span<const Matrix4> places = std::span(_queue->joints).subspan(draw.firstJoint, draw.instanceCount);
   StillCopies* still = nullptr;
   StillCopies* unused = nullptr;
   for (StillCopies& copies : _still) {
     if (copies.mesh != draw.mesh) continue;
-    if (copies.version == draw.mesh->Version() && SameBits<Matrix4>(copies.places, places) &&
-        SameBits<Vector4>(copies.lampPlaces, lampPlaces) && SameBits<Vector4>(copies.lampColors, lampColors)) {
+    if (copies.version == draw.mesh->Version() && Holds(copies, places, lampPlaces, lampColors)) {
       still = &copies;
       break;
     }
     // Another draw of the same mesh in this picture or the last, such as another camera's, keeps its own.
     if (!unused && _picture - copies.lastPicture > 1) unused = &copies;
   }
+  const auto takeTheDraws = [&] {
+    still->places.assign(places.begin(), places.end());
+    const std::span<const BoundingSphere> bounds = Copies(draw);
+    still->bounds.assign(bounds.begin(), bounds.end());
+    still->lampPlaces.assign(lampPlaces.begin(), lampPlaces.end());
+    still->lampColors.assign(lampColors.begin(), lampColors.end());
+  };
   if (!still) {
     still = unused ? unused : &_still.emplace_back();
     still->mesh = draw.mesh;
     still->version = draw.mesh->Version();
-    still->places.assign(places.begin(), places.end());
-    still->lampPlaces.assign(lampPlaces.begin(), lampPlaces.end());
-    still->lampColors.assign(lampColors.begin(), lampColors.end());
+    takeTheDraws();
     still->pictures = 0;
     still->laidOut = false;
   }
   if (std::exchange(still->lastPicture, _picture) != _picture) ++still->pictures;
-  if (still->laidOut && still->geometry->IsCurrent()) return still->geometry.get();
+  if (still->laidOut && still->geometry->IsCurrent()) return still;
   // One draw's copies are laid out in a picture, which spreads what is sent when a whole level comes to stand still.
   if (!now && (still->pictures < kStillPictures || _laidOutInPicture)) return nullptr;
   _laidOutInPicture = true;
+  // Those that have left the view since are not sent.
+  if (still->places.size() != places.size()) takeTheDraws();
+  return LayOut(*still);
+}
 
-  const Mesh& mesh = *draw.mesh;
+const WorldPass::StillCopies* WorldPass::LayOut(StillCopies& still) {
+  const Mesh& mesh = *still.mesh;
+  const std::span<const Matrix4> places = still.places;
+  const std::span<const Vector4> lampPlaces = still.lampPlaces, lampColors = still.lampColors;
   const size_t lampsPerCopy = lampPlaces.size() / places.size();
   _litVertices.clear();
   _litIndices.clear();
@@ -310,17 +348,17 @@ const GlGeometry* WorldPass::LitInPlace(const MeshDraw& draw, std::span<const Ve
     for (const uint32_t index : mesh.indices) _litIndices.push_back(first + index);
     RenderQueue::OrderFromTheTop(std::span(_litIndices).subspan(firstIndex), _litHeights);
   }
-  if (!still->geometry || !still->geometry->IsCurrent()) still->geometry = std::make_unique<GlGeometry>();
-  still->geometry->UploadLitCopies(_litVertices, _litIndices);
-  still->laidOut = true;
-  return still->geometry.get();
+  if (!still.geometry || !still.geometry->IsCurrent()) still.geometry = std::make_unique<GlGeometry>();
+  still.geometry->UploadLitCopies(_litVertices, _litIndices);
+  still.laidOut = true;
+  return &still;
 }
 
-void WorldPass::IssueInPlace(const GlGeometry& geometry, const MeshDraw& draw) {
-  geometry.Draw(0, draw.mesh->indices.size() * draw.instanceCount);
+void WorldPass::IssueInPlace(const StillCopies& copies, const MeshDraw& draw) {
+  const size_t count = copies.places.size();
+  copies.geometry->Draw(0, draw.mesh->indices.size() * count);
   _device.CountDrawCall();
-  _device.CountMesh(draw.mesh->vertices.size() * draw.instanceCount,
-                    draw.mesh->indices.size() / 3 * draw.instanceCount);
+  _device.CountMesh(draw.mesh->vertices.size() * count, draw.mesh->indices.size() / 3 * count);
 }
 
 void WorldPass::DrawMesh(const MeshDraw& draw) {
@@ -360,9 +398,9 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   // work on them: once they have stood still in the same light for a while, that light is laid out with them. A
   // dissolve eats them away by where each vertex lies on its own copy.
   const bool mayStandStill = lampLit && draw.jointCount == 1 && material.shader == Shader::Lit && dissolve <= 0;
-  const GlGeometry* inPlace = mayStandStill ? LitInPlace(draw, lamps.Places(), lamps.Colors(), _prepare) : nullptr;
+  const StillCopies* inPlace = mayStandStill ? LitInPlace(draw, lamps.Places(), lamps.Colors(), _prepare) : nullptr;
 
-  const auto issue = [&](const GlGeometry* laidOut) {
+  const auto issue = [&](const StillCopies* laidOut) {
     const unsigned placing = laidOut ? Shaders::kLitInPlace : PlaceJoints(draw) | (lampLit ? Shaders::kPointLights : 0);
     SceneProgram& program = Use(Shaders::kSurface, placing | toon | (material.texture ? Shaders::kTextured : 0) |
                                                        (dissolve > 0 ? Shaders::kDissolve : 0));

@@ -27,6 +27,7 @@ class WorldPass {
     const Mesh* mesh = nullptr;
     uint64_t version = 0;
     std::vector<Matrix4> places;
+    std::vector<BoundingSphere> bounds;
     std::vector<Vector4> lampPlaces, lampColors;
     uint32_t lastPicture = 0, pictures = 0;
     bool laidOut = false;
@@ -65,10 +66,16 @@ class WorldPass {
   unsigned PlaceJoints(const MeshDraw& draw);
   void Issue(SceneProgram& program, const MeshDraw& draw);
   /// The draw's copies laid out in the world with their lamps' light, once they have stood still in it for long enough
-  /// or at once while preparing; null until then.
-  const GlGeometry* LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
-                               std::span<const Vector4> lampColors, bool now);
-  void IssueInPlace(const GlGeometry& geometry, const MeshDraw& draw);
+  /// or at once while preparing; null until then. Copies laid out with them that are out of view may come along.
+  const StillCopies* LitInPlace(const MeshDraw& draw, std::span<const Vector4> lampPlaces,
+                                std::span<const Vector4> lampColors, bool now);
+  /// Whether the copies hold those of the draw, each in the same place and light, and besides them only copies that
+  /// are out of view, which then add nothing to the picture.
+  bool Holds(const StillCopies& copies, std::span<const Matrix4> places, std::span<const Vector4> lampPlaces,
+             std::span<const Vector4> lampColors) const;
+  /// Lays the copies out in the world with their lamps' light and sends them.
+  const StillCopies* LayOut(StillCopies& still);
+  void IssueInPlace(const StillCopies& copies, const MeshDraw& draw);
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
 
