@@ -456,6 +456,39 @@ TEST_F(SceneDrawingTest, TheBlurOutOfFocusIsTheSameWhereTheDepthTestKeepsItToThe
   }
 }
 
+// The sky is worked out at each pixel from the way that the eye looks through it: darker upwards from the horizon, with
+// the moon where its material puts it, a round disc in a glow that fades away from it.
+TEST_F(SceneDrawingTest, TheSkyAndItsMoonLieWhereTheEyeLooks) {
+  camera->orthographic = false;
+  camera->clearMode = ClearMode::Skybox;
+  Add("",
+      R"(<Environment fogColor="#345" skybox="Sky _SkyColor=#070A24 _MoonColor=#A8B4D1 _MoonHeight=20 _MoonBearing=30"/>)");
+  // The moon a little above and to the right of the middle, the horizon across the bottom of the picture.
+  camera->Object()->SetRotation(Quaternion::Euler(-17, 27, 0));
+  Draw();
+
+  const Vector3 toMoon = Quaternion::Euler(-20, 30, 0) * Vector3::Forward();
+  const Color horizon{0.2f, 0.267f, 0.333f}, sky{0.027f, 0.039f, 0.141f}, moon{0.659f, 0.706f, 0.82f};
+  int inDisc = 0, belowHorizon = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vector3 way = camera->ScreenPointToRay({x + 0.5f, y + 0.5f}).direction;
+      const float fromMoon = Vector3::Distance(way, toMoon);
+      // The disc's edge turns from dark to bright within a pixel.
+      if (std::abs(fromMoon - 0.055f) < 0.012f) continue;
+      const Color unclamped =
+          Math::Lerp(horizon, sky, std::sqrt(std::max(way.y, 0.f)) * 1.4f) +
+          moon * (Math::Clamp01((0.055f - fromMoon) * 400) + 0.003f / (fromMoon * fromMoon + 0.008f));
+      const Color expected{std::min(unclamped.r, 1.f), std::min(unclamped.g, 1.f), std::min(unclamped.b, 1.f)};
+      ASSERT_THAT(picture->GetPixel(x, y), IsNear(expected)) << x << ", " << y;
+      inDisc += fromMoon < 0.055f;
+      belowHorizon += way.y < 0;
+    }
+  }
+  EXPECT_GT(inDisc, 20);
+  EXPECT_GT(belowHorizon, 20);
+}
+
 // Grading alone is done as each colour is written, without a pass over the finished picture; blending what is graded
 // must come to the grade of what is blended, light added over a surface included.
 TEST_F(SceneDrawingTest, GradingAsTheWorldIsDrawnComesToTheGradeOfThePicture) {

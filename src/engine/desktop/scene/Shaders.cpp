@@ -327,25 +327,29 @@ void main() {
 }
 )";
 
-// The way that the eye looks through each corner, which changes evenly across the picture: the driver interpolates it
-// for a fraction of what working it out at every pixel of the sky costs.
+// The way that the eye looks through each corner, which changes evenly across the picture, and so does its product with
+// the way to the moon: the driver interpolates both for a fraction of what working them out at every pixel of the sky
+// costs.
 constexpr std::string_view kSkyVertex = R"(
-uniform vec3 uRight, uUp, uForward;
+uniform vec3 uRight, uUp, uForward, uToMoon;
 out vec3 vWay;
+out float vTowardsMoon;  // its product with the way to the moon, which is 1 long
 void main() {
   vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
   vWay = uForward + uRight * (corner.x * 2.0 - 1.0) + uUp * (corner.y * 2.0 - 1.0);
+  vTowardsMoon = dot(vWay, uToMoon);
   gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 constexpr std::string_view kSkyFragment = R"(
-uniform vec3 uToMoon;
 uniform vec4 uSkyColor, uHorizonColor, uMoonColor, uStars;
 in vec3 vWay;
+in float vTowardsMoon;
 out vec4 oColor;
 void main() {
-  vec3 way = normalize(vWay);
+  float toUnit = inversesqrt(dot(vWay, vWay));
+  vec3 way = vWay * toUnit;
   float height = max(way.y, 0.0);
   vec3 color = mix(uHorizonColor.rgb, uSkyColor.rgb, min(sqrt(height) * 1.4, 1.0));
 
@@ -353,8 +357,10 @@ void main() {
   float star = max(Hash(floor(cell)) * 25.0 - 24.0, 0.0) * max(1.0 - length(fract(cell) - 0.5) * 3.0, 0.0);
   color += star * uStars.x * min(height * 8.0, 2.0);
 
-  float fromMoon = distance(way, uToMoon);
-  color += uMoonColor.rgb * (clamp((0.055 - fromMoon) * 400.0, 0.0, 1.0) + 0.003 / (fromMoon * fromMoon + 0.008));
+  // Between two ways of length 1, the square of the distance is 2 less twice their product.
+  float fromMoonSquared = max(2.0 - 2.0 * vTowardsMoon * toUnit, 0.0);
+  color += uMoonColor.rgb *
+           (clamp((0.055 - sqrt(fromMoonSquared)) * 400.0, 0.0, 1.0) + 0.003 / (fromMoonSquared + 0.008));
   oColor = vec4(Graded(color, 1.0), 1.0);
 }
 )";
