@@ -234,18 +234,24 @@ TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWitho
   const Ptr<Material> radial = New<Material>(Shader::RadialBlur);
   for (const auto& [name, value] : {std::pair{"_radius", 1.f}, {"_density", 0.5f}, {"_weight", 0.8f}})
     radial->SetFloat(name, value);
+  // From where the camera stood a picture before, far enough for its smear to show.
+  const Matrix4 before = View{Lens{}, {0.5f, 0, 0}, Quaternion::Identity(), {540, 960}}.ViewProjection();
   struct Case {
     const char* name;
     PostSettings post;
-    bool radial = false;
+    bool radial = false, moved = false;
   };
-  // The blur out of focus is drawn apart from what lies in focus, with the radial blur too, but not under the lens.
+  // The blur out of focus is drawn apart from what lies in focus, with the radial blur and the camera's smear too, but
+  // not under the lens.
   const Case cases[] = {
       {"grading", {.vignette = 0.3f}},
       {"focus", {.depthOfField = true}},
       {"focus and radial", {.depthOfField = true}, true},
+      {"focus and smear", {.depthOfField = true, .motionBlur = 1}, false, true},
+      {"focus, radial and smear", {.depthOfField = true, .motionBlur = 1}, true, true},
       {"focus under the lens", {.depthOfField = true, .lensDistortion = 0.2f}},
       {"radial", {}, true},
+      {"smear", {.motionBlur = 1}, false, true},
   };
   bool prepared = false;
   for (const Case& kind : cases) {
@@ -253,6 +259,7 @@ TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWitho
     queue.Begin(view);
     queue.post = kind.post;
     if (kind.radial) queue.imageEffect = radial;
+    if (kind.moved) queue.previousViewProjection = before;
     queue.atmosphere.skybox = New<Material>(Shader::Sky);
     queue.clearMode = ClearMode::Skybox;
     queue.Finish();
