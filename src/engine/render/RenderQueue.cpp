@@ -115,9 +115,13 @@ void RenderQueue::AddMesh(Mesh& mesh, const Material& material, std::span<const 
   draw.material = &material;
   draw.outline = outline;
   // Solid things go near to far, which saves shading what they hide. A silhouette needs the world drawn before it.
+  // Those that give off light, such as figures as they flash from a hit, are drawn by programs of their own, which
+  // they share after the rest of their queue rather than one program change for each of them among the crowd.
   const bool translucent = material.blend != BlendMode::Opaque || tint.a < 1;
+  const Color glow = material.GetColor("_IllumColor");
+  const bool glows = !translucent && (glow.r != 0 || glow.g != 0 || glow.b != 0);
   const float depth = view.DepthOf(bounds.center) + bounds.radius;
-  draw.order = {translucent, material.EffectiveQueue(), outline != nullptr, translucent ? -depth : depth};
+  draw.order = {translucent, material.EffectiveQueue(), outline != nullptr, glows, translucent ? -depth : depth};
   (material.shader == Shader::Distortion ? distortions : meshes).push_back(draw);
 }
 
@@ -152,7 +156,7 @@ void RenderQueue::AddUnlitCopy(Mesh& mesh, const Material& material, std::span<c
   MeshDraw draw = MakeDraw(mesh.plain ? *mesh.plain : mesh, pose, bounds);
   draw.material = &material;
   draw.halo = halo;
-  draw.order = {true, queue, false, -view.DepthOf(bounds.center)};
+  draw.order = {true, queue, false, false, -view.DepthOf(bounds.center)};
   // A halo only adds light, which comes to the same in any order. Other copies wait to see what else their queue holds.
   (halo ? unlitCopies : _looseCopies).push_back(draw);
 }

@@ -51,7 +51,8 @@ class RenderQueue {
     bool halo = false;
     /// The height of the ground, for a shadow.
     float ground = 0;
-    std::tuple<bool, int, bool, float> order;
+    /// Translucent, queue, outlined, giving off light, and the distance.
+    std::tuple<bool, int, bool, bool, float> order;
   };
   /// The colour is multiplied by its alpha, and added light has an alpha of 0.
   struct StreamVertex {

@@ -20,7 +20,8 @@ constexpr float kLampRange = 1;
 enum class Joints { kRigid, kCompact, kStretched };
 
 /// One picture of every kind of surface in one shader, blending and texture, near the lamp and away from it, as a
-/// figure unless `joints` is rigid. Every one casts a shadow.
+/// figure unless `joints` is rigid, whole or dissolving, and in toon light giving off light or not, as a figure does as
+/// it flashes from a hit. Every one casts a shadow.
 void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Ptr<Texture>& texture) {
   std::vector<std::unique_ptr<Material>> materials;
   RenderQueue queue;
@@ -29,10 +30,14 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
   // The lowest quality lights nothing with lamps.
   if (Quality::Level() > Quality::kLow)
     queue.pointLights.push_back({.position = kNear, .range = kLampRange, .color = Color::White()});
-  for (const bool dissolving : {false, true}) {
+  // Only a whole figure in toon light without a texture has a program of its own for giving off light.
+  const bool mayGlow = shader == Shader::Toon && !texture;
+  for (const auto& [dissolving, glowing] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    if (glowing && !mayGlow) continue;
     auto& material = *materials.emplace_back(std::make_unique<Material>(shader, blend));
     material.texture = texture;
     if (dissolving) material.SetFloat("_Dissolve", 0.5f);
+    if (glowing) material.SetColor("_IllumColor", Color{0.5f, 0.1f, 0.1f});
     for (const Vector3 place : {kNear, kFar}) {
       const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
       // A joint stretched along one axis takes the whole matrices.

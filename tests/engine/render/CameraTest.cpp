@@ -114,15 +114,19 @@ TEST_F(CameraTest, CamerasWithTargetsDrawFirstAndTheTagNamesTheMainOne) {
   EXPECT_EQ(Camera::Main(), offscreen);
 }
 
-TEST_F(CameraTest, SolidsGoByQueueThenNearToFarAndTranslucentOnesLast) {
+TEST_F(CameraTest, SolidsGoByQueueThenNearToFarWithThoseThatGiveOffLightLastAndTranslucentOnesAfter) {
+  // A solid that gives off light is drawn by a program of its own, which its like share after the rest of its queue;
+  // a translucent one keeps its place from far to near.
   SpawnAll(R"(<Object position="0 0 1"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
+              <Object position="0 0 1.5"><MeshRenderer mesh="Box" material="Lit _Color=#fff8 _IllumColor=#400"/></Object>
               <Object position="0 0 2"><MeshRenderer mesh="Box" material="Lit _Color=#fff8"/></Object>
+              <Object position="0 0 2.5"><MeshRenderer mesh="Box" material="Toon _IllumColor=#400"/></Object>
               <Object position="0 0 4"><MeshRenderer mesh="Box" material="Lit _Color=#eee"/></Object>
               <Object position="0 0 3"><MeshRenderer mesh="Box"/></Object>
               <Object position="0 0 5"><MeshRenderer mesh="Box" material="Lit _QueueOffset=-2"/></Object>)");
   std::vector<float> depths;
   for (const RenderQueue::MeshDraw& draw : Look().meshes) depths.push_back(draw.bounds.center.z);
-  EXPECT_THAT(depths, testing::ElementsAre(5, 3, 4, 2, 1));
+  EXPECT_THAT(depths, testing::ElementsAre(5, 3, 4, 2.5, 2, 1.5, 1));
 }
 
 TEST_F(CameraTest, CopiesOfASolidMeshInOneMaterialGoTogetherWhereTheNearestWas) {

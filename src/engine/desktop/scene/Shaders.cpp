@@ -6,9 +6,9 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",    "DISSOLVE",    "POINT_LIGHTS",
-                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR", "MOTION_BLUR", "COMPACT_JOINTS",
-                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE"};
+constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",     "DISSOLVE",    "POINT_LIGHTS",
+                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR",  "MOTION_BLUR", "COMPACT_JOINTS",
+                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE", "ILLUMINATED"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -89,12 +89,19 @@ void main() {
 }
 )";
 
-// Where nothing colours a surface after its vertex shader but the fog, the light that it gives off is added as well
-// at its corners, which spares each of its pixels the sum: a share of the little that a lit surface's pixel costs.
-constexpr std::string_view kSurfaceVertex = R"(
-#if !defined(TOON) && !defined(TEXTURED) && !defined(DISSOLVE)
+// The light that a surface gives off. Where nothing colours a lit surface after its vertex shader but the fog, it is
+// added at its corners, which spares each of its pixels the sum: a share of the little that such a pixel costs. A
+// figure in toon light, most of a crowd, has a program that adds it at each pixel only while it gives off any. The
+// rarer textured and dissolving surfaces always add it there, which spares the device their programs' twins.
+constexpr std::string_view kIllumination = R"(
+#if !defined(TEXTURED) && !defined(DISSOLVE) && !defined(TOON)
 #define ILLUMINATED_CORNERS
+#elif defined(TEXTURED) || defined(DISSOLVE) || defined(ILLUMINATED)
+#define ILLUMINATED_PIXELS
 #endif
+)";
+
+constexpr std::string_view kSurfaceVertex = R"(
 uniform vec4 uTint, uIllumination, uSunColor, uAmbientSky, uAmbientGround, uUvTransform;
 // The lamps of each copy, MAX_LIGHTS apiece. A place's w is 1 / range.
 uniform vec4 uLightPlaces[MAX_LIGHTS * MAX_COPIES], uLightColors[MAX_LIGHTS * MAX_COPIES];
@@ -157,9 +164,6 @@ void main() {
 )";
 
 constexpr std::string_view kSurfaceFragment = R"(
-#if !defined(TOON) && !defined(TEXTURED) && !defined(DISSOLVE)
-#define ILLUMINATED_CORNERS
-#endif
 uniform vec4 uTint, uIllumination, uToonLit, uToonShade, uToonRim, uDissolve;
 uniform sampler2D uTexture;
 in vec3 vColor;
@@ -193,7 +197,7 @@ void main() {
   if (left <= 0.0) discard;
   if (left < 0.12) color = uDissolve.rgb;
 #endif
-#ifndef ILLUMINATED_CORNERS
+#ifdef ILLUMINATED_PIXELS
   color += uIllumination.rgb;
 #endif
   oColor = vec4(GradedAsBlended(mix(color, uFogColor.rgb, fog)), uTint.a);
@@ -466,12 +470,14 @@ std::string Prelude(unsigned features) {
   for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
     if (features >> bit & 1) text += std::string("#define ") + kFeatureNames[bit] + "\n";
   }
-  return text.append(kCommon);
+  return text.append(kIllumination).append(kCommon);
 }
 
 }  // namespace
 
 SceneProgram& Shaders::Use(Kind kind, unsigned features) {
+  // Only an untextured whole surface in toon light has a program for giving off light and one for not.
+  if (kind != kSurface || (features & (kToon | kTextured | kDissolve)) != kToon) features &= ~kIlluminated;
   auto entry = _programs.find({kind, features});
   if (entry == _programs.end()) {
     const Source& source = kSources[kind];

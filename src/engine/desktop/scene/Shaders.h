@@ -52,6 +52,8 @@ class Shaders {
     kShadow = 1 << 11,
     /// Copies of a rigid mesh laid out in the world, each vertex with the light of the lamps that reach it.
     kLitInPlace = 1 << 12,
+    /// The surface gives off light of its own, as a figure does while it flashes from a hit.
+    kIlluminated = 1 << 13,
   };
   static constexpr int kMaxPointLights = 4;
   /// A surface in toon light takes the two lamps that reach it most: they only tinge it, and a figure in a battle is

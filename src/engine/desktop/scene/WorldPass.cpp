@@ -392,6 +392,8 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
   const Color tint = material.MainColor();
   const float dissolve = material.GetFloat("_Dissolve");
   const unsigned toon = material.shader == Shader::Toon ? Shaders::kToon : 0;
+  const Color illumination = material.GetColor("_IllumColor");
+  const bool glows = illumination.r != 0 || illumination.g != 0 || illumination.b != 0;
   const Lamps lamps(_queue->pointLights, Copies(draw), Shaders::MaxPointLights(toon));
   const bool lampLit = lamps.Any() && material.shader != Shader::Unlit;
   // The lamps of a level's still copies, worked out for each of their vertices, are a large share of the driver's
@@ -402,11 +404,12 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
 
   const auto issue = [&](const StillCopies* laidOut) {
     const unsigned placing = laidOut ? Shaders::kLitInPlace : PlaceJoints(draw) | (lampLit ? Shaders::kPointLights : 0);
-    SceneProgram& program = Use(Shaders::kSurface, placing | toon | (material.texture ? Shaders::kTextured : 0) |
-                                                       (dissolve > 0 ? Shaders::kDissolve : 0));
+    SceneProgram& program =
+        Use(Shaders::kSurface, placing | toon | (material.texture ? Shaders::kTextured : 0) |
+                                   (dissolve > 0 ? Shaders::kDissolve : 0) | (glows ? Shaders::kIlluminated : 0));
     SetLighting(program, material.shader);
     program.Set("uTint", tint);
-    program.Set("uIllumination", material.GetColor("_IllumColor"));
+    program.Set("uIllumination", illumination);
     if (dissolve > 0) program.Set("uDissolve", material.GetColor("_DissolveColor", Color::White()).WithAlpha(dissolve));
     if (lampLit && !laidOut) {
       program.Set("uLightPlaces", lamps.Places());
