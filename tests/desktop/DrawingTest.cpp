@@ -2,6 +2,7 @@
 
 #include "engine/desktop/DrawListRenderer.h"
 #include "engine/desktop/Window.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -124,13 +125,13 @@ TEST_F(DrawingTest, EachShapeOfABatchShowsItsOwnTextureAsItIsNow) {
   std::deque<Texture> textures;
   for (const float x : {0.f, 8.f, 16.f, 24.f, 32.f}) {
     textures.emplace_back(1, 1).SetPixel(0, 0, {x / 32, 1, 0});
-    list.AddRect({&textures.back()}, {x, 0, 8, 8}, kWhole, Color::White());
+    list.AddRect({&textures.back()}, {x, 0, 4, 4}, kWhole, Color::White());
   }
   Picture();
   textures[2].SetPixel(0, 0, Color::Blue());
   const Ptr<Texture> picture = Picture();
   for (int index = 0; index < 5; ++index) {
-    EXPECT_TRUE(Near(picture->GetPixel(index * 8 + 4, 4), textures[index].GetPixel(0, 0))) << index;
+    EXPECT_TRUE(Near(picture->GetPixel(index * 8 + 2, 2), textures[index].GetPixel(0, 0))) << index;
   }
   EXPECT_EQ(window.Device().Traffic().drawCalls, 2);
 }
@@ -156,6 +157,117 @@ TEST_F(DrawingTest, APlaceOnATexelOfATextureWhoseSideIsAPowerOfTwoArrivesExactly
   list.AddRect({&stripes}, {0, 0, (kLast - kFirst) / 2.f, 1}, place, Color::White());
   const Ptr<Texture> picture = Picture();
   for (int x = 0; x < (kLast - kFirst) / 2; ++x) EXPECT_EQ(picture->GetPixel(x, 0), Color::Red()) << x;
+}
+
+/// A picture in a slot of an atlas page, and a texture of its own that holds the same page.
+struct PagedPicture {
+  PagedPicture(Texture::Format format, Texture::Filter filter, int side)
+      : atlas(AtlasPages::kLayerSide, 4, format, filter), own(AtlasPages::kLayerSide, AtlasPages::kLayerSide, format) {
+    // The slot lies against the far corner of the page, where a place in it is nearly 1.
+    atlas.Allocate(AtlasPages::kLayerSide, AtlasPages::kLayerSide - side);
+    atlas.Allocate(AtlasPages::kLayerSide - side, side);
+    const AtlasPages::Slot slot = atlas.Allocate(side, side);
+    page = slot.page;
+    area = slot.area;
+    EXPECT_EQ(area.x + area.width, AtlasPages::kLayerSide);
+    EXPECT_EQ(area.y + area.height, AtlasPages::kLayerSide);
+    own.filter = filter;
+    own.maxMipLevel = page->maxMipLevel;
+  }
+
+  /// Texels that differ from each neighbour, some of them partly transparent.
+  void Paint(int seed) {
+    const int bytes = page->BytesPerPixel();
+    std::vector<uint8_t> pixels(size_t(area.width) * area.height * bytes);
+    for (size_t index = 0; index < pixels.size(); ++index) pixels[index] = uint8_t((index * 37 + seed * 101) % 256);
+    for (Texture* texture : {page.Get(), &own}) texture->Write(area, pixels);
+  }
+
+  Rect Uv() const {
+    constexpr float kSide = AtlasPages::kLayerSide;
+    return {area.x / kSide, area.y / kSide, area.width / kSide, area.height / kSide};
+  }
+
+  AtlasPages atlas;
+  Texture own;
+  Ptr<Texture> page;
+  PixelRect area;
+};
+
+TEST_F(DrawingTest, APageReadsFromItsLayerAsFromATextureOfItsOwnAtEverySize) {
+  const struct {
+    Texture::Format format;
+    Texture::Filter filter;
+    bool distanceField;
+  } kinds[] = {{Texture::Format::Rgba, Texture::Filter::Mipmapped, false},
+               {Texture::Format::Gray, Texture::Filter::Linear, true}};
+  for (const auto& [format, filter, distanceField] : kinds) {
+    PagedPicture picture(format, filter, 32);
+    ASSERT_EQ(picture.own.PixelFormat(), format);
+    picture.Paint(1);
+    // At its size, shrunk once and twice, between two mipmaps, and stretched.
+    const auto draw = [&](Texture* texture) {
+      list.Begin({kSide, kSide});
+      float x = 0;
+      for (const float side : {32.f, 16.f, 8.f, 11.f}) {
+        list.AddRect({.texture = texture, .distanceField = distanceField}, {x, 0, side, side}, picture.Uv(),
+                     Color::White());
+        x += side;
+      }
+      list.AddRect({.texture = texture, .distanceField = distanceField}, {0, 32, kSide, 32}, picture.Uv(),
+                   Color::White());
+      return Picture();
+    };
+    const Ptr<Texture> paged = draw(picture.page.Get()), own = draw(&picture.own);
+    ASSERT_TRUE(list.Batches()[0].textures[0] == &picture.own);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) differing += paged->GetPixel(x, y) != own->GetPixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << int(format);
+    EXPECT_NE(paged->GetPixel(40, 40), paged->GetPixel(41, 41)) << "the picture shows";
+  }
+}
+
+TEST_F(DrawingTest, EachPageShowsAsItIsNowWhilePagesChangeComeAndGo) {
+  DrawListRenderer renderer;
+  const auto picture = [&] {
+    window.Device().BeginFrame(kSide, kSide);
+    renderer.Draw(window.Device(), list);
+    return window.Device().ReadBack(window.Device().Frame());
+  };
+  std::deque<PagedPicture> pictures;
+  const auto draw = [&] {
+    list.Begin({kSide, kSide});
+    for (size_t index = 0; index < pictures.size(); ++index) {
+      list.AddRect({pictures[index].page.Get()}, {index * 16.f, 0, 16, 16}, pictures[index].Uv(), Color::White());
+    }
+    const Ptr<Texture> paged = picture();
+    list.Begin({kSide, kSide});
+    for (size_t index = 0; index < pictures.size(); ++index) {
+      list.AddRect({&pictures[index].own}, {index * 16.f, 0, 16, 16}, pictures[index].Uv(), Color::White());
+    }
+    const Ptr<Texture> own = picture();
+    for (int x = 0; x < 16 * int(pictures.size()); ++x) {
+      for (int y = 0; y < 16; ++y) ASSERT_EQ(paged->GetPixel(x, y), own->GetPixel(x, y)) << x << ' ' << y;
+    }
+  };
+  pictures.emplace_back(Texture::Format::Rgba, Texture::Filter::Mipmapped, 16).Paint(1);
+  draw();
+  // A change to the first, then a page in a later layer, which the first's layer must move for.
+  pictures[0].Paint(2);
+  draw();
+  pictures.emplace_back(Texture::Format::Rgba, Texture::Filter::Mipmapped, 16).Paint(3);
+  pictures.emplace_back(Texture::Format::Gray, Texture::Filter::Linear, 16).Paint(4);
+  draw();
+  pictures[1].Paint(5);
+  draw();
+  // A page that goes leaves its layer to the next, whose pixels show there instead.
+  const int freed = pictures[0].page->Layer();
+  pictures.pop_front();
+  pictures.emplace_back(Texture::Format::Rgba, Texture::Filter::Mipmapped, 16).Paint(6);
+  EXPECT_EQ(pictures.back().page->Layer(), freed);
+  draw();
 }
 
 TEST_F(DrawingTest, AnOutlineSurroundsItsGlyph) {

@@ -4,6 +4,7 @@
 
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/WorldWarmUp.h"
@@ -60,6 +61,11 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
     pictures.push_back(&Make(32, 16, Texture::Format::Rgba, Texture::Filter::Mipmapped));
   Texture& glyphs = Make(32, 32, Texture::Format::Gray, Texture::Filter::Linear);
   Texture& portrait = Make(12, 18, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  // The atlases' pages, which go to the device together.
+  AtlasPages pictureAtlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  AtlasPages glyphAtlas(AtlasPages::kLayerSide, 1, Texture::Format::Gray, Texture::Filter::Linear);
+  Texture* page = pictureAtlas.FirstPage().Get();
+  Texture* glyphPage = glyphAtlas.FirstPage().Get();
 
   struct Case {
     std::vector<Texture*> slots;
@@ -83,6 +89,12 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
       {{nullptr}, false, DrawBlend::Alpha, true},
       {{pictures[0], &glyphs}, true, DrawBlend::Alpha, true},
       {{&glyphs, pictures[0], pictures[1], pictures[2]}, false, DrawBlend::Alpha, true},
+      {{page}},
+      {{page}, false, DrawBlend::Multiply},
+      {{glyphPage}, true},
+      {{page, pictures[0], glyphPage}},
+      {{page, &portrait, pictures[0], glyphPage, pictures[1]}, true},
+      {{glyphPage, pictures[0], pictures[1], pictures[2]}, true, DrawBlend::Alpha, true},
   };
   for (const Case& batch : cases) {
     // The textures first go to the device, which is no preparing.
@@ -94,7 +106,8 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
     if (batch.clips) list.PushClip({0, 0, 64, 64}, 4);
     float x = 2;
     for (Texture* texture : batch.slots) {
-      const Paint paint{.texture = texture, .blend = batch.blend, .distanceField = texture == &glyphs};
+      const Paint paint{
+          .texture = texture, .blend = batch.blend, .distanceField = texture == &glyphs || texture == glyphPage};
       list.AddRect(paint, {x, 2, 4, 4}, {0, 0, batch.repeats ? 3.f : 1.f, 1}, Color::White());
       x += 6;
     }

@@ -7,7 +7,9 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/render/DrawList.h"
 
-/// Puts a draw list on the bound target, one draw call for each of its batches.
+/// Puts a draw list on the bound target, one draw call for each of its batches. The atlas pages that are layers go
+/// into one array of layers here, beside any copy of their own on the device, so that one sample a pixel reads any of
+/// them. Their changes are taken from them by one renderer only.
 class DrawListRenderer {
  public:
   DrawListRenderer();
@@ -24,10 +26,18 @@ class DrawListRenderer {
     uint16_t clip;
   };
 
+  /// What a batch reads and does, which its shader is made for.
+  struct Kind {
+    int textures = 0;
+    bool pages = false, distanceFields = false, clips = false;
+
+    auto operator<=>(const Kind&) const = default;
+  };
+
  private:
   /// The shader with only what one kind of batch needs.
   struct Variant {
-    Variant(int textureCount, bool distanceFields, bool clips);
+    explicit Variant(const Kind& kind);
 
     GlProgram program;
     int screenSizeUniform, placeScaleUniform;
@@ -47,8 +57,13 @@ class DrawListRenderer {
 
   /// Into a texture, which the vertex shader reads.
   void UploadClips(std::span<const DrawList::Clip> clips);
+  void MakeRoomForLayers(int count);
+  /// What changed in the page since it was last sent, or all of it the first time.
+  void UploadPage(Texture& page);
+  static std::vector<uint8_t> LayerCopy(Texture& page, PixelRect area);
+  void HalveIntoMipmaps(int layer, std::span<const PixelRect> areas);
 
-  std::map<std::tuple<int, bool, bool>, Variant> _variants;
+  std::map<Kind, Variant> _variants;
   /// Vertices as the list has them, and with two bytes for each side of a place in the texture.
   unsigned _vertexArray = 0, _compactArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
   std::vector<CompactVertex> _compactVertices;
@@ -57,4 +72,9 @@ class DrawListRenderer {
   std::vector<DrawList::Clip> _sentClips;
   std::vector<float> _clipTexels;
   int _clipRows = 0;
+  /// The layers, and which of them have been sent their page.
+  unsigned _pages = 0;
+  std::vector<bool> _filledLayers;
+  /// Read from and drawn into while a layer's mipmaps are made.
+  unsigned _mipFrameBuffers[2] = {};
 };

@@ -6,15 +6,25 @@ AtlasPages::Slot AtlasPages::Allocate(int width, int height) {
   if (width > _side || height > _side) throw std::invalid_argument("a picture is larger than an atlas page");
 
   for (size_t index = 0;; ++index) {
-    if (index == _pages.size()) {
-      _pages.push_back({New<Texture>(_side, _side, _format)});
-      _pages.back().texture->filter = _filter;
-    }
+    if (index == _pages.size()) OpenPage();
     if (Shelf* shelf = ShelfFor(_pages[index], width, height)) {
       shelf->usedWidth += width;
       return {_pages[index].texture, {shelf->usedWidth - width, shelf->y, width, height}};
     }
   }
+}
+
+Ptr<Texture> AtlasPages::FirstPage() {
+  if (_pages.empty()) OpenPage();
+  return _pages.front().texture;
+}
+
+void AtlasPages::OpenPage() {
+  Texture& page = *_pages.emplace_back(Page{New<Texture>(_side, _side, _format)}).texture;
+  page.filter = _filter;
+  if (_side != kLayerSide) return;
+  page.TakeLayer();
+  page.maxMipLevel = kLayerMipLevels;
 }
 
 AtlasPages::Shelf* AtlasPages::ShelfFor(Page& page, int width, int height) const {

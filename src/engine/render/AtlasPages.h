@@ -3,8 +3,13 @@
 #include "engine/render/Texture.h"
 
 /// Hands out areas of square textures, in shelves, opening a new page when the others are full.
+/// Pages of `kLayerSide` take a layer (`Texture::Layer`), so that one draw can read from any of them.
 class AtlasPages {
  public:
+  static constexpr int kLayerSide = 2048;
+  /// How many times a mipmapped page that is a layer is halved.
+  static constexpr int kLayerMipLevels = 2;
+
   struct Slot {
     Ptr<Texture> page;
     PixelRect area;
@@ -20,6 +25,8 @@ class AtlasPages {
   bool Holds(const Texture& texture) const;
   /// Lets go of the pages that nobody else holds, which nobody then draws from: their room is free again.
   void ForgetUnheld();
+  /// The first page, opened if there is none.
+  Ptr<Texture> FirstPage();
 
  private:
   struct Shelf {
@@ -31,6 +38,7 @@ class AtlasPages {
     int usedHeight = 0;
   };
 
+  void OpenPage();
   Shelf* ShelfFor(Page& page, int width, int height) const;
 
   int _side, _grain;

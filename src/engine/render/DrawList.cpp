@@ -2,15 +2,29 @@
 
 #include <limits>
 
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Texture.h"
 
 namespace {
 
 /// A shape that covers more of the screen than this counts as large.
 constexpr float kLargeShare = 1.0f / 8;
-/// Every pixel of a batch samples all of its textures, so a batch that has covered this much of the screen takes in
-/// no further texture: a new batch costs less than the extra samples.
-constexpr float kSharedTexturesShare = 1.0f / 16;
+/// Every pixel of a batch samples all of its textures, so the samples beyond one a pixel that a batch's shapes take
+/// are kept to this many of the screen's pixels: beyond, a new batch costs less than the samples read for nothing.
+constexpr float kMostExtraSamples = 1.0f / 16;
+
+/// Whether a shape reads its texture through the pages' sampler, which reads every layer as a mipmapped page is read,
+/// or at its full size for a glyph's field.
+bool IsPaged(const Paint& paint) {
+  const Texture* texture = paint.texture;
+  if (!texture || texture->Layer() < 0 || texture->Layer() >= DrawList::kPageLayers || texture->IsRenderTarget())
+    return false;
+  if (texture->Width() != AtlasPages::kLayerSide || texture->Height() != AtlasPages::kLayerSide) return false;
+  if (texture->wrap != Texture::Wrap::Clamp) return false;
+  return texture->filter == Texture::Filter::Mipmapped
+             ? texture->maxMipLevel == AtlasPages::kLayerMipLevels
+             : texture->filter == Texture::Filter::Linear && paint.distanceField;
+}
 
 /// Empty when every vertex is transparent.
 Rect VisibleBounds(std::span<const DrawVertex> vertices) {
@@ -38,6 +52,7 @@ void DrawList::Begin(Vector2 screenSize) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _pages.clear();
 }
 
 void DrawList::PushClip(Rect area, float cornerRadius) {
@@ -103,20 +118,51 @@ uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share) {
   const bool multiply = paint.blend == DrawBlend::Multiply;
   if (!_batches.empty() && _batches.back().multiply == multiply && _batches.back().large == large) {
     Batch& batch = _batches.back();
-    const bool mayAddTexture = batch.screenShare + share <= kSharedTexturesShare;
-    batch.screenShare += share;
-    if (large && batch.textures[0] == paint.texture) return paint.texture ? 0 : kNoTexture;
-    if (!large && !paint.texture) return kNoTexture;
-    for (uint8_t slot = 0; !large && slot < kTexturesPerBatch; ++slot) {
-      if (!batch.textures[slot] && mayAddTexture) batch.textures[slot] = paint.texture;
-      if (batch.textures[slot] == paint.texture) return slot;
+    if (const std::optional<uint8_t> slot = SlotInBatch(batch, paint, large, share)) {
+      batch.screenShare += share;
+      return *slot;
     }
-    batch.screenShare -= share;
   }
-  _batches.push_back({.textures = {paint.texture},
-                      .multiply = multiply,
-                      .large = large,
-                      .firstIndex = uint32_t(_indices.size()),
-                      .screenShare = share});
-  return paint.texture ? 0 : kNoTexture;
+  Batch& batch = _batches.emplace_back(
+      Batch{.multiply = multiply, .large = large, .firstIndex = uint32_t(_indices.size()), .screenShare = share});
+  if (!paint.texture) return kNoTexture;
+  if (IsPaged(paint)) {
+    batch.hasPages = true;
+    return PageSlot(*paint.texture);
+  }
+  batch.textures[0] = paint.texture;
+  return 0;
+}
+
+std::optional<uint8_t> DrawList::SlotInBatch(Batch& batch, const Paint& paint, bool large, float share) {
+  const auto free = std::ranges::find(batch.textures, nullptr);
+  const int samplers = int(free - batch.textures.begin()) + int(batch.hasPages);
+  const bool paged = IsPaged(paint);
+  // A large shape goes only with shapes that read just what it reads, since each other texture costs all its pixels.
+  if (large) {
+    const bool same = !paint.texture ? samplers == 0
+                      : paged        ? batch.hasPages && samplers == 1
+                                     : !batch.hasPages && batch.textures[0] == paint.texture && samplers == 1;
+    if (!same) return std::nullopt;
+    return !paint.texture ? kNoTexture : paged ? PageSlot(*paint.texture) : 0;
+  }
+  const auto known = paint.texture && !paged ? std::ranges::find(batch.textures, paint.texture) : batch.textures.end();
+  const bool adds = paint.texture && (paged ? !batch.hasPages : known == batch.textures.end());
+  const int samplersAfter = samplers + int(adds);
+  if (samplersAfter > kTexturesPerBatch) return std::nullopt;
+  if ((samplersAfter - 1) * (batch.screenShare + share) > kMostExtraSamples) return std::nullopt;
+
+  if (!paint.texture) return kNoTexture;
+  if (paged) {
+    batch.hasPages = true;
+    return PageSlot(*paint.texture);
+  }
+  if (known != batch.textures.end()) return uint8_t(known - batch.textures.begin());
+  *free = paint.texture;
+  return uint8_t(free - batch.textures.begin());
+}
+
+uint8_t DrawList::PageSlot(Texture& page) {
+  if (std::ranges::find(_pages, &page) == _pages.end()) _pages.push_back(&page);
+  return uint8_t(kFirstPageSlot + page.Layer());
 }

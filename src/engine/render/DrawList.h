@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,16 +33,21 @@ struct DrawVertex {
 };
 
 /// One frame's flat triangles in painting order, gathered into as few draw calls as possible.
-/// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a new texture for a batch
-/// that already covers much of the screen, a change to or from Multiply, or a shape that covers much of the screen
-/// starts a new batch. A vertex names its clip in a table of the frame's clips, which keeps it small.
+/// Clipping, greying and additive light travel with the vertices, so only a fifth texture, a change to or from
+/// Multiply, a shape that covers much of the screen, or a shape that would have the batch's pixels read too many
+/// textures that they do not show starts a new batch. The atlas pages that are layers (`Texture::layer`) count as one
+/// texture, however many a batch draws from: the device reads them all through one sampler. A vertex names its clip in
+/// a table of the frame's clips, which keeps it small.
 class DrawList {
  public:
   static constexpr int kTexturesPerBatch = 4;
-  static constexpr uint8_t kNoTexture = kTexturesPerBatch;
+  /// A vertex's slot: one of the batch's `textures`, then a page's layer after `kFirstPageSlot`, or none.
+  static constexpr uint8_t kFirstPageSlot = kTexturesPerBatch, kNoTexture = 31;
+  /// Pages in later layers are drawn as textures of their own.
+  static constexpr int kPageLayers = kNoTexture - kFirstPageSlot;
   enum Effect : uint8_t { kAdditive = 1, kGrayscale = 2, kDistanceField = 4 };
-  /// A vertex's texture slot takes the low bits of its byte, and its effects the rest.
-  static constexpr int kSlotBits = 3;
+  /// A vertex's slot takes the low bits of its byte, and its effects the rest.
+  static constexpr int kSlotBits = 5;
 
   struct Clip {
     float xMin, yMin, xMax, yMax, cornerRadius;
@@ -56,7 +62,9 @@ class DrawList {
     uint16_t clip;
   };
   struct Batch {
+    /// Besides the pages, which take one of these places.
     std::array<Texture*, kTexturesPerBatch> textures{};
+    bool hasPages = false;
     bool multiply = false;
     /// A pixel costs as much as the batch has features, so large shapes are kept apart from the rest.
     bool large = false;
@@ -88,11 +96,16 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
   std::span<const Batch> Batches() const { return _batches; }
+  /// The pages that the batches draw from, each once.
+  std::span<Texture* const> Pages() const { return _pages; }
   /// The first is the whole screen.
   std::span<const Clip> Clips() const { return _clips; }
 
  private:
   uint8_t SlotFor(const Paint& paint, bool large, float screenShare);
+  /// Null when the shape would have to read another texture.
+  std::optional<uint8_t> SlotInBatch(Batch& batch, const Paint& paint, bool large, float screenShare);
+  uint8_t PageSlot(Texture& page);
   const Clip& CurrentClip() const { return _clips[_clipStack.back()]; }
 
   Vector2 _screenSize;
@@ -102,4 +115,5 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<Texture*> _pages;
 };

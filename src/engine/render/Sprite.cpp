@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = AtlasPages::kLayerSide;
 /// A picture with a longer side than this gets a texture of its own.
 constexpr int kLargestShared = 512;
 /// Each picture's edge is repeated this far around it, so that no mipmap blends in a neighbour.
-constexpr int kAtlasMipLevels = 2, kGutter = 1 << kAtlasMipLevels;
+constexpr int kGutter = 1 << AtlasPages::kLayerMipLevels;
 
 /// How far from the centre of a texel of the full-size picture a bilinear filter of each mipmap may read it, across or
 /// up: a texel of a mipmap halved L times stands for a square of 2^L, read within 2^L of its centre. Half a texel more
@@ -120,7 +120,6 @@ Ptr<Sprite> MakeSprite(const PictureFile& file) {
     return New<Sprite>(OwnTexture(file), PixelRect{0, 0, file.width, file.height}, file.border, file.pixelsPerUnit);
   }
   const auto [page, slot] = atlas.Allocate(file.width + 2 * kGutter, file.height + 2 * kGutter);
-  page->maxMipLevel = kAtlasMipLevels;
   page->WriteLater([file, slot = slot](Texture& into) { WriteWithGutter(into, slot, file); });
   const PixelRect area{slot.x + kGutter, slot.y + kGutter, file.width, file.height};
   return New<Sprite>(page, area, file.border, file.pixelsPerUnit);
@@ -154,6 +153,8 @@ Ptr<Sprite> Sprite::Placeholder() {
   }();
   return placeholder;
 }
+
+Ptr<Texture> Sprite::SharedPage() { return atlas.FirstPage(); }
 
 void Sprite::Register(std::string_view address, Ptr<Sprite> sprite) { Remember(address, std::move(sprite), false); }
 

@@ -25,6 +25,8 @@ class Sprite {
   /// As Find, but a missing picture logs once and gives the placeholder.
   static Ptr<Sprite> Load(std::string_view address);
   static Ptr<Sprite> Placeholder();
+  /// A page of the atlas that pictures share, for preparing the device to draw them.
+  static Ptr<Texture> SharedPage();
   /// Makes a picture that the game paints itself available at an address.
   static void Register(std::string_view address, Ptr<Sprite> sprite);
   /// Lets go of the pictures read or painted that nothing else holds, with their textures: a picture of its own at

@@ -7,12 +7,33 @@ namespace {
 /// With more separate changes than this, one upload of everything is the cheaper.
 constexpr size_t kMaxChanges = 256;
 
+/// Which layers living textures have.
+std::vector<bool> layersTaken;
+
+void AddChange(std::vector<PixelRect>& changes, PixelRect area, PixelRect everything) {
+  if (changes.size() >= kMaxChanges) changes = {everything};
+  if (changes.empty() || changes.front() != everything) changes.push_back(area);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Format format)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  if (_layer >= 0) layersTaken[_layer] = false;
+}
+
+void Texture::TakeLayer() {
+  if (_layer >= 0) return;
+  _layer = int(std::ranges::find(layersTaken, false) - layersTaken.begin());
+  if (_layer == int(layersTaken.size())) layersTaken.push_back(true);
+  layersTaken[_layer] = true;
+  // Another page may have left its pixels there.
+  _layerChanges = {{0, 0, _width, _height}};
+}
+
+int Texture::LayerCount() { return int(layersTaken.size()); }
 
 Color Texture::GetPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return Color{0, 0, 0, 0};
@@ -45,8 +66,8 @@ void Texture::Write(PixelRect area, std::span<const uint8_t> pixels) {
   }
 
   const PixelRect everything{0, 0, _width, _height};
-  if (_changes.size() >= kMaxChanges) _changes = {everything};
-  if (_changes.empty() || _changes.front() != everything) _changes.push_back(area);
+  AddChange(_changes, area, everything);
+  if (_layer >= 0) AddChange(_layerChanges, area, everything);
 }
 
 void Texture::WriteLater(std::function<void(Texture&)> write) { _pendingWrites.push_back(std::move(write)); }
@@ -54,6 +75,11 @@ void Texture::WriteLater(std::function<void(Texture&)> write) { _pendingWrites.p
 std::vector<PixelRect> Texture::TakeChanges() {
   RunPendingWrites();
   return std::exchange(_changes, {});
+}
+
+std::vector<PixelRect> Texture::TakeLayerChanges() {
+  RunPendingWrites();
+  return std::exchange(_layerChanges, {});
 }
 
 void Texture::RunPendingWrites() {
@@ -71,6 +97,8 @@ void Texture::Reset(int width, int height) {
   _height = std::max(height, 1);
   _pixels.clear();
   _changes.clear();
+  _layerChanges = {};
+  if (_layer >= 0) _layerChanges.push_back({0, 0, _width, _height});
   _pendingWrites.clear();
   deviceCopy.reset();
 }

@@ -64,6 +64,14 @@ class Texture {
 
   /// For the device: the areas written since the last call.
   std::vector<PixelRect> TakeChanges();
+  /// Its place among the atlas pages that canvases draw from as one, or -1. See `AtlasPages`.
+  int Layer() const { return _layer; }
+  /// Takes the first layer that no living texture has, all of which is then new to it.
+  void TakeLayer();
+  /// More than any layer in use.
+  static int LayerCount();
+  /// For the copy in its layer, which it has beside its own on the device: as `TakeChanges`.
+  std::vector<PixelRect> TakeLayerChanges();
 
   std::string name;
   Filter filter = Filter::Linear;
@@ -77,7 +85,8 @@ class Texture {
 
   int _width, _height;
   Format _format;
+  int _layer = -1;
   std::vector<uint8_t> _pixels;
-  std::vector<PixelRect> _changes;
+  std::vector<PixelRect> _changes, _layerChanges;
   std::vector<std::function<void(Texture&)>> _pendingWrites;
 };

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace {
 
@@ -40,6 +42,13 @@ struct Shape {
   bool distanceField = false;
 };
 
+/// The page of a glyph, which is read as a distance field; null without a font.
+Texture* GlyphPage() {
+  Glyph& glyph = Fonts::Find(U'A', false);
+  Fonts::Rasterize(glyph);
+  return glyph.texture;
+}
+
 /// One batch, with a slot for each shape's texture in the order given.
 void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = DrawBlend::Alpha, Rect uv = kInside) {
   DrawList list;
@@ -53,6 +62,30 @@ void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = D
     x += kShape + kGap;
   }
   DrawList::drawNow(list);
+}
+
+/// The atlas pages count as one texture beside the others, however many a batch reads, and glyphs are read from them
+/// alone: as the first shape of a batch, with up to three textures of their own after them, portraits among them.
+void RunWithPages(const Kinds& kinds) {
+  const Ptr<Texture> page = Sprite::SharedPage();
+  Texture* glyphs = GlyphPage();
+  for (const bool clips : {false, true}) {
+    for (int count = 0; count < DrawList::kTexturesPerBatch; ++count) {
+      std::vector<Shape> plain{{page.Get()}};
+      for (int slot = 0; slot < count; ++slot) plain.push_back({kinds.pictures[slot].get()});
+      std::vector<Shape> portrait = plain;
+      if (count > 0) portrait[1] = {kinds.portrait.get()};
+      for (const std::vector<Shape>& shapes : {plain, portrait}) {
+        std::vector<Shape> text = shapes;
+        if (glyphs) text.push_back({glyphs, true});
+        for (const Rect uv : {kInside, kRepeated}) {
+          DrawBatch(shapes, clips, DrawBlend::Alpha, uv);
+          DrawBatch(text, clips, DrawBlend::Alpha, uv);
+        }
+      }
+    }
+  }
+  DrawBatch({{page.Get()}}, false, DrawBlend::Multiply);
 }
 
 }  // namespace
@@ -83,6 +116,7 @@ void Run(std::span<Texture* const> pictures) {
       }
     }
   }
+  RunWithPages(kinds);
   DrawBatch({{kinds.pictures.front().get()}}, false, DrawBlend::Multiply);
   for (Texture* picture : pictures) {
     if (picture) DrawBatch({{picture}}, false);

@@ -15,7 +15,7 @@ TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   std::deque<Texture> textures;
   DrawList list;
   list.Begin({100, 100});
-  const auto add = [&](Paint paint) { list.AddRect(paint, {5, 5, 10, 10}, kWhole, Color::White()); };
+  const auto add = [&](Paint paint) { list.AddRect(paint, {12, 12, 2, 2}, kWhole, Color::White()); };
 
   for (int count = 0; count < 4; ++count) add({&textures.emplace_back(1, 1)});
   list.PushClip({10, 10, 20, 20}, 5);
@@ -27,21 +27,77 @@ TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   EXPECT_EQ(list.Batches().size(), 3u);
 }
 
-TEST(DrawList, ABatchThatCoversMuchOfTheScreenTakesInNoFurtherTexture) {
+TEST(DrawList, ABatchThatReadsSeveralTexturesTakesShapesUntilItsExtraSamplesCoverASixteenthOfTheScreen) {
   std::deque<Texture> textures;
   for (int count = 0; count < 3; ++count) textures.emplace_back(1, 1);
+  AtlasPages atlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  Texture* pages[] = {atlas.Allocate(2048, 2048).page.Get(), atlas.Allocate(2048, 2048).page.Get()};
+  // Three hundredths of the screen each, and the textures that each batch then reads.
+  const struct {
+    std::vector<Texture*> shapes;
+    std::vector<std::vector<Texture*>> batches;
+  } cases[] = {
+      {{&textures[0], &textures[1]}, {{&textures[0], &textures[1]}}},
+      // Every pixel would read a texture that it does not show, even where the shape's own is in the batch already.
+      {{&textures[0], &textures[1], &textures[0], &textures[2]},
+       {{&textures[0], &textures[1]}, {&textures[0], &textures[2]}}},
+      {{&textures[0], &textures[0], &textures[0], &textures[0]}, {{&textures[0]}}},
+      {{pages[0], pages[1], pages[0], pages[1], pages[0]}, {{}}},
+      {{pages[0], &textures[0], pages[1], &textures[0]}, {{&textures[0]}, {&textures[0]}}},
+  };
+  for (const auto& [shapes, expected] : cases) {
+    DrawList list;
+    list.Begin({100, 100});
+    for (Texture* texture : shapes) list.AddRect({texture}, {0, 0, 10, 30}, kWhole, Color::White());
+    std::vector<std::vector<Texture*>> batches;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      batches.emplace_back(batch.textures.begin(), std::ranges::find(batch.textures, nullptr));
+    }
+    EXPECT_EQ(batches, expected) << shapes.size() << " shapes";
+  }
+}
+
+TEST(DrawList, PagesThatAreLayersAreReadAsOneTextureBesideTheOthers) {
+  AtlasPages pictures(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  AtlasPages glyphs(AtlasPages::kLayerSide, 1, Texture::Format::Gray, Texture::Filter::Linear);
+  AtlasPages small(256, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  Texture* first = pictures.Allocate(2048, 2048).page.Get();
+  Texture* second = pictures.Allocate(2048, 2048).page.Get();
+  Texture* glyphPage = glyphs.FirstPage().Get();
+  Texture repeated(AtlasPages::kLayerSide, AtlasPages::kLayerSide);
+  repeated.filter = Texture::Filter::Mipmapped;
+  repeated.maxMipLevel = AtlasPages::kLayerMipLevels;
+  repeated.TakeLayer();
+  repeated.wrap = Texture::Wrap::Repeat;
+  std::deque<Texture> own;
+  own.emplace_back(1, 1);
+
+  // The slot that each shape's vertices name, in the one batch that they all go into.
+  const std::pair<Paint, int> cases[] = {
+      {{first}, DrawList::kFirstPageSlot + first->Layer()},
+      {{.texture = glyphPage, .distanceField = true}, DrawList::kFirstPageSlot + glyphPage->Layer()},
+      {{second}, DrawList::kFirstPageSlot + second->Layer()},
+      {{}, DrawList::kNoTexture},
+      // Read otherwise than a layer is: without its field, beyond its place, or no layer at all.
+      {{glyphPage}, 0},
+      {{&repeated}, 1},
+      {{small.FirstPage().Get()}, 2},
+  };
   DrawList list;
-  list.Begin({100, 100});
-  // Three hundredths of the screen each: the second texture still joins, the third would make every pixel dearer.
-  const auto add = [&](Texture& texture) { list.AddRect({&texture}, {0, 0, 10, 30}, kWhole, Color::White()); };
-  add(textures[0]);
-  add(textures[1]);
+  list.Begin({1000, 1000});
+  for (const auto& [paint, slot] : cases) {
+    list.AddRect(paint, {0, 0, 1, 1}, kWhole, Color::White());
+    EXPECT_EQ(list.Vertices().back().slotAndEffects & ((1 << DrawList::kSlotBits) - 1), slot) << slot;
+  }
   ASSERT_EQ(list.Batches().size(), 1u);
-  add(textures[0]);
-  add(textures[2]);
-  ASSERT_EQ(list.Batches().size(), 2u);
-  EXPECT_EQ(list.Batches()[0].indexCount, 18u) << "a texture that the batch has already goes on in it";
-  EXPECT_EQ(list.Batches()[1].textures[0], &textures[2]);
+  EXPECT_TRUE(list.Batches()[0].hasPages);
+  EXPECT_THAT(list.Pages(), testing::ElementsAre(first, glyphPage, second));
+  // The pages and three more make four.
+  list.AddRect({&own[0]}, {0, 0, 1, 1}, kWhole, Color::White());
+  EXPECT_EQ(list.Batches().size(), 2u);
+  list.AddRect({first}, {0, 0, 1, 1}, kWhole, Color::White());
+  EXPECT_EQ(list.Batches().size(), 2u);
+  EXPECT_THAT(list.Pages(), testing::ElementsAre(first, glyphPage, second));
 }
 
 TEST(DrawList, DropsWhatNestedClipsHide) {

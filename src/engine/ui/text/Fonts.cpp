@@ -15,7 +15,7 @@ constexpr std::array kFamilies = {"NanumSquareRound", "NanumBarunGothic", "DejaV
 constexpr char32_t kMissingGlyph = U'□';
 constexpr int kFieldPixelsPerEm = 48;
 constexpr int kFieldSpread = 8;
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = AtlasPages::kLayerSide;
 static_assert(Fonts::kFieldRange == 2.f * kFieldSpread / kFieldPixelsPerEm);
 
 std::string FindFontFile(FcConfig* config, const char* family, bool bold) {
