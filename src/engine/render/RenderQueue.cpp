@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/render/Quality.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -16,6 +17,55 @@ constexpr int kCrowdSize = 12;
 constexpr float kFigureReach = 2.2f;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Math::Clamp01(value) * 255 + 0.5f); }
+
+/// A rectangle that covers this many pixels is drawn only within its sprite's outline, and one that covers the second
+/// around the hole in it as well; a smaller one is not worth the corners.
+constexpr float kLeastCoveredPixels = 64 * 64, kLeastHoledPixels = 128 * 128;
+
+/// What a stream vertex of that colour holds, its colour multiplied by its alpha and the alpha that covers.
+std::array<uint8_t, 4> StreamColor(Color color, float additive) {
+  const float alpha = Math::Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - additive))};
+}
+
+/// Adds nothing to what is behind it and covers none of it.
+bool ShowsNothing(Color color, float additive) { return StreamColor(color, additive) == std::array<uint8_t, 4>{}; }
+
+/// The sprite's cover for the mipmap that a rectangle so large on screen reads, or nothing to draw the rectangle whole.
+std::optional<Sprite::Cover> CoverOf(const Sprite& sprite, Vector3 center, Vector3 halfRight, Vector3 halfUp,
+                                     const Matrix4& toClip, Vector2 screenSize) {
+  // In pixels from the centre of the screen.
+  const auto onScreen = [&](Vector3 point, Vector2& at) {
+    const Vector4 clip = toClip * Vector4{point.x, point.y, point.z, 1};
+    if (clip.w <= 0) return false;
+    at = Vector2{clip.x, clip.y} * (1 / clip.w) * screenSize / 2;
+    return true;
+  };
+  Vector2 middle, right, up;
+  if (!onScreen(center, middle) || !onScreen(center + halfRight, right) || !onScreen(center + halfUp, up)) {
+    return std::nullopt;
+  }
+  const PixelRect area = sprite.Area();
+  // The pixels that a texel spans along each of the sprite's axes, and the fewest that it spans any way, which sets the
+  // mipmap.
+  const Vector2 across = (right - middle) * (2.f / area.width), along = (up - middle) * (2.f / area.height);
+  const float spans = Vector2::Dot(across, across) + Vector2::Dot(along, along);
+  const float determinant = across.x * along.y - across.y * along.x;
+  const float fewest =
+      std::sqrt(std::max((spans - std::sqrt(std::max(spans * spans - 4 * determinant * determinant, 0.f))) / 2, 0.f));
+  const float pixels = std::abs(determinant) * area.width * area.height;
+  if (pixels < kLeastCoveredPixels || fewest <= 0) return std::nullopt;
+  // The driver picks the nearest mipmap; a pixel nearer the edge of a quad that leans away spans more texels than one
+  // at its centre.
+  constexpr float kLeaning = 1.5f;
+  const Texture& texture = *sprite.GetTexture();
+  const float coarsest = texture.filter == Texture::Filter::Mipmapped ? std::log2(kLeaning / fewest) + 0.5f : 0;
+  const int level = std::max(int(std::floor(coarsest)), 0);
+  if (level > Sprite::kMostOutlinedLevel) return std::nullopt;
+  const Sprite::Cover cover = sprite.CoverOf(level, pixels >= kLeastHoledPixels);
+  if (std::ranges::equal(cover.corners, Sprite::kWholeArea)) return std::nullopt;
+  return cover;
+}
 
 static_assert(RenderQueue::kMaxInstances <= Mesh::kMaxJoints);
 
@@ -71,6 +121,7 @@ void RenderQueue::OrderFromTheTop(std::span<uint32_t> indices, std::span<const f
 
 void RenderQueue::Begin(const View& newView) {
   view = newView;
+  _toClip = view.ViewProjection();
   camera = nullptr;
   atmosphere = {};
   sun = {(view.forward + view.right * 0.55f - view.up * 0.7f).Normalized(), {0.62f, 0.6f, 0.55f}};
@@ -201,15 +252,13 @@ void RenderQueue::BeginStream(Texture* texture, int queue, Vector3 center) {
 }
 
 uint32_t RenderQueue::AddVertex(Vector3 position, Vector2 uv, Color color, float additive) {
-  const float alpha = Math::Clamp01(color.a);
-  streamVertices.push_back(
-      {position,
-       uv,
-       {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - additive))}});
+  streamVertices.push_back({position, uv, StreamColor(color, additive)});
   return streamVertices.size() - 1;
 }
 
 void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive) {
+  // Such as a particle that fades in, in its first picture: the driver would shade all its pixels for nothing.
+  if (ShowsNothing(color, additive)) return;
   const uint32_t first = AddVertex(center - halfRight - halfUp, uv.Min(), color, additive);
   AddVertex(center - halfRight + halfUp, {uv.x, uv.Max().y}, color, additive);
   AddVertex(center + halfRight + halfUp, uv.Max(), color, additive);
@@ -218,16 +267,25 @@ void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rec
   AddTriangle(first, first + 2, first + 3);
 }
 
-void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> outline,
-                          Color color, float additive) {
-  const Vector3 corner = center - halfRight - halfUp;
-  uint32_t first = 0;
-  for (size_t index = 0; index < outline.size(); ++index) {
-    const Vector2 share = outline[index];
-    const uint32_t vertex = AddVertex(corner + halfRight * (2 * share.x) + halfUp * (2 * share.y),
-                                      uv.Min() + uv.Size() * share, color, additive);
-    if (index == 0) first = vertex;
-    if (index >= 2) AddTriangle(first, vertex - 1, vertex);
+void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> corners,
+                          std::span<const uint8_t> triangles, Color color, float additive) {
+  if (ShowsNothing(color, additive)) return;
+  const Vector3 origin = center - halfRight - halfUp;
+  const uint32_t first = streamVertices.size();
+  for (const Vector2 share : corners) {
+    AddVertex(origin + halfRight * (2 * share.x) + halfUp * (2 * share.y), uv.Min() + uv.Size() * share, color,
+              additive);
+  }
+  for (const uint8_t corner : triangles) _unsortedIndices.push_back(first + corner);
+}
+
+void RenderQueue::AddSprite(Vector3 center, Vector3 halfRight, Vector3 halfUp, const Sprite& sprite, Color color,
+                            float additive) {
+  const Rect uv = sprite.Uv();
+  if (const std::optional<Sprite::Cover> cover = CoverOf(sprite, center, halfRight, halfUp, _toClip, view.size)) {
+    AddQuad(center, halfRight, halfUp, uv, cover->corners, cover->triangles, color, additive);
+  } else {
+    AddQuad(center, halfRight, halfUp, uv, color, additive);
   }
 }
 

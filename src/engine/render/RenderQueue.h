@@ -8,6 +8,7 @@
 #include "engine/render/PostEffects.h"
 
 class MeshOutline;
+class Sprite;
 
 /// One picture of the world, sorted and batched, ready for the graphics device. Solid meshes are one draw each, with
 /// all their joints, but for copies of one rigid mesh in one material, which are drawn together, and so are the shadows
@@ -101,10 +102,13 @@ class RenderQueue {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { _unsortedIndices.insert(_unsortedIndices.end(), {a, b, c}); }
   /// A rectangle that reaches `halfRight` and `halfUp` from its centre.
   void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive);
-  /// Only the part of the rectangle within a convex outline, given as shares of it from its corner at -halfRight -
+  /// Only the triangles of the rectangle between its corners given as shares of it from its corner at -halfRight -
   /// halfUp, with the texture laid on as on the whole rectangle.
-  void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> outline,
-               Color color, float additive);
+  void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> corners,
+               std::span<const uint8_t> triangles, Color color, float additive);
+  /// A rectangle with the sprite laid on it. One that covers much of the picture is drawn only within the sprite's
+  /// cover for the mipmap that it reads, which spares the driver the transparent rest.
+  void AddSprite(Vector3 center, Vector3 halfRight, Vector3 halfUp, const Sprite& sprite, Color color, float additive);
   void Finish();
 
   View view;
@@ -152,5 +156,6 @@ class RenderQueue {
   std::vector<MeshDraw> _looseCopies;
   std::vector<uint32_t> _instanceFill;
   std::vector<uint32_t> _unsortedIndices;
+  Matrix4 _toClip;
   int _unseenFigures = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <cstring>
+#include <numbers>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -58,6 +59,222 @@ float TwiceArea(std::span<const Vector2> polygon) {
     sum += a.x * b.y - b.x * a.y;
   }
   return sum;
+}
+
+/// The ways that the sides of an outline and of a hole face: across, up and along both diagonals, each both ways.
+constexpr Vector2 kSides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+constexpr size_t kSideCount = std::size(kSides);
+/// How far a square reaches along each side's way, in half sides of it.
+constexpr float SquareReach(size_t side) { return side < 4 ? 1 : 2; }
+
+/// The two triangles of the whole area.
+constexpr uint8_t kWholeAreaTriangles[] = {0, 1, 2, 0, 2, 3};
+/// The triangles that fill a convex polygon of as many corners as `Polygon` holds, from its first corner.
+constexpr auto kFan = [] {
+  std::array<uint8_t, 3 * 10> fan{};
+  for (uint8_t corner = 2; corner < 12; ++corner) {
+    fan[3 * (corner - 2)] = 0;
+    fan[3 * (corner - 2) + 1] = corner - 1;
+    fan[3 * (corner - 2) + 2] = corner;
+  }
+  return fan;
+}();
+/// A hole is looked for among cells of texels, at most this many across or up, which keeps the search quick.
+constexpr int kMostCells = 32;
+/// The search widens a hole by halving steps down to this, in texels, and in at most so many moves.
+constexpr float kFinestStep = 0.5f;
+constexpr int kMostMoves = 1024;
+/// A hole's corners are at least this far apart, in texels.
+constexpr float kLeastSide = 2;
+
+/// Which squares of texels hold any that show, and the centres of those that do.
+struct Cells {
+  Cells(int width, int height)
+      : side(std::max((std::max(width, height) + kMostCells - 1) / kMostCells, 1)),
+        across((width + side - 1) / side),
+        up((height + side - 1) / side),
+        shows(size_t(across) * up) {}
+
+  void Mark(int x, int y) { shows[size_t(y / side) * across + x / side] = true; }
+  void ListShown() {
+    shown.reserve(std::ranges::count(shows, true));
+    for (int y = 0; y < up; ++y) {
+      for (int x = 0; x < across; ++x) {
+        if (shows[size_t(y) * across + x]) shown.push_back(Vector2{x + 0.5f, y + 0.5f} * float(side));
+      }
+    }
+  }
+  bool Shows(int x, int y) const { return x >= 0 && y >= 0 && x < across && y < up && shows[size_t(y) * across + x]; }
+  /// How far from a cell's centre a filter of that reach may read one of its texels.
+  float Reach(float filterReach) const { return (side - 1) / 2.f + filterReach; }
+
+  int side, across, up;
+  std::vector<bool> shows;
+  std::vector<Vector2> shown;
+};
+
+/// How far the polygon reaches along a way.
+float Support(const Polygon& polygon, Vector2 way) {
+  float most = -Math::kInfinity;
+  for (const Vector2 corner : polygon.Corners()) most = std::max(most, Vector2::Dot(corner, way));
+  return most;
+}
+
+Polygon CutAll(const Polygon& within, std::span<const float, kSideCount> limits) {
+  Polygon polygon = within;
+  for (size_t side = 0; side < kSideCount; ++side) polygon = Cut(polygon, kSides[side], limits[side]);
+  return polygon;
+}
+
+/// Whether no texel that shows lies within the reach of the region under the limits, which is the region widened by
+/// that reach: a square about each point of it. The side that has just moved, which most texels lie beyond, is looked
+/// at first.
+bool ReadsNothing(const Cells& cells, std::span<const float, kSideCount> limits, float reach, size_t moved = 0) {
+  for (const Vector2 centre : cells.shown) {
+    const auto within = [&](size_t side) {
+      return Vector2::Dot(centre, kSides[side]) <= limits[side] + reach * SquareReach(side);
+    };
+    if (!within(moved)) continue;
+    bool inside = true;
+    for (size_t side = 0; side < kSideCount && inside; ++side) inside = side == moved || within(side);
+    if (inside) return false;
+  }
+  return true;
+}
+
+/// The centre and the half side of the largest square of cells within the outline from which the filter reads nothing,
+/// or nothing when no square of two cells on a side is clear.
+std::optional<std::pair<Vector2, float>> ClearSquare(const Polygon& outline, const Cells& cells, float reach,
+                                                     std::vector<uint8_t>& sides) {
+  // A cell is clear when no shown cell's texels lie within the reach of any of its points.
+  const int around = int(std::floor((cells.side / 2.f + cells.Reach(reach)) / cells.side));
+  std::array<float, kSideCount> bounds;
+  for (size_t way = 0; way < kSideCount; ++way) bounds[way] = Support(outline, kSides[way]);
+  const auto clear = [&](int x, int y) {
+    for (int dy = -around; dy <= around; ++dy) {
+      for (int dx = -around; dx <= around; ++dx) {
+        if (cells.Shows(x + dx, y + dy)) return false;
+      }
+    }
+    const float side = float(cells.side);
+    for (const Vector2 corner : Sprite::kWholeArea) {
+      const Vector2 point = (Vector2{float(x), float(y)} + corner) * side;
+      for (size_t way = 0; way < kSideCount; ++way) {
+        if (Vector2::Dot(point, kSides[way]) > bounds[way]) return false;
+      }
+    }
+    return true;
+  };
+  // Each cell's count is the side of the largest clear square with its top right there.
+  sides.assign(size_t(cells.across) * cells.up, 0);
+  int best = 0, bestX = 0, bestY = 0;
+  for (int y = 0; y < cells.up; ++y) {
+    for (int x = 0; x < cells.across; ++x) {
+      if (!clear(x, y)) continue;
+      const auto at = [&](int ax, int ay) { return ax < 0 || ay < 0 ? 0 : int(sides[size_t(ay) * cells.across + ax]); };
+      const int side = std::min({at(x - 1, y), at(x, y - 1), at(x - 1, y - 1)}) + 1;
+      sides[size_t(y) * cells.across + x] = uint8_t(side);
+      if (side > best) std::tie(best, bestX, bestY) = std::tuple(side, x, y);
+    }
+  }
+  if (best < 2) return std::nullopt;
+  const float half = best * cells.side / 2.f;
+  return std::pair{Vector2{float(bestX + 1), float(bestY + 1)} * float(cells.side) - Vector2{half, half}, half};
+}
+
+/// A convex hole within the outline, of the same eight ways of side, from which the filter reads nothing: an even
+/// octagon within the largest clear square, whose sides are pushed out by steps while the hole stays clear and grows.
+/// Where a corner stops a side, the side beside it that cuts that corner may fall back as the side goes on. Nothing
+/// when the hole would spare too little.
+Polygon FindHole(const Polygon& outline, const Cells& cells, float filterReach, std::vector<uint8_t>& sides) {
+  const float reach = cells.Reach(filterReach);
+  const std::optional<std::pair<Vector2, float>> square = ClearSquare(outline, cells, filterReach, sides);
+  if (!square) return {};
+  // How far each side moves as the octagon widens evenly: a diagonal way is longer than an axis.
+  const auto stride = [](size_t side) { return side < 4 ? 1.f : std::numbers::sqrt2_v<float>; };
+  std::array<float, kSideCount> limits, most;
+  for (size_t side = 0; side < kSideCount; ++side) {
+    limits[side] = Vector2::Dot(square->first, kSides[side]) + square->second * stride(side);
+    most[side] = Support(outline, kSides[side]);
+  }
+  if (!ReadsNothing(cells, limits, reach)) return {};
+  // The sides in order round the octagon, and the place of each in that order.
+  constexpr size_t kRound[] = {0, 4, 2, 7, 1, 5, 3, 6};
+  constexpr size_t kPlace[] = {0, 4, 2, 6, 1, 5, 7, 3};
+  float area = TwiceArea(CutAll(outline, limits).Corners());
+  int moves = 0;
+  // Small steps widen it nearly evenly, so that no side takes the room that the others would have used better.
+  for (float step = float(cells.side); step >= kFinestStep && moves < kMostMoves;) {
+    bool grown = false;
+    for (size_t side = 0; side < kSideCount; ++side) {
+      const size_t before = kRound[(kPlace[side] + kSideCount - 1) % kSideCount],
+                   after = kRound[(kPlace[side] + 1) % kSideCount];
+      // Pushed out alone, or with the one side or the other or both beside it falling back.
+      for (const auto& [backBefore, backAfter] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        std::array<float, kSideCount> moved = limits;
+        moved[side] = std::min(limits[side] + step * stride(side), most[side]);
+        moved[before] -= backBefore * step * stride(before);
+        moved[after] -= backAfter * step * stride(after);
+        const float movedArea = TwiceArea(CutAll(outline, moved).Corners());
+        if (movedArea <= area + kFinestStep * kFinestStep || !ReadsNothing(cells, moved, reach, side)) continue;
+        std::tie(limits, area) = std::pair(moved, movedArea);
+        grown = true;
+        ++moves;
+        break;
+      }
+    }
+    if (!grown) step /= 2;
+  }
+  // A corner next to another only costs a vertex, and leaving one out of a convex hole only makes it smaller.
+  const Polygon cut = CutAll(outline, limits);
+  Polygon hole;
+  for (const Vector2 corner : cut.Corners()) {
+    if (hole.count == 0 || Vector2::Distance(corner, hole.corners[hole.count - 1]) >= kLeastSide) hole.Add(corner);
+  }
+  if (hole.count > 1 && Vector2::Distance(hole.corners[0], hole.corners[hole.count - 1]) < kLeastSide) --hole.count;
+  if (hole.count < 3 || TwiceArea(hole.Corners()) < kLeastSpared * TwiceArea(outline.Corners())) return {};
+  return hole;
+}
+
+/// Triangles, as corners of the outline and then of the hole, that fill a convex outline around a convex hole within
+/// it, or the whole outline. Going round the hole's centre, each joins the next corner of the one or the other that
+/// comes first, so that no triangle crosses the hole.
+void FillAround(std::span<const Vector2> outline, std::span<const Vector2> hole, std::vector<uint8_t>& triangles) {
+  const size_t outer = outline.size(), inner = hole.size();
+  if (inner == 0) {
+    for (size_t corner = 2; corner < outer; ++corner)
+      triangles.insert(triangles.end(), {0, uint8_t(corner - 1), uint8_t(corner)});
+    return;
+  }
+  Vector2 centre;
+  for (const Vector2 corner : hole) centre += corner / float(inner);
+  const auto angle = [&](Vector2 corner) { return std::atan2(corner.y - centre.y, corner.x - centre.x); };
+  // Angles from the outline's first corner, counterclockwise.
+  const float start = angle(outline[0]);
+  const auto from = [&](Vector2 corner) {
+    const float turn = angle(corner) - start;
+    return turn < 0 ? turn + 2 * Math::kPi : turn;
+  };
+  // The hole's corner just before the outline's first, going round: the first that the outline's first corner sees.
+  size_t first = 0;
+  for (size_t corner = 1; corner < inner; ++corner) {
+    if (from(hole[corner]) > from(hole[first])) first = corner;
+  }
+  const auto outerAngle = [&](size_t step) { return step >= outer ? 2 * Math::kPi : from(outline[step]); };
+  const auto innerAngle = [&](size_t step) {
+    const float turn = from(hole[(first + step) % inner]);
+    return step == 0 ? turn - 2 * Math::kPi : turn;
+  };
+  const auto innerCorner = [&](size_t step) { return uint8_t(outer + (first + step) % inner); };
+  for (size_t o = 0, h = 0; o < outer || h < inner;) {
+    if (h == inner || (o < outer && outerAngle(o + 1) <= innerAngle(h + 1))) {
+      triangles.insert(triangles.end(), {uint8_t(o), uint8_t((o + 1) % outer), innerCorner(h)});
+      ++o;
+    } else {
+      triangles.insert(triangles.end(), {uint8_t(o % outer), innerCorner(h + 1), innerCorner(h)});
+      ++h;
+    }
+  }
 }
 
 struct KnownSprite {
@@ -189,19 +406,34 @@ Rect Sprite::Uv() const {
 }
 
 std::span<const Vector2> Sprite::Outline(int level) const {
-  level = std::clamp(level, 0, kMostOutlinedLevel);
-  if (!_outlines.empty()) {
-    const size_t start = level == 0 ? 0 : _outlineEnds[level - 1];
-    return std::span(_outlines).subspan(start, _outlineEnds[level] - start);
+  const Cover cover = CoverOf(level);
+  const CoverPlace& place = _covers[std::clamp(level, 0, kMostOutlinedLevel)];
+  return _corners.empty() ? cover.corners : cover.corners.first(place.outlineCorners);
+}
+
+Sprite::Cover Sprite::CoverOf(int level, bool holed) const {
+  if (_corners.empty()) FindCovers();
+  if (_corners.empty()) return {kWholeArea, kWholeAreaTriangles};
+  const CoverPlace& place = _covers[std::clamp(level, 0, kMostOutlinedLevel)];
+  if (!holed && place.corners > place.outlineCorners) {
+    return {std::span(_corners).subspan(place.firstCorner, place.outlineCorners),
+            std::span(kFan).first(3 * (place.outlineCorners - 2))};
   }
+  return {std::span(_corners).subspan(place.firstCorner, place.corners),
+          std::span(_triangles).subspan(place.firstTriangleCorner, place.triangleCorners)};
+}
+
+void Sprite::FindCovers() const {
   // A grey picture is opaque.
-  if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return kWholeArea;
+  if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return;
   _texture->RunPendingWrites();
   const std::span<const uint8_t> pixels = _texture->Pixels();
-  // The extremes of the centres of the texels that show, across, up and along both diagonals.
+  // The extremes of the centres of the texels that show, across, up and along both diagonals, and the cells that hold
+  // any of them.
   float least[4], most[4];
   std::ranges::fill(least, Math::kInfinity);
   std::ranges::fill(most, -Math::kInfinity);
+  Cells cells(_area.width, _area.height);
   for (int y = 0; y < _area.height; ++y) {
     const uint8_t* row = &pixels[(size_t(_area.y + y) * _texture->Width() + _area.x) * 4];
     for (int x = 0; x < _area.width; ++x) {
@@ -212,40 +444,49 @@ std::span<const Vector2> Sprite::Outline(int level) const {
         least[way] = std::min(least[way], measures[way]);
         most[way] = std::max(most[way], measures[way]);
       }
+      cells.Mark(x, y);
     }
   }
-  if (least[0] > most[0]) return kWholeArea;
+  if (least[0] > most[0]) return;
+  cells.ListShown();
 
   // Worked out for every mipmap at once, and kept in one block, as a battle meets a sprite's first large particle.
   const float width = float(_area.width), height = float(_area.height);
-  std::array<Polygon, kMostOutlinedLevel + 1> outlines;
+  std::array<Polygon, kMostOutlinedLevel + 1> outlines, holes;
+  std::vector<uint8_t> squares;
   size_t corners = 0;
   for (int mipmap = 0; mipmap <= kMostOutlinedLevel; ++mipmap) {
     Polygon& polygon = outlines[mipmap];
     for (const Vector2 corner : kWholeArea) polygon.Add(corner * Vector2{width, height});
-    constexpr Vector2 kWays[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
     for (int way = 0; way < 4; ++way) {
       // A square of the filter's reach about a centre reaches twice as far along a diagonal.
       const float reach = kFilterReach[mipmap] * (way < 2 ? 1 : 2);
-      polygon = Cut(polygon, kWays[way], most[way] + reach);
-      polygon = Cut(polygon, -kWays[way], -(least[way] - reach));
+      polygon = Cut(polygon, kSides[way * 2], most[way] + reach);
+      polygon = Cut(polygon, kSides[way * 2 + 1], -(least[way] - reach));
     }
     if (TwiceArea(polygon.Corners()) > 2 * (1 - kLeastSpared) * width * height) {
       polygon.count = 0;
-      for (const Vector2 corner : kWholeArea) polygon.Add(corner);
-    } else {
-      for (Vector2& corner : std::span(polygon.corners).first(polygon.count))
-        corner = {corner.x / width, corner.y / height};
+      for (const Vector2 corner : kWholeArea) polygon.Add(corner * Vector2{width, height});
     }
-    corners += polygon.count;
+    holes[mipmap] = FindHole(polygon, cells, kFilterReach[mipmap], squares);
+    corners += polygon.count + holes[mipmap].count;
   }
-  _outlines.reserve(corners);
+  // A fan has two corners fewer than its triangles, and the band around a hole as many as its corners.
+  _corners.reserve(corners);
+  _triangles.reserve(3 * corners);
+
   for (int mipmap = 0; mipmap <= kMostOutlinedLevel; ++mipmap) {
-    _outlines.insert(_outlines.end(), outlines[mipmap].corners.begin(),
-                     outlines[mipmap].corners.begin() + outlines[mipmap].count);
-    _outlineEnds[mipmap] = uint8_t(_outlines.size());
+    const Polygon &outline = outlines[mipmap], &hole = holes[mipmap];
+    CoverPlace& place = _covers[mipmap];
+    place.firstCorner = uint8_t(_corners.size());
+    place.outlineCorners = uint8_t(outline.count);
+    place.corners = uint8_t(outline.count + hole.count);
+    place.firstTriangleCorner = uint16_t(_triangles.size());
+    for (const Vector2 corner : outline.Corners()) _corners.push_back({corner.x / width, corner.y / height});
+    for (const Vector2 corner : hole.Corners()) _corners.push_back({corner.x / width, corner.y / height});
+    FillAround(outline.Corners(), hole.Corners(), _triangles);
+    place.triangleCorners = uint8_t(_triangles.size() - place.firstTriangleCorner);
   }
-  return Outline(level);
 }
 
 Vector2 Sprite::Size() const { return {_area.width / _pixelsPerUnit, _area.height / _pixelsPerUnit}; }

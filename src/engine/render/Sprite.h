@@ -42,6 +42,12 @@ class Sprite {
   Vector2 Size() const;
   /// In canvas units.
   SpriteBorder Border() const { return _border; }
+  /// The part of the area that is drawn: corners, as shares of the area from its bottom left, and the triangles between
+  /// them, three corners each, counterclockwise.
+  struct Cover {
+    std::span<const Vector2> corners;
+    std::span<const uint8_t> triangles;
+  };
   /// The outline of the whole area.
   static constexpr std::array<Vector2, 4> kWholeArea{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
   /// The most halved mipmap that `Outline` allows for.
@@ -50,6 +56,10 @@ class Sprite {
   /// other than transparent in the picture or in its mipmaps up to `level`, as shares of the area from its bottom left.
   /// The four corners of the area when the outline would spare little of it, or while nothing of the picture shows.
   std::span<const Vector2> Outline(int level) const;
+  /// The outline's corners, then those of a convex hole within it where such a filter reads only transparent texels, if
+  /// the hole spares enough of the outline, and the triangles that fill the outline around the hole; or without a hole,
+  /// the outline's corners and the triangles that fill it.
+  Cover CoverOf(int level, bool holed = true) const;
 
   /// The last part of its address.
   std::string name;
@@ -60,7 +70,16 @@ class Sprite {
   PixelRect _area;
   SpriteBorder _border;
   float _pixelsPerUnit;
-  /// The outlines for each mipmap one after the other, and where each ends; empty until the first is asked for.
-  mutable std::vector<Vector2> _outlines;
-  mutable std::array<uint8_t, kMostOutlinedLevel + 1> _outlineEnds{};
+  /// Where a mipmap's cover lies in `_corners` and `_triangles`, and how many of its corners are the outline's.
+  struct CoverPlace {
+    uint8_t firstCorner = 0, corners = 0, outlineCorners = 0, triangleCorners = 0;
+    uint16_t firstTriangleCorner = 0;
+  };
+  /// Works out the covers of every mipmap, or leaves them unknown while there is nothing to outline.
+  void FindCovers() const;
+
+  /// The covers for each mipmap one after the other; empty until the first is asked for.
+  mutable std::vector<Vector2> _corners;
+  mutable std::vector<uint8_t> _triangles;
+  mutable std::array<CoverPlace, kMostOutlinedLevel + 1> _covers{};
 };

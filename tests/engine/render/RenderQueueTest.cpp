@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/mesh/MeshFile.h"
 
 namespace {
@@ -60,6 +61,110 @@ TEST(RenderQueue, TrianglesThatShareCornersStayTogetherInTheirOrderWhateverTheir
   const size_t boxTriangles = 12, ballTriangles = original.size() - boxTriangles;
   EXPECT_EQ(std::vector(triangles.begin(), triangles.begin() + ballTriangles),
             std::vector(original.begin() + boxTriangles, original.end()));
+}
+
+/// Looks along +z from 10 in front of the origin, onto a phone's picture.
+View Looking() { return View(Lens{}, {0, 0, -10}, Quaternion::Identity(), {540, 960}); }
+
+/// Twice the signed area of the triangle.
+float TwiceArea(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+/// A ring of a quarter to a half of the side from the middle of a 64 by 64 texture.
+Ptr<Sprite> Ring() {
+  const Ptr<Texture> texture = New<Texture>(64, 64);
+  texture->filter = Texture::Filter::Mipmapped;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float radius = std::hypot(x + 0.5f - 32, y + 0.5f - 32);
+      if (radius >= 16 && radius < 31) texture->SetPixel(x, y, Color::White());
+    }
+  }
+  return New<Sprite>(texture, PixelRect{0, 0, 64, 64});
+}
+
+TEST(RenderQueue, AQuadThatNeitherAddsLightNorCoversAnythingIsLeftOut) {
+  const struct {
+    const char* quad;
+    Color color;
+    float additive;
+    bool drawn;
+  } kCases[] = {
+      {"faded out", Color::White().WithAlpha(0), 0, false},
+      {"adding black", Color::Black(), 1, false},
+      {"adding faint light", Color{0.01f, 0, 0, 1}, 1, true},
+      {"covering with black", Color::Black().WithAlpha(0.5f), 0, true},
+  };
+  const Ptr<Sprite> ring = Ring();
+  for (const auto& [name, color, additive, drawn] : kCases) {
+    SCOPED_TRACE(name);
+    RenderQueue queue;
+    queue.Begin(Looking());
+    queue.BeginStream(nullptr, Material::kTranslucentQueue, {});
+    queue.AddQuad({}, {0.1f, 0, 0}, {0, 0.1f, 0}, {}, color, additive);
+    // Large enough on screen to be drawn within its sprite's cover.
+    queue.AddSprite({}, {2, 0, 0}, {0, 2, 0}, *ring, color, additive);
+    queue.Finish();
+    EXPECT_EQ(queue.streamIndices.size(), drawn ? 6 + ring->CoverOf(0).triangles.size() : 0u);
+  }
+}
+
+TEST(RenderQueue, ALargeSpriteIsDrawnWithinItsCoverAndEachTriangleWithinItsOwnRectangle) {
+  const Ptr<Sprite> ring = Ring();
+  const Sprite::Cover cover = ring->CoverOf(0);
+  ASSERT_GT(cover.corners.size(), ring->Outline(0).size()) << "the ring has a hole";
+  RenderQueue queue;
+  queue.Begin(Looking());
+  queue.BeginStream(ring->GetTexture().Get(), Material::kTranslucentQueue, {});
+  const Vector3 centers[] = {{-2, 0, 0}, {2, 0, 0}};
+  for (const Vector3 center : centers) queue.AddSprite(center, {1.5f, 0, 0}, {0, 1.5f, 0}, *ring, Color::White(), 1);
+  queue.Finish();
+
+  ASSERT_EQ(queue.streamIndices.size(), 2 * cover.triangles.size());
+  float twiceCovered = 0;
+  for (size_t corner = 0; corner < queue.streamIndices.size(); corner += 3) {
+    const RenderQueue::StreamVertex* triangle[3];
+    for (int index = 0; index < 3; ++index)
+      triangle[index] = &queue.streamVertices.at(queue.streamIndices[corner + index]);
+    const float side = triangle[0]->position.x < 0 ? -1.f : 1.f;
+    for (const RenderQueue::StreamVertex* vertex : triangle) {
+      EXPECT_LE(std::abs(vertex->position.x - 2 * side), 1.5f + 1e-4f) << "in the same rectangle";
+      // The texture is laid on as on the whole rectangle.
+      EXPECT_NEAR(vertex->uv.x, (vertex->position.x - 2 * side + 1.5f) / 3, 1e-5f);
+      EXPECT_NEAR(vertex->uv.y, (vertex->position.y + 1.5f) / 3, 1e-5f);
+    }
+    twiceCovered += TwiceArea(triangle[0]->uv, triangle[1]->uv, triangle[2]->uv);
+  }
+  float twiceCover = 0;
+  for (size_t corner = 0; corner < cover.triangles.size(); corner += 3) {
+    twiceCover += TwiceArea(cover.corners[cover.triangles[corner]], cover.corners[cover.triangles[corner + 1]],
+                            cover.corners[cover.triangles[corner + 2]]);
+  }
+  EXPECT_NEAR(twiceCovered, 2 * twiceCover, 1e-4f);
+  EXPECT_LT(twiceCover / 2, 0.75f) << "the middle and the corners are left out";
+}
+
+TEST(RenderQueue, ASpriteIsDrawnAroundItsHoleOnlyWhereThatSparesMoreThanTheCornersCost) {
+  const Ptr<Sprite> ring = Ring();
+  const size_t outline = ring->Outline(0).size(), cover = ring->CoverOf(0).corners.size();
+  const struct {
+    const char* rectangle;
+    float half;
+    size_t corners, triangleCorners;
+  } kCases[] = {
+      {"small", 0.3f, 4, 6},
+      {"large", 0.5f, outline, 3 * (outline - 2)},
+      {"very large", 1, cover, 3 * cover},
+  };
+  for (const auto& [name, half, corners, triangleCorners] : kCases) {
+    SCOPED_TRACE(name);
+    RenderQueue queue;
+    queue.Begin(Looking());
+    queue.BeginStream(ring->GetTexture().Get(), Material::kTranslucentQueue, {});
+    queue.AddSprite({}, {half, 0, 0}, {0, half, 0}, *ring, Color::White(), 1);
+    queue.Finish();
+    EXPECT_EQ(queue.streamVertices.size(), corners);
+    EXPECT_EQ(queue.streamIndices.size(), triangleCorners);
+  }
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 namespace {
 
-/// Within a convex polygon that runs counterclockwise, its edges included.
-bool Inside(std::span<const Vector2> polygon, Vector2 point) {
+/// Within a convex polygon that runs counterclockwise, its edges included, or with `margin` inside them.
+bool Inside(std::span<const Vector2> polygon, Vector2 point, float margin = -1e-4f) {
   for (size_t index = 0; index < polygon.size(); ++index) {
     const Vector2 a = polygon[index], b = polygon[(index + 1) % polygon.size()];
-    if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < -1e-4f) return false;
+    if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < margin) return false;
   }
   return true;
 }
@@ -69,6 +69,94 @@ TEST(SpriteTest, AnOutlineHoldsEveryTexelThatShowsWithTheReachOfEachMipmapsFilte
       }
     }
     EXPECT_LT(Area(picture.sprite.Outline(0)), 0.7f) << name << " spares much";
+  }
+}
+
+/// Twice the signed area of the triangle.
+float TwiceArea(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+/// How many of the cover's triangles hold the point, its edges included.
+int TrianglesHolding(const Sprite::Cover& cover, Vector2 point) {
+  int holding = 0;
+  for (size_t corner = 0; corner + 2 < cover.triangles.size(); corner += 3) {
+    const Vector2 a = cover.corners[cover.triangles[corner]], b = cover.corners[cover.triangles[corner + 1]],
+                  c = cover.corners[cover.triangles[corner + 2]];
+    if (TwiceArea(a, b, point) >= -1e-6f && TwiceArea(b, c, point) >= -1e-6f && TwiceArea(c, a, point) >= -1e-6f)
+      ++holding;
+  }
+  return holding;
+}
+
+float CoverArea(const Sprite::Cover& cover) {
+  float twice = 0;
+  for (size_t corner = 0; corner + 2 < cover.triangles.size(); corner += 3) {
+    twice += TwiceArea(cover.corners[cover.triangles[corner]], cover.corners[cover.triangles[corner + 1]],
+                       cover.corners[cover.triangles[corner + 2]]);
+  }
+  return twice / 2;
+}
+
+TEST(SpriteTest, ACoverFillsTheOutlineAroundAHoleWhereNoFilterReadsAnythingThatShows) {
+  const auto ring = [](int x, int y) {
+    const float radius = std::hypot(x - 24 + 0.5f, y - 16 + 0.5f);
+    return radius >= 11 && radius < 15;
+  };
+  const auto crescent = [](int x, int y) {
+    return y >= 12 && std::hypot(x - 24 + 0.5f, y - 12 + 0.5f) < 19 &&
+           std::hypot((x - 24 + 0.5f) / 1.15f, y - 12 + 0.5f) >= 15;
+  };
+  const auto disc = [](int x, int y) { return std::hypot(x - 24 + 0.5f, y - 16 + 0.5f) < 14; };
+  const struct {
+    const char* picture;
+    std::function<bool(int, int)> shows;
+    bool holed;
+  } kPictures[] = {{"a ring", ring, true}, {"a crescent", crescent, true}, {"a disc", disc, false}};
+  for (const auto& [name, shows, holed] : kPictures) {
+    const Picture picture(shows);
+    for (int level = 0; level <= Sprite::kMostOutlinedLevel; ++level) {
+      SCOPED_TRACE(std::string(name) + " at mipmap " + std::to_string(level));
+      const Sprite::Cover cover = picture.sprite.CoverOf(level);
+      const std::span<const Vector2> outline = picture.sprite.Outline(level);
+      const std::span<const Vector2> hole = cover.corners.subspan(outline.size());
+      ASSERT_TRUE(std::ranges::equal(cover.corners.first(outline.size()), outline));
+      ASSERT_EQ(cover.triangles.size() % 3, 0u);
+      if (level == 0) EXPECT_EQ(!hole.empty(), holed);
+      if (!hole.empty()) EXPECT_GT(Area(hole), 0) << "counterclockwise";
+
+      // The triangles tile the outline but for the hole: each point of it lies in one, bar their shared edges.
+      for (size_t corner = 0; corner < cover.triangles.size(); corner += 3) {
+        EXPECT_GE(TwiceArea(cover.corners[cover.triangles[corner]], cover.corners[cover.triangles[corner + 1]],
+                            cover.corners[cover.triangles[corner + 2]]),
+                  -1e-6f)
+            << "counterclockwise";
+      }
+      EXPECT_NEAR(CoverArea(cover), Area(outline) - (hole.empty() ? 0 : Area(hole)), 1e-4f);
+      for (float y = 0.0125f; y < 1; y += 0.025f) {
+        for (float x = 0.0125f; x < 1; x += 0.025f) {
+          const Vector2 point{x, y};
+          if (!hole.empty() && Inside(hole, point, 1e-4f)) {
+            ASSERT_EQ(TrianglesHolding(cover, point), 0) << x << ", " << y;
+          } else if (Inside(outline, point) && !(hole.empty() ? false : Inside(hole, point))) {
+            ASSERT_GE(TrianglesHolding(cover, point), 1) << x << ", " << y;
+          }
+        }
+      }
+
+      // Nothing that a bilinear filter of the mipmap reads from a texel that shows falls in the hole.
+      const float reach = float(1 << level) * 1.5f - 0.5f;
+      for (int y = 0; y < 32 && !hole.empty(); ++y) {
+        for (int x = 0; x < 48; ++x) {
+          if (!shows(x, y)) continue;
+          for (float dy = -reach; dy <= reach; dy += reach / 4) {
+            for (float dx = -reach; dx <= reach; dx += reach / 4) {
+              const Vector2 read{(x + 0.5f + dx) / 48, (y + 0.5f + dy) / 32};
+              ASSERT_GE(TrianglesHolding(cover, read), Inside(outline, read) ? 1 : 0) << x << ", " << y;
+            }
+          }
+        }
+      }
+    }
+    if (holed) EXPECT_LT(CoverArea(picture.sprite.CoverOf(0)), 0.8f * Area(picture.sprite.Outline(0))) << name;
   }
 }
 

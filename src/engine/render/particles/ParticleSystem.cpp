@@ -199,51 +199,14 @@ void ParticleSystem::Submit(RenderQueue& queue) {
   if (_particles.empty() || !material) return;
   const View& view = queue.view;
   queue.BeginStream(sprite ? sprite->GetTexture().Get() : nullptr, Material::kTranslucentQueue, Object()->Position());
-  const Rect uv = sprite ? sprite->Uv() : Rect{};
-  const Matrix4 toClip = view.ViewProjection();
   for (const Particle& particle : _particles) {
     Quad quad = QuadOf(particle, view.right, view.up);
     if (!view.CanSee({quad.center, (quad.halfRight + quad.halfUp).Magnitude()})) continue;
     quad.center -= (view.lens.orthographic ? view.forward : (quad.center - view.position).Normalized()) * towardCamera;
-    if (const std::span<const Vector2> outline =
-            sprite ? OutlineOf(quad, toClip, view.size) : std::span<const Vector2>{};
-        !outline.empty()) {
-      queue.AddQuad(quad.center, quad.halfRight, quad.halfUp, uv, outline, quad.color, additive);
+    if (sprite) {
+      queue.AddSprite(quad.center, quad.halfRight, quad.halfUp, *sprite, quad.color, additive);
     } else {
-      queue.AddQuad(quad.center, quad.halfRight, quad.halfUp, uv, quad.color, additive);
+      queue.AddQuad(quad.center, quad.halfRight, quad.halfUp, {}, quad.color, additive);
     }
   }
-}
-
-std::span<const Vector2> ParticleSystem::OutlineOf(const Quad& quad, const Matrix4& toClip, Vector2 screenSize) const {
-  // In pixels from the centre of the screen.
-  const auto onScreen = [&](Vector3 point, Vector2& at) {
-    const Vector4 clip = toClip * Vector4{point.x, point.y, point.z, 1};
-    if (clip.w <= 0) return false;
-    at = Vector2{clip.x, clip.y} * (1 / clip.w) * screenSize / 2;
-    return true;
-  };
-  Vector2 center, right, up;
-  if (!onScreen(quad.center, center) || !onScreen(quad.center + quad.halfRight, right) ||
-      !onScreen(quad.center + quad.halfUp, up)) {
-    return {};
-  }
-  const PixelRect area = sprite->Area();
-  // The pixels that a texel spans along each of the sprite's axes, and the fewest that it spans any way, which sets the
-  // mipmap.
-  const Vector2 across = (right - center) * (2.f / area.width), along = (up - center) * (2.f / area.height);
-  const float spans = Vector2::Dot(across, across) + Vector2::Dot(along, along);
-  const float determinant = across.x * along.y - across.y * along.x;
-  const float fewest =
-      std::sqrt(std::max((spans - std::sqrt(std::max(spans * spans - 4 * determinant * determinant, 0.f))) / 2, 0.f));
-  if (std::abs(determinant) * area.width * area.height < kLeastOutlinedPixels || fewest <= 0) return {};
-  // The driver picks the nearest mipmap; a pixel nearer the edge of a quad that leans away spans more texels than one
-  // at its centre.
-  constexpr float kLeaning = 1.5f;
-  const Texture& texture = *sprite->GetTexture();
-  const float coarsest = texture.filter == Texture::Filter::Mipmapped ? std::log2(kLeaning / fewest) + 0.5f : 0;
-  const int level = std::max(int(std::floor(coarsest)), 0);
-  if (level > Sprite::kMostOutlinedLevel) return {};
-  const std::span<const Vector2> outline = sprite->Outline(level);
-  return std::ranges::equal(outline, Sprite::kWholeArea) ? std::span<const Vector2>{} : outline;
 }

@@ -87,12 +87,6 @@ class ParticleSystem : public Renderer {
   float towardCamera = 0;
 
  private:
-  /// A particle that covers this many pixels is drawn only within its sprite's outline, which spares the driver the
-  /// transparent rest; a smaller one is not worth the corners.
-  static constexpr float kLeastOutlinedPixels = 64 * 64;
-
-  /// The sprite's outline for the mipmaps that the quad may read, or nothing to draw the quad whole.
-  std::span<const Vector2> OutlineOf(const Quad& quad, const Matrix4& toClip, Vector2 screenSize) const;
   void ForEachSystem(bool withChildren, const std::function<void(ParticleSystem&)>& visit);
   void Advance(float seconds);
   void EmitDuring(float seconds);

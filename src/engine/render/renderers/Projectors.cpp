@@ -32,8 +32,10 @@ void DecalProjector::Submit(RenderQueue& queue) {
   const Rect uv = sprite ? sprite->Uv() : Rect::FromCorners(offset, offset + material->textureScale);
   queue.BeginStream((sprite ? sprite->GetTexture() : material->texture).Get(),
                     material->EffectiveQueue() + kDecalQueueOffset, center);
-  queue.AddQuad(center, right / 2, ahead / 2, uv, color.WithAlpha(color.a * fade) * material->MainColor(),
-                material->blend == BlendMode::Additive);
+  const Color tint = color.WithAlpha(color.a * fade) * material->MainColor();
+  const float additive = material->blend == BlendMode::Additive;
+  if (sprite) return queue.AddSprite(center, right / 2, ahead / 2, *sprite, tint, additive);
+  queue.AddQuad(center, right / 2, ahead / 2, uv, tint, additive);
 }
 
 void ShadowProjector::SetTarget(Ref<SceneObject> target) {
