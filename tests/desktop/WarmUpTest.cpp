@@ -136,15 +136,17 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   struct Case {
     Shader shader;
     BlendMode blend = BlendMode::Opaque;
-    bool jointed = false, textured = false, lamp = false, stretched = false;
+    bool jointed = false, textured = false, lamp = false, stretched = false, flashing = false;
   };
-  // The plain surfaces, figures near a lamp, copies kept on the device and the stream.
+  // The plain surfaces, figures near a lamp and flashing from a hit, copies kept on the device and the stream.
   const Case cases[] = {
       {Shader::Lit},
       {Shader::Lit, BlendMode::Opaque, true},
       {Shader::Unlit},
       {Shader::Toon, BlendMode::Opaque, true, true, true},
       {Shader::Toon, BlendMode::Opaque, true, false, true, true},
+      {Shader::Toon, BlendMode::Opaque, true, false, true, false, true},
+      {Shader::Toon, BlendMode::Opaque, true, false, false, true, true},
       {Shader::Lit, BlendMode::Alpha, true, false, false, true},
       {Shader::Toon, BlendMode::Alpha, true},
       {Shader::Lit, BlendMode::Opaque, false, true, true},
@@ -168,6 +170,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
     for (const std::optional<PostSettings>& grading : gradings) {
       Material material(kind.shader, kind.blend);
       if (kind.textured) material.texture = picture;
+      if (kind.flashing) material.SetColor("_IllumColor", Color{0.8f, 0.8f, 0.8f});
       RenderQueue queue;
       queue.Begin(view);
       queue.post = grading;
@@ -185,8 +188,8 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       queue.Finish();
       EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
           << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
-          << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched << ", graded "
-          << grading.has_value();
+          << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched
+          << ", flashing " << kind.flashing << ", graded " << grading.has_value();
     }
   }
   // The sky, and the background that grading paints.
