@@ -89,10 +89,25 @@ TEST_F(SceneDrawingTest, EachOutlineModeMarksItsOwnParts) {
     SCOPED_TRACE(Enums::Name(outline->mode = expected.mode));
     Draw();
     EXPECT_THAT(At(1.7f, 0), IsNear(expected.visibleEdge));
+    // A line of 80 on a picture of 960 is 8 pixels wide here, or half a unit.
+    EXPECT_THAT(At(1.9f, 0), IsNear(expected.visibleEdge));
+    EXPECT_THAT(At(2.2f, 0), IsNear(none));
     EXPECT_THAT(At(-1.7f, 0), IsNear(expected.hiddenEdge));
     EXPECT_THAT(At(-0.7f, 0), IsNear(expected.hiddenBody));
     EXPECT_THAT(At(0.7f, 0), IsNear(Color::White()));
   }
+}
+
+TEST_F(SceneDrawingTest, TheMoonStandsWhereTheCameraSeesItsDirection) {
+  camera->orthographic = false;
+  camera->clearMode = ClearMode::Skybox;
+  Add("",
+      R"(<Environment skybox="Sky _SkyColor=#000 _HorizonColor=#000 _MoonColor=#fff _MoonHeight=15 _MoonBearing=0"/>)");
+  Draw();
+  // Fifteen degrees up, of the thirty to the top of the picture: the moon's disc is only a few pixels wide.
+  const int moon = kSide / 2 + Math::RoundToInt(std::tan(15 * Math::kDegToRad) / std::tan(30 * Math::kDegToRad) * 48);
+  EXPECT_GT(picture->GetPixel(kSide / 2, moon).r, 0.9f);
+  EXPECT_LT(picture->GetPixel(kSide / 2, (moon + kSide / 2) / 2).r, 0.5f);
 }
 
 TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround) {

@@ -145,6 +145,7 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool p
   _laidOutInPicture = false;
   std::erase_if(_still, [&](const StillCopies& copies) { return _picture - copies.lastPicture > kForgottenAfter; });
   _viewProjection = queue.view.ViewProjection();
+  WidenViewport();
   Clear();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -156,11 +157,14 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool p
   DrawSolid({queue.meshes.begin(), translucent});
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
+  // The sky and the background are a triangle over the picture's own viewport.
+  glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
   if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) {
     DrawSky(*queue.atmosphere.skybox);
   } else if (grade && queue.clearMode != ClearMode::DepthOnly) {
     DrawBackground();
   }
+  glViewport(_wideViewport[0], _wideViewport[1], _wideViewport[2], _wideViewport[3]);
   DrawShadows();
 
   glEnable(GL_CULL_FACE);
@@ -171,6 +175,29 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool p
   DrawDistortions();
   DrawStream();
   glDisable(GL_DEPTH_TEST);
+  glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+}
+
+void WorldPass::WidenViewport() {
+  glGetIntegerv(GL_VIEWPORT, _viewport.data());
+  _wideViewport = _viewport;
+  _clipPerPixel = {2 / _queue->view.size.x, 2 / _queue->view.size.y};
+  // The driver cuts every triangle that reaches past the viewport at its edges, and sends all the triangles of a draw
+  // that has one such through its slow path, one by one: the level's copies, the crowd along the picture's edges and
+  // their shadows. So the world goes over in a viewport twice as wide and high, centred on the picture, which the
+  // driver rasterises only within the target: halving x and y in clip space, which is exact, puts every vertex on the
+  // same point of the picture to the bit. A picture of an odd size has no middle on a pixel's edge.
+  const auto [x, y, width, height] = _viewport;
+  std::array<int, 2> widest{};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, widest.data());
+  if (width % 2 || height % 2 || width * 2 > widest[0] || height * 2 > widest[1]) return;
+  _wideViewport = {x - width / 2, y - height / 2, width * 2, height * 2};
+  _clipPerPixel = _clipPerPixel / 2;
+  for (int column = 0; column < 4; ++column) {
+    _viewProjection.m[column * 4] /= 2;
+    _viewProjection.m[column * 4 + 1] /= 2;
+  }
+  glViewport(_wideViewport[0], _wideViewport[1], _wideViewport[2], _wideViewport[3]);
 }
 
 void WorldPass::DrawSolid(std::span<const MeshDraw> draws) {
@@ -431,10 +458,9 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
 
 void WorldPass::DrawFlat(const MeshDraw& draw, const FlatStyle& style) {
   SceneProgram& program = Use(Shaders::kFlat, PlaceJoints(draw));
-  const Vector2 size = _queue->view.size;
   program.Set("uColor", style.color);
-  program.Set("uSwell",
-              Vector4{2 * style.swellPixels / size.x, 2 * style.swellPixels / size.y, style.towardEye, style.ownColor});
+  program.Set("uSwell", Vector4{style.swellPixels * _clipPerPixel.x, style.swellPixels * _clipPerPixel.y,
+                                style.towardEye, style.ownColor});
   SetBlend(style.color.a < 1 ? BlendMode::Alpha : BlendMode::Opaque);
   Issue(program, draw);
 }

@@ -39,6 +39,8 @@ class WorldPass {
     float swellPixels = 0, towardEye = 0, ownColor = 0;
   };
 
+  /// Draws the world in a viewport wider than the picture, which the driver need not cut triangles at.
+  void WidenViewport();
   void Clear();
   /// The opaque draws, handed to the driver in parts.
   void DrawSolid(std::span<const MeshDraw> draws);
@@ -88,6 +90,9 @@ class WorldPass {
   const RenderQueue* _queue = nullptr;
   const PostSettings* _grade = nullptr;
   Matrix4 _viewProjection;
+  /// The picture's own, and the wider one that the world goes over in; a pixel's width and height in clip space.
+  std::array<int, 4> _viewport{}, _wideViewport{};
+  Vector2 _clipPerPixel;
   int _coat = 0;
   std::array<Vector4, Mesh::kMaxJoints * 3> _jointRows;
   uint32_t _jointRowCount = 0;
