@@ -7,8 +7,12 @@ namespace {
 /// With more separate changes than this, one upload of everything is the cheaper.
 constexpr size_t kMaxChanges = 256;
 
-/// Which layers living textures have.
-std::vector<bool> layersTaken;
+/// Which layers living textures have. Textures that other files keep live until the process ends, so this is never
+/// destroyed before them.
+std::vector<bool>& LayersTaken() {
+  static auto& taken = *new std::vector<bool>;
+  return taken;
+}
 
 void AddChange(std::vector<PixelRect>& changes, PixelRect area, PixelRect everything) {
   if (changes.size() >= kMaxChanges) changes = {everything};
@@ -21,19 +25,19 @@ Texture::Texture(int width, int height, Format format)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {}
 
 Texture::~Texture() {
-  if (_layer >= 0) layersTaken[_layer] = false;
+  if (_layer >= 0) LayersTaken()[_layer] = false;
 }
 
 void Texture::TakeLayer() {
   if (_layer >= 0) return;
-  _layer = int(std::ranges::find(layersTaken, false) - layersTaken.begin());
-  if (_layer == int(layersTaken.size())) layersTaken.push_back(true);
-  layersTaken[_layer] = true;
+  _layer = int(std::ranges::find(LayersTaken(), false) - LayersTaken().begin());
+  if (_layer == int(LayersTaken().size())) LayersTaken().push_back(true);
+  LayersTaken()[_layer] = true;
   // Another page may have left its pixels there.
   _layerChanges = {{0, 0, _width, _height}};
 }
 
-int Texture::LayerCount() { return int(layersTaken.size()); }
+int Texture::LayerCount() { return int(LayersTaken().size()); }
 
 Color Texture::GetPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return Color{0, 0, 0, 0};
