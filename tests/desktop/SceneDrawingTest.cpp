@@ -692,7 +692,9 @@ TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
   ASSERT_GT(GlDevice::Objects().textures, textures + 3);
 
   EXPECT_EQ(enter("Empty"), empty);
-  EXPECT_EQ(GlDevice::Objects().textures, textures + 1) << "the page of the picture held";
+  // The page of the picture held stays, in the layers through which the canvases read it, with no texture of its own.
+  EXPECT_EQ(GlDevice::Objects().textures, textures);
+  EXPECT_FALSE(page.expired());
   EXPECT_EQ(GlDevice::Objects().programs, programs);
   EXPECT_TRUE(portrait.expired());
   EXPECT_TRUE(painted.expired());
