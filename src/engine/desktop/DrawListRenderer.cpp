@@ -377,8 +377,9 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
   int layers = 0;
   for (const Texture* page : list.Pages()) layers = std::max(layers, page->Layer() + 1);
   if (layers > 0) {
-    // Room for the pages that are yet to be drawn as well, so that the layers seldom move.
-    MakeRoomForLayers(std::max(layers, Texture::LayerCount()));
+    // Room for the pages that are yet to be drawn as well, so that the layers seldom move, but only for those that
+    // batches read as layers.
+    MakeRoomForLayers(std::max(layers, std::min(Texture::LayerCount(), DrawList::kPageLayers)));
     for (Texture* page : list.Pages()) UploadPage(*page);
     glActiveTexture(GL_TEXTURE0 + kPagesUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, _pages);
