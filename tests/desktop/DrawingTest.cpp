@@ -52,6 +52,22 @@ TEST_F(DrawingTest, ARoundClipCutsTheCornersOff) {
   EXPECT_EQ(picture->GetPixel(16, 30), Color::Black());
 }
 
+TEST_F(DrawingTest, AShapeWithinItsClipLooksTheSameWhetherOrNotItsBatchHoldsAShapeThatTheClipCuts) {
+  // The clip's top and the card's lie within the same row of pixels, most of it covered.
+  constexpr Rect kClip{8, 8, 48, 32.75f}, kCard{24, 30, 16, 10.75f};
+  for (const bool cutSibling : {false, true}) {
+    list.Begin({kSide, kSide});
+    list.PushClip(kClip);
+    if (cutSibling) list.AddRect({}, {0, 0, 4 + kClip.x, 4 + kClip.y}, kWhole, Color::Blue());
+    list.AddRect({}, kCard, kWhole, Color::White());
+    ASSERT_EQ(list.Batches().size(), 1u);
+    const Ptr<Texture> picture = Picture();
+    EXPECT_EQ(picture->GetPixel(32, 40), Color::White()) << cutSibling;
+    EXPECT_EQ(picture->GetPixel(32, 41), Color::Black()) << cutSibling;
+    EXPECT_TRUE(Near(picture->GetPixel(8, 8), cutSibling ? Color::Blue() : Color::Black())) << cutSibling;
+  }
+}
+
 TEST_F(DrawingTest, EveryShapeKeepsToItsOwnClipHoweverManyTheFrameHas) {
   // More clips than one row of the table holds, each a cell of a grid with one pixel at its centre.
   constexpr int kCells = 16;

@@ -100,7 +100,9 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
                           (paint.distanceField ? kDistanceField : 0);
   const auto edge = uint8_t(std::clamp(paint.edge, 0.f, 1.f) * 255 + 0.5f);
   const auto slotAndEffects = uint8_t(slot | effects << kSlotBits);
-  const uint16_t clip = _clipStack.back();
+  // A shape that lies within its clip is drawn as it is, not faded where its edge meets the clip's, so that it looks
+  // the same whether or not its batch holds a shape that the clip cuts.
+  const uint16_t clip = MayCut(CurrentClip(), bounds) ? _clipStack.back() : 0;
   const auto first = uint32_t(_vertices.size());
   for (const DrawVertex& vertex : vertices) {
     _vertices.push_back({vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, ChannelBytes(vertex.color),
@@ -111,7 +113,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   Batch& batch = _batches.back();
   batch.indexCount += indices.size();
   batch.hasDistanceFields |= paint.distanceField;
-  batch.hasClips |= clip != 0 && MayCut(CurrentClip(), bounds);
+  batch.hasClips |= clip != 0;
 }
 
 uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share) {

@@ -58,7 +58,7 @@ class DrawList {
     float x, y, u, v;
     std::array<uint8_t, 4> color;
     uint8_t slotAndEffects, edge;
-    /// In `Clips()`.
+    /// In `Clips()`: the first, the whole screen's, for a shape that lies within its clip.
     uint16_t clip;
   };
   struct Batch {
