@@ -129,6 +129,7 @@ void UIElement_CombatText::Init(Vector3 vWorldPos, int nValue) {
 
   _firstSlot = start;
   _endSlot = start + icons + length;
+  MeasureDigits();
   _root->GetComponent<RectTransform>()->SetAnchoredPosition({});
   _worldPosUI->Init(vWorldPos, _root);
   CombatTextCrowd::Add(this);
@@ -139,21 +140,27 @@ void UIElement_CombatText::LiftBy(float units) {
   rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, units});
 }
 
-std::pair<Rect, float> UIElement_CombatText::ScreenBox() const {
-  const int firstSlot = _firstSlot, endSlot = _endSlot;
-  // The root's own scale pops the number in; what it stands in is the size that it settles at.
-  const Ref<SceneObject> holder = _root->Parent();
-  const float pixelsPerUnit = holder ? holder->WorldScale().x : 1;
-  // Where the number stands now: over its target, risen and lifted.
-  const Vector2 anchor = _root->Position().XY();
+void UIElement_CombatText::MeasureDigits() {
   float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest(), height = 0;
-  for (int slot = firstSlot; slot < endSlot; ++slot) {
+  for (int slot = _firstSlot; slot < _endSlot; ++slot) {
     const Ref<RectTransform> rect = _imageDest.at(slot)->Transform();
     left = std::min(left, rect->AnchoredPosition().x - rect->Width() / 2);
     right = std::max(right, rect->AnchoredPosition().x + rect->Width() / 2);
     height = std::max(height, rect->Height());
   }
-  if (firstSlot >= endSlot) left = right = 0;
+  if (_firstSlot >= _endSlot) left = right = 0;
+  _digitsLeft = left;
+  _digitsRight = right;
+  _digitsHeight = height;
+}
+
+std::pair<Rect, float> UIElement_CombatText::ScreenBox() const {
+  // The root's own scale pops the number in; what it stands in is the size that it settles at.
+  const Ref<SceneObject> holder = _root->Parent();
+  const float pixelsPerUnit = holder ? holder->WorldScale().x : 1;
+  // Where the number stands now: over its target, risen and lifted.
+  const Vector2 anchor = _root->Position().XY();
+  const float left = _digitsLeft, right = _digitsRight, height = _digitsHeight;
   // Numbers side by side keep a gap, so that their digits do not run together into one.
   const Vector2 size = Vector2{right - left + 2 * kSideGap, height} * pixelsPerUnit;
   const Vector2 centre = anchor + Vector2{(left + right) / 2, 0} * pixelsPerUnit;

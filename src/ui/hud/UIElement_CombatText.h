@@ -25,6 +25,8 @@ class UIElement_CombatText : public Component {
 
  private:
   void ShowInSlot(int slot, Ptr<Sprite> sprite);
+  /// Measures the shown digits within the number, which only `Init` changes.
+  void MeasureDigits();
 
   Ref<SceneObject> _root;
   Ref<Image> m_criticalImg;
@@ -35,6 +37,9 @@ class UIElement_CombatText : public Component {
   std::vector<Ptr<Sprite>> _imageFont_Numbers;
   int _firstSlot = 0;
   int _endSlot = 0;
+  /// Where the shown digits reach, in the number's own units. A hit places every number beside those still showing,
+  /// several at a time in a flurry, so they are measured once rather than at each placing.
+  float _digitsLeft = 0, _digitsRight = 0, _digitsHeight = 0;
 };
 
 /// A number in a row of digit pictures, from the left.
