@@ -243,6 +243,39 @@ TEST_F(SceneDrawingTest, CopiesLaidOutStayLaidOutAsOthersLeaveTheViewButNotAsOth
   EXPECT_THAT(At(0, 1), IsNear(lit));
 }
 
+TEST_F(SceneDrawingTest, CopiesLaidOutLeaveOutTheFacesTurnedAwayFromTheEyeAndSendThemOnceItComesRound) {
+  camera->orthographic = false;
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  Add(R"(position="1 0 -.5")", R"(<Light type="Point" color="#f00" intensity="2" range="3"/>)");
+  for (const float x : {-2, 0, 2}) {
+    Add(Format(R"(position="{0} 0 1" scale=".8")", x), R"(<MeshRenderer mesh="Box" material="Lit"/>)");
+  }
+  // From in front, as drawn before anything is laid out.
+  Draw();
+  const Ptr<Texture> fromTheFront = picture;
+  const auto expectAsFromTheFront = [&](const char* when) {
+    int unlike = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        unlike += !testing::Matches(IsNear(fromTheFront->GetPixel(x, y)))(picture->GetPixel(x, y));
+      }
+    }
+    EXPECT_EQ(unlike, 0) << when;
+  };
+
+  // From behind, where the copies come to stand still: their fronts, and the outer sides of those at the ends, face
+  // away from the eye by more than it shakes, and only the rest go to the driver.
+  camera->Object()->SetLocalPose({0, 0, 10}, Quaternion::Euler(0, 180, 0), Vector3::One());
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  EXPECT_EQ(window.Device().Traffic().meshTriangles, 3 * 12 - 3 * 2 - 2 * 2);
+
+  camera->Object()->SetLocalPose({0, 0, -10}, {}, Vector3::One());
+  Draw();
+  EXPECT_LT(window.Device().Traffic().uploadBytes, 1000) << "the triangles again, but not their vertices";
+  expectAsFromTheFront("at once");
+  EXPECT_EQ(window.Device().Traffic().meshTriangles, 3 * 12 - 3 * 2 - 2 * 2);
+}
+
 TEST_F(SceneDrawingTest, CopiesOfAMeshMadeWhereAFreedOneWasAreDrawnAsTheNewMeshIs) {
   camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
   Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");

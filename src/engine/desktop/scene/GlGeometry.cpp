@@ -46,6 +46,11 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, size_t vertexCount,
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
+  GlDevice::CountUpload(vertices.size());
+  SendIndices(vertexCount, indices, usage);
+}
+
+void GlGeometry::SendIndices(size_t vertexCount, std::span<const uint32_t> indices, unsigned usage) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   std::span<const std::byte> sent = std::as_bytes(indices);
   _indexSize = sizeof(uint32_t);
@@ -55,7 +60,7 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, size_t vertexCount,
     _indexSize = sizeof(uint16_t);
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sent.size(), sent.data(), usage);
-  GlDevice::CountUpload(vertices.size() + sent.size());
+  GlDevice::CountUpload(sent.size());
   // A mesh's buffers are sent once, and need no copy kept.
   if (usage == GL_STATIC_DRAW) _shortIndices = {};
 }
@@ -83,6 +88,11 @@ void GlGeometry::UploadLitCopies(std::span<const LitVertex> vertices, std::span<
                                      {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color)},
                                      {2, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, joint)},
                                      {3, GL_FLOAT, false, offsetof(LitVertex, lamps)}});
+}
+
+void GlGeometry::ReplaceIndices(std::span<const uint32_t> indices, size_t vertexCount) {
+  glBindVertexArray(_layout);
+  SendIndices(vertexCount, indices, GL_STATIC_DRAW);
 }
 
 void GlGeometry::UploadStream(const RenderQueue& queue) {

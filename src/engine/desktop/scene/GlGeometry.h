@@ -26,6 +26,8 @@ class GlGeometry : public DeviceCopy {
   void UploadStream(const RenderQueue& queue);
   /// Sent once, for as long as the copies stand still in the same light.
   void UploadLitCopies(std::span<const LitVertex> vertices, std::span<const uint32_t> indices);
+  /// Sends other triangles of the vertices that are there, of which there are `vertexCount`.
+  void ReplaceIndices(std::span<const uint32_t> indices, size_t vertexCount);
   void Draw(size_t firstIndex, size_t indexCount, uint32_t copies = 1) const;
   /// Made on the graphics device that is in use.
   bool IsCurrent() const { return _context == GlDevice::Generation(); }
@@ -34,6 +36,8 @@ class GlGeometry : public DeviceCopy {
   /// Indices go up in two bytes each while every vertex has a number below 65536.
   void Upload(std::span<const std::byte> vertices, size_t vertexCount, std::span<const uint32_t> indices,
               unsigned usage);
+  /// Into the bound layout's index buffer.
+  void SendIndices(size_t vertexCount, std::span<const uint32_t> indices, unsigned usage);
 
   unsigned _layout = 0, _vertices = 0, _indices = 0;
   size_t _indexSize = sizeof(uint32_t);

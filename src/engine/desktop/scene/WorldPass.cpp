@@ -20,6 +20,11 @@ constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
 /// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
 /// those not drawn in as many more are forgotten.
 constexpr uint32_t kStillPictures = 8, kForgottenAfter = 120;
+/// A triangle of a copy laid out is left out while it faces away from the eye by this much, in world units: the plane
+/// that it lies in passes that far from the eye on its back. It faces away for certain while the eye stays within
+/// half of it of where it was when the triangles were chosen, and they are chosen again once it has gone further. A
+/// battle's camera shakes by less, and the bottoms and far sides of a level's props are much further.
+constexpr float kTurnedAway = 2;
 
 std::vector<WorldPass*>& LivePasses() {
   static auto& passes = *new std::vector<WorldPass*>;
@@ -341,7 +346,10 @@ const WorldPass::StillCopies* WorldPass::LitInPlace(const MeshDraw& draw, std::s
     still->laidOut = false;
   }
   if (std::exchange(still->lastPicture, _picture) != _picture) ++still->pictures;
-  if (still->laidOut && still->geometry->IsCurrent()) return still;
+  if (still->laidOut && still->geometry->IsCurrent()) {
+    if (LeftWhereChosen(*still)) FaceTheEye(*still);
+    return still;
+  }
   // One draw's copies are laid out in a picture, which spreads what is sent when a whole level comes to stand still.
   if (!now && (still->pictures < kStillPictures || _laidOutInPicture)) return nullptr;
   _laidOutInPicture = true;
@@ -375,17 +383,54 @@ const WorldPass::StillCopies* WorldPass::LayOut(StillCopies& still) {
     for (const uint32_t index : mesh.indices) _litIndices.push_back(first + index);
     RenderQueue::OrderFromTheTop(std::span(_litIndices).subspan(firstIndex), _litHeights);
   }
+  still.triangles.swap(_litIndices);
+  still.planes.clear();
+  for (size_t first = 0; first + 3 <= still.triangles.size(); first += 3) {
+    const std::span<const uint32_t> corners = std::span(still.triangles).subspan(first, 3);
+    const Vector3 a = _litVertices[corners[0]].vertex.position, b = _litVertices[corners[1]].vertex.position,
+                  c = _litVertices[corners[2]].vertex.position;
+    // Clockwise from the side that it faces, in a world that is left-handed. One without an area has no side.
+    const Vector3 facing = Vector3::Cross(b - a, c - a).Normalized();
+    still.planes.push_back({facing.x, facing.y, facing.z, -Vector3::Dot(facing, a)});
+  }
   if (!still.geometry || !still.geometry->IsCurrent()) still.geometry = std::make_unique<GlGeometry>();
-  still.geometry->UploadLitCopies(_litVertices, _litIndices);
+  still.geometry->UploadLitCopies(_litVertices, {});
   still.laidOut = true;
+  FaceTheEye(still);
   return &still;
 }
 
-void WorldPass::IssueInPlace(const StillCopies& copies, const MeshDraw& draw) {
-  const size_t count = copies.places.size();
-  copies.geometry->Draw(0, draw.mesh->indices.size() * count);
+bool WorldPass::LeftWhereChosen(const StillCopies& still) const {
+  if (_queue->view.lens.orthographic) return still.sentIndices != still.triangles.size();
+  return Vector3::Distance(_queue->view.position, still.eye) >= kTurnedAway / 2;
+}
+
+void WorldPass::FaceTheEye(StillCopies& still) {
+  const size_t vertexCount = still.places.size() * still.mesh->vertices.size();
+  const Vector3 eye = _queue->view.position;
+  // Under a lens without perspective, which way a triangle faces does not follow where the eye is.
+  const float turnedAway = _queue->view.lens.orthographic ? INFINITY : kTurnedAway;
+  _litIndices.clear();
+  _litSent.assign(vertexCount, false);
+  still.sentVertices = 0;
+  for (size_t triangle = 0; triangle < still.planes.size(); ++triangle) {
+    const Vector4 plane = still.planes[triangle];
+    if (plane.x * eye.x + plane.y * eye.y + plane.z * eye.z + plane.w < -turnedAway) continue;
+    for (const uint32_t corner : std::span(still.triangles).subspan(triangle * 3, 3)) {
+      _litIndices.push_back(corner);
+      if (!_litSent[corner]) ++still.sentVertices;
+      _litSent[corner] = true;
+    }
+  }
+  still.geometry->ReplaceIndices(_litIndices, vertexCount);
+  still.sentIndices = _litIndices.size();
+  still.eye = eye;
+}
+
+void WorldPass::IssueInPlace(const StillCopies& copies) {
+  copies.geometry->Draw(0, copies.sentIndices);
   _device.CountDrawCall();
-  _device.CountMesh(draw.mesh->vertices.size() * count, draw.mesh->indices.size() / 3 * count);
+  _device.CountMesh(copies.sentVertices, copies.sentIndices / 3);
 }
 
 void WorldPass::DrawMesh(const MeshDraw& draw) {
@@ -449,7 +494,7 @@ void WorldPass::DrawSurface(const MeshDraw& draw) {
     }
     SetBlend(material.blend == BlendMode::Opaque && tint.a < 1 ? BlendMode::Alpha : material.blend);
     if (_grade) SetGradeLift(program, material.blend == BlendMode::Additive ? 0 : 1);
-    laidOut ? IssueInPlace(*laidOut, draw) : Issue(program, draw);
+    laidOut ? IssueInPlace(*laidOut) : Issue(program, draw);
   };
   // A picture drawn to prepare also draws them as they are drawn before they have stood still for long enough.
   if (inPlace && _prepare) issue(nullptr);

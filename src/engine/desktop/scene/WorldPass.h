@@ -32,6 +32,14 @@ class WorldPass {
     uint32_t lastPicture = 0, pictures = 0;
     bool laidOut = false;
     std::unique_ptr<GlGeometry> geometry;
+    /// All the triangles laid out, and the plane of each: the way that its face looks, and minus how far that way the
+    /// plane lies from the origin.
+    std::vector<uint32_t> triangles;
+    std::vector<Vector4> planes;
+    /// Where the eye was when the triangles sent were chosen, and how many of the triangles' corners and vertices
+    /// were sent.
+    Vector3 eye;
+    size_t sentIndices = 0, sentVertices = 0;
   };
   /// A mesh in one colour.
   struct FlatStyle {
@@ -77,7 +85,12 @@ class WorldPass {
              std::span<const Vector4> lampColors) const;
   /// Lays the copies out in the world with their lamps' light and sends them.
   const StillCopies* LayOut(StillCopies& still);
-  void IssueInPlace(const StillCopies& copies, const MeshDraw& draw);
+  void IssueInPlace(const StillCopies& copies);
+  /// Sends the copies' triangles but those that face so far away from the eye that they keep doing so while it
+  /// stays near, which the driver would shade the corners of only to cull them.
+  void FaceTheEye(StillCopies& still);
+  /// Whether the eye has gone so far from where the copies' triangles were chosen that some left out may face it.
+  bool LeftWhereChosen(const StillCopies& still) const;
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
 
@@ -102,4 +115,5 @@ class WorldPass {
   std::vector<GlGeometry::LitVertex> _litVertices;
   std::vector<uint32_t> _litIndices;
   std::vector<float> _litHeights;
+  std::vector<bool> _litSent;
 };
