@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationBinding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -103,42 +104,68 @@ void AnimationBinding::Apply(const AnimationPose& pose) const {
   const uint32_t takeovers = SceneObject::PoseTakeovers();
   const bool posesHeld = std::exchange(_takeoversSeen, takeovers) == takeovers;
   const uint32_t id = _id;
-  // Activating or posing an object runs its hooks, which may bind this anew, so the sizes are read on every pass.
+  // Without a branch for each of the four, as nearly every channel is tested and found held.
   const auto isHeld = [&](const Target& target, Vector4 value) {
-    return posesHeld && IsPose(target.kind) && target.applied == value;
+    const Vector4 applied = target.applied;
+    return posesHeld & IsPose(target.kind) & (applied.x == value.x) & (applied.y == value.y) & (applied.z == value.z) &
+           (applied.w == value.w);
   };
-  for (size_t i = 0; i < _targets.size() && i < pose.size(); ++i) {
-    if (const size_t ahead = i + kFetchAhead; ahead < _targets.size() && ahead < pose.size()) {
-      if (!isHeld(_targets[ahead], pose[ahead])) __builtin_prefetch(_targets[ahead].place, 1);
+  // Most channels stand still, so those that move are found first, a block at a time, and only their objects are
+  // asked for ahead of posing them.
+  constexpr size_t kBlock = 64;
+  uint32_t moving[kBlock];
+  for (size_t start = 0; start < _targets.size() && start < pose.size(); start += kBlock) {
+    const size_t end = std::min({start + kBlock, _targets.size(), pose.size()});
+    size_t count = 0;
+    for (size_t i = start; i < end; ++i) {
+      if (!isHeld(_targets[i], pose[i])) moving[count++] = static_cast<uint32_t>(i);
     }
+    for (size_t k = 0; k < count; ++k) {
+      if (k + kFetchAhead < count) __builtin_prefetch(_targets[moving[k + kFetchAhead]].place, 1);
+      const size_t i = moving[k];
+      ApplyChannel(i, pose[i], id);
+      // Activating or posing an object runs its hooks, which may bind this anew: the channels after are then those of
+      // the new binding, and none of them has been applied.
+      if (_id != id) return ApplyFrom(i + 1, pose, posesHeld, id);
+    }
+  }
+}
+
+// Applies, as the binding `id` that began posing, every channel from `first` on whose value differs from what it was
+// last set to, reading the sizes on every pass as the hooks that posing runs may bind this anew.
+void AnimationBinding::ApplyFrom(size_t first, const AnimationPose& pose, bool posesHeld, uint32_t id) const {
+  for (size_t i = first; i < _targets.size() && i < pose.size(); ++i) {
     const Target& target = _targets[i];
-    const Kind kind = target.kind;
-    const Vector4 value = pose[i];
-    if (isHeld(target, value)) continue;
-    SceneObject* object = target.object.Get();
-    if (!object) continue;
-    const auto setPose = [&](Vector3 position, Quaternion rotation, Vector3 scale) {
-      object->SetLocalPoseFor(id, position, rotation, scale);
-      if (_id == id) _targets[i].applied = value;
-    };
-    switch (kind) {
-      case Kind::Rotation:
-        setPose(object->LocalPosition(), std::bit_cast<Quaternion>(value), object->LocalScale());
-        break;
-      case Kind::Position: setPose(Narrow(value), object->LocalRotation(), object->LocalScale()); break;
-      case Kind::Offset:
-        setPose(target.restPosition + Narrow(value), object->LocalRotation(), object->LocalScale());
-        break;
-      case Kind::Scale: setPose(object->LocalPosition(), object->LocalRotation(), Narrow(value)); break;
-      case Kind::Active: object->SetActive(value.x > kOnThreshold); break;
-      case Kind::Motion: break;
-      case Kind::Field: {
-        const FieldTarget& field = _fields[i];
-        if (!field.component || ReadField(field.field) == value) break;
-        WriteField(field.field, value);
-        field.component->OnFieldsAnimated();
-        break;
-      }
+    if (posesHeld && IsPose(target.kind) && target.applied == pose[i]) continue;
+    ApplyChannel(i, pose[i], id);
+  }
+}
+
+void AnimationBinding::ApplyChannel(size_t i, Vector4 value, uint32_t id) const {
+  const Target& target = _targets[i];
+  SceneObject* object = target.object.Get();
+  if (!object) return;
+  const auto setPose = [&](Vector3 position, Quaternion rotation, Vector3 scale) {
+    object->SetLocalPoseFor(id, position, rotation, scale);
+    if (_id == id) _targets[i].applied = value;
+  };
+  switch (target.kind) {
+    case Kind::Rotation:
+      setPose(object->LocalPosition(), std::bit_cast<Quaternion>(value), object->LocalScale());
+      break;
+    case Kind::Position: setPose(Narrow(value), object->LocalRotation(), object->LocalScale()); break;
+    case Kind::Offset:
+      setPose(target.restPosition + Narrow(value), object->LocalRotation(), object->LocalScale());
+      break;
+    case Kind::Scale: setPose(object->LocalPosition(), object->LocalRotation(), Narrow(value)); break;
+    case Kind::Active: object->SetActive(value.x > kOnThreshold); break;
+    case Kind::Motion: break;
+    case Kind::Field: {
+      const FieldTarget& field = _fields[i];
+      if (!field.component || ReadField(field.field) == value) break;
+      WriteField(field.field, value);
+      field.component->OnFieldsAnimated();
+      break;
     }
   }
 }

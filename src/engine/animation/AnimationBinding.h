@@ -48,6 +48,10 @@ class AnimationBinding {
     Field field;
   };
 
+  void ApplyFrom(size_t first, const AnimationPose& pose, bool posesHeld, uint32_t id) const;
+  /// Sets one channel's value on its target, as the binding `id` that is posing it.
+  void ApplyChannel(size_t i, Vector4 value, uint32_t id) const;
+
   Ref<SceneObject> _root;
   Ptr<AnimationChannels> _channels;
   std::vector<Target> _targets;
