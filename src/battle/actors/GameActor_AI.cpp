@@ -185,11 +185,12 @@ bool GameActor::Engage(Ref<GameActor> target, const PlayMode& mode, float delta)
   const Vector3 direction = DirectionTo(target);
   const bool turns = !isRooted && !direction.IsNearZero();
   const Quaternion before = Object()->Rotation();
-  if (turns) Object()->SetForward(direction);
+  const Quaternion facing = turns ? Quaternion::LookRotation(direction) : before;
+  if (turns) Object()->SetRotation(facing);
   if (CastAnythingAt(target, distance, mode)) return false;
 
   const float degrees = (_navAgent ? _navAgent->angularSpeed : GetRotateSpeed()) * delta;
-  if (turns) Object()->SetRotation(Quaternion::RotateTowards(before, Quaternion::LookRotation(direction), degrees));
+  if (turns) Object()->SetRotation(Quaternion::RotateTowards(before, facing, degrees));
   if (KeepsDistance(distance) || !(distance > _defaultAttackRange)) return false;
   if (!isRooted) SetNavAgentMove(target->Position());
   return true;

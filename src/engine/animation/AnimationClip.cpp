@@ -104,12 +104,18 @@ void AnimationClip::Track::ComputeSlopes(bool loop) {
 }
 
 void AnimationClip::Sample(float time, AnimationPose& pose) const {
-  if (!(time == lastSampleTime) || lastSample.size() != tracks.size()) {
-    lastSample.resize(tracks.size());
-    for (size_t i = 0; i < tracks.size(); ++i) lastSample[i] = tracks[i].PoseValueAt(time);
-    lastSampleTime = time;
+  if (time == lastSampleTime && lastSample.size() == tracks.size()) {
+    for (size_t i = 0; i < tracks.size(); ++i) pose[tracks[i].channel] = lastSample[i];
+    return;
   }
-  for (size_t i = 0; i < tracks.size(); ++i) pose[tracks[i].channel] = lastSample[i];
+  // Kept and posed in one pass over the tracks.
+  lastSample.resize(tracks.size());
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const Vector4 value = tracks[i].PoseValueAt(time);
+    lastSample[i] = value;
+    pose[tracks[i].channel] = value;
+  }
+  lastSampleTime = time;
 }
 
 std::span<const AnimationEvent> AnimationClip::EventsBetween(float after, float upTo) const {
