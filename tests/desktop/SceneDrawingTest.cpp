@@ -3,6 +3,7 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Sprite.h"
@@ -122,6 +123,41 @@ TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround)
   EXPECT_THAT(At(2, 0), IsNear(Color{0.47f, 0.47f, 0.47f}));
   EXPECT_THAT(At(-2, 0), IsNear(Color::White()));
   EXPECT_THAT(At(0, -2), IsNear(Color{1, 0.5f, 0.5f}));
+}
+
+// A page is read from its layer of the array that the canvases read, with no copy of its own on the device.
+TEST_F(SceneDrawingTest, ASpriteOnAnAtlasPageIsStreamedFromItsLayerAsFromATextureOfItsOwn) {
+  AtlasPages atlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  const AtlasPages::Slot slot = atlas.Allocate(32, 32);
+  const Ptr<Texture> own = New<Texture>(AtlasPages::kLayerSide, AtlasPages::kLayerSide);
+  own->filter = Texture::Filter::Mipmapped;
+  own->maxMipLevel = slot.page->maxMipLevel;
+  // Texels that differ from each neighbour, some of them partly transparent.
+  std::vector<uint8_t> pixels(size_t(slot.area.width) * slot.area.height * 4);
+  for (size_t index = 0; index < pixels.size(); ++index) pixels[index] = uint8_t((index * 37 + 101) % 256);
+  for (Texture* texture : {slot.page.Get(), own.Get()}) texture->Write(slot.area, pixels);
+
+  // Seen at a slant, stretched, at about its size, and shrunk to its mipmaps.
+  camera->orthographic = false;
+  camera->Object()->SetLocalPose({0, 6, -6}, Quaternion::Euler(45, 0, 0), Vector3::One());
+  std::vector<Ref<DecalProjector>> decals;
+  for (const char* place : {R"(position="-1.5 0 0" scale="3")", R"(position="1 0 1" scale="1.5")",
+                            R"(position="1.2 0 -1" scale=".8")", R"(position="2.5 0 0" scale=".4")"}) {
+    decals.push_back(Add(place, R"(<DecalProjector/>)")->GetComponent<DecalProjector>());
+  }
+  const auto draw = [&](const Ptr<Texture>& texture) {
+    for (const Ref<DecalProjector>& decal : decals) decal->sprite = New<Sprite>(texture, slot.area);
+    Draw();
+    return picture;
+  };
+  const Ptr<Texture> paged = draw(slot.page), alone = draw(own);
+  int differing = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) differing += paged->GetPixel(x, y) != alone->GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(paged->GetPixel(30, 48), paged->GetPixel(31, 49)) << "the picture shows";
+  EXPECT_FALSE(slot.page->deviceCopy) << "the page has no copy of its own on the device";
 }
 
 struct LampCase {

@@ -7,6 +7,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldWarmUp.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/ui/CanvasWarmUp.h"
@@ -136,9 +137,10 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   struct Case {
     Shader shader;
     BlendMode blend = BlendMode::Opaque;
-    bool jointed = false, textured = false, lamp = false, stretched = false, flashing = false;
+    bool jointed = false, textured = false, lamp = false, stretched = false, flashing = false, paged = false;
   };
-  // The plain surfaces, figures near a lamp and flashing from a hit, copies kept on the device and the stream.
+  // The plain surfaces, figures near a lamp and flashing from a hit, copies kept on the device, and the stream, which
+  // reads an atlas page from its layer.
   const Case cases[] = {
       {Shader::Lit},
       {Shader::Lit, BlendMode::Opaque, true},
@@ -154,6 +156,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       {Shader::Unlit, BlendMode::Alpha},
       {Shader::Unlit, BlendMode::Additive, false, true},
       {Shader::Unlit, BlendMode::Alpha, true},
+      {Shader::Unlit, BlendMode::Alpha, false, true, false, false, false, true},
   };
   // Grading is done as colours are written where nothing reads the picture, and left to the post pass where it does.
   const std::optional<PostSettings> gradings[] = {std::nullopt, PostSettings{.vignette = 0.3f, .saturation = -20}};
@@ -169,7 +172,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
   for (const Case& kind : cases) {
     for (const std::optional<PostSettings>& grading : gradings) {
       Material material(kind.shader, kind.blend);
-      if (kind.textured) material.texture = picture;
+      if (kind.textured) material.texture = kind.paged ? Sprite::SharedPage() : picture;
       if (kind.flashing) material.SetColor("_IllumColor", Color{0.8f, 0.8f, 0.8f});
       RenderQueue queue;
       queue.Begin(view);
@@ -189,7 +192,7 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing)
           << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", jointed " << kind.jointed
           << ", textured " << kind.textured << ", lamp " << kind.lamp << ", stretched " << kind.stretched
-          << ", flashing " << kind.flashing << ", graded " << grading.has_value();
+          << ", flashing " << kind.flashing << ", paged " << kind.paged << ", graded " << grading.has_value();
     }
   }
   // The sky, and the background that grading paints.

@@ -7,9 +7,8 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/render/DrawList.h"
 
-/// Puts a draw list on the bound target, one draw call for each of its batches. The atlas pages that are layers go
-/// into one array of layers here, beside any copy of their own on the device, so that one sample a pixel reads any of
-/// them. Their changes are taken from them by one renderer only.
+/// Puts a draw list on the bound target, one draw call for each of its batches. The atlas pages that are layers are
+/// read from the device's array of them, so that one sample a pixel reads any of them.
 class DrawListRenderer {
  public:
   DrawListRenderer();
@@ -57,11 +56,6 @@ class DrawListRenderer {
 
   /// Into a texture, which the vertex shader reads.
   void UploadClips(std::span<const DrawList::Clip> clips);
-  void MakeRoomForLayers(int count);
-  /// What changed in the page since it was last sent, or all of it the first time.
-  void UploadPage(Texture& page);
-  static std::vector<uint8_t> LayerCopy(Texture& page, PixelRect area);
-  void HalveIntoMipmaps(int layer, std::span<const PixelRect> areas);
 
   std::map<Kind, Variant> _variants;
   /// Vertices as the list has them, and with two bytes for each side of a place in the texture.
@@ -72,9 +66,4 @@ class DrawListRenderer {
   std::vector<DrawList::Clip> _sentClips;
   std::vector<float> _clipTexels;
   int _clipRows = 0;
-  /// The layers, and which of them have been sent their page.
-  unsigned _pages = 0;
-  std::vector<bool> _filledLayers;
-  /// Read from and drawn into while a layer's mipmaps are made.
-  unsigned _mipFrameBuffers[2] = {};
 };

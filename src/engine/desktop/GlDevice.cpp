@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/desktop/PageLayers.h"
+
 namespace {
 
 constexpr std::string_view kShaderPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -222,6 +224,7 @@ GlDevice::GlDevice() {
   ++contextCount;
   programInUse = 0;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  _pages = std::make_unique<PageLayers>();
   _white.SetPixel(0, 0, Color{1, 1, 1, 1});
   PrepareCopies();
 }
@@ -249,6 +252,7 @@ void GlDevice::PrepareCopies() {
 // Whatever is still on the device goes with the context.
 GlDevice::~GlDevice() {
   if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
+  _pages.reset();
   contextAlive = false;
   objects = {};
 }

@@ -9,6 +9,8 @@
 
 #include "engine/render/RenderTarget.h"
 
+class PageLayers;
+
 /// What has been sent to the driver since the frame began.
 struct DeviceTraffic {
   int drawCalls = 0, programChanges = 0, uniformUploads = 0;
@@ -84,6 +86,8 @@ class GlDevice {
   void BindTarget(RenderTarget* target);
   /// Uploads whatever changed. Null binds plain white.
   void BindTexture(int unit, Texture* texture);
+  /// The atlas pages that are layers, in one array that every draw can read.
+  PageLayers& Pages() { return *_pages; }
   /// Stretches one target's colours over another, which is then the bound one.
   void Blit(RenderTarget& from, RenderTarget& to);
   /// Copies a target's picture into memory, with its colours as they are on the device.
@@ -111,6 +115,7 @@ class GlDevice {
 
   std::unique_ptr<RenderTarget> _frame;
   Texture _white{1, 1};
+  std::unique_ptr<PageLayers> _pages;
   /// The fence after the last frame handed over.
   void* _lastFrame = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/Quality.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/mesh/Mesh.h"
 
 namespace {
@@ -55,8 +56,10 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
 
 /// The stream samples each picture as the picture is made, and the software renderer prepares its program for each way
 /// of sampling, in a frame graded as it is written and in one that is not: so it is drawn once with a picture made in
-/// each way, filtered or mipmapped, clamped or repeated, with sides of a power of two or not.
+/// each way, filtered or mipmapped, clamped or repeated, with sides of a power of two or not, and with an atlas page,
+/// which it reads from the pages' layers.
 void DrawStreamPictures(Mesh& box) {
+  DrawKind(box, Shader::Unlit, BlendMode::Alpha, Joints::kRigid, Sprite::SharedPage());
   for (const Texture::Filter filter : {Texture::Filter::Linear, Texture::Filter::Mipmapped}) {
     for (const Texture::Wrap wrap : {Texture::Wrap::Clamp, Texture::Wrap::Repeat}) {
       for (const int side : {8, 12}) {

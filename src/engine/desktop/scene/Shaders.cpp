@@ -8,7 +8,7 @@ namespace {
 /// In the order of the bits of `Shaders::Feature`.
 constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",     "DISSOLVE",    "POINT_LIGHTS",
                                    "LENS",    "DEPTH_BLUR", "RADIAL_BLUR",  "MOTION_BLUR", "COMPACT_JOINTS",
-                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE", "ILLUMINATED"};
+                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE", "ILLUMINATED", "LAYERED"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -272,12 +272,19 @@ void main() {
 )";
 
 constexpr std::string_view kStreamFragment = R"(
+#ifdef LAYERED
+uniform highp sampler2DArray uPages;
+uniform vec4 uLayer;
+#else
 uniform sampler2D uTexture;
+#endif
 in vec4 vColor;
 in vec2 vUv;
 out vec4 oColor;
 void main() {
-#ifdef TEXTURED
+#if defined(LAYERED)
+  oColor = vColor * texture(uPages, vec3(vUv, uLayer.x));
+#elif defined(TEXTURED)
   oColor = vColor * texture(uTexture, vUv);
 #else
   oColor = vColor;

@@ -54,6 +54,8 @@ class Shaders {
     kLitInPlace = 1 << 12,
     /// The surface gives off light of its own, as a figure does while it flashes from a hit.
     kIlluminated = 1 << 13,
+    /// The texture is an atlas page, read from its layer of the device's array of them.
+    kLayered = 1 << 14,
   };
   static constexpr int kMaxPointLights = 4;
   /// A surface in toon light takes the two lamps that reach it most: they only tinge it, and a figure in a battle is

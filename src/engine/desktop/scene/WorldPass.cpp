@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/desktop/PageLayers.h"
 #include "engine/render/renderers/MeshOutline.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -635,8 +636,17 @@ void WorldPass::DrawStream() {
   for (size_t index = 0; index < draws.size(); ++index) {
     while (copy < copies.size() && _queue->unlitCopyPlaces[copy] <= index) DrawUnlitCopy(copies[copy++]);
     const RenderQueue::StreamDraw& draw = draws[index];
-    Use(Shaders::kStream, draw.texture ? Shaders::kTextured : 0);
-    if (draw.texture) _device.BindTexture(0, draw.texture);
+    Texture* const texture = draw.texture;
+    // A page is read from its layer, which the canvases read too, so that the device keeps no copy of its own of it.
+    if (texture && PageLayers::ReadsAsItself(*texture)) {
+      SceneProgram& program = Use(Shaders::kStream, Shaders::kLayered);
+      _device.Pages().Bind(0, {&draw.texture, 1});
+      program.Set("uPages", 0);
+      program.Set("uLayer", Vector4{float(texture->Layer())});
+    } else {
+      Use(Shaders::kStream, texture ? Shaders::kTextured : 0);
+      if (texture) _device.BindTexture(0, texture);
+    }
     _stream.Draw(draw.firstIndex, draw.indexCount);
     _device.CountDrawCall();
   }
