@@ -735,12 +735,13 @@ TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
 
   // What a battle drew leaves the device with it: its warm-up's shapes and picture, a mesh's textured form, its
   // material's texture, its pictures and a portrait painted for it. The programs that it warmed stay, as every battle
-  // warms them. A picture that something still holds stays, and so does the page of pictures that it shares.
+  // warms them. A picture that something still holds stays, and so do the page of pictures that it shares and the
+  // others on that page, a face painted there among them.
   Resources::Provide("Scenes/Battle.xml", R"(<Scene><Object position="0 0 -10">
       <Camera orthographic="true" orthographicSize="3"/></Object>
     <Object><MeshRenderer mesh="Test/Round" material="Unlit texture=ui/Backdrop"/></Object>
-    <Canvas><Image sprite="Portraits/Face/PC_001_Ivan" size="200"/><Image sprite="Texture/UI/loading1_bg" size="200"/>
-      <Image sprite="ui/Blank" size="200"/></Canvas></Scene>)");
+    <Canvas><Image sprite="Portraits/Illust/PC_001_Ivan" size="200"/><Image sprite="Texture/UI/loading1_bg" size="200"/>
+      <Image sprite="ui/Blank" size="200"/><Image sprite="Portraits/Face/PC_001_Ivan" size="200"/></Canvas></Scene>)");
   Resources::Provide("Meshes/Test/Round.xml", "<Mesh><Ball/></Mesh>");
   Resources::Provide("Scenes/Plain.xml", scene({"Round"}));
   const int textures = (enter("Empty"), GlDevice::Objects().textures);
@@ -749,13 +750,15 @@ TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
   WorldWarmUp::Run();
   Draw();
   const int programs = GlDevice::Objects().programs;
-  const std::weak_ptr<Sprite> portrait = Sprite::Find("Portraits/Face/PC_001_Ivan").Shared(),
+  const std::weak_ptr<Sprite> portrait = Sprite::Find("Portraits/Illust/PC_001_Ivan").Shared(),
                               own = Sprite::Find("Texture/UI/loading1_bg").Shared(),
-                              blank = Sprite::Find("ui/Blank").Shared();
+                              blank = Sprite::Find("ui/Blank").Shared(),
+                              face = Sprite::Find("Portraits/Face/PC_001_Ivan").Shared();
   const std::weak_ptr<Texture> page = heldPicture->GetTexture().Shared(),
                                painted = portrait.lock()->GetTexture().Shared(),
                                ofMaterial = Texture::Load("ui/Backdrop").Shared();
   ASSERT_EQ(blank.lock()->GetTexture(), heldPicture->GetTexture());
+  ASSERT_EQ(face.lock()->GetTexture(), heldPicture->GetTexture());
   ASSERT_TRUE(painted.lock()->deviceCopy);
   ASSERT_TRUE(ofMaterial.lock()->deviceCopy);
   ASSERT_GT(GlDevice::Objects().textures, textures + 3);
@@ -770,10 +773,12 @@ TEST_F(SceneDrawingTest, ALoadedMeshGoesWithTheLastSceneThatUsesIt) {
   EXPECT_TRUE(own.expired());
   EXPECT_TRUE(ofMaterial.expired());
   EXPECT_EQ(Sprite::Find("ui/Blank").Get(), blank.lock().get());
+  EXPECT_EQ(Sprite::Find("Portraits/Face/PC_001_Ivan").Get(), face.lock().get());
   heldPicture = nullptr;
   enter("Second");
   EXPECT_TRUE(page.expired());
   EXPECT_TRUE(blank.expired());
+  EXPECT_TRUE(face.expired());
   EXPECT_EQ(enter("Empty"), empty);
   EXPECT_EQ(GlDevice::Objects().textures, textures);
   // A mesh that the next scene draws only without a texture keeps its plain forms on the device, and only them.
@@ -795,10 +800,15 @@ TEST_F(SceneDrawingTest, EveryFigureHasPortraitsThatFillTheirFrames) {
   for (const std::string& mesh : figures) {
     for (const std::string folder : {"Portraits/Face", "Portraits/Illust"}) {
       const std::string address = folder + mesh.substr(mesh.rfind('/'));
-      const std::span<const uint8_t> pixels = Sprite::Find(address)->GetTexture()->Pixels();
+      const Ptr<Sprite> sprite = Sprite::Find(address);
+      const PixelRect area = sprite->Area();
+      Texture& texture = *sprite->GetTexture();
       float covered = 0;
-      for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) covered += pixels[alpha] == 255;
-      EXPECT_THAT(covered * 4 / pixels.size(), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f))) << address;
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) covered += texture.GetPixel(x, y).a == 1;
+      }
+      EXPECT_THAT(covered / float(area.width * area.height), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f)))
+          << address;
     }
   }
   EXPECT_FALSE(Sprite::Find("Portraits/Face/Nobody"));

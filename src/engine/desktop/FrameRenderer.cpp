@@ -13,6 +13,7 @@ void PaintPending(const DrawList& list) {
       if (texture) texture->RunPendingWrites();
     }
   }
+  for (Texture* page : list.Pages()) page->RunPendingWrites();
 }
 
 }  // namespace

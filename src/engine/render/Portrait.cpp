@@ -110,10 +110,9 @@ Ptr<Sprite> Portrait::MakeSprite(std::string_view address) {
     const std::string figure = "Figures/" + std::string(address.substr(format.folder.size()));
     if (!Resources::Exists(figure, ".xml")) return nullptr;
 
-    const Ptr<Texture> picture = New<Texture>(format.width, format.height);
-    picture->filter = Texture::Filter::Mipmapped;
-    picture->WriteLater([figure, &format](Texture& into) { Paint(figure, format, into); });
-    return New<Sprite>(picture, PixelRect{0, 0, format.width, format.height}, SpriteBorder{}, format.pixelsPerUnit);
+    return Sprite::Painted(
+        format.width, format.height, [figure, &format](Texture& into) { Paint(figure, format, into); },
+        format.pixelsPerUnit);
   }
   return nullptr;
 }

@@ -320,25 +320,33 @@ Ptr<Texture> OwnTexture(PictureFile file) {
   return texture;
 }
 
-void WriteWithGutter(Texture& page, PixelRect slot, const PictureFile& file) {
-  const std::vector<uint8_t> picture = file.DecodePixels();
+/// Rows of `width` pixels from the bottom up, into a slot that is a gutter wider on every side.
+void WriteWithGutter(Texture& page, PixelRect slot, int width, std::span<const uint8_t> picture) {
+  const int height = int(picture.size() / 4 / width);
   std::vector<uint8_t> padded(size_t(slot.width) * slot.height * 4);
   uint8_t* to = padded.data();
   for (int y = 0; y < slot.height; ++y) {
-    const uint8_t* row = &picture[size_t(std::clamp(y - kGutter, 0, file.height - 1)) * file.width * 4];
-    for (int x = 0; x < slot.width; ++x, to += 4)
-      std::memcpy(to, row + Math::Clamp(x - kGutter, 0, file.width - 1) * 4, 4);
+    const uint8_t* row = &picture[size_t(std::clamp(y - kGutter, 0, height - 1)) * width * 4];
+    for (int x = 0; x < slot.width; ++x, to += 4) std::memcpy(to, row + Math::Clamp(x - kGutter, 0, width - 1) * 4, 4);
   }
   page.Write(slot, padded);
+}
+
+/// A slot of the shared atlas with a gutter around the picture, which `write` fills later.
+std::pair<Ptr<Texture>, PixelRect> PlaceOnPage(int width, int height,
+                                               std::function<void(Texture& page, PixelRect slot)> write) {
+  const auto [page, slot] = atlas.Allocate(width + 2 * kGutter, height + 2 * kGutter);
+  page->WriteLater([write = std::move(write), slot = slot](Texture& into) { write(into, slot); });
+  return {page, {slot.x + kGutter, slot.y + kGutter, width, height}};
 }
 
 Ptr<Sprite> MakeSprite(const PictureFile& file) {
   if (std::max(file.width, file.height) > kLargestShared) {
     return New<Sprite>(OwnTexture(file), PixelRect{0, 0, file.width, file.height}, file.border, file.pixelsPerUnit);
   }
-  const auto [page, slot] = atlas.Allocate(file.width + 2 * kGutter, file.height + 2 * kGutter);
-  page->WriteLater([file, slot = slot](Texture& into) { WriteWithGutter(into, slot, file); });
-  const PixelRect area{slot.x + kGutter, slot.y + kGutter, file.width, file.height};
+  const auto [page, area] = PlaceOnPage(file.width, file.height, [file](Texture& into, PixelRect slot) {
+    WriteWithGutter(into, slot, file.width, file.DecodePixels());
+  });
   return New<Sprite>(page, area, file.border, file.pixelsPerUnit);
 }
 
@@ -353,6 +361,22 @@ Ptr<Sprite> Sprite::Find(std::string_view address) {
   const Ptr<Sprite> sprite = file ? MakeSprite(*file) : Portrait::MakeSprite(address);
   if (sprite) Remember(address, sprite, true);
   return sprite;
+}
+
+Ptr<Sprite> Sprite::Painted(int width, int height, std::function<void(Texture&)> paint, float pixelsPerUnit) {
+  if (std::max(width, height) > kLargestShared) {
+    const Ptr<Texture> picture = New<Texture>(width, height);
+    picture->filter = Texture::Filter::Mipmapped;
+    picture->WriteLater(std::move(paint));
+    return New<Sprite>(picture, PixelRect{0, 0, width, height}, SpriteBorder{}, pixelsPerUnit);
+  }
+  const auto [page, area] =
+      PlaceOnPage(width, height, [width, height, paint = std::move(paint)](Texture& into, PixelRect slot) {
+        Texture picture(width, height);
+        paint(picture);
+        WriteWithGutter(into, slot, width, picture.Pixels());
+      });
+  return New<Sprite>(page, area, SpriteBorder{}, pixelsPerUnit);
 }
 
 Ptr<Sprite> Sprite::Load(std::string_view address) {

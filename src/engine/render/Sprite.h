@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class Sprite {
   static Ptr<Sprite> Placeholder();
   /// A page of the atlas that pictures share, for preparing the device to draw them.
   static Ptr<Texture> SharedPage();
+  /// A picture that the game paints itself when it is first drawn, `paint` filling a transparent texture of its size:
+  /// in a slot of the atlas that pictures share when it is small enough, where canvases read it with the others.
+  static Ptr<Sprite> Painted(int width, int height, std::function<void(Texture&)> paint, float pixelsPerUnit = 1);
   /// Makes a picture that the game paints itself available at an address.
   static void Register(std::string_view address, Ptr<Sprite> sprite);
   /// Lets go of the pictures read or painted that nothing else holds, with their textures: a picture of its own at

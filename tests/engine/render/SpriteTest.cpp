@@ -175,3 +175,29 @@ TEST(SpriteTest, AnOutlineThatWouldSpareLittleIsTheWholeArea) {
 }
 
 }  // namespace
+
+TEST(SpriteTest, APaintedPictureTakesASlotOfTheSharedPagesWhenSmallAndIsPaintedOnlyOnceItsPixelsAreRead) {
+  int paintings = 0;
+  const auto paint = [&](Texture& into) {
+    ++paintings;
+    for (int y = 0; y < into.Height(); ++y) {
+      for (int x = 0; x < into.Width(); ++x) into.SetPixel(x, y, Color{x / 15.f, y / 15.f, 1});
+    }
+  };
+  const Ptr<Sprite> small = Sprite::Painted(16, 16, paint), large = Sprite::Painted(600, 16, paint);
+  EXPECT_EQ(paintings, 0);
+
+  Texture& page = *small->GetTexture();
+  EXPECT_GE(page.Layer(), 0);
+  EXPECT_EQ(&page, Sprite::SharedPage().Get());
+  const PixelRect area = small->Area();
+  EXPECT_EQ(page.GetPixel(area.x + 3, area.y + 5), (Color{3 / 15.f, 5 / 15.f, 1}));
+  // Its edges go on into the gutter around it, as a picture's read from a file do.
+  EXPECT_EQ(page.GetPixel(area.x - 1, area.y + area.height), (Color{0, 1, 1}));
+  EXPECT_EQ(paintings, 1);
+
+  EXPECT_EQ(large->GetTexture()->Layer(), -1);
+  EXPECT_EQ(large->Area(), (PixelRect{0, 0, 600, 16}));
+  EXPECT_EQ(large->GetTexture()->GetPixel(599, 15), (Color{1, 1, 1}));
+  EXPECT_EQ(paintings, 2);
+}
