@@ -365,7 +365,9 @@ void RenderQueue::ChooseDetail() {
     const float closeUp =
         isFigure(draw) ? pixels
                        : kFigureReach * view.PixelsPerUnit(std::max(depth - draw.bounds.radius, view.lens.nearClip));
-    if (!fine && draw.mesh->coarse) {
+    if (!fine && closeUp < kCloseUpPixels && draw.mesh->distant) {
+      draw.mesh = draw.mesh->distant.Get();
+    } else if (!fine && draw.mesh->coarse) {
       draw.mesh = draw.mesh->coarse.Get();
     } else if (fine && closeUp < kCloseUpPixels && draw.mesh->middle) {
       draw.mesh = draw.mesh->middle.Get();

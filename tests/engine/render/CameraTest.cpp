@@ -337,6 +337,29 @@ TEST_F(CameraTest, ACrowdDrawsEveryFigureCoarselyButItsOutlinedOnesWhateverTheyA
   EXPECT_EQ(queue.meshes.at(0).mesh, coarse);
 }
 
+TEST_F(CameraTest, AFigureDrawnCoarselyHasFewerSidesToItsSmallShapesWhenItIsAsSmallAsInABattleOnAPhone) {
+  const Ptr<Mesh> figure = MeshFile::Build("Figure", [](std::string_view) {
+    return std::optional<std::string>(
+        R"(<Mesh><Ball joint="Head"/><Ball joint="HandR" size=".2" at="0 -1 0"/></Mesh>)");
+  });
+  ASSERT_NE(figure->distant, nullptr);
+  const Material toon(Shader::Toon, BlendMode::Opaque);
+  const std::array<Matrix4, 2> pose{};
+  // Ten away, each unit of its bounds' radius is about 83 pixels on the screen; a crowd draws its figures coarsely.
+  const std::tuple<int, float, Mesh*> cases[] = {{0, 0.4f, figure->distant.Get()},
+                                                 {12, 1, figure->distant.Get()},
+                                                 {12, 1.8f, figure->distant.Get()},
+                                                 {12, 2.5f, figure->coarse.Get()},
+                                                 {0, 1, figure->middle.Get()}};
+  for (const auto& [crowd, radius, form] : cases) {
+    queue.Begin(Look().view);
+    for (int other = 0; other < crowd; ++other) queue.AddUnseen(*figure, toon);
+    queue.AddMesh(*figure, toon, pose, {{}, radius});
+    queue.Finish();
+    EXPECT_EQ(queue.meshes.at(0).mesh, form->plain ? form->plain.Get() : form) << crowd << " " << radius;
+  }
+}
+
 TEST_F(CameraTest, AFigureIsLeftOutOnlyWhenAllItsPartsLieBeyondOneSideOfTheView) {
   // Its bounds reach into the view from beside it, and so may its hand.
   const Ref<SceneObject> body =

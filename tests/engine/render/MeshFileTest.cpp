@@ -119,6 +119,30 @@ TEST(MeshFile, TheMiddleFormHasTheFineShapesWithFewerSides) {
   EXPECT_EQ(Build(R"(<Box/><Ball sides="12"/>)")->middle, nullptr) << "a rigid mesh that fewer sides leave as it is";
 }
 
+TEST(MeshFile, TheDistantFormHasFewerSidesOnlyOnAFiguresSmallRoundShapes) {
+  const auto trianglesOn = [](const Mesh& form, const Mesh& named, const std::string& joint) {
+    size_t count = 0;
+    for (size_t i = 0; i < form.indices.size(); i += 3) {
+      count += named.joints.at(form.vertices.at(form.indices[i]).joint) == joint;
+    }
+    return count;
+  };
+  // A head, a foot and a horn.
+  const Ptr<Mesh> figure = Build(R"(<Ball joint="Head" size=".6"/><Ball joint="FootR" size=".27 .24 .27"/>
+                                    <Strand joint="Head" path="0 .3 0 .11, 0 .6 0 0"/>)");
+  ASSERT_NE(figure->distant, nullptr);
+  const Mesh &coarse = *figure->coarse, &distant = *figure->distant;
+  EXPECT_LT(trianglesOn(distant, *figure, "FootR"), trianglesOn(coarse, *figure, "FootR"));
+  EXPECT_LT(trianglesOn(distant, *figure, "Head"), trianglesOn(coarse, *figure, "Head")) << "the horn";
+  const Ptr<Mesh> head = Build(R"(<Ball joint="Head" size=".6"/><Ball joint="Chest" size=".6"/>)");
+  EXPECT_EQ(head->distant, nullptr) << "a head and a body keep their sides";
+  EXPECT_NE(figure->distant->plain, nullptr) << "drawn without a texture, its seams are one vertex";
+
+  EXPECT_EQ(Build(R"(<Ball joint="Head" size=".2" sides="8"/><Ball joint="Chest"/>)")->distant, nullptr)
+      << "sides given";
+  EXPECT_EQ(Build(R"(<Ball size=".2"/>)")->distant, nullptr) << "a rigid mesh";
+}
+
 TEST(MeshFile, AShadowHasTheCoarseTrianglesWithOneCornerForEachPlaceOnAJoint) {
   // Two boxes that touch, on two joints, so that their touching corners stay apart.
   const Ptr<Mesh> mesh = Build(R"(<Box joint="Chest" color="#f00"/><Box joint="Head" at="1 0 0"/>)");

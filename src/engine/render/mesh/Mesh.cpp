@@ -33,7 +33,7 @@ void Mesh::Changed() {
 
 void Mesh::ForgetDeviceCopies(std::span<const Mesh* const> kept) {
   if (std::ranges::find(kept, this) == kept.end()) deviceCopy = nullptr;
-  for (const Ptr<Mesh>& form : {middle, coarse, shadow, plain, halo}) {
+  for (const Ptr<Mesh>& form : {middle, coarse, distant, shadow, plain, halo}) {
     if (form) form->ForgetDeviceCopies(kept);
   }
 }
@@ -41,7 +41,7 @@ void Mesh::ForgetDeviceCopies(std::span<const Mesh* const> kept) {
 std::vector<const Mesh*> Mesh::PlainForms() const {
   std::vector<const Mesh*> forms;
   // The detail is chosen first, and then its plain twin.
-  for (const Mesh* detail : std::initializer_list<const Mesh*>{this, coarse.Get(), middle.Get()}) {
+  for (const Mesh* detail : std::initializer_list<const Mesh*>{this, coarse.Get(), middle.Get(), distant.Get()}) {
     if (detail) forms.push_back(detail->plain ? detail->plain.Get() : detail);
   }
   // Shadows and halos never have a texture.

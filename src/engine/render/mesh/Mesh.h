@@ -75,6 +75,9 @@ class Mesh {
   Ptr<Mesh> middle;
   /// The same shapes with fewer triangles and without the finest, for when they are small on screen.
   Ptr<Mesh> coarse;
+  /// For a figure, the coarse form with fewer sides to its smaller round shapes, for when it is drawn coarsely and is
+  /// no larger on screen than in a battle on a phone. Null where it would have as many.
+  Ptr<Mesh> distant;
   /// For a shadow, the coarse form with its corners in one place made one: nothing else of them shows in one colour.
   Ptr<Mesh> shadow;
   /// For a material without a texture, the same triangles with the corners that differ only in their `uv` made one.

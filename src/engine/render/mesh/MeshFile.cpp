@@ -27,8 +27,14 @@ struct Form {
   Detail detail;
   float sidesPerRoot;
   int fewestSides, mostSides;
+  /// Round shapes of a smaller radius have fewer sides for it.
+  float smallRadius = 0, smallSidesPerRoot = 0;
 };
 constexpr Form kFine{Detail::fine, 36, 5, 28}, kMiddle{Detail::fine, 24, 5, 20}, kCoarse{Detail::coarse, 17, 4, 14};
+/// A figure in a crowd as small on screen as on a phone keeps the sides of its head and body, whose outlines and bands
+/// of light would show fewer, but its smaller shapes, a hand, a foot, a horn or a hat's brim, span so few pixels there
+/// that fewer sides leave them as they look.
+constexpr Form kDistant{kCoarse.detail, kCoarse.sidesPerRoot, kCoarse.fewestSides, kCoarse.mostSides, 0.25f, 12};
 /// A rigid mesh's large round shapes, such as a boat's hull, keep as many sides as close up: their outlines would show
 /// fewer even as far off as a battle.
 constexpr Form kRigidMiddle{Detail::fine, kMiddle.sidesPerRoot, kMiddle.fewestSides, kFine.mostSides};
@@ -379,7 +385,8 @@ class Builder {
   int SidesFor(float radius, const Finish& finish) const {
     if (finish.sides >= 3) return finish.sides;
     const float root = std::sqrt(std::abs(radius));
-    return Math::Clamp(Math::RoundToInt(root * _form.sidesPerRoot), _form.fewestSides, _form.mostSides);
+    const float perRoot = std::abs(radius) < _form.smallRadius ? _form.smallSidesPerRoot : _form.sidesPerRoot;
+    return Math::Clamp(Math::RoundToInt(root * perRoot), _form.fewestSides, _form.mostSides);
   }
 
   Shape MakeShape(std::string_view kind, const Element& element, const Finish& finish) const {
@@ -484,8 +491,14 @@ Ptr<Mesh> MeshFile::Build(std::string_view address, const Reader& read) {
     // A rigid mesh whose round shapes all have their sides given would only be drawn again as it is.
     if (mesh->joints.size() <= 1 && mesh->middle->indices.size() == mesh->indices.size()) mesh->middle = nullptr;
     mesh->joints = mesh->coarse->joints;
+    if (mesh->joints.size() > 1) {
+      mesh->distant = Builder(read, kDistant, mesh->joints).Build(std::string(address));
+      // A figure without small round shapes, or whose sides are all given, would only be drawn again as it is.
+      if (mesh->distant->indices.size() == mesh->coarse->indices.size()) mesh->distant = nullptr;
+    }
     mesh->shadow = Silhouette(*mesh->coarse);
     AddPlainForm(*mesh->coarse, nullptr);
+    if (mesh->distant) AddPlainForm(*mesh->distant, nullptr);
     AddPlainForm(*mesh, mesh->coarse);
     if (mesh->middle) AddPlainForm(*mesh->middle, mesh->coarse);
     return mesh;

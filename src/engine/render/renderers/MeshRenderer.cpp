@@ -98,7 +98,7 @@ bool MeshRenderer::ShowsAPart(const View& view, std::span<const Matrix4> pose, c
   // The box around every form of the mesh lies beyond a side of the view when all its corners do, however the mesh is
   // turned and scaled; around a long or a flat mesh it holds far less than its bounds.
   std::array<Vector3, 2> box = mesh->Box();
-  for (const Mesh* form : {mesh->middle.Get(), mesh->coarse.Get()}) {
+  for (const Mesh* form : {mesh->middle.Get(), mesh->coarse.Get(), mesh->distant.Get()}) {
     if (!form || form->vertices.empty()) continue;
     for (int axis = 0; axis < 3; ++axis) {
       box[0][axis] = std::min(box[0][axis], form->Box()[0][axis]);
@@ -169,7 +169,7 @@ std::span<const float> SkinnedMeshRenderer::Reach() {
       if (halo) _haloSpread = std::max(_haloSpread, Vector2{vertex.normal.x, vertex.normal.y}.Magnitude());
     }
   };
-  for (const Mesh* form : {mesh.Get(), mesh->middle.Get(), mesh->coarse.Get()}) {
+  for (const Mesh* form : {mesh.Get(), mesh->middle.Get(), mesh->coarse.Get(), mesh->distant.Get()}) {
     if (!form) continue;
     reachOf(*form, false);
     if (form->halo) reachOf(*form->halo, true);
