@@ -136,8 +136,7 @@ void PostPass::Prepare(int width, int height) {
   }
   // And parted by the depth test, after the caught depth is copied, as Apply does.
   for (const unsigned features : kPartedEffects) {
-    CopyDepth(1, 1);
-    glEnable(GL_DEPTH_TEST);
+    CopyDepth();
     glDepthMask(GL_FALSE);
     for (const auto& [test, drawn] : {std::pair{GL_GEQUAL, features & ~Shaders::kDepthBlur}, {GL_LESS, features}}) {
       glDepthFunc(test);
@@ -149,13 +148,18 @@ void PostPass::Prepare(int width, int height) {
   glDepthFunc(GL_LEQUAL);
 }
 
-void PostPass::CopyDepth(int width, int height) {
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameBuffer);
-  // With the stencil, which the target's depth buffer holds too, the driver copies the rows as they are.
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+void PostPass::CopyDepth() {
+  // Reading the caught depth has the driver finish the world either way. A copy of the buffer would then go row by row
+  // on this thread while the rasteriser has nothing to do; a draw is shared out among the rasteriser's threads as this
+  // one goes on with the picture.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  _shaders.Use(Shaders::kDepthCopy).Set("uDepth", 1);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  _device.CountDrawCall();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void PostPass::BeginCapture(int width, int height) {
@@ -185,8 +189,7 @@ void PostPass::Apply(const RenderQueue& queue, bool ontoDepth) {
 
   // Most of a battle's picture lies in focus, where the blur would not spread: the depth test keeps its taps from being
   // shaded there at all.
-  CopyDepth(_width, _height);
-  glEnable(GL_DEPTH_TEST);
+  CopyDepth();
   glDepthMask(GL_FALSE);
   const float cut = FocusCut(queue.view.lens, post);
   glDepthFunc(GL_GEQUAL);

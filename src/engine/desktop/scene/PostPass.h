@@ -31,8 +31,8 @@ class PostPass {
 
  private:
   void Release();
-  /// Copies that much of the caught depth into the bound target.
-  void CopyDepth(int width, int height);
+  /// Copies the caught depth into the bound target, which is as large, and leaves the depth test on for it.
+  void CopyDepth();
   /// The full-screen triangle at that depth in clip space, through the program of those effects.
   void Draw(const RenderQueue& queue, const PostSettings& post, unsigned features, float depth);
 

@@ -451,6 +451,13 @@ void main() {
 }
 )";
 
+// Copies a caught depth into the target's own as a draw, which the driver's rasteriser threads share out, where a copy
+// of the buffer goes row by row on the thread that draws.
+constexpr std::string_view kDepthCopyFragment = R"(
+uniform highp sampler2D uDepth;
+void main() { gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r; }
+)";
+
 struct Source {
   const char* name;
   std::string_view input, vertex, fragment;
@@ -466,6 +473,7 @@ constexpr Source kSources[] = {
     {"post", {}, kPostTriangle, kPostFragment},
     {"background", {}, kScreenTriangle, kBackgroundFragment},
     {"unlit copy", kMeshInput, kUnlitCopyVertex, kUnlitCopyFragment},
+    {"depth copy", {}, kScreenTriangle, kDepthCopyFragment},
 };
 
 std::string Prelude(unsigned features) {

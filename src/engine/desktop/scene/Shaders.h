@@ -32,7 +32,7 @@ class SceneProgram {
 /// renderer pays for every line of a shader.
 class Shaders {
  public:
-  enum Kind { kSurface, kFlat, kDistortion, kStream, kSky, kPost, kBackground, kUnlitCopy };
+  enum Kind { kSurface, kFlat, kDistortion, kStream, kSky, kPost, kBackground, kUnlitCopy, kDepthCopy };
   enum Feature : unsigned {
     kJointed = 1 << 0,
     kToon = 1 << 1,
