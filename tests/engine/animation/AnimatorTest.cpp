@@ -31,6 +31,17 @@ class Puppet : public Component {
 };
 DEFINE_COMPONENT(Puppet)
 
+/// Runs a function as it is disabled.
+class Tripwire : public Component {
+  COMPONENT(Tripwire, Component)
+  std::function<void()> onDisable;
+
+  void OnDisable() override {
+    if (onDisable) onDisable();
+  }
+};
+DEFINE_COMPONENT(Tripwire)
+
 constexpr std::string_view kController = R"(
 <Animator>
   <Parameters trigger="Strike" int="Hold" float="Speed Pace" bool="Wave"/>
@@ -327,4 +338,33 @@ TEST_F(AnimatorTest, AStillPoseWinsBackABoneThatOthersMoved) {
     animator->Update(0.1f);
     EXPECT_EQ(arm->LocalPosition(), Vector3::Right()) << "in frame " << frame;
   }
+}
+
+// Hiding a bone runs its hooks, which may give the animator another controller while it poses: what the old one had
+// still to pose then stands at rest, and the next frame is posed by the new one alone.
+TEST_F(AnimatorTest, AControllerReplacedWhilePosingLeavesTheRestOfThePoseAtRest) {
+  Resources::Provide("Animations/Drop.xml", R"(
+<Animator>
+  <Clip name="Drop"><Key t="0" Arm.active="false" Leg.position="3 0 0" Leg.scale="2 2 2"/></Clip>
+  <Layer><State name="Drop" clip="Drop"/></Layer>
+</Animator>)");
+  Resources::Provide("Animations/Kick.xml", R"(
+<Animator>
+  <Clip name="Kick"><Key t="0" Leg.position="0 5 0"/></Clip>
+  <Layer><State name="Kick" clip="Kick"/></Layer>
+</Animator>)");
+  root = Spawn(R"(<Template><Animator controller="Animations/Drop"/>
+    <Object name="Arm"><Tripwire/></Object><Object name="Leg" position="1 0 0"/></Template>)");
+  animator = root->GetComponent<Animator>();
+  const Ref<SceneObject> leg = root->FindChild("Leg");
+  root->FindChild("Arm")->GetComponent<Tripwire>()->onDisable = [&] {
+    animator->SetController(AnimatorController::Load("Animations/Kick"));
+  };
+
+  animator->Update(0.1f);
+  EXPECT_EQ(leg->LocalPosition(), Vector3::Right());
+  EXPECT_EQ(leg->LocalScale(), Vector3::One());
+  animator->Update(0.1f);
+  EXPECT_EQ(leg->LocalPosition(), (Vector3{0, 5, 0}));
+  EXPECT_EQ(leg->LocalScale(), Vector3::One());
 }
