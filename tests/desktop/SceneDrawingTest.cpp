@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "base/Format.h"
 #include "engine/assets/Resources.h"
 #include "engine/desktop/GlDevice.h"
@@ -125,39 +127,55 @@ TEST_F(SceneDrawingTest, ShadowsFallAlongTheSunInOneCoatAndDecalsLieOnTheGround)
   EXPECT_THAT(At(0, -2), IsNear(Color{1, 0.5f, 0.5f}));
 }
 
-// A page is read from its layer of the array that the canvases read, with no copy of its own on the device.
-TEST_F(SceneDrawingTest, ASpriteOnAnAtlasPageIsStreamedFromItsLayerAsFromATextureOfItsOwn) {
-  AtlasPages atlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
-  const AtlasPages::Slot slot = atlas.Allocate(32, 32);
-  const Ptr<Texture> own = New<Texture>(AtlasPages::kLayerSide, AtlasPages::kLayerSide);
-  own->filter = Texture::Filter::Mipmapped;
-  own->maxMipLevel = slot.page->maxMipLevel;
-  // Texels that differ from each neighbour, some of them partly transparent.
-  std::vector<uint8_t> pixels(size_t(slot.area.width) * slot.area.height * 4);
-  for (size_t index = 0; index < pixels.size(); ++index) pixels[index] = uint8_t((index * 37 + 101) % 256);
-  for (Texture* texture : {slot.page.Get(), own.Get()}) texture->Write(slot.area, pixels);
+// A page is read from its layer of the array that the canvases read, with no copy of its own on the device, and the
+// pictures of several pages are drawn together.
+TEST_F(SceneDrawingTest, SpritesOnAtlasPagesAreStreamedTogetherFromTheirLayersAsFromTexturesOfTheirOwn) {
+  struct Picture {
+    AtlasPages atlas{AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped};
+    AtlasPages::Slot slot = atlas.Allocate(32, 32);
+    Ptr<Texture> own = New<Texture>(AtlasPages::kLayerSide, AtlasPages::kLayerSide);
+  };
+  std::deque<Picture> pictures(2);
+  for (size_t index = 0; index < pictures.size(); ++index) {
+    Picture& picture = pictures[index];
+    picture.own->filter = Texture::Filter::Mipmapped;
+    picture.own->maxMipLevel = picture.slot.page->maxMipLevel;
+    // Texels that differ from each neighbour, some of them partly transparent.
+    std::vector<uint8_t> pixels(size_t(picture.slot.area.width) * picture.slot.area.height * 4);
+    for (size_t byte = 0; byte < pixels.size(); ++byte) pixels[byte] = uint8_t((byte * 37 + 101 * index) % 256);
+    for (Texture* texture : {picture.slot.page.Get(), picture.own.Get()}) texture->Write(picture.slot.area, pixels);
+  }
+  ASSERT_NE(pictures[0].slot.page->Layer(), pictures[1].slot.page->Layer());
 
-  // Seen at a slant, stretched, at about its size, and shrunk to its mipmaps.
+  // Seen at a slant, stretched, at about its size, and shrunk to its mipmaps, from far to near on one page and the
+  // other in turn.
   camera->orthographic = false;
   camera->Object()->SetLocalPose({0, 6, -6}, Quaternion::Euler(45, 0, 0), Vector3::One());
   std::vector<Ref<DecalProjector>> decals;
-  for (const char* place : {R"(position="-1.5 0 0" scale="3")", R"(position="1 0 1" scale="1.5")",
-                            R"(position="1.2 0 -1" scale=".8")", R"(position="2.5 0 0" scale=".4")"}) {
+  for (const char* place : {R"(position="-1.5 0 1" scale="3")", R"(position="1 0 .5" scale="1.5")",
+                            R"(position="1.2 0 -1" scale=".8")", R"(position="2.5 0 -1.5" scale=".4")"}) {
     decals.push_back(Add(place, R"(<DecalProjector/>)")->GetComponent<DecalProjector>());
   }
-  const auto draw = [&](const Ptr<Texture>& texture) {
-    for (const Ref<DecalProjector>& decal : decals) decal->sprite = New<Sprite>(texture, slot.area);
+  const auto draw = [&](bool fromPages) {
+    for (size_t index = 0; index < decals.size(); ++index) {
+      const Picture& picture = pictures[index % 2];
+      decals[index]->sprite = New<Sprite>(fromPages ? picture.slot.page : picture.own, picture.slot.area);
+    }
     Draw();
-    return picture;
+    return std::pair{picture, window.Device().Traffic().drawCalls};
   };
-  const Ptr<Texture> paged = draw(slot.page), alone = draw(own);
+  const auto [paged, pagedDraws] = draw(true);
+  const auto [alone, aloneDraws] = draw(false);
   int differing = 0;
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) differing += paged->GetPixel(x, y) != alone->GetPixel(x, y);
   }
   EXPECT_EQ(differing, 0);
   EXPECT_NE(paged->GetPixel(30, 48), paged->GetPixel(31, 49)) << "the picture shows";
-  EXPECT_FALSE(slot.page->deviceCopy) << "the page has no copy of its own on the device";
+  EXPECT_EQ(pagedDraws, aloneDraws - 3) << "the four decals take one draw, rather than one for each change of texture";
+  for (const Picture& picture : pictures) {
+    EXPECT_FALSE(picture.slot.page->deviceCopy) << "the page has no copy of its own on the device";
+  }
 }
 
 struct LampCase {

@@ -19,13 +19,6 @@ PageLayers::~PageLayers() {
   glDeleteFramebuffers(2, _mipFrameBuffers);
 }
 
-bool PageLayers::ReadsAsItself(const Texture& texture) {
-  if (texture.Layer() < 0 || texture.Layer() >= DrawList::kPageLayers || texture.IsRenderTarget()) return false;
-  if (texture.Width() != kPageSide || texture.Height() != kPageSide) return false;
-  return texture.PixelFormat() == Texture::Format::Rgba && texture.wrap == Texture::Wrap::Clamp &&
-         texture.filter == Texture::Filter::Mipmapped && texture.maxMipLevel == AtlasPages::kLayerMipLevels;
-}
-
 void PageLayers::Bind(int unit, std::span<Texture* const> pages) {
   int layers = 0;
   for (const Texture* page : pages) layers = std::max(layers, page->Layer() + 1);

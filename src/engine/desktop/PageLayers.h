@@ -15,10 +15,6 @@ class PageLayers {
   PageLayers(const PageLayers&) = delete;
   PageLayers& operator=(const PageLayers&) = delete;
 
-  /// Whether a texture read from its layer reads as it does from a copy of its own: a mipmapped page, clamped, with as
-  /// many mipmaps as a layer has.
-  static bool ReadsAsItself(const Texture& texture);
-
   /// Sends the pages what changed in them since they were last sent, or all of each the first time, and binds the
   /// array to the unit.
   void Bind(int unit, std::span<Texture* const> pages);

@@ -1,5 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
+#include "engine/render/AtlasPages.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Sprite.h"
 
@@ -119,6 +121,13 @@ void RenderQueue::OrderFromTheTop(std::span<uint32_t> indices, std::span<const f
   std::ranges::copy(ordered, indices.begin());
 }
 
+bool RenderQueue::ReadsFromLayer(const Texture& texture) {
+  if (texture.Layer() < 0 || texture.Layer() >= DrawList::kPageLayers || texture.IsRenderTarget()) return false;
+  if (texture.Width() != AtlasPages::kLayerSide || texture.Height() != AtlasPages::kLayerSide) return false;
+  return texture.PixelFormat() == Texture::Format::Rgba && texture.wrap == Texture::Wrap::Clamp &&
+         texture.filter == Texture::Filter::Mipmapped && texture.maxMipLevel == AtlasPages::kLayerMipLevels;
+}
+
 void RenderQueue::Begin(const View& newView) {
   view = newView;
   _toClip = view.ViewProjection();
@@ -132,6 +141,7 @@ void RenderQueue::Begin(const View& newView) {
   for (std::vector<MeshDraw>* draws : {&meshes, &shadows, &distortions, &unlitCopies, &_looseCopies}) draws->clear();
   instances.clear();
   streamVertices.clear();
+  streamLayers.clear();
   _groups.clear();
   _unsortedIndices.clear();
   _unseenFigures = 0;
@@ -247,8 +257,18 @@ void RenderQueue::Stream(const Mesh& mesh, std::span<const Matrix4> pose, const 
 }
 
 void RenderQueue::BeginStream(Texture* texture, int queue, Vector3 center) {
+  EndLayerRun();
   const uint32_t firstIndex = _unsortedIndices.size();
-  _groups.push_back({texture, firstIndex, 0, {queue, -view.DepthOf(center), firstIndex}});
+  const bool layered = texture && ReadsFromLayer(*texture);
+  _groups.push_back({texture, layered, firstIndex, 0, {queue, -view.DepthOf(center), firstIndex}});
+  if (layered) streamLayers.push_back({uint32_t(streamVertices.size()), 0, texture->Layer()});
+}
+
+void RenderQueue::EndLayerRun() {
+  if (streamLayers.empty() || streamLayers.back().vertexCount > 0) return;
+  LayerRun& run = streamLayers.back();
+  run.vertexCount = streamVertices.size() - run.firstVertex;
+  if (run.vertexCount == 0) streamLayers.pop_back();
 }
 
 uint32_t RenderQueue::AddVertex(Vector3 position, Vector2 uv, Color color, float additive) {
@@ -378,6 +398,7 @@ void RenderQueue::ChooseDetail() {
 }
 
 void RenderQueue::BatchStream() {
+  EndLayerRun();
   for (size_t i = 0; i < _groups.size(); ++i) {
     const uint32_t end = i + 1 < _groups.size() ? _groups[i + 1].firstIndex : _unsortedIndices.size();
     _groups[i].indexCount = end - _groups[i].firstIndex;
@@ -386,6 +407,7 @@ void RenderQueue::BatchStream() {
 
   streamIndices.clear();
   streamDraws.clear();
+  streamPages.clear();
   unlitCopyPlaces.clear();
   for (const StreamDraw& group : _groups) {
     if (group.indexCount == 0) continue;
@@ -396,9 +418,15 @@ void RenderQueue::BatchStream() {
       unlitCopyPlaces.push_back(streamDraws.size());
       copiesBefore = true;
     }
-    if (streamDraws.empty() || streamDraws.back().texture != group.texture || copiesBefore) {
-      streamDraws.push_back({group.texture, uint32_t(streamIndices.size())});
+    // Pictures on pages that are layers go together whatever their pages.
+    const auto readsAlike = [&](const StreamDraw& draw) {
+      return draw.layered ? group.layered : !group.layered && draw.texture == group.texture;
+    };
+    if (streamDraws.empty() || !readsAlike(streamDraws.back()) || copiesBefore) {
+      streamDraws.push_back({group.texture, group.layered, uint32_t(streamIndices.size())});
     }
+    if (group.layered && std::ranges::find(streamPages, group.texture) == streamPages.end())
+      streamPages.push_back(group.texture);
     const auto first = _unsortedIndices.begin() + group.firstIndex;
     streamIndices.insert(streamIndices.end(), first, first + group.indexCount);
     streamDraws.back().indexCount += group.indexCount;

@@ -62,9 +62,17 @@ class RenderQueue {
     std::array<uint8_t, 4> color;
   };
   struct StreamDraw {
+    /// For a draw of pictures read from their pages' layers, the first of those pages.
     Texture* texture = nullptr;
+    /// Its pictures are atlas pages read from their layers, any number of pages in one draw.
+    bool layered = false;
     uint32_t firstIndex = 0, indexCount = 0;
     std::tuple<int, float, uint32_t> order;
+  };
+  /// Stream vertices one after the other whose picture is read from that layer.
+  struct LayerRun {
+    uint32_t firstVertex = 0, vertexCount = 0;
+    int layer = 0;
   };
 
   // Both are set while there is a graphics device.
@@ -79,6 +87,10 @@ class RenderQueue {
   /// goes as one, the highest first, so that a floor's tiles come before the slab beneath them. Runs of one height keep
   /// their order, and so, within a run, do the triangles. `heights` holds that of each vertex that `indices` names.
   static void OrderFromTheTop(std::span<uint32_t> indices, std::span<const float> heights);
+
+  /// Whether the device reads the texture from its layer of the atlas pages' array, as it would read a copy of its own:
+  /// a mipmapped page, clamped, with as many mipmaps as a layer has. Pictures on such pages share the stream's draws.
+  static bool ReadsFromLayer(const Texture& texture);
 
   /// Empties the queue and keeps its memory. Until told otherwise it has studio light, and no fog or effects.
   void Begin(const View& newView);
@@ -132,6 +144,9 @@ class RenderQueue {
   std::vector<StreamVertex> streamVertices;
   std::vector<uint32_t> streamIndices;
   std::vector<StreamDraw> streamDraws;
+  /// Where the layered draws' vertices read, and the pages that they read.
+  std::vector<LayerRun> streamLayers;
+  std::vector<Texture*> streamPages;
 
  private:
   MeshDraw MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds);
@@ -145,6 +160,8 @@ class RenderQueue {
   template <typename Alike>
   void GatherInstances(std::vector<MeshDraw>& draws, Alike alike);
   void BatchStream();
+  /// Ends the vertices of the last layer run, which has none yet while it is being filled.
+  void EndLayerRun();
 
   std::vector<StreamDraw> _groups;
   struct InstanceMember {

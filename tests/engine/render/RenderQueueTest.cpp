@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/mesh/MeshFile.h"
 
@@ -165,6 +168,49 @@ TEST(RenderQueue, ASpriteIsDrawnAroundItsHoleOnlyWhereThatSparesMoreThanTheCorne
     EXPECT_EQ(queue.streamVertices.size(), corners);
     EXPECT_EQ(queue.streamIndices.size(), triangleCorners);
   }
+}
+
+TEST(RenderQueue, PicturesOnPagesThatAreLayersShareDrawsWhateverTheirPagesAndEachVertexKnowsItsLayer) {
+  std::deque<AtlasPages> atlases;
+  const auto page = [&] {
+    return atlases.emplace_back(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped)
+        .FirstPage();
+  };
+  const Ptr<Texture> first = page(), second = page(), own = New<Texture>(64, 64), repeated = page();
+  own->filter = Texture::Filter::Mipmapped;
+  repeated->wrap = Texture::Wrap::Repeat;
+  ASSERT_NE(first->Layer(), second->Layer());
+  EXPECT_FALSE(RenderQueue::ReadsFromLayer(*own));
+  EXPECT_FALSE(RenderQueue::ReadsFromLayer(*repeated)) << "a layer is read clamped";
+
+  // From far to near: two pages, a picture without a texture, a page, a texture of its own and two pages again.
+  Texture* const groups[] = {first.Get(), second.Get(), nullptr, first.Get(), own.Get(), second.Get(), first.Get()};
+  RenderQueue queue;
+  queue.Begin(Looking());
+  float depth = 10;
+  for (Texture* texture : groups) {
+    queue.BeginStream(texture, Material::kTranslucentQueue, {0, 0, depth--});
+    queue.AddQuad({0, 0, depth}, {1, 0, 0}, {0, 1, 0}, {0.25f, 0.5f, 0.25f, 0.5f}, Color::White(), 0);
+  }
+  queue.Finish();
+
+  std::vector<std::pair<bool, Texture*>> draws;
+  for (const RenderQueue::StreamDraw& draw : queue.streamDraws) draws.emplace_back(draw.layered, draw.texture);
+  EXPECT_EQ(draws,
+            (std::vector<std::pair<bool, Texture*>>{
+                {true, first.Get()}, {false, nullptr}, {true, first.Get()}, {false, own.Get()}, {true, second.Get()}}));
+  EXPECT_EQ(queue.streamPages, (std::vector<Texture*>{first.Get(), second.Get()}));
+  // Each quad has four vertices, and those of the quads on pages read their page's layer.
+  std::vector<std::pair<uint32_t, int>> runs;
+  for (const RenderQueue::LayerRun& run : queue.streamLayers) {
+    EXPECT_EQ(run.vertexCount, 4u);
+    runs.emplace_back(run.firstVertex, run.layer);
+  }
+  EXPECT_EQ(runs, (std::vector<std::pair<uint32_t, int>>{{0, first->Layer()},
+                                                         {4, second->Layer()},
+                                                         {12, first->Layer()},
+                                                         {20, second->Layer()},
+                                                         {24, first->Layer()}}));
 }
 
 }  // namespace

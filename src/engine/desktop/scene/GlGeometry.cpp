@@ -95,10 +95,9 @@ void GlGeometry::ReplaceIndices(std::span<const uint32_t> indices, size_t vertex
   SendIndices(vertexCount, indices, GL_STATIC_DRAW);
 }
 
-void GlGeometry::UploadStream(const RenderQueue& queue) {
+void GlGeometry::UploadStream(std::span<const RenderQueue::StreamVertex> vertices, std::span<const uint32_t> indices) {
   using Vertex = RenderQueue::StreamVertex;
-  Upload(std::as_bytes(std::span(queue.streamVertices)), queue.streamVertices.size(), queue.streamIndices,
-         GL_STREAM_DRAW);
+  Upload(std::as_bytes(vertices), vertices.size(), indices, GL_STREAM_DRAW);
   DescribeVertex(sizeof(Vertex), {{3, GL_FLOAT, false, offsetof(Vertex, position)},
                                   {2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                   {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});

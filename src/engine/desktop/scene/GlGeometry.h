@@ -23,7 +23,7 @@ class GlGeometry : public DeviceCopy {
 
   /// The mesh's copy, brought up to date.
   static GlGeometry& Of(Mesh& mesh);
-  void UploadStream(const RenderQueue& queue);
+  void UploadStream(std::span<const RenderQueue::StreamVertex> vertices, std::span<const uint32_t> indices);
   /// Sent once, for as long as the copies stand still in the same light.
   void UploadLitCopies(std::span<const LitVertex> vertices, std::span<const uint32_t> indices);
   /// Sends other triangles of the vertices that are there, of which there are `vertexCount`.

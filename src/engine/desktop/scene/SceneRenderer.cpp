@@ -83,6 +83,7 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
   for (const RenderQueue::StreamDraw& draw : queue.streamDraws) {
     if (draw.texture) draw.texture->RunPendingWrites();
   }
+  for (Texture* page : queue.streamPages) page->RunPendingWrites();
 
   if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height());
   // Reading a picture just drawn makes the driver wait until it is finished, so the world is caught only for effects

@@ -264,17 +264,25 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 out vec4 vColor;
 out vec2 vUv;
+#ifdef LAYERED
+// v comes with twice the layer of its page added, and lies within 0 to 1 without it.
+flat out float vLayer;
+#endif
 void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
   vColor = aColor * (1.0 - Fog(aPosition) * 0.85);
   vUv = aUv;
+#ifdef LAYERED
+  vLayer = floor(aUv.y * 0.5);
+  vUv.y = aUv.y - 2.0 * vLayer;
+#endif
 }
 )";
 
 constexpr std::string_view kStreamFragment = R"(
 #ifdef LAYERED
 uniform highp sampler2DArray uPages;
-uniform vec4 uLayer;
+flat in float vLayer;
 #else
 uniform sampler2D uTexture;
 #endif
@@ -283,7 +291,7 @@ in vec2 vUv;
 out vec4 oColor;
 void main() {
 #if defined(LAYERED)
-  oColor = vColor * texture(uPages, vec3(vUv, uLayer.x));
+  oColor = vColor * texture(uPages, vec3(vUv, vLayer));
 #elif defined(TEXTURED)
   oColor = vColor * texture(uTexture, vUv);
 #else

@@ -18,6 +18,8 @@ constexpr float kHiddenMargin = 0.5f;
 constexpr float kSilhouetteOpacity = 0.6f;
 constexpr int kCoatCount = 255;
 constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
+/// The stream reads the atlas pages' array beside the texture of a draw that is not layered.
+constexpr int kStreamPagesUnit = 1;
 /// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
 /// those not drawn in as many more are forgotten.
 constexpr uint32_t kStillPictures = 8, kForgottenAfter = 120;
@@ -629,28 +631,39 @@ void WorldPass::DrawStream() {
   const std::vector<RenderQueue::StreamDraw>& draws = _queue->streamDraws;
   const std::vector<MeshDraw>& copies = _queue->unlitCopies;
   if (draws.empty() && copies.empty()) return;
-  if (!draws.empty()) _stream.UploadStream(*_queue);
+  if (!draws.empty()) _stream.UploadStream(LayeredStream(), _queue->streamIndices);
+  // Every page that the stream reads from its layer is sent what changed in it, once.
+  _device.Pages().Bind(kStreamPagesUnit, _queue->streamPages);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   size_t copy = 0;
   for (size_t index = 0; index < draws.size(); ++index) {
     while (copy < copies.size() && _queue->unlitCopyPlaces[copy] <= index) DrawUnlitCopy(copies[copy++]);
     const RenderQueue::StreamDraw& draw = draws[index];
-    Texture* const texture = draw.texture;
     // A page is read from its layer, which the canvases read too, so that the device keeps no copy of its own of it.
-    if (texture && PageLayers::ReadsAsItself(*texture)) {
-      SceneProgram& program = Use(Shaders::kStream, Shaders::kLayered);
-      _device.Pages().Bind(0, {&draw.texture, 1});
-      program.Set("uPages", 0);
-      program.Set("uLayer", Vector4{float(texture->Layer())});
+    if (draw.layered) {
+      Use(Shaders::kStream, Shaders::kLayered).Set("uPages", kStreamPagesUnit);
     } else {
-      Use(Shaders::kStream, texture ? Shaders::kTextured : 0);
-      if (texture) _device.BindTexture(0, texture);
+      Use(Shaders::kStream, draw.texture ? Shaders::kTextured : 0);
+      if (draw.texture) _device.BindTexture(0, draw.texture);
     }
     _stream.Draw(draw.firstIndex, draw.indexCount);
     _device.CountDrawCall();
   }
   while (copy < copies.size()) DrawUnlitCopy(copies[copy++]);
+}
+
+std::span<const RenderQueue::StreamVertex> WorldPass::LayeredStream() {
+  const std::vector<RenderQueue::StreamVertex>& vertices = _queue->streamVertices;
+  if (_queue->streamLayers.empty()) return vertices;
+  // A picture on a page lies within it, and a place beyond its edge reads the edge's texels, as one at the edge does.
+  _layeredStream.assign(vertices.begin(), vertices.end());
+  for (const RenderQueue::LayerRun& run : _queue->streamLayers) {
+    const float whole = 2.f * run.layer;
+    for (RenderQueue::StreamVertex& vertex : std::span(_layeredStream).subspan(run.firstVertex, run.vertexCount))
+      vertex.uv.y = Math::Clamp01(vertex.uv.y) + whole;
+  }
+  return _layeredStream;
 }
 
 void WorldPass::DrawUnlitCopy(const MeshDraw& draw) {

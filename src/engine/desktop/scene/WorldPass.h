@@ -64,6 +64,9 @@ class WorldPass {
   void DrawShadows();
   void DrawDistortions();
   void DrawStream();
+  /// The stream's vertices, with twice its page's layer added to the v of each vertex that reads a page from its layer,
+  /// whose v lies within 0 to 1 without it.
+  std::span<const RenderQueue::StreamVertex> LayeredStream();
   void DrawUnlitCopy(const MeshDraw& draw);
 
   SceneProgram& Use(Shaders::Kind kind, unsigned features);
@@ -97,6 +100,7 @@ class WorldPass {
   GlDevice& _device;
   Shaders& _shaders;
   GlGeometry _stream;
+  std::vector<RenderQueue::StreamVertex> _layeredStream;
   /// A copy of the picture so far, for distortions to bend.
   std::unique_ptr<Texture> _behind;
 
