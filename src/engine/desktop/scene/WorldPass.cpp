@@ -21,8 +21,9 @@ constexpr float kDistortionScale = 0.06f, kStrongestDistortion = 0.25f;
 /// The stream reads the atlas pages' array beside the texture of a draw that is not layered.
 constexpr int kStreamPagesUnit = 1;
 /// Copies drawn in the same places and the same light in this many pictures are laid out in the world with that light;
-/// those not drawn in as many more are forgotten.
-constexpr uint32_t kStillPictures = 8, kForgottenAfter = 120;
+/// those not drawn in as many more are forgotten. Until then their lamps are worked out at each vertex, the dearest way
+/// to draw them, which the copies of a level that come into a moving view would otherwise pay for longer than a layout.
+constexpr uint32_t kStillPictures = 2, kForgottenAfter = 120;
 /// A triangle of a copy laid out is left out while it faces away from the eye by this much, in world units: the plane
 /// that it lies in passes that far from the eye on its back. It faces away for certain while the eye stays within
 /// half of it of where it was when the triangles were chosen, and they are chosen again once it has gone further. A
