@@ -13,9 +13,9 @@ class Sprite;
 /// One picture of the world, sorted and batched, ready for the graphics device. Solid meshes are one draw each, with
 /// all their joints, but for copies of one rigid mesh in one material, which are drawn together, and so are the shadows
 /// of one mesh on one ground. Everything unlit and translucent is merged into one stream of triangles, in which only a
-/// change of texture starts a new draw, but for the copies of a rigid mesh whose order does not change the picture:
-/// those stay on the device, and are drawn together in their place in the stream. What it points to must live until it
-/// has been drawn.
+/// change of texture starts a new draw, the atlas pages that are read from their layers counting as one, but for the
+/// copies of a rigid mesh whose order does not change the picture: those stay on the device, and are drawn together in
+/// their place in the stream. What it points to must live until it has been drawn.
 class RenderQueue {
  public:
   /// Halos light what is behind them after the decals on the ground, and before everything else translucent.
