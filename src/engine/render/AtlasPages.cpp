@@ -1,17 +1,23 @@
 #include "engine/render/AtlasPages.h"
 
 AtlasPages::Slot AtlasPages::Allocate(int width, int height) {
+  if (std::optional<Slot> slot = AllocateOnOpenPages(width, height)) return *std::move(slot);
+  OpenPage();
+  return *AllocateOnOpenPages(width, height);
+}
+
+std::optional<AtlasPages::Slot> AtlasPages::AllocateOnOpenPages(int width, int height) {
   width = (width + _grain - 1) / _grain * _grain;
   height = (height + _grain - 1) / _grain * _grain;
   if (width > _side || height > _side) throw std::invalid_argument("a picture is larger than an atlas page");
 
-  for (size_t index = 0;; ++index) {
-    if (index == _pages.size()) OpenPage();
-    if (Shelf* shelf = ShelfFor(_pages[index], width, height)) {
+  for (Page& page : _pages) {
+    if (Shelf* shelf = ShelfFor(page, width, height)) {
       shelf->usedWidth += width;
-      return {_pages[index].texture, {shelf->usedWidth - width, shelf->y, width, height}};
+      return Slot{page.texture, {shelf->usedWidth - width, shelf->y, width, height}};
     }
   }
+  return std::nullopt;
 }
 
 Ptr<Texture> AtlasPages::FirstPage() {

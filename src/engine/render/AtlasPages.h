@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Texture.h"
 
 /// Hands out areas of square textures, in shelves, opening a new page when the others are full.
@@ -21,6 +23,8 @@ class AtlasPages {
 
   /// The size must not exceed a page's.
   Slot Allocate(int width, int height);
+  /// As `Allocate`, but only on the pages already open: nothing when none of them has the room.
+  std::optional<Slot> AllocateOnOpenPages(int width, int height);
   /// Whether the texture is one of its pages.
   bool Holds(const Texture& texture) const;
   /// Lets go of the pages that nobody else holds, which nobody then draws from: their room is free again.

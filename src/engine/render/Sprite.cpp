@@ -332,22 +332,23 @@ void WriteWithGutter(Texture& page, PixelRect slot, int width, std::span<const u
   page.Write(slot, padded);
 }
 
-/// A slot of the shared atlas with a gutter around the picture, which `write` fills later.
-std::pair<Ptr<Texture>, PixelRect> PlaceOnPage(int width, int height,
-                                               std::function<void(Texture& page, PixelRect slot)> write) {
-  const auto [page, slot] = atlas.Allocate(width + 2 * kGutter, height + 2 * kGutter);
-  page->WriteLater([write = std::move(write), slot = slot](Texture& into) { write(into, slot); });
-  return {page, {slot.x + kGutter, slot.y + kGutter, width, height}};
+/// The slot of the shared atlas that holds a picture of that size with a gutter around it, which `write` fills later,
+/// and the picture's area in it.
+PixelRect PlaceOnPage(const AtlasPages::Slot& slot, int width, int height,
+                      std::function<void(Texture& page, PixelRect slot)> write) {
+  slot.page->WriteLater([write = std::move(write), slot = slot.area](Texture& into) { write(into, slot); });
+  return {slot.area.x + kGutter, slot.area.y + kGutter, width, height};
 }
 
 Ptr<Sprite> MakeSprite(const PictureFile& file) {
   if (std::max(file.width, file.height) > kLargestShared) {
     return New<Sprite>(OwnTexture(file), PixelRect{0, 0, file.width, file.height}, file.border, file.pixelsPerUnit);
   }
-  const auto [page, area] = PlaceOnPage(file.width, file.height, [file](Texture& into, PixelRect slot) {
+  const AtlasPages::Slot slot = atlas.Allocate(file.width + 2 * kGutter, file.height + 2 * kGutter);
+  const PixelRect area = PlaceOnPage(slot, file.width, file.height, [file](Texture& into, PixelRect slot) {
     WriteWithGutter(into, slot, file.width, file.DecodePixels());
   });
-  return New<Sprite>(page, area, file.border, file.pixelsPerUnit);
+  return New<Sprite>(slot.page, area, file.border, file.pixelsPerUnit);
 }
 
 }  // namespace
@@ -364,19 +365,24 @@ Ptr<Sprite> Sprite::Find(std::string_view address) {
 }
 
 Ptr<Sprite> Sprite::Painted(int width, int height, std::function<void(Texture&)> paint, float pixelsPerUnit) {
-  if (std::max(width, height) > kLargestShared) {
+  // A painted picture takes only room that the pictures read from files have left, so that a screen of faces opens no
+  // page of its own.
+  const std::optional<AtlasPages::Slot> slot =
+      std::max(width, height) > kLargestShared ? std::nullopt
+                                               : atlas.AllocateOnOpenPages(width + 2 * kGutter, height + 2 * kGutter);
+  if (!slot) {
     const Ptr<Texture> picture = New<Texture>(width, height);
     picture->filter = Texture::Filter::Mipmapped;
     picture->WriteLater(std::move(paint));
     return New<Sprite>(picture, PixelRect{0, 0, width, height}, SpriteBorder{}, pixelsPerUnit);
   }
-  const auto [page, area] =
-      PlaceOnPage(width, height, [width, height, paint = std::move(paint)](Texture& into, PixelRect slot) {
+  const PixelRect area =
+      PlaceOnPage(*slot, width, height, [width, height, paint = std::move(paint)](Texture& into, PixelRect slot) {
         Texture picture(width, height);
         paint(picture);
         WriteWithGutter(into, slot, width, picture.Pixels());
       });
-  return New<Sprite>(page, area, SpriteBorder{}, pixelsPerUnit);
+  return New<Sprite>(slot->page, area, SpriteBorder{}, pixelsPerUnit);
 }
 
 Ptr<Sprite> Sprite::Load(std::string_view address) {

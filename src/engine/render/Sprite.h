@@ -29,7 +29,8 @@ class Sprite {
   /// A page of the atlas that pictures share, for preparing the device to draw them.
   static Ptr<Texture> SharedPage();
   /// A picture that the game paints itself when it is first drawn, `paint` filling a transparent texture of its size:
-  /// in a slot of the atlas that pictures share when it is small enough, where canvases read it with the others.
+  /// in a slot of the atlas that pictures share when it is small enough and an open page has the room, where canvases
+  /// read it with the others, or else in a texture of its own.
   static Ptr<Sprite> Painted(int width, int height, std::function<void(Texture&)> paint, float pixelsPerUnit = 1);
   /// Makes a picture that the game paints itself available at an address.
   static void Register(std::string_view address, Ptr<Sprite> sprite);

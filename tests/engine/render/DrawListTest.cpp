@@ -150,6 +150,18 @@ TEST(AtlasPages, SlotsStayOnTheirPageAndNeverOverlap) {
   }
 }
 
+TEST(AtlasPages, ASlotOnTheOpenPagesOnlyTakesRoomThatIsLeftThere) {
+  AtlasPages atlas(64, 4, Texture::Format::Rgba, Texture::Filter::Linear);
+  EXPECT_FALSE(atlas.AllocateOnOpenPages(8, 8));
+  const Ptr<Texture> first = atlas.Allocate(64, 56).page;
+  const std::optional<AtlasPages::Slot> left = atlas.AllocateOnOpenPages(64, 8);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->page, first);
+  EXPECT_EQ(left->area, (PixelRect{0, 56, 64, 8}));
+  EXPECT_FALSE(atlas.AllocateOnOpenPages(4, 4));
+  EXPECT_NE(atlas.Allocate(4, 4).page, first);
+}
+
 TEST(PictureFile, KeepsPixelsUprightAndRefusesBadHeaders) {
   Texture texture(1, 2);
   texture.SetPixel(0, 0, Color::Red());

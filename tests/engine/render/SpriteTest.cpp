@@ -176,7 +176,7 @@ TEST(SpriteTest, AnOutlineThatWouldSpareLittleIsTheWholeArea) {
 
 }  // namespace
 
-TEST(SpriteTest, APaintedPictureTakesASlotOfTheSharedPagesWhenSmallAndIsPaintedOnlyOnceItsPixelsAreRead) {
+TEST(SpriteTest, APaintedPictureTakesASlotOfAnOpenSharedPageWhenSmallAndIsPaintedOnlyOnceItsPixelsAreRead) {
   int paintings = 0;
   const auto paint = [&](Texture& into) {
     ++paintings;
@@ -184,12 +184,13 @@ TEST(SpriteTest, APaintedPictureTakesASlotOfTheSharedPagesWhenSmallAndIsPaintedO
       for (int x = 0; x < into.Width(); ++x) into.SetPixel(x, y, Color{x / 15.f, y / 15.f, 1});
     }
   };
+  const Ptr<Texture> shared = Sprite::SharedPage();
   const Ptr<Sprite> small = Sprite::Painted(16, 16, paint), large = Sprite::Painted(600, 16, paint);
   EXPECT_EQ(paintings, 0);
 
   Texture& page = *small->GetTexture();
   EXPECT_GE(page.Layer(), 0);
-  EXPECT_EQ(&page, Sprite::SharedPage().Get());
+  EXPECT_EQ(&page, shared.Get());
   const PixelRect area = small->Area();
   EXPECT_EQ(page.GetPixel(area.x + 3, area.y + 5), (Color{3 / 15.f, 5 / 15.f, 1}));
   // Its edges go on into the gutter around it, as a picture's read from a file do.
