@@ -357,9 +357,8 @@ TEST_F(AnimatorTest, AControllerReplacedWhilePosingLeavesTheRestOfThePoseAtRest)
     <Object name="Arm"><Tripwire/></Object><Object name="Leg" position="1 0 0"/></Template>)");
   animator = root->GetComponent<Animator>();
   const Ref<SceneObject> leg = root->FindChild("Leg");
-  root->FindChild("Arm")->GetComponent<Tripwire>()->onDisable = [&] {
-    animator->SetController(AnimatorController::Load("Animations/Kick"));
-  };
+  const Ref<Tripwire> tripwire = root->FindChild("Arm")->GetComponent<Tripwire>();
+  tripwire->onDisable = [&] { animator->SetController(AnimatorController::Load("Animations/Kick")); };
 
   animator->Update(0.1f);
   EXPECT_EQ(leg->LocalPosition(), Vector3::Right());
@@ -367,4 +366,6 @@ TEST_F(AnimatorTest, AControllerReplacedWhilePosingLeavesTheRestOfThePoseAtRest)
   animator->Update(0.1f);
   EXPECT_EQ(leg->LocalPosition(), (Vector3{0, 5, 0}));
   EXPECT_EQ(leg->LocalScale(), Vector3::One());
+  // The scene's end hides the bone again, once this test's own members are gone.
+  tripwire->onDisable = nullptr;
 }
