@@ -1,4 +1,5 @@
 #include <deque>
+#include <set>
 
 #include "base/Format.h"
 #include "engine/assets/Resources.h"
@@ -652,6 +653,108 @@ TEST_F(SceneDrawingTest, TheCanvasesCoverTheWorldWhateverItsCamerasAndEffects) {
     EXPECT_EQ(picture->GetPixel(60, 60), color);
     EXPECT_EQ(picture->GetPixel(44, 44), worldShown ? Color::Green() : Color::Black());
   }
+}
+
+// The canvases may go from a context of their own, which draws them onto the frame while the next one is prepared.
+TEST_F(SceneDrawingTest, APictureThatGoesAsSoonAsItsFrameIsDrawnStillShowsInIt) {
+  const Ref<RawImage> raw = Spawn(R"(<Template><Canvas><RawImage size="400 400" pos="200 200"/></Canvas></Template>)")
+                                ->GetComponentInChildren<RawImage>();
+  Ptr<Texture> texture = New<Texture>(1, 1);
+  texture->SetPixel(0, 0, Color::Blue());
+  raw->SetTexture(texture);
+  window.DrawFrame(kSide);
+  raw->SetTexture(nullptr);
+  ASSERT_EQ(texture.Shared().use_count(), 1);
+  texture = nullptr;
+  picture = window.ReadFrame();
+  EXPECT_EQ(picture->GetPixel(52, 52), Color::Blue());
+}
+
+TEST_F(SceneDrawingTest, TheCanvasesDrawsCountWithTheFramesThatTheyAreDrawnIn) {
+  Add("", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0"/>)");
+  // As the benchmarks draw, without reading the frame back.
+  const auto drawCalls = [&] {
+    window.DrawFrame(kSide);
+    window.EndFrame();
+    return window.Device().Traffic().drawCalls;
+  };
+  drawCalls();
+  const int world = drawCalls();
+  Spawn(R"(<Template><Canvas><RawImage size="400 400" pos="200 200"/></Canvas></Template>)")
+      ->GetComponentInChildren<RawImage>()
+      ->SetTexture(New<Texture>(1, 1));
+  drawCalls();
+  EXPECT_EQ(drawCalls(), world + 1);
+}
+
+// Where the driver lets a second context share the first one's objects, the frame's effects and canvases are drawn from
+// it while the next frame begins: every pixel of every frame must be what one thread draws.
+TEST_F(SceneDrawingTest, TheFramesAreTheSameWhetherTheirEffectsAndCanvasesAreDrawnApartOrNot) {
+  if (!window.DrawsApart()) GTEST_SKIP() << "the driver shares no objects with a context on another thread";
+  camera->orthographic = false;
+  camera->postProcessing = true;
+  Add("", R"(<Repeat count="6"><Object position="${i*0.9} ${i*0.9} ${i*i*2}" rotation="20 30 0">
+               <MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Object></Repeat>)");
+  Add(R"(position="0 0 60" scale="100 100 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#369"/>)");
+  const Ref<PostVolume> volume =
+      Add("", R"(<PostVolume focusDistance="11" focusRange="2" vignette=".3"/>)")->GetComponent<PostVolume>();
+  const Ref<Qv::QvRadialBlur> radial = camera->Object()->AddComponent<Qv::QvRadialBlur>();
+  const Ref<Image> image =
+      Spawn(R"(<Template><Canvas><Image name="It" size="300 300" pos="150 150"/></Canvas></Template>)")
+          ->FindDescendant("It")
+          ->GetComponent<Image>();
+  struct Frame {
+    const char* name;
+    bool depthOfField;
+    float motionBlur, radius, lensDistortion;
+    Color color;
+  };
+  // One after another, each from where the camera was in the frame before.
+  constexpr Frame kFrames[] = {
+      {"grading alone", false, 0, 0, 0, Color::Red()},
+      {"the blur out of focus, parted by depth", true, 0, 0, 0, Color::Blue()},
+      {"with the smear and the radial blur", true, 1, 1, 0, Color::Green()},
+      {"the smear alone", false, 1, 0, 0, Color::Red()},
+      {"under the lens, in one program", true, 0, 1, 0.3f, Color::Blue()},
+      {"back to grading", false, 0, 0, 0, Color::Green()},
+  };
+  // As the game draws, ending each frame, and as the tests do, reading each one back at once.
+  const auto frames = [&](bool ended) {
+    std::vector<std::vector<uint8_t>> drawn;
+    camera->Object()->SetPosition({0, 0, -10});
+    window.DrawFrame(kSide);
+    for (int index = 0; const Frame& frame : kFrames) {
+      volume->depthOfField = frame.depthOfField;
+      volume->motionBlur = frame.motionBlur;
+      volume->lensDistortion = frame.lensDistortion;
+      radial->SetBlurRadius(frame.radius);
+      image->SetColor(frame.color);
+      camera->Object()->SetPosition({0.3f * float(++index % 2), 0.2f * float(index % 3), -10});
+      window.DrawFrame(kSide);
+      if (ended) window.EndFrame();
+      // Ended frames are read only at the last, so that each is drawn while the one before may still be.
+      if (!ended || index == std::size(kFrames)) {
+        const Ptr<Texture> picture = window.ReadFrame();
+        drawn.emplace_back(picture->Pixels().begin(), picture->Pixels().end());
+      }
+    }
+    return drawn;
+  };
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "each frame ended" : "each frame read back at once");
+    const std::vector<std::vector<uint8_t>> apart = frames(ended);
+    window.DrawApart(false);
+    const std::vector<std::vector<uint8_t>> together = frames(ended);
+    window.DrawApart(true);
+    ASSERT_EQ(apart.size(), together.size());
+    for (size_t index = 0; index < apart.size(); ++index) {
+      SCOPED_TRACE(ended ? "the last" : kFrames[index].name);
+      EXPECT_TRUE(apart[index] == together[index]);
+    }
+  }
+  // The frames differ from one another, in their effects and in the canvases' colour.
+  const std::vector<std::vector<uint8_t>> each = frames(false);
+  EXPECT_EQ(std::set(each.begin(), each.end()).size(), each.size());
 }
 
 TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {

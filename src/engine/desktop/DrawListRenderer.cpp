@@ -167,21 +167,31 @@ DrawListRenderer::Variant::Variant(const Kind& kind)
 }
 
 DrawListRenderer::DrawListRenderer() {
-  glGenVertexArrays(1, &_vertexArray);
-  glGenVertexArrays(1, &_compactArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
   glGenTextures(1, &_clipTexture);
+  _layouts = MakeVertexArrays();
+}
+
+DrawListRenderer::VertexArrays DrawListRenderer::MakeVertexArrays() const {
+  VertexArrays layouts;
+  glGenVertexArrays(1, &layouts.full);
+  glGenVertexArrays(1, &layouts.compact);
+  Describe(layouts);
+  return layouts;
+}
+
+void DrawListRenderer::Describe(const VertexArrays& layouts) const {
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   using Vertex = DrawList::Vertex;
-  DescribeVertex(_vertexArray, sizeof(Vertex),
+  DescribeVertex(layouts.full, sizeof(Vertex),
                  {{2, GL_FLOAT, false, offsetof(Vertex, x)},
                   {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
                   {2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slotAndEffects)},
                   {1, GL_UNSIGNED_SHORT, false, offsetof(Vertex, clip)},
                   {2, GL_FLOAT, false, offsetof(Vertex, u)}});
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-  DescribeVertex(_compactArray, sizeof(CompactVertex),
+  DescribeVertex(layouts.compact, sizeof(CompactVertex),
                  {{2, GL_FLOAT, false, offsetof(CompactVertex, x)},
                   {4, GL_UNSIGNED_BYTE, true, offsetof(CompactVertex, color)},
                   {2, GL_UNSIGNED_BYTE, false, offsetof(CompactVertex, slotAndEffects)},
@@ -192,8 +202,8 @@ DrawListRenderer::DrawListRenderer() {
 }
 
 DrawListRenderer::~DrawListRenderer() {
-  glDeleteVertexArrays(1, &_vertexArray);
-  glDeleteVertexArrays(1, &_compactArray);
+  glDeleteVertexArrays(1, &_layouts.full);
+  glDeleteVertexArrays(1, &_layouts.compact);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteBuffers(1, &_indexBuffer);
   glDeleteTextures(1, &_clipTexture);
@@ -260,15 +270,18 @@ void DrawListRenderer::UploadClips(std::span<const DrawList::Clip> clips) {
 }
 
 void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
-  for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glEnable(GL_BLEND);
-  glBlendEquation(GL_FUNC_ADD);
+  Prepare(device, list, _submission);
+  Submit(_submission, _layouts);
+}
 
+void DrawListRenderer::Prepare(GlDevice& device, const DrawList& list, Submission& submission) {
+  // The layers' mipmaps are made by copies, which the scissor would cut.
+  glDisable(GL_SCISSOR_TEST);
   UploadClips(list.Clips());
   device.Pages().Bind(kPagesUnit, list.Pages());
   const bool compact = Compact(list.Vertices(), _compactVertices);
-  glBindVertexArray(compact ? _compactArray : _vertexArray);
+  // The buffer of indices is sent through the layout that reads it.
+  glBindVertexArray(compact ? _layouts.compact : _layouts.full);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   if (compact) {
     _sentVertices.Update(GL_ARRAY_BUFFER, std::as_bytes(std::span(_compactVertices)), sizeof(CompactVertex));
@@ -283,18 +296,55 @@ void DrawListRenderer::Draw(GlDevice& device, const DrawList& list) {
     indices = std::as_bytes(std::span(_shortIndices));
   }
   _sentIndices.Update(GL_ELEMENT_ARRAY_BUFFER, indices, shortIndices ? sizeof(uint16_t) : sizeof(uint32_t));
-  const GLenum indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-  const size_t indexSize = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+  glBindVertexArray(0);
+
+  const float placeScale = compact ? 1 / kPlaceSteps : 1;
+  submission.screenSize = {list.ScreenSize().x, list.ScreenSize().y};
+  submission.placeScale = {placeScale, placeScale};
+  submission.clips = _clipTexture;
+  submission.pages = list.Pages().empty() ? 0 : device.Pages().Name();
+  submission.compact = compact;
+  submission.shortIndices = shortIndices;
+  submission.batches.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
     const Kind kind{textureCount, batch.hasPages, batch.hasDistanceFields, batch.hasClips};
     Variant& variant = _variants.try_emplace(kind, kind).first->second;
-    variant.program.Use();
-    variant.program.Set(variant.screenSizeUniform, GlProgram::UniformType::Vector2,
-                        std::array{list.ScreenSize().x, list.ScreenSize().y});
-    const float placeScale = compact ? 1 / kPlaceSteps : 1;
-    variant.program.Set(variant.placeScaleUniform, GlProgram::UniformType::Vector2, std::array{placeScale, placeScale});
-    for (int unit = 0; unit < textureCount; ++unit) device.BindTexture(unit, batch.textures[unit]);
+    Submission::Batch& sent = submission.batches.emplace_back();
+    sent.program = &variant.program;
+    sent.screenSizeUniform = variant.screenSizeUniform;
+    sent.placeScaleUniform = variant.placeScaleUniform;
+    sent.textureCount = textureCount;
+    sent.multiply = batch.multiply;
+    sent.firstIndex = batch.firstIndex;
+    sent.indexCount = batch.indexCount;
+    for (int unit = 0; unit < textureCount; ++unit) sent.textures[unit] = device.Send(batch.textures[unit]);
+  }
+}
+
+void DrawListRenderer::Submit(const Submission& submission, const VertexArrays& layouts) const {
+  for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+
+  glActiveTexture(GL_TEXTURE0 + kClipUnit);
+  glBindTexture(GL_TEXTURE_2D, submission.clips);
+  if (submission.pages) {
+    glActiveTexture(GL_TEXTURE0 + kPagesUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, submission.pages);
+  }
+  glBindVertexArray(submission.compact ? layouts.compact : layouts.full);
+  const GLenum indexType = submission.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  const size_t indexSize = submission.shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+  for (const Submission::Batch& batch : submission.batches) {
+    batch.program->Use();
+    batch.program->Set(batch.screenSizeUniform, GlProgram::UniformType::Vector2, submission.screenSize);
+    batch.program->Set(batch.placeScaleUniform, GlProgram::UniformType::Vector2, submission.placeScale);
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, batch.textures[unit]);
+    }
     glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, batch.indexCount, indexType, reinterpret_cast<void*>(batch.firstIndex * indexSize));
     GlDevice::CountDrawCall();

@@ -16,6 +16,37 @@ class DrawListRenderer {
 
   void Draw(GlDevice& device, const DrawList& list);
 
+  /// A list's draws once what they read is on the device: they take nothing more from the list or its textures.
+  struct Submission {
+    struct Batch {
+      GlProgram* program;
+      int screenSizeUniform, placeScaleUniform;
+      std::array<unsigned, DrawList::kTexturesPerBatch> textures;
+      int textureCount;
+      bool multiply;
+      uint32_t firstIndex, indexCount;
+    };
+    std::vector<Batch> batches;
+    std::array<float, 2> screenSize, placeScale;
+    unsigned clips = 0, pages = 0;
+    bool compact = false, shortIndices = false;
+  };
+  /// The vertex layouts, which each context has of its own.
+  struct VertexArrays {
+    unsigned full = 0, compact = 0;
+  };
+
+  /// Sends what changed in the list and in the textures that it reads, from the context that made the renderer.
+  void Prepare(GlDevice& device, const DrawList& list, Submission& submission);
+  /// Onto the bound target, from any context that shares the renderer's objects, with its own layouts for them. The
+  /// renderer's programs must be in use nowhere else meanwhile.
+  void Submit(const Submission& submission, const VertexArrays& layouts) const;
+  /// In the context in use, which lets them go with it.
+  VertexArrays MakeVertexArrays() const;
+  /// Points the layouts at the renderer's buffers again: a context sees the storage that another gave a shared buffer
+  /// only once it binds the buffer anew.
+  void Describe(const VertexArrays& layouts) const;
+
   /// A vertex whose place in its texture lies within the texture, in two bytes for each side.
   struct CompactVertex {
     float x, y;
@@ -59,7 +90,9 @@ class DrawListRenderer {
 
   std::map<Kind, Variant> _variants;
   /// Vertices as the list has them, and with two bytes for each side of a place in the texture.
-  unsigned _vertexArray = 0, _compactArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
+  VertexArrays _layouts;
+  unsigned _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
+  Submission _submission;
   std::vector<CompactVertex> _compactVertices;
   std::vector<uint16_t> _shortIndices;
   SentBuffer _sentVertices, _sentIndices;

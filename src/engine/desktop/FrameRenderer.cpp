@@ -1,5 +1,7 @@
 #include "engine/desktop/FrameRenderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -18,16 +20,35 @@ void PaintPending(const DrawList& list) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() {
+FrameRenderer::FrameRenderer() : _canvasContext(SecondContext::Start()) {
   DrawList::drawNow = [this](const DrawList& list) {
+    FinishCanvases();
     PaintPending(list);
     RenderTarget scratch(Math::ToInt(list.ScreenSize().x), Math::ToInt(list.ScreenSize().y));
-    _device.BindTarget(&scratch);
-    _flatRenderer.Draw(_device, list);
+    DrawCanvases(list, scratch);
+    // The second context prepares its own programs for the list's kind of batch, and the scratch goes.
+    FinishCanvases();
+  };
+  if (!_canvasContext) return;
+  _sceneRenderer.HandFramesEffects(true);
+  _device.beforeSharedUse = [this] { FinishCanvases(); };
+  // A picture drawn on demand may be one that the canvases show.
+  RenderQueue::drawNow = [this, draw = RenderQueue::drawNow](const RenderQueue& queue, RenderTarget* target) {
+    FinishCanvases();
+    draw(queue, target);
+    WarmApart();
   };
 }
 
-FrameRenderer::~FrameRenderer() { DrawList::drawNow = nullptr; }
+FrameRenderer::~FrameRenderer() {
+  DrawList::drawNow = nullptr;
+  try {
+    FinishCanvases();
+  } catch (const std::exception& failure) {
+    Log::Error(std::string("the canvases were not drawn: ") + failure.what());
+  }
+  _device.beforeSharedUse = nullptr;
+}
 
 void FrameRenderer::Draw(int width, int height) {
   _device.BeginFrame(width, height, SceneRenderer::CoversFrame());
@@ -36,7 +57,90 @@ void FrameRenderer::Draw(int width, int height) {
     _drawList.Begin(Screen::Size());
     Canvas::DrawAll(_drawList);
   });
+  // Textures that the canvases drew from last may be painted again.
+  FinishCanvases();
+  WarmApart();
   PaintPending(_drawList);
-  _device.BindTarget(nullptr);
-  _flatRenderer.Draw(_device, _drawList);
+  DrawCanvases(_drawList, _device.Frame(), _sceneRenderer.TakeFramesEffects());
+}
+
+void FrameRenderer::EndFrame() { _device.EndFrame(); }
+
+void FrameRenderer::DrawApart(bool apart) {
+  FinishCanvases();
+  _apart = apart;
+  _sceneRenderer.HandFramesEffects(DrawsApart());
+}
+
+void FrameRenderer::DrawCanvases(const DrawList& list, RenderTarget& target,
+                                 const std::optional<PostPass::Pass>& effects) {
+  if (!DrawsApart()) {
+    _device.BindTarget(&target);
+    return _flatRenderer.Draw(_device, list);
+  }
+  FinishCanvases();
+  _effects = effects;
+  _flatRenderer.Prepare(_device, list, _canvasDraws);
+  HandApart(target);
+}
+
+void FrameRenderer::WarmApart() {
+  for (const PostPass::Preparation& preparation : _sceneRenderer.TakePreparations()) {
+    FinishCanvases();
+    RenderTarget scratch(1, 1);
+    _warming = preparation;
+    HandApart(scratch);
+    FinishCanvases();
+    _warming.reset();
+  }
+}
+
+void FrameRenderer::HandApart(RenderTarget& target) {
+  const unsigned name = _device.Send(&target);
+  // The pictures that the draws read stay on the device until they are done, whatever goes meanwhile.
+  GlDevice::KeepTextureNames(true);
+  _canvasTarget = {name, _device.DepthBuffer(target), target.Width(), target.Height()};
+  // Small enough for the function to hold without allocating.
+  _canvasContext->Hand([this] { SubmitApart(); });
+}
+
+void FrameRenderer::FinishCanvases() {
+  if (!_canvasContext || !_canvasContext->IsBusy()) return;
+  std::exception_ptr failure;
+  try {
+    _canvasContext->Finish();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  GlDevice::KeepTextureNames(false);
+  GlDevice::AddTraffic(_canvasTraffic);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void FrameRenderer::SubmitApart() {
+  if (!_canvasFrameBuffer) {
+    glGenFramebuffers(1, &_canvasFrameBuffer);
+    _canvasLayouts = _flatRenderer.MakeVertexArrays();
+  }
+  GlDevice::TakeTraffic();
+  // With the depth buffer, so that the driver draws onto the target as the first context would.
+  glBindFramebuffer(GL_FRAMEBUFFER, _canvasFrameBuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvasTarget.name, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _canvasTarget.depth);
+  glViewport(0, 0, _canvasTarget.width, _canvasTarget.height);
+  if (_warming) {
+    PostPass::Warm(*_warming);
+  } else {
+    if (_effects) {
+      // In the state that the first context leaves for them once it has drawn the world.
+      for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+      PostPass::Run(*_effects);
+    }
+    _flatRenderer.Describe(_canvasLayouts);
+    _flatRenderer.Submit(_canvasDraws, _canvasLayouts);
+  }
+  // So that the target's picture goes with it.
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+  _canvasTraffic = GlDevice::TakeTraffic();
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/desktop/DrawListRenderer.h"
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/SecondContext.h"
 #include "engine/desktop/scene/SceneRenderer.h"
 #include "engine/render/DrawList.h"
 
-/// Draws one whole frame: the cameras' views, then the canvases over them.
+/// Draws one whole frame: the cameras' views, then the canvases over them. Where the driver lets a second context
+/// share this one's objects, the canvases' draws go from it, on a thread of its own, while this thread goes on with
+/// the next frame; anything that draws into a target, reads one or changes a texture waits for them first.
 class FrameRenderer {
  public:
   FrameRenderer();
@@ -14,11 +20,45 @@ class FrameRenderer {
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   void Draw(int width, int height);
+  /// Hands what was drawn to the driver, and waits until the frame before is done.
+  void EndFrame();
   GlDevice& Device() { return _device; }
+  /// Whether the frame's effects and canvases are drawn from a context of their own.
+  bool DrawsApart() const { return _canvasContext && _apart; }
+  /// Draws them from this thread while not, where they could go apart: the frames are the same either way.
+  void DrawApart(bool apart);
 
  private:
+  /// Onto `target`, here or from the second context, after the effects that the world's picture was caught for.
+  void DrawCanvases(const DrawList& list, RenderTarget& target, const std::optional<PostPass::Pass>& effects = {});
+  /// Until the canvases handed over are on their target.
+  void FinishCanvases();
+  /// Has the second context draw what the effects drew to prepare their programs, which it must prepare as well.
+  void WarmApart();
+  /// What the members say, onto the target.
+  void HandApart(RenderTarget& target);
+  /// On the second context's thread.
+  void SubmitApart();
+
   GlDevice _device;
   SceneRenderer _sceneRenderer{_device};
   DrawListRenderer _flatRenderer;
   DrawList _drawList;
+  /// Null where the canvases are drawn from this thread.
+  std::unique_ptr<SecondContext> _canvasContext;
+  bool _apart = true;
+  DrawListRenderer::Submission _canvasDraws;
+  /// The frame's effects, which the second context draws before the canvases, once the world's picture is caught.
+  std::optional<PostPass::Pass> _effects;
+  /// Drawn in place of the effects and the canvases.
+  std::optional<PostPass::Preparation> _warming;
+  struct {
+    unsigned name, depth;
+    int width, height;
+  } _canvasTarget{};
+  /// What the second context was sent for the canvases last handed over, which the frame that waits for them counts.
+  DeviceTraffic _canvasTraffic;
+  /// The second context's own.
+  DrawListRenderer::VertexArrays _canvasLayouts;
+  unsigned _canvasFrameBuffer = 0;
 };

@@ -13,8 +13,11 @@ constexpr int kUploadUnit = 15;
 bool contextAlive = false;
 /// Atlases outlive a context, and must not take their old names into the next one.
 int contextCount = 0;
-/// The program in use, which the context keeps until another is.
-GLuint programInUse = 0;
+/// The program in use, which the thread's context keeps until another is.
+thread_local GLuint programInUse = 0;
+/// The names of textures gone while another context may still read them.
+bool keepTextureNames = false;
+std::vector<GLuint> keptTextureNames;
 
 GLuint CompileShader(GLenum stage, std::string_view name, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
@@ -70,7 +73,11 @@ class GlTexture : public DeviceCopy {
     if (!contextAlive || _context != contextCount) return;
     glDeleteFramebuffers(1, &frameBuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
-    glDeleteTextures(1, &name);
+    if (keepTextureNames) {
+      keptTextureNames.push_back(name);
+    } else {
+      glDeleteTextures(1, &name);
+    }
     GlDevice::CountObjects(&DeviceObjects::textures, -1);
   }
 
@@ -94,6 +101,7 @@ class GlTexture : public DeviceCopy {
   }
 
   GLuint name = 0, frameBuffer = 0;
+  GLuint DepthBuffer() const { return _depthBuffer; }
 
  private:
   void BindForUpload() const {
@@ -155,6 +163,16 @@ void BlitInto(RenderTarget& from, PixelRect area) {
 }
 
 }  // namespace
+
+DeviceTraffic& DeviceTraffic::operator+=(const DeviceTraffic& more) {
+  drawCalls += more.drawCalls;
+  programChanges += more.programChanges;
+  uniformUploads += more.uniformUploads;
+  meshVertices += more.meshVertices;
+  meshTriangles += more.meshTriangles;
+  uploadBytes += more.uploadBytes;
+  return *this;
+}
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
     : _id(glCreateProgram()), _context(contextCount) {
@@ -225,6 +243,7 @@ GlDevice::GlDevice() {
   programInUse = 0;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   _pages = std::make_unique<PageLayers>();
+  _pages->beforeChange = [this] { BeforeSharedUse(); };
   _white.SetPixel(0, 0, Color{1, 1, 1, 1});
   PrepareCopies();
 }
@@ -253,6 +272,7 @@ void GlDevice::PrepareCopies() {
 GlDevice::~GlDevice() {
   if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
   _pages.reset();
+  keptTextureNames.clear();
   contextAlive = false;
   objects = {};
 }
@@ -262,15 +282,20 @@ bool GlDevice::IsAlive() { return contextAlive; }
 int GlDevice::Generation() { return contextCount; }
 
 void GlDevice::BeginFrame(int width, int height, bool covered) {
+  traffic = {};
   if (!_frame || _frame->Width() != width || _frame->Height() != height) {
+    // Another context may still draw onto the frame of the old size.
+    BeforeSharedUse();
     _frame = std::make_unique<RenderTarget>(width, height);
   }
-  traffic = {};
+  // Whatever draws first binds the frame itself.
+  if (covered) return;
   BindTarget(nullptr);
-  if (!covered) ClearToBlack();
+  ClearToBlack();
 }
 
 void GlDevice::Present(PixelRect area) {
+  BeforeSharedUse();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearToBlack();
   BlitInto(*_frame, area);
@@ -284,18 +309,39 @@ void GlDevice::EndFrame() {
   glDeleteSync(previous);
 }
 
+void GlDevice::BeforeSharedUse() const {
+  if (beforeSharedUse) beforeSharedUse();
+}
+
+void GlDevice::KeepTextureNames(bool keep) {
+  keepTextureNames = keep;
+  if (keep || keptTextureNames.empty()) return;
+  if (contextAlive) glDeleteTextures(GLsizei(keptTextureNames.size()), keptTextureNames.data());
+  keptTextureNames.clear();
+}
+
 void GlDevice::BindTarget(RenderTarget* target) {
+  BeforeSharedUse();
   RenderTarget& bound = target ? *target : *_frame;
   glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::Of(bound).frameBuffer);
   glViewport(0, 0, bound.Width(), bound.Height());
 }
 
 void GlDevice::BindTexture(int unit, Texture* texture) {
-  Texture& bound = texture ? *texture : _white;
-  GlTexture& copy = GlTexture::Of(bound);
-  copy.Upload(bound, bound.TakeChanges());
+  const unsigned name = Send(texture);
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glBindTexture(GL_TEXTURE_2D, name);
+}
+
+unsigned GlDevice::DepthBuffer(RenderTarget& target) { return GlTexture::Of(target).DepthBuffer(); }
+
+unsigned GlDevice::Send(Texture* texture) {
+  Texture& sent = texture ? *texture : _white;
+  GlTexture& copy = GlTexture::Of(sent);
+  const std::vector<PixelRect> changes = sent.TakeChanges();
+  if (!changes.empty()) BeforeSharedUse();
+  copy.Upload(sent, changes);
+  return copy.name;
 }
 
 void GlDevice::Blit(RenderTarget& from, RenderTarget& to) {
@@ -305,6 +351,7 @@ void GlDevice::Blit(RenderTarget& from, RenderTarget& to) {
 }
 
 Ptr<Texture> GlDevice::ReadBack(RenderTarget& target) {
+  BeforeSharedUse();
   std::vector<uint8_t> pixels(size_t(target.Width()) * target.Height() * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(target).frameBuffer);
   glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

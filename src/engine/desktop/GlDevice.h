@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,6 +19,8 @@ struct DeviceTraffic {
   int64_t meshVertices = 0, meshTriangles = 0;
   /// Vertices, indices, pixels and uniform values.
   int64_t uploadBytes = 0;
+
+  DeviceTraffic& operator+=(const DeviceTraffic& more);
 };
 
 /// What the context in use holds for the engine: the copies of textures (a render target's with its frame buffer), the
@@ -88,11 +91,23 @@ class GlDevice {
   void BindTexture(int unit, Texture* texture);
   /// The atlas pages that are layers, in one array that every draw can read.
   PageLayers& Pages() { return *_pages; }
+  /// The texture's name on the device, with whatever changed in it uploaded. Null is plain white.
+  unsigned Send(Texture* texture);
+  /// The name of the target's depth and stencil buffer on the device, none without one.
+  unsigned DepthBuffer(RenderTarget& target);
+  /// Run before this context draws into a target, reads one back or changes a texture, so that what another context
+  /// draws onto the frame, or from textures, is finished first.
+  std::function<void()> beforeSharedUse;
+  void BeforeSharedUse() const;
+  /// While kept, the names of the textures that go stay taken, with their pictures, for draws handed to another context
+  /// that may still read them. Letting them go frees those kept so far.
+  static void KeepTextureNames(bool keep);
   /// Stretches one target's colours over another, which is then the bound one.
   void Blit(RenderTarget& from, RenderTarget& to);
   /// Copies a target's picture into memory, with its colours as they are on the device.
   Ptr<Texture> ReadBack(RenderTarget& target);
 
+  /// Each thread counts what its own context is sent.
   static void CountDrawCall() { traffic.drawCalls++; }
   static void CountMesh(size_t vertices, size_t triangles) {
     traffic.meshVertices += int64_t(vertices);
@@ -101,6 +116,10 @@ class GlDevice {
   static void CountUpload(size_t bytes) { traffic.uploadBytes += int64_t(bytes); }
   /// Since BeginFrame.
   const DeviceTraffic& Traffic() const { return traffic; }
+  /// Adds what another thread's context was sent.
+  static void AddTraffic(const DeviceTraffic& more) { traffic += more; }
+  /// What this thread's context was sent since it last asked.
+  static DeviceTraffic TakeTraffic() { return std::exchange(traffic, {}); }
   /// Alive now. None once the context has gone, whatever copies outlive it.
   static const DeviceObjects& Objects() { return objects; }
   static void CountObjects(int DeviceObjects::*kind, int change) { objects.*kind += change; }
@@ -109,8 +128,8 @@ class GlDevice {
   friend class GlProgram;
   void PrepareCopies();
 
-  /// One context at a time draws, and its programs count without knowing the device.
-  static inline DeviceTraffic traffic;
+  /// Programs count without knowing the device.
+  static inline thread_local DeviceTraffic traffic;
   static inline DeviceObjects objects;
 
   std::unique_ptr<RenderTarget> _frame;

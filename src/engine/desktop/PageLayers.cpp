@@ -34,6 +34,7 @@ void PageLayers::Bind(int unit, std::span<Texture* const> pages) {
 
 void PageLayers::MakeRoomForLayers(int count) {
   if (count <= int(_filledLayers.size())) return;
+  if (beforeChange) beforeChange();
   const unsigned old = std::exchange(_pages, 0);
   glGenTextures(1, &_pages);
   glBindTexture(GL_TEXTURE_2D_ARRAY, _pages);
@@ -72,6 +73,7 @@ void PageLayers::UploadPage(Texture& page) {
     areas = {{0, 0, kPageSide, kPageSide}};
   }
   if (areas.empty()) return;
+  if (beforeChange) beforeChange();
 
   glBindTexture(GL_TEXTURE_2D_ARRAY, _pages);
   // A few rows at a time, so that a whole page is not copied at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,10 @@ class PageLayers {
   /// Sends the pages what changed in them since they were last sent, or all of each the first time, and binds the
   /// array to the unit.
   void Bind(int unit, std::span<Texture* const> pages);
+  /// The array's name on the device, none before a page is sent.
+  unsigned Name() const { return _pages; }
+  /// Run before the array changes, for draws handed to another context to be done with it first.
+  std::function<void()> beforeChange;
 
  private:
   void MakeRoomForLayers(int count);

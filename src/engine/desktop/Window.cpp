@@ -193,11 +193,15 @@ void Window::ShowFrame() {
   SDL_GL_SwapWindow(_window);
 }
 
-void Window::EndFrame() { Device().EndFrame(); }
+void Window::EndFrame() { _renderer->EndFrame(); }
 
 Ptr<Texture> Window::ReadFrame() { return Device().ReadBack(Device().Frame()); }
 
 GlDevice& Window::Device() { return _renderer->Device(); }
+
+bool Window::DrawsApart() const { return _renderer->DrawsApart(); }
+
+void Window::DrawApart(bool apart) { _renderer->DrawApart(apart); }
 
 std::string Window::ClipboardText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

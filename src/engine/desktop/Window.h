@@ -36,6 +36,10 @@ class Window : public Platform {
   void EndFrame();
   Ptr<Texture> ReadFrame() override;
   GlDevice& Device();
+  /// Whether the frame's effects and canvases are drawn from a second context, on a thread of its own, where the
+  /// driver lets one share this one's objects. Turning it off draws them from this thread, to the same pixels.
+  bool DrawsApart() const;
+  void DrawApart(bool apart);
 
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;

@@ -110,9 +110,12 @@ bool PostPass::ReadsPicture(const RenderQueue& queue) {
 
 void PostPass::Release() {
   if (!GlDevice::IsAlive()) return;
-  glDeleteFramebuffers(1, &_frameBuffer);
-  glDeleteTextures(1, &_color);
-  glDeleteTextures(1, &_depth);
+  for (Capture& capture : _captures) {
+    glDeleteFramebuffers(1, &capture.frameBuffer);
+    glDeleteTextures(1, &capture.color);
+    glDeleteTextures(1, &capture.depth);
+    capture = {};
+  }
 }
 
 void PostPass::Prepare(int width, int height) {
@@ -120,27 +123,43 @@ void PostPass::Prepare(int width, int height) {
   if (std::ranges::find(_preparedShapes, shape) != _preparedShapes.end()) return;
   _preparedShapes.push_back(shape);
   BeginCapture(width, height);
+  Preparation preparation{.color = _captures[_capture].color,
+                          .depth = _captures[_capture].depth,
+                          .depthCopy = &_shaders.Find(Shaders::kDepthCopy)};
+  constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur;
+  for (unsigned features = 0; features <= kEffects; features += Shaders::kLens)
+    preparation.whole[features / Shaders::kLens] = &_shaders.Find(Shaders::kPost, features);
+  for (size_t index = 0; index < std::size(kPartedEffects); ++index) {
+    preparation.parted[index] = {&_shaders.Find(Shaders::kPost, kPartedEffects[index] & ~Shaders::kDepthBlur),
+                                 &_shaders.Find(Shaders::kPost, kPartedEffects[index])};
+  }
   RenderTarget scratch(1, 1);
   _device.BindTarget(&scratch);
+  Warm(preparation);
+  if (handsPreparations) _preparations.push_back(preparation);
+}
+
+void PostPass::Warm(const Preparation& preparation) {
   // In the state that Apply meets.
   for (const GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, _depth);
+  glBindTexture(GL_TEXTURE_2D, preparation.depth);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _color);
+  glBindTexture(GL_TEXTURE_2D, preparation.color);
   glBindVertexArray(0);
-  constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur;
-  for (unsigned features = 0; features <= kEffects; features += Shaders::kLens) {
-    _shaders.Use(Shaders::kPost, features).Set("uDepth", 1);
+  for (SceneProgram* program : preparation.whole) {
+    program->Use();
+    program->Set("uDepth", 1);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
   // And parted by the depth test, after the caught depth is copied, as Apply does.
-  for (const unsigned features : kPartedEffects) {
-    CopyDepth();
+  for (const auto& programs : preparation.parted) {
+    CopyDepth(*preparation.depthCopy);
     glDepthMask(GL_FALSE);
-    for (const auto& [test, drawn] : {std::pair{GL_GEQUAL, features & ~Shaders::kDepthBlur}, {GL_LESS, features}}) {
+    for (const auto& [test, program] : {std::pair{GL_GEQUAL, programs[0]}, {GL_LESS, programs[1]}}) {
       glDepthFunc(test);
-      _shaders.Use(Shaders::kPost, drawn).Set("uDepth", 1);
+      program->Use();
+      program->Set("uDepth", 1);
       glDrawArrays(GL_TRIANGLES, 0, 3);
     }
     glDisable(GL_DEPTH_TEST);
@@ -148,7 +167,7 @@ void PostPass::Prepare(int width, int height) {
   glDepthFunc(GL_LEQUAL);
 }
 
-void PostPass::CopyDepth() {
+void PostPass::CopyDepth(SceneProgram& program) {
   // Reading the caught depth has the driver finish the world either way. A copy of the buffer would then go row by row
   // on this thread while the rasteriser has nothing to do; a draw is shared out among the rasteriser's threads as this
   // one goes on with the picture.
@@ -156,67 +175,91 @@ void PostPass::CopyDepth() {
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  _shaders.Use(Shaders::kDepthCopy).Set("uDepth", 1);
+  program.Use();
+  program.Set("uDepth", 1);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  _device.CountDrawCall();
+  GlDevice::CountDrawCall();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void PostPass::BeginCapture(int width, int height) {
   if (width != _width || height != _height) {
+    // Another context may still read a capture of the old size.
+    _device.BeforeSharedUse();
     Release();
     _width = width;
     _height = height;
-    glGenFramebuffers(1, &_frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
-    _color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, width, height);
-    _depth = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST, width, height);
+    for (Capture& capture : _captures) {
+      glGenFramebuffers(1, &capture.frameBuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
+      capture.color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, width, height);
+      capture.depth = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST, width, height);
+    }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _captures[_capture].frameBuffer);
   glViewport(0, 0, width, height);
 }
 
-void PostPass::Apply(const RenderQueue& queue, bool ontoDepth) {
+PostPass::Pass PostPass::Plan(const RenderQueue& queue, bool ontoDepth, bool handed) {
   const PostSettings post = queue.post.value_or(PostSettings{});
   const unsigned features = FeaturesOf(queue, post);
+  const Lens& lens = queue.view.lens;
+  const Material* radial = RadialBlurOf(queue);
+  const float blur = post.depthOfField ? kWidestFocusBlur : 0;
+  Pass pass{
+      .color = _captures[_capture].color,
+      .depth = _captures[_capture].depth,
+      .program = &_shaders.Find(Shaders::kPost, features),
+      .grade = {post.vignette, 1 + post.contrast / 100, 1 + post.saturation / 100},
+      .lens = {post.lensDistortion, post.chromaticAberration},
+      .focus = {lens.nearClip, lens.farClip, post.focusDistance + post.focusRange, 1 / std::max(post.focusRange, 0.1f)},
+      .blur = {blur * _height / _width, blur, post.motionBlur},
+      .toPrevious = queue.previousViewProjection * queue.view.ViewProjection().Inverse(),
+      .radialBlur = radial != nullptr,
+  };
+  if (radial) {
+    pass.radial = {RadialLength(*radial), Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")};
+  }
+  if (ontoDepth && PartsFocus(features, lens, post)) {
+    pass.inFocus = &_shaders.Find(Shaders::kPost, features & ~Shaders::kDepthBlur);
+    pass.depthCopy = &_shaders.Find(Shaders::kDepthCopy);
+    pass.cut = FocusCut(lens, post);
+  }
+  if (handed) _capture ^= 1;
+  return pass;
+}
+
+void PostPass::Run(const Pass& pass) {
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, _depth);
+  glBindTexture(GL_TEXTURE_2D, pass.depth);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _color);
+  glBindTexture(GL_TEXTURE_2D, pass.color);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  if (!ontoDepth || !PartsFocus(features, queue.view.lens, post)) return Draw(queue, post, features, 1);
+  if (!pass.inFocus) return Draw(pass, *pass.program, 1);
 
   // Most of a battle's picture lies in focus, where the blur would not spread: the depth test keeps its taps from being
   // shaded there at all.
-  CopyDepth();
+  CopyDepth(*pass.depthCopy);
   glDepthMask(GL_FALSE);
-  const float cut = FocusCut(queue.view.lens, post);
   glDepthFunc(GL_GEQUAL);
-  Draw(queue, post, features & ~Shaders::kDepthBlur, cut);
+  Draw(pass, *pass.inFocus, pass.cut);
   glDepthFunc(GL_LESS);
-  Draw(queue, post, features, cut);
+  Draw(pass, *pass.program, pass.cut);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DEPTH_TEST);
 }
 
-void PostPass::Draw(const RenderQueue& queue, const PostSettings& post, unsigned features, float depth) {
-  const Material* radial = RadialBlurOf(queue);
-  SceneProgram& program = _shaders.Use(Shaders::kPost, features);
-  const float blur = post.depthOfField ? kWidestFocusBlur : 0;
-  const Lens& lens = queue.view.lens;
+void PostPass::Draw(const Pass& pass, SceneProgram& program, float depth) {
+  program.Use();
   program.Set("uCut", Vector4{depth});
   program.Set("uDepth", 1);
-  program.Set("uGrade", Vector4{post.vignette, 1 + post.contrast / 100, 1 + post.saturation / 100});
-  program.Set("uLens", Vector4{post.lensDistortion, post.chromaticAberration});
-  program.Set("uFocus", Vector4{lens.nearClip, lens.farClip, post.focusDistance + post.focusRange,
-                                1 / std::max(post.focusRange, 0.1f)});
-  program.Set("uBlur", Vector4{blur * _height / _width, blur, post.motionBlur});
-  program.Set("uToPrevious", queue.previousViewProjection * queue.view.ViewProjection().Inverse());
-  if (radial) {
-    program.Set("uRadial",
-                Vector4{RadialLength(*radial), Math::Clamp01(radial->GetFloat("_weight")), radial->GetFloat("_sight")});
-  }
+  program.Set("uGrade", pass.grade);
+  program.Set("uLens", pass.lens);
+  program.Set("uFocus", pass.focus);
+  program.Set("uBlur", pass.blur);
+  program.Set("uToPrevious", pass.toPrevious);
+  if (pass.radialBlur) program.Set("uRadial", pass.radial);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  _device.CountDrawCall();
+  GlDevice::CountDrawCall();
 }

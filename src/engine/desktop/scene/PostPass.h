@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -27,19 +28,59 @@ class PostPass {
   void BeginCapture(int width, int height);
   /// Draws into the bound target. Onto a target with a depth buffer, the caught depth is copied into it first, and the
   /// pixels in focus are drawn apart from those that the blur spreads.
-  void Apply(const RenderQueue& queue, bool ontoDepth);
+  void Apply(const RenderQueue& queue, bool ontoDepth) { Run(Plan(queue, ontoDepth)); }
+
+  /// The draws of Apply for the picture caught last, which need nothing more from the queue or from this pass.
+  struct Pass {
+    unsigned color = 0, depth = 0;
+    /// By the depth test, the pixels in focus through the first and the rest through the second; without parting,
+    /// all through the second.
+    SceneProgram *inFocus = nullptr, *program = nullptr, *depthCopy = nullptr;
+    float cut = 1;
+    Vector4 grade, lens, focus, blur, radial;
+    Matrix4 toPrevious;
+    bool radialBlur = false;
+  };
+  /// Its programs are prepared here. `handed` says that another context draws it, while the world of the next picture
+  /// is caught: that then goes into the other of the two captures.
+  Pass Plan(const RenderQueue& queue, bool ontoDepth, bool handed = false);
+  /// Into the bound target, from any context that shares this one's objects, with its own default vertex layout. The
+  /// pass's programs must be in use nowhere else meanwhile.
+  static void Run(const Pass& pass);
+
+  /// The draws that Prepare made, which another context must make as well: the driver prepares each program for each
+  /// context that draws with it.
+  struct Preparation {
+    unsigned color = 0, depth = 0;
+    std::array<SceneProgram*, 16> whole{};
+    std::array<std::array<SceneProgram*, 2>, 4> parted{};
+    SceneProgram* depthCopy = nullptr;
+  };
+  /// Whether Prepare keeps what it drew, to be taken, for another context to draw the same.
+  bool handsPreparations = false;
+  std::vector<Preparation> TakePreparations() { return std::exchange(_preparations, {}); }
+  /// Into a scratch target as small as a pixel, bound, with depth. The same rules hold as for Run.
+  static void Warm(const Preparation& preparation);
 
  private:
   void Release();
   /// Copies the caught depth into the bound target, which is as large, and leaves the depth test on for it.
-  void CopyDepth();
-  /// The full-screen triangle at that depth in clip space, through the program of those effects.
-  void Draw(const RenderQueue& queue, const PostSettings& post, unsigned features, float depth);
+  static void CopyDepth(SceneProgram& program);
+  /// The full-screen triangle at that depth in clip space, through the program.
+  static void Draw(const Pass& pass, SceneProgram& program, float depth);
+
+  /// A caught picture with its depth.
+  struct Capture {
+    unsigned frameBuffer = 0, color = 0, depth = 0;
+  };
 
   GlDevice& _device;
   Shaders& _shaders;
-  unsigned _frameBuffer = 0, _color = 0, _depth = 0;
+  std::array<Capture, 2> _captures;
+  /// The capture that the next world goes into.
+  int _capture = 0;
   int _width = 0, _height = 0;
   /// For each side, whether it was a power of two.
   std::vector<std::pair<bool, bool>> _preparedShapes;
+  std::vector<Preparation> _preparations;
 };

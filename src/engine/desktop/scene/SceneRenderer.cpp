@@ -55,10 +55,14 @@ void SceneRenderer::ForgetScratch() {
 
 void SceneRenderer::DrawCameras(const std::function<void()>& meanwhile) {
   bool waited = false;
-  for (Camera* camera : Camera::InDrawingOrder()) {
+  const auto& cameras = Camera::InDrawingOrder();
+  const auto lastOntoFrame =
+      std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->target; });
+  const Camera* handed = _handsFramesEffects && lastOntoFrame != cameras.rend() ? *lastOntoFrame : nullptr;
+  for (Camera* camera : cameras) {
     RenderTarget& target = camera->target ? *camera->target : _device.Frame();
     camera->Gather(_queue, {float(target.Width()), float(target.Height())});
-    waited = Draw(_queue, &target, waited ? nullptr : &meanwhile) || waited;
+    waited = Draw(_queue, &target, waited ? nullptr : &meanwhile, camera == handed) || waited;
   }
   if (!waited) meanwhile();
 }
@@ -78,7 +82,8 @@ RenderTarget& SceneRenderer::Scratch(int width, int height) {
   return *_scratch;
 }
 
-bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile) {
+bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile,
+                         bool last) {
   // A portrait is painted when it is first needed, which must not be in the middle of this picture.
   for (const RenderQueue::StreamDraw& draw : queue.streamDraws) {
     if (draw.texture) draw.texture->RunPendingWrites();
@@ -92,6 +97,12 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
   if (hasEffects && PostPass::ReadsPicture(queue)) {
     _post.BeginCapture(target->Width(), target->Height());
     _world.Draw(queue, nullptr, _preparing);
+    if (last && !_preparing) {
+      glFlush();
+      if (meanwhile) (*meanwhile)();
+      _framesEffects = _post.Plan(queue, target->HasDepth(), true);
+      return meanwhile != nullptr;
+    }
     _device.BindTarget(target);
     // The driver starts on the picture only once it is handed over, and the effects' first draw waits for all of it.
     if (meanwhile) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/desktop/scene/PostPass.h"
 #include "engine/desktop/scene/WorldPass.h"
@@ -25,9 +26,21 @@ class SceneRenderer {
   /// caught picture over it whole, so that the frame needs no clearing of its own.
   static bool CoversFrame();
 
+  /// Whether the effects of the last camera that draws onto the frame are left for whoever draws the frame from
+  /// another context, which then waits for the world itself: the pass is taken once the cameras are drawn.
+  void HandFramesEffects(bool hand) {
+    _handsFramesEffects = hand;
+    _post.handsPreparations = hand;
+  }
+  std::optional<PostPass::Pass> TakeFramesEffects() { return std::exchange(_framesEffects, std::nullopt); }
+  /// What the effects drew to prepare their programs, for that context to draw as well before it draws them.
+  std::vector<PostPass::Preparation> TakePreparations() { return _post.TakePreparations(); }
+
  private:
-  /// Calls `meanwhile`, when given, if the picture is caught for its effects, and then says true.
-  bool Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile = nullptr);
+  /// Calls `meanwhile`, when given, if the picture is caught for its effects, and then says true. `last` says that no
+  /// later camera draws onto the target.
+  bool Draw(const RenderQueue& queue, RenderTarget* target, const std::function<void()>* meanwhile = nullptr,
+            bool last = false);
   /// The one picture that whatever is drawn only to prepare goes to, kept at the size last asked for.
   RenderTarget& Scratch(int width, int height);
 
@@ -37,6 +50,8 @@ class SceneRenderer {
   PostPass _post{_device, _shaders};
   RenderQueue _queue;
   std::unique_ptr<RenderTarget> _scratch;
+  std::optional<PostPass::Pass> _framesEffects;
+  bool _handsFramesEffects = false;
   /// While a picture is drawn only to prepare.
   bool _preparing = false;
 };

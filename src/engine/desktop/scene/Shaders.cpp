@@ -498,7 +498,7 @@ std::string Prelude(unsigned features) {
 
 }  // namespace
 
-SceneProgram& Shaders::Use(Kind kind, unsigned features) {
+SceneProgram& Shaders::Find(Kind kind, unsigned features) {
   // Only an untextured whole surface in toon light has a program for giving off light and one for not.
   if (kind != kSurface || (features & (kToon | kTextured | kDissolve)) != kToon) features &= ~kIlluminated;
   auto entry = _programs.find({kind, features});
@@ -510,7 +510,6 @@ SceneProgram& Shaders::Use(Kind kind, unsigned features) {
                              Prelude(features).append(kGrading).append(source.fragment))
                 .first;
   }
-  entry->second.Use();
   return entry->second;
 }
 

@@ -63,7 +63,13 @@ class Shaders {
   static constexpr int kMaxToonLights = 2;
   static constexpr int MaxPointLights(unsigned features) { return features & kToon ? kMaxToonLights : kMaxPointLights; }
 
-  SceneProgram& Use(Kind kind, unsigned features = 0);
+  SceneProgram& Use(Kind kind, unsigned features = 0) {
+    SceneProgram& program = Find(kind, features);
+    program.Use();
+    return program;
+  }
+  /// Compiled if it was not yet, but not put in use.
+  SceneProgram& Find(Kind kind, unsigned features = 0);
 
  private:
   std::map<std::pair<Kind, unsigned>, SceneProgram> _programs;

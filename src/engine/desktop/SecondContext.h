@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+/// A context on a thread of its own, which shares the objects of the one in use where it was made: the driver does a
+/// context's vertex work on the thread that draws, so what is handed to it is drawn while this thread goes on. Frame
+/// buffers and vertex layouts are not shared: the work makes its own.
+class SecondContext {
+ public:
+  /// Null when the context in use cannot be shared with one on another thread.
+  static std::unique_ptr<SecondContext> Start();
+  ~SecondContext();
+  SecondContext(const SecondContext&) = delete;
+  SecondContext& operator=(const SecondContext&) = delete;
+
+  /// Runs `work` on the other thread once the driver has done what this context was handed so far, and returns at
+  /// once. Any work handed over before is finished first.
+  void Hand(std::function<void()> work);
+  /// Waits until the work handed over has run and the driver has done what it drew, then throws what the work threw.
+  /// Returns at once when there is none.
+  void Finish();
+  bool IsBusy() const { return _handed; }
+
+ private:
+  struct Egl;
+  explicit SecondContext(std::unique_ptr<Egl> egl);
+  void Run();
+
+  std::unique_ptr<Egl> _egl;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::function<void()> _work;
+  /// Fences: what this context was handed before the work, and what the work drew.
+  void *_before = nullptr, *_drawn = nullptr;
+  std::exception_ptr _failure;
+  bool _handed = false, _pending = false, _stopping = false;
+  std::thread _thread;
+};
