@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -161,6 +162,41 @@ TEST_F(WindowTest, AFieldTakesTypingEditingKeysAndTheClipboard) {
   Platform::Get().SetClipboardText("파수꾼");
   Do("key --window 0 N o a x BackSpace ctrl+v");
   EXPECT_TRUE(RunUntil([&] { return field->GetText() == "Noa파수꾼"; })) << field->GetText();
+}
+
+// Where a second context finishes the frames and shows them while this thread begins the next, the window must still
+// show each frame whole, as the game drew it.
+TEST_F(WindowTest, TheWindowShowsEachFrameAsItWasDrawn) {
+  Open(450, 800);
+  Spawn(R"(<Template position="0 0 -10"><Camera postProcessing="true"/></Template>)");
+  Spawn(R"(<Template><PostVolume depthOfField="true" focusDistance="5" focusRange="1" vignette=".4"/></Template>)");
+  Spawn(R"(<Template position="1 0 4"><MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Template>)");
+  Spawn(
+      R"(<Template position="-2 1 30" scale="6"><MeshRenderer mesh="Ball" material="Unlit _Color=#39f"/></Template>)");
+  const Ref<Image> image =
+      Spawn(R"(<Template><Canvas><Image name="It" size="300 200" pos="200 300"/></Canvas></Template>)")
+          ->FindDescendant("It")
+          ->GetComponent<Image>();
+  const std::string shot = SaveFolder::Path() / "shown.rgb";
+  for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
+    image->SetColor(color);
+    for (int frame = 0; frame < 3; ++frame) FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
+    // Reading the frame waits until it is shown.
+    const Ptr<Texture> drawn = window->ReadFrame();
+    ASSERT_EQ(Process(Format("import -window root -crop 450x800+0+0 -depth 8 rgb:'{0}'", shot)).Wait(), 0);
+    const std::string shown = Files::ReadText(shot).value_or("");
+    ASSERT_EQ(shown.size(), size_t(450 * 800 * 3));
+    const std::span<const uint8_t> pixels = drawn->Pixels();
+    int differing = 0;
+    // The window's rows go down the screen, and the frame's up.
+    for (size_t y = 0; y < 800; ++y) {
+      for (size_t x = 0; x < 450; ++x) {
+        const auto* pixel = reinterpret_cast<const uint8_t*>(&shown[((799 - y) * 450 + x) * 3]);
+        differing += !std::equal(pixel, pixel + 3, &pixels[(y * 450 + x) * 4]);
+      }
+    }
+    EXPECT_EQ(differing, 0) << "in the frame with the image in " << color.r << ' ' << color.g << ' ' << color.b;
+  }
 }
 
 TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheBackKey) {

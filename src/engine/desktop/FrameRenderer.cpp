@@ -20,7 +20,7 @@ void PaintPending(const DrawList& list) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer() : _canvasContext(SecondContext::Start()) {
+FrameRenderer::FrameRenderer(bool showing) : _canvasContext(SecondContext::Start(showing)) {
   DrawList::drawNow = [this](const DrawList& list) {
     FinishCanvases();
     PaintPending(list);
@@ -61,7 +61,28 @@ void FrameRenderer::Draw(int width, int height) {
   FinishCanvases();
   WarmApart();
   PaintPending(_drawList);
-  DrawCanvases(_drawList, _device.Frame(), _sceneRenderer.TakeFramesEffects());
+  DrawCanvases(_drawList, _device.Frame(), _sceneRenderer.TakeFramesEffects(), _shownArea);
+}
+
+void FrameRenderer::Show(int width, int height, PixelRect area) {
+  const bool showsApart = _canvasContext && _canvasContext->Shows();
+  if (!showsApart) {
+    Draw(width, height);
+    return _device.Present(area);
+  }
+  if (DrawsApart()) {
+    _shownArea = area;
+    Draw(width, height);
+    _shownArea.reset();
+    return;
+  }
+  // Drawn here, and shown from the second context, which has the surface.
+  Draw(width, height);
+  FinishCanvases();
+  _drawsCanvases = false;
+  _effects.reset();
+  _shown = area;
+  HandApart(_device.Frame());
 }
 
 void FrameRenderer::EndFrame() { _device.EndFrame(); }
@@ -73,13 +94,15 @@ void FrameRenderer::DrawApart(bool apart) {
 }
 
 void FrameRenderer::DrawCanvases(const DrawList& list, RenderTarget& target,
-                                 const std::optional<PostPass::Pass>& effects) {
+                                 const std::optional<PostPass::Pass>& effects, std::optional<PixelRect> shown) {
   if (!DrawsApart()) {
     _device.BindTarget(&target);
     return _flatRenderer.Draw(_device, list);
   }
   FinishCanvases();
   _effects = effects;
+  _shown = shown;
+  _drawsCanvases = true;
   _flatRenderer.Prepare(_device, list, _canvasDraws);
   HandApart(target);
 }
@@ -89,6 +112,7 @@ void FrameRenderer::WarmApart() {
     FinishCanvases();
     RenderTarget scratch(1, 1);
     _warming = preparation;
+    _shown.reset();
     HandApart(scratch);
     FinishCanvases();
     _warming.reset();
@@ -117,6 +141,20 @@ void FrameRenderer::FinishCanvases() {
   if (failure) std::rethrow_exception(failure);
 }
 
+void FrameRenderer::ShowApart(PixelRect area) {
+  // As the device presents the frame from the first context.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvasFrameBuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, _canvasTarget.width, _canvasTarget.height, area.x, area.y, area.x + area.width,
+                    area.y + area.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, _canvasFrameBuffer);
+  _canvasContext->Show();
+}
+
 void FrameRenderer::SubmitApart() {
   if (!_canvasFrameBuffer) {
     glGenFramebuffers(1, &_canvasFrameBuffer);
@@ -130,7 +168,7 @@ void FrameRenderer::SubmitApart() {
   glViewport(0, 0, _canvasTarget.width, _canvasTarget.height);
   if (_warming) {
     PostPass::Warm(*_warming);
-  } else {
+  } else if (_drawsCanvases) {
     if (_effects) {
       // In the state that the first context leaves for them once it has drawn the world.
       for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
@@ -139,6 +177,7 @@ void FrameRenderer::SubmitApart() {
     _flatRenderer.Describe(_canvasLayouts);
     _flatRenderer.Submit(_canvasDraws, _canvasLayouts);
   }
+  if (_shown) ShowApart(*_shown);
   // So that the target's picture goes with it.
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);

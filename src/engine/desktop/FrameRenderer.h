@@ -14,23 +14,30 @@
 /// the next frame; anything that draws into a target, reads one or changes a texture waits for them first.
 class FrameRenderer {
  public:
-  FrameRenderer();
+  /// `showing` says that the frames are shown on the surface of the context in use.
+  explicit FrameRenderer(bool showing = false);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   void Draw(int width, int height);
+  /// Draws, then copies the frame into `area` of the surface, blacks out the rest and shows it.
+  void Show(int width, int height, PixelRect area);
   /// Hands what was drawn to the driver, and waits until the frame before is done.
   void EndFrame();
   GlDevice& Device() { return _device; }
   /// Whether the frame's effects and canvases are drawn from a context of their own.
   bool DrawsApart() const { return _canvasContext && _apart; }
+  /// Whether the second context has the surface and shows the frames.
+  bool ShowsApart() const { return _canvasContext && _canvasContext->Shows(); }
   /// Draws them from this thread while not, where they could go apart: the frames are the same either way.
   void DrawApart(bool apart);
 
  private:
-  /// Onto `target`, here or from the second context, after the effects that the world's picture was caught for.
-  void DrawCanvases(const DrawList& list, RenderTarget& target, const std::optional<PostPass::Pass>& effects = {});
+  /// Onto `target`, here or from the second context, after the effects that the world's picture was caught for, and
+  /// then shown in `shown` of the surface.
+  void DrawCanvases(const DrawList& list, RenderTarget& target, const std::optional<PostPass::Pass>& effects = {},
+                    std::optional<PixelRect> shown = {});
   /// Until the canvases handed over are on their target.
   void FinishCanvases();
   /// Has the second context draw what the effects drew to prepare their programs, which it must prepare as well.
@@ -39,6 +46,8 @@ class FrameRenderer {
   void HandApart(RenderTarget& target);
   /// On the second context's thread.
   void SubmitApart();
+  /// The frame drawn, onto the surface that the second context has.
+  void ShowApart(PixelRect area);
 
   GlDevice _device;
   SceneRenderer _sceneRenderer{_device};
@@ -52,6 +61,9 @@ class FrameRenderer {
   std::optional<PostPass::Pass> _effects;
   /// Drawn in place of the effects and the canvases.
   std::optional<PostPass::Preparation> _warming;
+  bool _drawsCanvases = false;
+  /// Where the frame is shown once it is drawn, when the second context has the surface.
+  std::optional<PixelRect> _shown, _shownArea;
   struct {
     unsigned name, depth;
     int width, height;

@@ -7,7 +7,8 @@
 
 struct SecondContext::Egl {
   EGLDisplay display = EGL_NO_DISPLAY;
-  EGLContext context = EGL_NO_CONTEXT;
+  EGLContext context = EGL_NO_CONTEXT, shared = EGL_NO_CONTEXT;
+  EGLSurface surface = EGL_NO_SURFACE;
   /// Whether the thread has its context, which it says once it has tried.
   bool current = false, tried = false;
 };
@@ -22,7 +23,7 @@ bool DrawsWithoutSurface(EGLDisplay display) {
 
 }  // namespace
 
-std::unique_ptr<SecondContext> SecondContext::Start() {
+std::unique_ptr<SecondContext> SecondContext::Start(bool showing) {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLContext shared = eglGetCurrentContext();
   // A context that is not EGL's shares nothing with one that is.
@@ -35,14 +36,27 @@ std::unique_ptr<SecondContext> SecondContext::Start() {
   constexpr EGLint kVersion[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
   const EGLContext context = eglCreateContext(display, config, shared, kVersion);
   if (context == EGL_NO_CONTEXT) return nullptr;
+  // A surface is current on one thread at a time.
+  const EGLSurface surface = showing ? eglGetCurrentSurface(EGL_DRAW) : EGL_NO_SURFACE;
+  if (surface != EGL_NO_SURFACE && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, shared)) {
+    eglDestroyContext(display, context);
+    return nullptr;
+  }
 
-  std::unique_ptr<SecondContext> second(new SecondContext(std::make_unique<Egl>(Egl{display, context})));
+  std::unique_ptr<SecondContext> second(
+      new SecondContext(std::make_unique<Egl>(Egl{display, context, shared, surface})));
   std::unique_lock lock(second->_mutex);
   second->_changed.wait(lock, [&] { return second->_egl->tried; });
   if (second->_egl->current) return second;
   lock.unlock();
+  second.reset();
+  if (surface != EGL_NO_SURFACE) eglMakeCurrent(display, surface, surface, shared);
   return nullptr;
 }
+
+bool SecondContext::Shows() const { return _egl->surface != EGL_NO_SURFACE; }
+
+void SecondContext::Show() { eglSwapBuffers(_egl->display, _egl->surface); }
 
 SecondContext::SecondContext(std::unique_ptr<Egl> egl) : _egl(std::move(egl)), _thread(&SecondContext::Run, this) {}
 
@@ -59,6 +73,7 @@ SecondContext::~SecondContext() {
   _changed.notify_all();
   _thread.join();
   eglDestroyContext(_egl->display, _egl->context);
+  if (Shows()) eglMakeCurrent(_egl->display, _egl->surface, _egl->surface, _egl->shared);
 }
 
 void SecondContext::Hand(std::function<void()> work) {
@@ -95,7 +110,7 @@ void SecondContext::Finish() {
 
 void SecondContext::Run() {
   eglBindAPI(EGL_OPENGL_ES_API);
-  const bool current = eglMakeCurrent(_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, _egl->context);
+  const bool current = eglMakeCurrent(_egl->display, _egl->surface, _egl->surface, _egl->context);
   {
     const std::lock_guard lock(_mutex);
     _egl->current = current;

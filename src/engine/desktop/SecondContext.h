@@ -12,8 +12,9 @@
 /// buffers and vertex layouts are not shared: the work makes its own.
 class SecondContext {
  public:
-  /// Null when the context in use cannot be shared with one on another thread.
-  static std::unique_ptr<SecondContext> Start();
+  /// Null when the context in use cannot be shared with one on another thread. With `showing`, the new context takes
+  /// over the surface of the one in use, which then draws only into frame buffers of its own, and its work shows it.
+  static std::unique_ptr<SecondContext> Start(bool showing = false);
   ~SecondContext();
   SecondContext(const SecondContext&) = delete;
   SecondContext& operator=(const SecondContext&) = delete;
@@ -25,6 +26,10 @@ class SecondContext {
   /// Returns at once when there is none.
   void Finish();
   bool IsBusy() const { return _handed; }
+  /// Whether this context has the surface, which only the work draws onto and shows.
+  bool Shows() const;
+  /// From the work, once it has drawn onto the surface.
+  void Show();
 
  private:
   struct Egl;

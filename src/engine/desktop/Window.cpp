@@ -30,6 +30,9 @@ void StartVideo(Window::Kind kind) {
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay) throw std::runtime_error("there is no display to open the game on");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11" : "wayland");
+    // Only a context made through EGL shares its objects with one on another thread, which then finishes and shows
+    // each frame while this one begins the next.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open the game on");
 
@@ -52,16 +55,27 @@ int FittingHeight() {
 Window::Window(const std::string& title, Kind kind) {
   StartVideo(kind);
   const int height = kind == Kind::Visible ? FittingHeight() : kMinHeight;
-  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(height * kPortrait),
-                             height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const auto open = [&] {
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(height * kPortrait),
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+  };
+  open();
+  if (!_context && kind == Kind::Visible && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    // A display without EGL still draws through GLX, only without a second context.
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_GL_UnloadLibrary();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    open();
+  }
   if (!_window) Fail("the window cannot be opened");
-  _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("the graphics driver has no OpenGL ES 3.0");
-  _renderer = std::make_unique<FrameRenderer>();
+  // Of the window's surface, which a second context may then take over to show the frames.
+  if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
+  _renderer = std::make_unique<FrameRenderer>(kind == Kind::Visible);
   if (kind == Kind::Offscreen) return;
 
   SDL_SetWindowMinimumSize(_window, int(kMinHeight * kPortrait), kMinHeight);
-  SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   FitScreenToWindow();
   Platform::Install(this);
@@ -188,9 +202,8 @@ void Window::DrawFrame(int maxHeight) {
 
 void Window::ShowFrame() {
   const PixelRect view = Viewport();
-  _renderer->Draw(std::min(view.width, Screen::Width()), std::min(view.height, Screen::Height()));
-  Device().Present(view);
-  SDL_GL_SwapWindow(_window);
+  _renderer->Show(std::min(view.width, Screen::Width()), std::min(view.height, Screen::Height()), view);
+  if (!_renderer->ShowsApart()) SDL_GL_SwapWindow(_window);
 }
 
 void Window::EndFrame() { _renderer->EndFrame(); }
