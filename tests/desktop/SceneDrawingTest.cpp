@@ -59,6 +59,20 @@ TEST_F(SceneDrawingTest, NearerSurfacesWinAndLightAndFogShadeThem) {
   EXPECT_THAT(At(-2.8f, 0), IsNear(Color::Black()));
 }
 
+// The world goes over in a viewport wider than the picture, which must leave every vertex where it was, and cut what
+// reaches even past that viewport as the picture's own edges would.
+TEST_F(SceneDrawingTest, SurfacesThatReachFarPastThePictureEndWhereTheyShould) {
+  Add(R"(position="-18.5 0 0" scale="40")", R"(<MeshRenderer mesh="Quad" material="Unlit _Color=#f00"/>)");
+  Add(R"(position="0 21.5 1" scale="40")", R"(<MeshRenderer mesh="Quad" material="Unlit _Color=#00f"/>)");
+  Draw();
+  EXPECT_THAT(At(1.4f, -2.9f), IsNear(Color::Red()));
+  EXPECT_THAT(At(-2.9f, -2.9f), IsNear(Color::Red()));
+  EXPECT_THAT(At(1.6f, -2.9f), IsNear(Color::Black()));
+  EXPECT_THAT(At(2.9f, 1.4f), IsNear(Color::Black()));
+  EXPECT_THAT(At(2.9f, 1.6f), IsNear(Color::Blue()));
+  EXPECT_THAT(At(-2.9f, 2.9f), IsNear(Color::Red())) << "the nearer";
+}
+
 TEST_F(SceneDrawingTest, TintFlashAndDissolve) {
   const Ptr<Material> material = Add(R"(scale="4")", R"(<MeshRenderer mesh="Box" material="Unlit"/>)")
                                      ->GetComponent<MeshRenderer>()

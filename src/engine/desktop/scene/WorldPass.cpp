@@ -29,6 +29,9 @@ constexpr uint32_t kStillPictures = 2, kForgottenAfter = 120;
 /// half of it of where it was when the triangles were chosen, and they are chosen again once it has gone further. A
 /// battle's camera shakes by less, and the bottoms and far sides of a level's props are much further.
 constexpr float kTurnedAway = 2;
+/// The world goes over in a viewport this many times as wide and high as the picture, or as many as the driver allows;
+/// a power of two, by which x and y in clip space divide exactly.
+constexpr int kWidening = 4;
 
 std::vector<WorldPass*>& LivePasses() {
   static auto& passes = *new std::vector<WorldPass*>;
@@ -193,18 +196,24 @@ void WorldPass::WidenViewport() {
   _clipPerPixel = {2 / _queue->view.size.x, 2 / _queue->view.size.y};
   // The driver cuts every triangle that reaches past the viewport at its edges, and sends all the triangles of a draw
   // that has one such through its slow path, one by one: the level's copies, the crowd along the picture's edges and
-  // their shadows. So the world goes over in a viewport twice as wide and high, centred on the picture, which the
-  // driver rasterises only within the target: halving x and y in clip space, which is exact, puts every vertex on the
-  // same point of the picture to the bit. A picture of an odd size has no middle on a pixel's edge.
+  // their shadows. So the world goes over in a viewport four times as wide and high, centred on the picture, which the
+  // driver rasterises only within the target (the level's larger copies reach past one twice as wide): quartering x
+  // and y in clip space, which is exact, puts every vertex on the same point of the picture to the bit. A picture of an
+  // odd size has no middle on a pixel's edge.
   const auto [x, y, width, height] = _viewport;
   std::array<int, 2> widest{};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, widest.data());
-  if (width % 2 || height % 2 || width * 2 > widest[0] || height * 2 > widest[1]) return;
-  _wideViewport = {x - width / 2, y - height / 2, width * 2, height * 2};
-  _clipPerPixel = _clipPerPixel / 2;
+  if (width % 2 || height % 2) return;
+  // As wide as the driver allows, up to that.
+  int widening = kWidening;
+  while (widening > 1 && (width * widening > widest[0] || height * widening > widest[1])) widening /= 2;
+  if (widening == 1) return;
+  _wideViewport = {x - width * (widening - 1) / 2, y - height * (widening - 1) / 2, width * widening,
+                   height * widening};
+  _clipPerPixel = _clipPerPixel / float(widening);
   for (int column = 0; column < 4; ++column) {
-    _viewProjection.m[column * 4] /= 2;
-    _viewProjection.m[column * 4 + 1] /= 2;
+    _viewProjection.m[column * 4] /= float(widening);
+    _viewProjection.m[column * 4 + 1] /= float(widening);
   }
   glViewport(_wideViewport[0], _wideViewport[1], _wideViewport[2], _wideViewport[3]);
 }
