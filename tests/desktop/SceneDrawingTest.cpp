@@ -1,9 +1,11 @@
 #include <deque>
 #include <set>
+#include <thread>
 
 #include "base/Format.h"
 #include "engine/assets/Resources.h"
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/AtlasPages.h"
@@ -769,6 +771,37 @@ TEST_F(SceneDrawingTest, TheFramesAreTheSameWhetherTheirEffectsAndCanvasesAreDra
   // The frames differ from one another, in their effects and in the canvases' colour.
   const std::vector<std::vector<uint8_t>> each = frames(false);
   EXPECT_EQ(std::set(each.begin(), each.end()).size(), each.size());
+}
+
+// What the second context's work and the driver under it allocate counts for the thread that waits for it, so that a
+// frame's allocations are those of the frame that the two threads drew together.
+TEST_F(SceneDrawingTest, WhatTheSecondContextAllocatesCountsForTheThreadThatFinishesIt) {
+  static thread_local uint64_t made = 0;
+  struct Hooks {
+    decltype(SecondContext::allocationCount) count = std::exchange(SecondContext::allocationCount, [] { return made; });
+    decltype(SecondContext::countAllocations) add =
+        std::exchange(SecondContext::countAllocations, [](uint64_t more) { made += more; });
+    ~Hooks() {
+      SecondContext::allocationCount = count;
+      SecondContext::countAllocations = add;
+    }
+  } hooks;
+  const std::unique_ptr<SecondContext> second = SecondContext::Start();
+  if (!second) GTEST_SKIP() << "the driver shares no objects with a context on another thread";
+  made = 0;
+  std::thread::id worker;
+  second->Hand([&] {
+    made += 3;
+    worker = std::this_thread::get_id();
+  });
+  second->Finish();
+  EXPECT_NE(worker, std::this_thread::get_id());
+  EXPECT_EQ(made, 3u);
+  second->Hand([] { made += 2; });
+  // Nothing counts twice, and nothing before the work is finished.
+  second->Finish();
+  second->Finish();
+  EXPECT_EQ(made, 5u);
 }
 
 TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {

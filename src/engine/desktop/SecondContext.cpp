@@ -95,12 +95,15 @@ void SecondContext::Finish() {
   _handed = false;
   void* drawn = nullptr;
   std::exception_ptr failure;
+  uint64_t allocations = 0;
   {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return !_pending; });
     drawn = std::exchange(_drawn, nullptr);
     failure = std::exchange(_failure, nullptr);
+    allocations = std::exchange(_allocations, 0);
   }
+  if (countAllocations) countAllocations(allocations);
   if (drawn) {
     glClientWaitSync(static_cast<GLsync>(drawn), 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(static_cast<GLsync>(drawn));
@@ -126,6 +129,7 @@ void SecondContext::Run() {
     lock.unlock();
 
     std::exception_ptr failure;
+    const uint64_t allocated = allocationCount ? allocationCount() : 0;
     glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(before);
     try {
@@ -136,7 +140,10 @@ void SecondContext::Run() {
     void* drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 
+    const uint64_t allocations = allocationCount ? allocationCount() - allocated : 0;
+
     lock.lock();
+    _allocations = allocations;
     _drawn = drawn;
     _failure = failure;
     _pending = false;

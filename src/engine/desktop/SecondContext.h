@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -31,6 +32,11 @@ class SecondContext {
   /// From the work, once it has drawn onto the surface.
   void Show();
 
+  /// Where a program counts the allocations of each thread: how many the calling thread has made, and more to count
+  /// for it. What the work and the driver allocate on the other thread is counted for the thread that finishes it.
+  static inline uint64_t (*allocationCount)() = nullptr;
+  static inline void (*countAllocations)(uint64_t more) = nullptr;
+
  private:
   struct Egl;
   explicit SecondContext(std::unique_ptr<Egl> egl);
@@ -43,6 +49,7 @@ class SecondContext {
   /// Fences: what this context was handed before the work, and what the work drew.
   void *_before = nullptr, *_drawn = nullptr;
   std::exception_ptr _failure;
+  uint64_t _allocations = 0;
   bool _handed = false, _pending = false, _stopping = false;
   std::thread _thread;
 };

@@ -11,6 +11,8 @@ thread_local uint64_t allocations = 0;
 
 uint64_t AllocationCount() { return allocations; }
 
+void CountAllocations(uint64_t more) { allocations += more; }
+
 // The address sanitizer's own operators catch more faults than these would let it, so under it nothing is counted.
 #if !__has_feature(address_sanitizer)
 void* operator new(std::size_t size) {

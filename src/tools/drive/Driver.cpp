@@ -15,6 +15,7 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/ReferenceFrame.h"
 #include "engine/desktop/SdlAudio.h"
+#include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/input/Input.h"
@@ -83,6 +84,9 @@ Driver::Driver(Options options)
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
   const std::string& start = LaunchOptions::Get().clock;
   Clock::Set(start.empty() ? Clock::UtcNow() : DateTime::Parse(start).value_or(Clock::UtcNow()));
+  // What the frame's second context allocates counts in the frame that waits for it, as it would on this thread.
+  SecondContext::allocationCount = AllocationCount;
+  SecondContext::countAllocations = CountAllocations;
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
   if (!_options.soundFile.empty()) OpenSoundFile();
   _sounds.emplace();
