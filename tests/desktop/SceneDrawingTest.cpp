@@ -701,6 +701,9 @@ TEST_F(SceneDrawingTest, TheCanvasesDrawsCountWithTheFramesThatTheyAreDrawnIn) {
       ->SetTexture(New<Texture>(1, 1));
   drawCalls();
   EXPECT_EQ(drawCalls(), world + 1);
+  // Read back between two frames, as a screenshot is, once the first has been counted.
+  window.ReadFrame();
+  EXPECT_EQ(drawCalls(), world + 1);
 }
 
 // Where the driver lets a second context share the first one's objects, the frame's effects and canvases are drawn from

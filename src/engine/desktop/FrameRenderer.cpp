@@ -52,6 +52,8 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::Draw(int width, int height) {
   _device.BeginFrame(width, height, SceneRenderer::CoversFrame());
+  _carriesTraffic = false;
+  GlDevice::AddTraffic(std::exchange(_carriedTraffic, {}));
   // The canvases' triangles are gathered while the driver rasterises the world.
   _sceneRenderer.DrawCameras([this] {
     _drawList.Begin(Screen::Size());
@@ -85,7 +87,11 @@ void FrameRenderer::Show(int width, int height, PixelRect area) {
   HandApart(_device.Frame());
 }
 
-void FrameRenderer::EndFrame() { _device.EndFrame(); }
+void FrameRenderer::EndFrame() {
+  // The frame is counted once it ends: what the second context still draws for it counts in the next one.
+  _carriesTraffic = _canvasContext && _canvasContext->IsBusy();
+  _device.EndFrame();
+}
 
 void FrameRenderer::DrawApart(bool apart) {
   FinishCanvases();
@@ -137,7 +143,11 @@ void FrameRenderer::FinishCanvases() {
     failure = std::current_exception();
   }
   GlDevice::KeepTextureNames(false);
-  GlDevice::AddTraffic(_canvasTraffic);
+  if (std::exchange(_carriesTraffic, false)) {
+    _carriedTraffic += _canvasTraffic;
+  } else {
+    GlDevice::AddTraffic(_canvasTraffic);
+  }
   if (failure) std::rethrow_exception(failure);
 }
 
