@@ -115,6 +115,8 @@ class NavPath {
  private:
   bool Plan(Vector3 goal);
   bool FindWay(Vector3 goal);
+  /// The leg of a corridor that runs straight to a goal in sight.
+  std::optional<Leg> StraightLeg() const;
 
   Ptr<NavMesh> _mesh;
   std::unique_ptr<dtPathCorridor> _corridor;
@@ -131,4 +133,7 @@ class NavPath {
     bool found;
   };
   std::optional<Planned> _planned;
+  /// The corridor as it stood when it was last found to lead straight to the goal, which a chaser that names its goal
+  /// every frame nearly always has in sight: until it changes, its next leg is the goal itself.
+  std::optional<uint32_t> _straightAt;
 };

@@ -96,7 +96,8 @@ bool NavPath::FindWay(Vector3 goal) {
   float normal[3];
   query.raycast(start, _corridor->getPos(), &end->position.x, _mesh->Filter(), &blockedAt, normal, polygons, &count,
                 kMaxPolygons);
-  if (count == 0 || polygons[count - 1] != end->polygon) {
+  const bool inSight = count > 0 && polygons[count - 1] == end->polygon;
+  if (!inSight) {
     if (_corridor->getLastPoly() == end->polygon) {
       count = _corridor->getPathCount();
       std::copy_n(_corridor->getPath(), count, polygons);
@@ -112,11 +113,13 @@ bool NavPath::FindWay(Vector3 goal) {
     query.closestPointOnPoly(polygons[count - 1], &goal.x, &reachable.x, nullptr);
   _corridor->setCorridor(&reachable.x, polygons, count);
   ++_changes;
+  if (inSight) _straightAt = _changes;
   return true;
 }
 
 std::optional<NavPath::Leg> NavPath::NextLeg() {
   if (!_placed || !_goal) return std::nullopt;
+  if (_straightAt == _changes) return StraightLeg();
   Vector3 corners[kMaxCorners];
   unsigned char flags[kMaxCorners];
   dtPolyRef polygons[kMaxCorners];
@@ -133,4 +136,13 @@ std::optional<NavPath::Leg> NavPath::NextLeg() {
   for (int i = 1; i < count; ++i) leg.remaining += Vector3::Distance(corners[i - 1], corners[i]);
   if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) leg.remaining += Vector3::Distance(corners[count - 1], End());
   return leg;
+}
+
+std::optional<NavPath::Leg> NavPath::StraightLeg() const {
+  // As the corridor's corners would have it: the goal itself, and none once it is within a hair, across the ground.
+  constexpr float kArrived = 0.01f;
+  const Vector3 position = Position(), end = End();
+  const float dx = end.x - position.x, dz = end.z - position.z;
+  if (!(dx * dx + dz * dz > kArrived * kArrived)) return std::nullopt;
+  return Leg{end, Vector3::Distance(position, end)};
 }

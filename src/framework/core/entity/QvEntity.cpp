@@ -224,8 +224,10 @@ void QvEntity::SetForward(Vector3 vLook) { SetRotation(Quaternion::LookRotation(
 
 void QvEntity::SetNavAgentMove(Vector3 vTargetPos) {
   if (IsDead() || _entityMoveType != eEntityMoveType::Navigation || !_navAgent) return;
-  if (!_navAgent->IsOnNavMesh()) ReattachNavAgent();
-  if (!_navAgent->IsOnNavMesh()) return;
+  if (!_navAgent->IsOnNavMesh()) {
+    ReattachNavAgent();
+    if (!_navAgent->IsOnNavMesh()) return;
+  }
   _navAgent->SetDestination(vTargetPos);
   SetNavAgentIsStop(false);
 }
