@@ -42,16 +42,21 @@ class CrowdNeighbours {
     }
 
     // Each agent's neighbours in crowd order, which keeps the result of a walk through them the same as that of a walk
-    // through the whole crowd.
+    // through the whole crowd. They are listed in the order found first, and then each agent, in crowd order, is added
+    // to the lists of its own neighbours, which leaves every list in order without sorting it.
     Fit(_starts, count + 1);
     std::ranges::fill(_starts, 0);
     for (const auto& [a, b] : _pairs) ++_starts[a + 1], ++_starts[b + 1];
     for (uint32_t i = 0; i < count; ++i) _starts[i + 1] += _starts[i];
-    Fit(_lists, _starts[count]);
+    Fit(_found, _starts[count]);
     Fit(_filled, count);
     std::copy(_starts.begin(), _starts.end() - 1, _filled.begin());
-    for (const auto& [a, b] : _pairs) _lists[_filled[a]++] = b, _lists[_filled[b]++] = a;
-    for (uint32_t i = 0; i < count; ++i) std::sort(_lists.begin() + _starts[i], _lists.begin() + _starts[i + 1]);
+    for (const auto& [a, b] : _pairs) _found[_filled[a]++] = b, _found[_filled[b]++] = a;
+    Fit(_lists, _starts[count]);
+    std::copy(_starts.begin(), _starts.end() - 1, _filled.begin());
+    for (uint32_t a = 0; a < count; ++a) {
+      for (uint32_t i = _starts[a]; i < _starts[a + 1]; ++i) _lists[_filled[_found[i]]++] = a;
+    }
   }
 
   /// The agents that matter to this one, in the order they were given.
@@ -134,5 +139,5 @@ class CrowdNeighbours {
   int _columns = 1, _rows = 1;
   std::vector<uint32_t> _squares, _squareStarts, _members;
   std::vector<std::pair<uint32_t, uint32_t>> _pairs;
-  std::vector<uint32_t> _starts, _filled, _lists;
+  std::vector<uint32_t> _starts, _filled, _found, _lists;
 };
