@@ -177,12 +177,14 @@ bool GameActor::TargetPosPastCheck(Vector3 vPoint) {
 bool GameActor::Engage(Ref<GameActor> target, const PlayMode& mode, float delta) {
   autoMoveDelay = GameDefine::GAME_AFTER_KILLENPC_AUTOMOVE_DELAY;
   autoMoveDelayStartMillis = NetworkManager::GetCurrentTimeMills().value;
-  const float distance = DistanceTo(target);
+  // The distance and the direction, as DistanceTo and DirectionTo give them, from the one offset.
+  const Vector3 offset = target->Position() - Position();
+  const float distance = offset.Magnitude();
   if (GetCognitionRange() < distance) return false;
 
   // A cast is aimed at once; without one the actor turns at its own pace.
   const bool isRooted = IsENPC() && RuleManager::IsRunning(eGameRuleType::ClanBattle);
-  const Vector3 direction = DirectionTo(target);
+  const Vector3 direction = offset.Normalized();
   const bool turns = !isRooted && !direction.IsNearZero();
   const Quaternion before = Object()->Rotation();
   const Quaternion facing = turns ? Quaternion::LookRotation(direction) : before;

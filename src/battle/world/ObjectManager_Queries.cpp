@@ -67,10 +67,18 @@ Ptr<TriggerPrefabInstance> ObjectManager::FindPrefabInstance(int nPrefabUID) con
 Ref<GameActor> ObjectManager::FindNearestEnemyActor(Ref<GameActor> pActor) const {
   Ref<GameActor> nearest;
   float distance = std::numeric_limits<float>::max();
+  // Every enemy asks in every frame, so the asker's place is read once, and a targetable opponent, being alive, is on
+  // the field when it is active: the distances are those of IsActorNearThenOther.
+  const Vector3 from = pActor->Position();
   const auto search = [&](const auto& opponents, bool skipDissolving) {
     for (const Ref<GameActor> opponent : opponents) {
       if (!IsTargetable(opponent) || (skipDissolving && opponent->IsDissolveProcNow())) continue;
-      if (IsActorNearThenOther(pActor, distance, opponent, distance)) nearest = opponent;
+      if (!opponent->Object()->IsActiveInHierarchy()) continue;
+      const float to = (opponent->Position() - from).Magnitude();
+      if (to < distance) {
+        distance = to;
+        nearest = opponent;
+      }
     }
   };
   if (IsEnemySide(pActor)) {
