@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
@@ -7,6 +9,7 @@
 
 class Camera;
 class GameActor;
+class View;
 
 /// An arrow on the border of the screen. It hides by its colour and stays active.
 class UIElement_ActorIndicator : public Component {
@@ -47,8 +50,17 @@ class UIFeature_EnemyIndicator : public Qv::LocalBehaviour<UIFeature_EnemyIndica
     bool shown = false;
   };
 
+  /// What every arrow of a frame reads of the camera and the canvas, taken once.
+  struct Sight {
+    const View* view = nullptr;
+    /// From the screen's pixels to the viewport's 0 to 1.
+    Vector3 toViewport;
+    /// Taken once an arrow shows.
+    std::optional<float> canvasScale;
+  };
+
   bool AddArrow();
-  void SetIndicatorAndCheckVisible(Ref<Camera> camera, Ref<GameActor> actor, Arrow& arrow) const;
+  void SetIndicatorAndCheckVisible(Sight* sight, Ref<GameActor> actor, Arrow& arrow) const;
 
   /// Fills the screen; the arrows are anchored at its bottom left corner.
   Ref<RectTransform> _root;
