@@ -686,12 +686,36 @@ TEST_F(SceneDrawingTest, APictureThatGoesAsSoonAsItsFrameIsDrawnStillShowsInIt) 
   EXPECT_EQ(picture->GetPixel(52, 52), Color::Blue());
 }
 
-TEST_F(SceneDrawingTest, TheCanvasesDrawsCountWithTheFramesThatTheyAreDrawnIn) {
+/// Counts allocations by thread in `made` while it lives, as the driver does.
+class CountedAllocations {
+ public:
+  CountedAllocations(uint64_t (*count)(), void (*add)(uint64_t))
+      : _count(std::exchange(SecondContext::allocationCount, count)),
+        _add(std::exchange(SecondContext::countAllocations, add)) {}
+  ~CountedAllocations() {
+    SecondContext::allocationCount = _count;
+    SecondContext::countAllocations = _add;
+  }
+
+  static inline thread_local uint64_t made = 0;
+
+ private:
+  decltype(SecondContext::allocationCount) _count;
+  decltype(SecondContext::countAllocations) _add;
+};
+
+TEST_F(SceneDrawingTest, TheCanvasesDrawsAndAllocationsCountWithTheFramesThatTheyAreDrawnIn) {
+  // Each piece of work handed to the second context allocates once, on its thread.
+  const CountedAllocations counted{[] { return CountedAllocations::made++; },
+                                   [](uint64_t more) { CountedAllocations::made += more; }};
   Add("", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0"/>)");
   // As the benchmarks draw, without reading the frame back.
+  int allocations = 0;
   const auto drawCalls = [&] {
+    const uint64_t before = CountedAllocations::made;
     window.DrawFrame(kSide);
     window.EndFrame();
+    allocations = int(CountedAllocations::made - before);
     return window.Device().Traffic().drawCalls;
   };
   drawCalls();
@@ -701,9 +725,14 @@ TEST_F(SceneDrawingTest, TheCanvasesDrawsCountWithTheFramesThatTheyAreDrawnIn) {
       ->SetTexture(New<Texture>(1, 1));
   drawCalls();
   EXPECT_EQ(drawCalls(), world + 1);
+  const int apart = window.DrawsApart() ? 1 : 0;
+  EXPECT_EQ(allocations, apart);
   // Read back between two frames, as a screenshot is, once the first has been counted.
+  const uint64_t before = CountedAllocations::made;
   window.ReadFrame();
+  EXPECT_EQ(CountedAllocations::made, before);
   EXPECT_EQ(drawCalls(), world + 1);
+  EXPECT_EQ(allocations, apart);
 }
 
 // Where the driver lets a second context share the first one's objects, the frame's effects and canvases are drawn from
@@ -779,32 +808,30 @@ TEST_F(SceneDrawingTest, TheFramesAreTheSameWhetherTheirEffectsAndCanvasesAreDra
 // What the second context's work and the driver under it allocate counts for the thread that waits for it, so that a
 // frame's allocations are those of the frame that the two threads drew together.
 TEST_F(SceneDrawingTest, WhatTheSecondContextAllocatesCountsForTheThreadThatFinishesIt) {
-  static thread_local uint64_t made = 0;
-  struct Hooks {
-    decltype(SecondContext::allocationCount) count = std::exchange(SecondContext::allocationCount, [] { return made; });
-    decltype(SecondContext::countAllocations) add =
-        std::exchange(SecondContext::countAllocations, [](uint64_t more) { made += more; });
-    ~Hooks() {
-      SecondContext::allocationCount = count;
-      SecondContext::countAllocations = add;
-    }
-  } hooks;
+  const CountedAllocations counted{[] { return CountedAllocations::made; },
+                                   [](uint64_t more) { CountedAllocations::made += more; }};
   const std::unique_ptr<SecondContext> second = SecondContext::Start();
   if (!second) GTEST_SKIP() << "the driver shares no objects with a context on another thread";
-  made = 0;
+  CountedAllocations::made = 0;
   std::thread::id worker;
   second->Hand([&] {
-    made += 3;
+    CountedAllocations::made += 3;
     worker = std::this_thread::get_id();
   });
   second->Finish();
   EXPECT_NE(worker, std::this_thread::get_id());
-  EXPECT_EQ(made, 3u);
-  second->Hand([] { made += 2; });
+  EXPECT_EQ(CountedAllocations::made, 3u);
+  second->Hand([] { CountedAllocations::made += 2; });
   // Nothing counts twice, and nothing before the work is finished.
   second->Finish();
   second->Finish();
-  EXPECT_EQ(made, 5u);
+  EXPECT_EQ(CountedAllocations::made, 5u);
+  // Or for whoever counts them later.
+  uint64_t later = 0;
+  second->Hand([] { CountedAllocations::made += 4; });
+  second->Finish(&later);
+  EXPECT_EQ(CountedAllocations::made, 5u);
+  EXPECT_EQ(later, 4u);
 }
 
 TEST_F(SceneDrawingTest, ADisabledCameraRendersOnceIntoItsTarget) {

@@ -54,6 +54,7 @@ void FrameRenderer::Draw(int width, int height) {
   _device.BeginFrame(width, height, SceneRenderer::CoversFrame());
   _carriesTraffic = false;
   GlDevice::AddTraffic(std::exchange(_carriedTraffic, {}));
+  if (SecondContext::countAllocations) SecondContext::countAllocations(std::exchange(_carriedAllocations, 0));
   // The canvases' triangles are gathered while the driver rasterises the world.
   _sceneRenderer.DrawCameras([this] {
     _drawList.Begin(Screen::Size());
@@ -136,14 +137,15 @@ void FrameRenderer::HandApart(RenderTarget& target) {
 
 void FrameRenderer::FinishCanvases() {
   if (!_canvasContext || !_canvasContext->IsBusy()) return;
+  const bool carried = std::exchange(_carriesTraffic, false);
   std::exception_ptr failure;
   try {
-    _canvasContext->Finish();
+    _canvasContext->Finish(carried ? &_carriedAllocations : nullptr);
   } catch (...) {
     failure = std::current_exception();
   }
   GlDevice::KeepTextureNames(false);
-  if (std::exchange(_carriesTraffic, false)) {
+  if (carried) {
     _carriedTraffic += _canvasTraffic;
   } else {
     GlDevice::AddTraffic(_canvasTraffic);

@@ -70,9 +70,10 @@ class FrameRenderer {
   } _canvasTarget{};
   /// What the second context was sent for the canvases last handed over, which the frame that waits for them counts.
   DeviceTraffic _canvasTraffic;
-  /// What the second context drew for a frame that had ended before anything waited for it, which the next one counts
-  /// as it begins, since the one that ended was counted already.
+  /// What the second context drew and allocated for a frame that had ended before anything waited for it, which the
+  /// next one counts as it begins, since the one that ended was counted already.
   DeviceTraffic _carriedTraffic;
+  uint64_t _carriedAllocations = 0;
   bool _carriesTraffic = false;
   /// The second context's own.
   DrawListRenderer::VertexArrays _canvasLayouts;

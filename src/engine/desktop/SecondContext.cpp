@@ -90,7 +90,7 @@ void SecondContext::Hand(std::function<void()> work) {
   _changed.notify_all();
 }
 
-void SecondContext::Finish() {
+void SecondContext::Finish(uint64_t* counted) {
   if (!_handed) return;
   _handed = false;
   void* drawn = nullptr;
@@ -103,7 +103,11 @@ void SecondContext::Finish() {
     failure = std::exchange(_failure, nullptr);
     allocations = std::exchange(_allocations, 0);
   }
-  if (countAllocations) countAllocations(allocations);
+  if (counted) {
+    *counted += allocations;
+  } else if (countAllocations) {
+    countAllocations(allocations);
+  }
   if (drawn) {
     glClientWaitSync(static_cast<GLsync>(drawn), 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(static_cast<GLsync>(drawn));

@@ -24,8 +24,9 @@ class SecondContext {
   /// once. Any work handed over before is finished first.
   void Hand(std::function<void()> work);
   /// Waits until the work handed over has run and the driver has done what it drew, then throws what the work threw.
-  /// Returns at once when there is none.
-  void Finish();
+  /// Returns at once when there is none. What the work allocated counts for this thread, or is added to `allocations`
+  /// for whoever counts it later.
+  void Finish(uint64_t* allocations = nullptr);
   bool IsBusy() const { return _handed; }
   /// Whether this context has the surface, which only the work draws onto and shows.
   bool Shows() const;
