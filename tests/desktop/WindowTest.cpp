@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <set>
 
 #include "app/GameSession.h"
 #include "base/Files.h"
@@ -14,6 +15,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffects.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/shell/QvFramework.h"
+#include "framework/presentation/effects/QvRadialBlur.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "support/engine/WorldTest.h"
 #include "tools/drive/UiProbe.h"
@@ -98,7 +102,9 @@ class WindowTest : public WorldTest {
 
  private:
   const std::string _displayFile = SaveFolder::Path() / "display";
-  Process _server{Format("Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp >'{0}' 2>/dev/null", _displayFile)};
+  // Without -noreset the server starts afresh as its last client goes, and turns away a window opened meanwhile.
+  Process _server{
+      Format("Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp -noreset >'{0}' 2>/dev/null", _displayFile)};
 
  protected:
   std::optional<Window> window;
@@ -164,29 +170,77 @@ TEST_F(WindowTest, AFieldTakesTypingEditingKeysAndTheClipboard) {
   EXPECT_TRUE(RunUntil([&] { return field->GetText() == "Noa파수꾼"; })) << field->GetText();
 }
 
-// Where a second context finishes the frames and shows them while this thread begins the next, the window must still
-// show each frame whole, as the game drew it.
-TEST_F(WindowTest, TheWindowShowsEachFrameAsItWasDrawn) {
-  Open(450, 800);
-  Spawn(R"(<Template position="0 0 -10"><Camera postProcessing="true"/></Template>)");
-  Spawn(R"(<Template><PostVolume depthOfField="true" focusDistance="5" focusRange="1" vignette=".4"/></Template>)");
-  Spawn(R"(<Template position="1 0 4"><MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Template>)");
-  Spawn(
+/// A world under each effect that the frame's post pass draws, with the canvases over it, one frame after another.
+class EffectsTest : public WindowTest {
+ protected:
+  struct Frame {
+    const char* name;
+    bool depthOfField;
+    float motionBlur, radius, lensDistortion;
+    Color color;
+  };
+  static constexpr Frame kFrames[] = {
+      {"grading alone", false, 0, 0, 0, Color::Red()},
+      {"the blur out of focus", true, 0, 0, 0, Color::Green()},
+      {"with the camera's smear and the radial blur", true, 1, 1, 0, Color::Blue()},
+      {"the smear alone", false, 1, 0, 0, Color::Red()},
+      {"under the lens, with the blur", true, 0, 0, 0.3f, Color::Green()},
+      {"the radial blur alone", false, 0, 1, 0, Color::Blue()},
+  };
+
+  void Open() {
+    WindowTest::Open(450, 800);
+    // A second window of the test's starts where the first left off.
+    camera->Object()->SetPosition({0, 0, -10});
+    FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
+  }
+
+  /// Shows each frame of the table, the camera moving between them, checks that the window showed it as it was drawn,
+  /// and gives its pixels.
+  std::vector<std::vector<uint8_t>> ShowFrames() {
+    std::vector<std::vector<uint8_t>> drawn;
+    for (int index = 0; const Frame& frame : kFrames) {
+      SCOPED_TRACE(frame.name);
+      volume->depthOfField = frame.depthOfField;
+      volume->motionBlur = frame.motionBlur;
+      volume->lensDistortion = frame.lensDistortion;
+      volume->chromaticAberration = frame.lensDistortion;
+      radial->SetBlurRadius(frame.radius);
+      image->SetColor(frame.color);
+      camera->Object()->SetPosition({0.3f * float(++index % 2), 0.2f * float(index % 3), -10});
+      FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
+      // Reading the frame waits until it is shown.
+      const Ptr<Texture> picture = window->ReadFrame();
+      drawn.emplace_back(picture->Pixels().begin(), picture->Pixels().end());
+      EXPECT_EQ(DifferingFromShown(*picture), 0);
+    }
+    return drawn;
+  }
+
+  Ref<Camera> camera =
+      Spawn(R"(<Template position="0 0 -10"><Camera postProcessing="true"/></Template>)")->GetComponent<Camera>();
+  Ref<PostVolume> volume =
+      Spawn(R"(<Template><PostVolume focusDistance="5" focusRange="1" vignette=".4" contrast="20"/></Template>)")
+          ->GetComponent<PostVolume>();
+  Ref<Qv::QvRadialBlur> radial = camera->Object()->AddComponent<Qv::QvRadialBlur>();
+  Ref<SceneObject> near =
+      Spawn(R"(<Template position="1 0 4"><MeshRenderer mesh="Box" material="Unlit _Color=#c96"/></Template>)");
+  Ref<SceneObject> far = Spawn(
       R"(<Template position="-2 1 30" scale="6"><MeshRenderer mesh="Ball" material="Unlit _Color=#39f"/></Template>)");
-  const Ref<Image> image =
-      Spawn(R"(<Template><Canvas><Image name="It" size="300 200" pos="200 300"/></Canvas></Template>)")
-          ->FindDescendant("It")
-          ->GetComponent<Image>();
-  const std::string shot = SaveFolder::Path() / "shown.rgb";
-  for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
-    image->SetColor(color);
-    for (int frame = 0; frame < 3; ++frame) FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
-    // Reading the frame waits until it is shown.
-    const Ptr<Texture> drawn = window->ReadFrame();
-    ASSERT_EQ(Process(Format("import -window root -crop 450x800+0+0 -depth 8 rgb:'{0}'", shot)).Wait(), 0);
+  Ref<SceneObject> haze = Spawn(
+      R"(<Template position="-1 -2 3"><MeshRenderer mesh="Quad" material="Distortion _DistortionStrength=2"/></Template>)");
+  Ref<Image> image = Spawn(R"(<Template><Canvas><Image name="It" size="300 200" pos="200 300"/></Canvas></Template>)")
+                         ->FindDescendant("It")
+                         ->GetComponent<Image>();
+
+ private:
+  /// The pixels of the window that differ from the picture.
+  int DifferingFromShown(Texture& picture) {
+    const std::string shot = SaveFolder::Path() / "shown.rgb";
+    if (Process(Format("import -window root -crop 450x800+0+0 -depth 8 rgb:'{0}'", shot)).Wait() != 0) return -1;
     const std::string shown = Files::ReadText(shot).value_or("");
-    ASSERT_EQ(shown.size(), size_t(450 * 800 * 3));
-    const std::span<const uint8_t> pixels = drawn->Pixels();
+    if (shown.size() != size_t(450 * 800 * 3)) return -1;
+    const std::span<const uint8_t> pixels = picture.Pixels();
     int differing = 0;
     // The window's rows go down the screen, and the frame's up.
     for (size_t y = 0; y < 800; ++y) {
@@ -195,12 +249,57 @@ TEST_F(WindowTest, TheWindowShowsEachFrameAsItWasDrawn) {
         differing += !std::equal(pixel, pixel + 3, &pixels[(y * 450 + x) * 4]);
       }
     }
-    EXPECT_EQ(differing, 0) << "in the frame with the image in " << color.r << ' ' << color.g << ' ' << color.b;
+    return differing;
   }
+};
+
+/// How the window reaches the display.
+enum class Way { Egl, WithoutEgl };
+
+std::string NameOf(const testing::TestParamInfo<Way>& way) { return way.param == Way::Egl ? "Egl" : "WithoutEgl"; }
+
+/// On a display that has EGL, or one that has none, where the window opens through GLX and draws on one thread.
+template <class Test>
+class ByWay : public Test, public testing::WithParamInterface<Way> {
+ protected:
+  void SetUp() override {
+    // The graphics library then finds no driver for EGL.
+    if (GetParam() == Way::WithoutEgl) setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", true);
+    Test::SetUp();
+  }
+};
+using WindowWayTest = ByWay<EffectsTest>;
+using GalleryWayTest = ByWay<WindowTest>;
+
+// Where a second context finishes the frames and shows them while this thread begins the next, the window must still
+// show each frame whole, as the game drew it; and on a display without EGL, the window opens through GLX and shows the
+// frames that this thread draws alone.
+TEST_P(WindowWayTest, TheWindowShowsEachFrameAsItWasDrawn) {
+  Open();
+  EXPECT_EQ(window->DrawsApart(), GetParam() == Way::Egl);
+  const std::vector<std::vector<uint8_t>> frames = ShowFrames();
+  EXPECT_EQ(std::set(frames.begin(), frames.end()).size(), frames.size()) << "each frame differs from the others";
 }
 
-TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheBackKey) {
+INSTANTIATE_TEST_SUITE_P(Displays, WindowWayTest, testing::Values(Way::Egl, Way::WithoutEgl), NameOf);
+
+// A window through GLX draws everything on this thread, which must come to the same pixels as two threads do.
+TEST_F(EffectsTest, EveryEffectLooksTheSameDrawnOnOneThreadAsOnTwo) {
+  Open();
+  ASSERT_TRUE(window->DrawsApart());
+  const std::vector<std::vector<uint8_t>> apart = ShowFrames();
+  window.reset();
+  setenv("SDL_VIDEO_X11_FORCE_EGL", "0", true);
+  Open();
+  ASSERT_FALSE(window->DrawsApart());
+  const std::vector<std::vector<uint8_t>> together = ShowFrames();
+  ASSERT_EQ(apart.size(), together.size());
+  for (size_t index = 0; index < apart.size(); ++index) EXPECT_TRUE(apart[index] == together[index]) << index;
+}
+
+TEST_P(GalleryWayTest, TheGalleryAnswersTheMouseAndTheBackKey) {
   Open(450, 800);
+  EXPECT_EQ(window->DrawsApart(), GetParam() == Way::Egl);
   GameSession session;
   session.StartFrom("Gallery");
   const auto click = [&](const char* name) {
@@ -221,6 +320,8 @@ TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheBackKey) {
   Do("key --window 0 Escape");
   EXPECT_TRUE(RunUntil([] { return !Scene::FindObject("Accept"); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, GalleryWayTest, testing::Values(Way::Egl, Way::WithoutEgl), NameOf);
 
 TEST_F(WindowTest, TheProgramOpensAWindowAndEndsCleanlyWhenAsked) {
   const std::filesystem::path saves = SaveFolder::Path() / "saves";

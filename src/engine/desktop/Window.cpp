@@ -17,7 +17,8 @@ constexpr int kMinHeight = 480, kMaxHeight = 1920;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
-void StartVideo(Window::Kind kind) {
+/// With `egl`, a window on X11 draws through EGL, whose contexts can share their objects with one on another thread.
+void StartVideo(Window::Kind kind, bool egl = true) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -32,7 +33,7 @@ void StartVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11" : "wayland");
     // Only a context made through EGL shares its objects with one on another thread, which then finishes and shows
     // each frame while this one begins the next.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open the game on");
 
@@ -61,11 +62,14 @@ Window::Window(const std::string& title, Kind kind) {
     if (_window) _context = SDL_GL_CreateContext(_window);
   };
   open();
-  if (!_context && kind == Kind::Visible && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    // A display without EGL still draws through GLX, only without a second context.
-    if (_window) SDL_DestroyWindow(_window);
-    SDL_GL_UnloadLibrary();
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!_context && driver && driver == std::string_view("x11") &&
+      SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    // A display without EGL still draws through GLX, only without a second context. SDL keeps to EGL once it has
+    // chosen it for a window, until its video starts again.
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StartVideo(kind, false);
     open();
   }
   if (!_window) Fail("the window cannot be opened");
