@@ -146,16 +146,20 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   const NavAgent& agent = *walker.agent;
   static std::vector<Neighbour> neighbours;
   neighbours.clear();
+  // Agents that were spawned on one spot fan out, each its own way, worked out once for all that stand on its spot.
+  std::optional<Vector3> fanning;
+  const auto fan = [&] {
+    const float place = static_cast<float>(&walker - crowd.data());
+    if (!fanning) fanning = Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward();
+    return *fanning;
+  };
   for (const uint32_t index : nearby) {
     const Walker& other = crowd[index];
     if (other.priority > walker.priority) continue;
     const Vector3 toOther = (other.position - walker.position).WithY(0);
     const float contact = walker.radius + other.radius;
     const float distance = toOther.Magnitude();
-    // Agents that were spawned on one spot fan out, each its own way.
-    const float place = static_cast<float>(&walker - crowd.data());
-    const Vector3 toward = toOther.IsNearZero() ? Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward()
-                                                : (distance > 1e-5f ? toOther / distance : Vector3{});
+    const Vector3 toward = toOther.IsNearZero() ? fan() : (distance > 1e-5f ? toOther / distance : Vector3{});
     neighbours.push_back({&other, toward, distance - contact});
   }
 
