@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/desktop/GlDevice.h"
+#include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
 
 namespace {
@@ -84,6 +85,52 @@ TEST_F(GlProgramTest, KeepsItsValuesAndCountsOnlyRealChangesOfProgram) {
   EXPECT_EQ(sent, 0);
   EXPECT_EQ(window.Device().Traffic().programChanges, changes + 2);
   EXPECT_NEAR(Drawn().g, 0.4f, 0.01f);
+}
+
+// Both contexts draw with the effects' programs while these are prepared, and with the canvases' as the frames go from
+// one thread to two. The driver draws in each context with a copy of the program's values that it takes again only on
+// a change, so a value that the other context sent last must still reach this one's copy.
+TEST_F(GlProgramTest, EachContextDrawsWithTheValuesThatItGaveTheProgram) {
+  const std::unique_ptr<SecondContext> second = SecondContext::Start();
+  if (!second) GTEST_SKIP() << "the driver shares no objects with a context on another thread";
+  RenderTarget target(kSide, kSide, false);
+  const unsigned name = window.Device().Send(&target);
+  const auto parts = [](Color color) { return std::array<float, 12>{color.r, color.g, color.b, 1}; };
+  const auto drawnApart = [&](Color color) {
+    second->Hand([&] {
+      GLuint frameBuffer = 0;
+      glGenFramebuffers(1, &frameBuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+      glViewport(0, 0, kSide, kSide);
+      program.Use();
+      program.Set(this->parts, GlProgram::UniformType::Vector4, parts(color));
+      glDisable(GL_BLEND);
+      glBindVertexArray(0);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteFramebuffers(1, &frameBuffer);
+    });
+    second->Finish();
+    return window.Device().ReadBack(target)->GetPixel(kSide / 2, kSide / 2);
+  };
+  const auto drawnHere = [&](Color color) {
+    program.Use();
+    program.Set(this->parts, GlProgram::UniformType::Vector4, parts(color));
+    return Drawn();
+  };
+  const Color red{0.6f, 0, 0}, green{0, 0.6f, 0}, blue{0, 0, 0.6f};
+  // One draw after another, each with the program alone, as the last one that its context drew with.
+  const std::pair<bool, Color> draws[] = {{false, red}, {true, green}, {false, green}, {true, green}, {false, blue},
+                                          {true, red},  {false, red},  {true, blue},   {true, blue},  {false, blue}};
+  for (size_t index = 0; index < std::size(draws); ++index) {
+    const auto& [apart, color] = draws[index];
+    SCOPED_TRACE(index);
+    const Color drawn = apart ? drawnApart(color) : drawnHere(color);
+    EXPECT_NEAR(drawn.r, color.r, 0.01f);
+    EXPECT_NEAR(drawn.g, color.g, 0.01f);
+    EXPECT_NEAR(drawn.b, color.b, 0.01f);
+  }
 }
 
 }  // namespace

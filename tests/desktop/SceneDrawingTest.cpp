@@ -805,6 +805,29 @@ TEST_F(SceneDrawingTest, TheFramesAreTheSameWhetherTheirEffectsAndCanvasesAreDra
   EXPECT_EQ(std::set(each.begin(), each.end()).size(), each.size());
 }
 
+// The canvases' programs go from one context to the other with the frames: each must draw with what it was given, even
+// as the one that drew last before is given again what the other was given meanwhile.
+TEST_F(SceneDrawingTest, TheCanvasesAreTheSameAfterTheFramesGoFromOneThreadToTwoAndBack) {
+  if (!window.DrawsApart()) GTEST_SKIP() << "the driver shares no objects with a context on another thread";
+  camera->SetEnabled(false);
+  Spawn(R"(<Template><Canvas><Image size="300 300" pos="150 150" color="#f00"/></Canvas></Template>)");
+  // Each size its own screen, which the canvases' programs are given.
+  const auto frame = [&](int side) {
+    Screen::SetDisplaySize(side, side);
+    window.DrawFrame(side);
+    const Ptr<Texture> drawn = window.ReadFrame();
+    return std::vector(drawn->Pixels().begin(), drawn->Pixels().end());
+  };
+  frame(64);
+  window.DrawApart(false);
+  const std::vector<uint8_t> alone = frame(80);
+  window.DrawApart(true);
+  EXPECT_TRUE(frame(80) == alone);
+  frame(64);
+  window.DrawApart(false);
+  EXPECT_TRUE(frame(80) == alone);
+}
+
 // What the second context's work and the driver under it allocate counts for the thread that waits for it, so that a
 // frame's allocations are those of the frame that the two threads drew together.
 TEST_F(SceneDrawingTest, WhatTheSecondContextAllocatesCountsForTheThreadThatFinishesIt) {

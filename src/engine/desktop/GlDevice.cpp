@@ -15,6 +15,8 @@ bool contextAlive = false;
 int contextCount = 0;
 /// The program in use, which the thread's context keeps until another is.
 thread_local GLuint programInUse = 0;
+/// Its address tells the contexts apart, one to a thread.
+thread_local const char thisContext = 0;
 /// The names of textures gone while another context may still read them.
 bool keepTextureNames = false;
 std::vector<GLuint> keptTextureNames;
@@ -204,37 +206,60 @@ GlProgram::~GlProgram() {
 }
 
 void GlProgram::Use() const {
-  if (programInUse == _id) return;
-  glUseProgram(programInUse = _id);
-  GlDevice::traffic.programChanges++;
+  if (programInUse != _id) {
+    glUseProgram(programInUse = _id);
+    GlDevice::traffic.programChanges++;
+  }
+  if (_sender && _sender != &thisContext) TakeOver();
+}
+
+void GlProgram::TakeOver() const {
+  _sender = &thisContext;
+  for (const auto& [location, held] : _values) {
+    std::vector<std::byte> other = held.bytes;
+    // The lowest bit of a texture unit, the sign of a float: either stays a value that the location may hold.
+    other[held.type ? sizeof(float) - 1 : 0] ^= std::byte(held.type ? 0x80 : 1);
+    Send(location, held.type, other);
+    Send(location, held.type, held.bytes);
+    GlDevice::traffic.uniformUploads += 2;
+    GlDevice::CountUpload(2 * held.bytes.size());
+  }
 }
 
 int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
 
-bool GlProgram::Changes(int location, std::span<const std::byte> values) {
-  std::vector<std::byte>& known = _values[location];
-  if (known.size() >= values.size() && std::equal(values.begin(), values.end(), known.begin())) return false;
-  if (known.size() < values.size()) known.resize(values.size());
-  std::ranges::copy(values, known.begin());
+bool GlProgram::Changes(int location, Type type, std::span<const std::byte> values) {
+  Held& known = _values[location];
+  if (known.bytes.size() >= values.size() && std::equal(values.begin(), values.end(), known.bytes.begin()))
+    return false;
+  if (known.bytes.size() < values.size()) known.bytes.resize(values.size());
+  std::ranges::copy(values, known.bytes.begin());
+  known.type = type;
+  _sender = &thisContext;
   GlDevice::traffic.uniformUploads++;
   GlDevice::CountUpload(values.size());
   return true;
 }
 
+void GlProgram::Send(int location, Type type, std::span<const std::byte> values) {
+  const auto count = [&](size_t each) { return GLsizei(values.size() / (each * sizeof(float))); };
+  if (!type) return glUniform1iv(location, count(1), reinterpret_cast<const GLint*>(values.data()));
+  const auto* data = reinterpret_cast<const GLfloat*>(values.data());
+  switch (*type) {
+    case UniformType::Vector2: return glUniform2fv(location, count(2), data);
+    case UniformType::Vector3: return glUniform3fv(location, count(3), data);
+    case UniformType::Vector4: return glUniform4fv(location, count(4), data);
+    case UniformType::Matrix4: return glUniformMatrix4fv(location, count(16), GL_FALSE, data);
+  }
+}
+
 void GlProgram::Set(int location, std::span<const int> values) {
-  if (location < 0 || !Changes(location, std::as_bytes(values))) return;
-  glUniform1iv(location, GLsizei(values.size()), values.data());
+  if (location >= 0 && Changes(location, std::nullopt, std::as_bytes(values)))
+    Send(location, std::nullopt, std::as_bytes(values));
 }
 
 void GlProgram::Set(int location, UniformType type, std::span<const float> values) {
-  if (location < 0 || !Changes(location, std::as_bytes(values))) return;
-  const float* data = values.data();
-  switch (type) {
-    case UniformType::Vector2: return glUniform2fv(location, GLsizei(values.size() / 2), data);
-    case UniformType::Vector3: return glUniform3fv(location, GLsizei(values.size() / 3), data);
-    case UniformType::Vector4: return glUniform4fv(location, GLsizei(values.size() / 4), data);
-    case UniformType::Matrix4: return glUniformMatrix4fv(location, GLsizei(values.size() / 16), GL_FALSE, data);
-  }
+  if (location >= 0 && Changes(location, type, std::as_bytes(values))) Send(location, type, std::as_bytes(values));
 }
 
 GlDevice::GlDevice() {

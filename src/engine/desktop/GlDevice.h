@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,10 @@ struct DeviceObjects {
 
 /// A linked shader program. Sources are GLSL ES 3.00 without the version and precision lines.
 /// It remembers the values of its uniforms, which stay with it while other programs are in use, and sends only those
-/// that change: most draws share the view, the fog and the light with the draw before.
+/// that change: most draws share the view, the fog and the light with the draw before. The values are the program's,
+/// whichever context sent them, but the driver draws in each context with a copy of its own, which it takes again only
+/// as that context sends a value that differs from the program's or draws with it after another program: a context
+/// that uses the program after another one sent it values sends all of them again.
 class GlProgram {
  public:
   enum class UniformType { Vector2, Vector3, Vector4, Matrix4 };
@@ -43,7 +47,7 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  /// Does nothing when it is in use already.
+  /// Does nothing when it is in use already, and its values are those that this context sent.
   void Use() const;
   /// Look a location up once and keep it.
   int Uniform(const char* name) const;
@@ -53,13 +57,26 @@ class GlProgram {
   void Set(int location, UniformType type, std::span<const float> values);
 
  private:
+  /// Of a location: none for integers.
+  using Type = std::optional<UniformType>;
+
   /// True when the values differ from what the location was last given, which they then replace.
-  bool Changes(int location, std::span<const std::byte> values);
+  bool Changes(int location, Type type, std::span<const std::byte> values);
+  static void Send(int location, Type type, std::span<const std::byte> values);
+  /// Has the driver take this context's copy of the values again, from every value sent once more after one that
+  /// differs, since it passes over a value that the program holds already.
+  void TakeOver() const;
 
   unsigned _id;
   int _context;
-  /// By location, the leading bytes of what it holds.
-  std::unordered_map<int, std::vector<std::byte>> _values;
+  struct Held {
+    Type type;
+    /// The leading bytes of what the location holds.
+    std::vector<std::byte> bytes;
+  };
+  std::unordered_map<int, Held> _values;
+  /// The context that sent a value last, none before any did.
+  mutable const void* _sender = nullptr;
 };
 
 /// The OpenGL ES 3 context's textures and targets. On the device every colour is multiplied by its alpha.
