@@ -221,7 +221,8 @@ bool GameActor::KeepsDistance(float distance) {
 }
 
 void GameActor::ShowMovement(bool isMoving, float delta) {
-  const bool canRun = _navAgent && _navAgent->speed > 0 && !IsDazed() && !IsActionNow(true);
+  // An actor that moves in this frame was found not to act, and has cast nothing since.
+  const bool canRun = _navAgent && _navAgent->speed > 0 && !IsDazed() && (isMoving || !IsActionNow(true));
   const float blend = canRun ? Math::Clamp01(_animState_SpeedRatio + (isMoving ? delta : -delta) * kBlendSpeed) : 0;
   _animState_SpeedRatio = blend * GetMoveAnimSpeedRatio();
   SetAnimState(ANIMSTATE_SPEED, _animState_SpeedRatio, false);

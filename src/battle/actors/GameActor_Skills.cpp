@@ -384,8 +384,13 @@ float GameActor::DistanceToLanding(Ref<GameActor> target) const {
 }
 
 bool GameActor::CheckDefaultAttackCastable(Ref<GameActor> pTarget, float fDistance) {
-  if (!CanSkillCast() || IsActionNow(true) || _skills_DefAtk.empty()) return false;
-  if (!GetSkillInfo(eSkillType::ATTACK, _currentDefAtkIndex)) _currentDefAtkIndex = 0;
+  if (!CanSkillCast() || _skills_DefAtk.empty()) return false;
+  // An attack out of reach needs no look at the animator, which every enemy that closes in would take in every frame.
+  const bool isKnown = _currentDefAtkIndex >= 0 && _currentDefAtkIndex < std::ssize(_skills_DefAtk) &&
+                       _skills_DefAtk[_currentDefAtkIndex];
+  if (isKnown && !IsInReach(*_skills_DefAtk[_currentDefAtkIndex]->tableData, fDistance)) return false;
+  if (IsActionNow(true)) return false;
+  if (!isKnown) _currentDefAtkIndex = 0;
   return IsInReach(*_skills_DefAtk[_currentDefAtkIndex]->tableData, fDistance);
 }
 
