@@ -49,6 +49,13 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::Attach() {
+  // An actor asks several times a frame, and nearly always finds its object where the agent left it, on the ground as
+  // it was.
+  if (_mesh == Navigation::Mesh() && (!_path || (Object()->PoseVersion() == _poseSeen && !_path->IsStale()))) return;
+  Reattach();
+}
+
+void NavAgent::Reattach() {
   const bool levelChanged = _mesh != Navigation::Mesh();
   if (levelChanged) {
     _mesh = Navigation::Mesh();
@@ -61,8 +68,6 @@ void NavAgent::Attach() {
     }
   }
   if (!_path) return;
-  // An actor asks several times a frame, and nearly always finds its object where the agent left it, on the ground as
-  // it was.
   SceneObject& object = *Object();
   if (!levelChanged && object.PoseVersion() == _poseSeen && !_path->IsStale()) return;
   const Vector3 position = object.Position();

@@ -48,6 +48,8 @@ class NavAgent : public Component {
   struct Walker;
 
   void Attach();
+  /// What `Attach` does once the ground, the object or the agent's place on it has changed.
+  void Reattach();
   void PlaceObject();
   /// The same, where the object is known to stand at `position`.
   void PlaceObject(SceneObject& object, Vector3 position);

@@ -92,7 +92,7 @@ class NavPath {
   /// Catches up with changes of the ground.
   void Revalidate();
   /// Whether the ground has changed under it since it last caught up.
-  bool IsStale() const;
+  bool IsStale() const { return _placed && _revision != _mesh->_revision; }
   Vector3 Position() const;
   /// Moves along the ground, sliding along edges.
   void Slide(Vector3 displacement);

@@ -42,8 +42,6 @@ bool NavPath::Place(Vector3 position, float reach) {
   return true;
 }
 
-bool NavPath::IsStale() const { return _placed && _revision != _mesh->_revision; }
-
 void NavPath::Revalidate() {
   if (IsStale()) Place(Position(), kPushOutReach);
 }

@@ -17,6 +17,7 @@ constexpr float kRecarveDistance = 0.1f;
 constexpr float kRecarveDegrees = 1;
 
 std::vector<Ptr<NavMesh>> meshes;
+const Ptr<NavMesh> none;
 RunningSet<NavObstacle> obstacles;
 
 const FrameSystem navigation(FramePhase::Navigation, [] {
@@ -32,10 +33,7 @@ bool IsAlike(const NavMesh::Box& a, const NavMesh::Box& b) {
 
 }  // namespace
 
-const Ptr<NavMesh>& Navigation::Mesh() {
-  static const Ptr<NavMesh> none;
-  return meshes.empty() ? none : meshes.back();
-}
+const Ptr<NavMesh>& Navigation::Mesh() { return meshes.empty() ? none : meshes.back(); }
 
 std::optional<NavHit> Navigation::SamplePosition(Vector3 position, float maxDistance) {
   return Mesh() ? Mesh()->SamplePosition(position, maxDistance) : std::nullopt;
