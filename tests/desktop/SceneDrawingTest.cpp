@@ -733,6 +733,8 @@ TEST_F(SceneDrawingTest, TheCanvasesDrawsAndAllocationsCountWithTheFramesThatThe
   EXPECT_EQ(CountedAllocations::made, before);
   EXPECT_EQ(drawCalls(), world + 1);
   EXPECT_EQ(allocations, apart);
+  // The second context's thread is done counting before the counters go back.
+  window.ReadFrame();
 }
 
 // Where the driver lets a second context share the first one's objects, the frame's effects and canvases are drawn from

@@ -35,6 +35,7 @@ class SecondContext {
 
   /// Where a program counts the allocations of each thread: how many the calling thread has made, and more to count
   /// for it. What the work and the driver allocate on the other thread is counted for the thread that finishes it.
+  /// The other thread calls them as it works: they change only while no work is handed over.
   static inline uint64_t (*allocationCount)() = nullptr;
   static inline void (*countAllocations)(uint64_t more) = nullptr;
 
