@@ -4,6 +4,7 @@
 
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeGap.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
@@ -68,12 +69,17 @@ struct CollisionWorld::Proxy {
   Ref<RigidBody> body;
   /// The arrangement of bodies that `body` was found in.
   uint32_t bodiesSeen = 0;
+  /// The body as it was when the proxy last followed its object, which holds until the contacts are reported, and
+  /// whether solids push it.
+  RigidBody* bodyNow = nullptr;
+  bool yields = false;
   uint32_t serial = 0;
   /// The object's pose and scale, and the collider's centre, as they were when the proxy last followed them.
   std::optional<uint32_t> poseSeen;
   Vector3 scaleSeen, centerSeen;
   Collider::Volume volume;
   std::unique_ptr<btCollisionShape> shape;
+  ShapeCore core;
   btCollisionObject object;
 
   /// False when nothing has changed.
@@ -85,6 +91,8 @@ struct CollisionWorld::Proxy {
       body = owner.GetComponentInParent<RigidBody>();
       bodiesSeen = bodyArrangement;
     }
+    bodyNow = body.Get();
+    yields = bodyNow && bodyNow->IsFree();
     // A collider whose object has not moved since it last looked keeps the pose it took then, which spares reading the
     // object's matrix and its parents.
     const uint32_t poseVersion = owner.PoseVersion();
@@ -98,6 +106,7 @@ struct CollisionWorld::Proxy {
     if (reshaped) {
       volume = wanted;
       shape = MakeShape(volume);
+      core = ShapeCore::Of(*shape);
       object.setCollisionShape(shape.get());
       // An algorithm is made for the shapes of its pair.
       if (object.getBroadphaseHandle())
@@ -212,22 +221,40 @@ void CollisionWorld::Step() {
 }
 
 void CollisionWorld::TestPair(Proxy& first, Proxy& second, btCollisionAlgorithm*& algorithm) {
-  if (first.body.Get() == second.body.Get()) return;
+  if (first.bodyNow == second.bodyNow) return;
   const bool solid = !first.collider->isTrigger && !second.collider->isTrigger;
   // Most trigger contacts are figures deep inside a region, for which a penetration search would be wasted.
+  if (!solid && (first.IsBoxAround(second) || second.IsBoxAround(first))) return Touch(first, second, solid);
+  const float reach = solid ? kRestingGap : 0;
+  const bool firstYields = solid && first.yields, secondYields = solid && second.yields;
+  // Unless a body gives way, a contact needs to know only whether the two touch, which their gap tells without the
+  // general search while it lies clear of the limit.
+  if (!firstYields && !secondYields) {
+    const std::optional<float> gap =
+        ShapeGap(first.core, first.object.getWorldTransform(), second.core, second.object.getWorldTransform());
+    const float tolerance = gap ? ShapeGapTolerance(first.core, second.core) : 0;
+    if (gap && *gap > reach + tolerance) return;
+    if (gap && *gap <= reach - tolerance) return Touch(first, second, solid);
+  }
+
   const btCollisionObjectWrapper a(nullptr, first.object.getCollisionShape(), &first.object,
                                    first.object.getWorldTransform(), -1, -1);
   const btCollisionObjectWrapper b(nullptr, second.object.getCollisionShape(), &second.object,
                                    second.object.getWorldTransform(), -1, -1);
   DeepestPoint point(a, b);
-  if (solid || !(first.IsBoxAround(second) || second.IsBoxAround(first))) {
-    // The broad phase keeps a pair while the two stay near, and frees its algorithm with it; the algorithm is made for
-    // the two in the order of their serials, which a pair keeps for its life.
-    if (!algorithm) algorithm = _bullet->dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-    if (algorithm) algorithm->processCollision(&a, &b, _bullet->world.getDispatchInfo(), &point);
-    if (point.gap > (solid ? kRestingGap : 0)) return;
-  }
+  // The broad phase keeps a pair while the two stay near, and frees its algorithm with it; the algorithm is made for
+  // the two in the order of their serials, which a pair keeps for its life.
+  if (!algorithm) algorithm = _bullet->dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  if (algorithm) algorithm->processCollision(&a, &b, _bullet->world.getDispatchInfo(), &point);
+  if (point.gap > reach) return;
 
+  Touch(first, second, solid);
+  const float depth = std::max(-point.gap, 0.0f) / (firstYields && secondYields ? 2 : 1);
+  if (firstYields) first.bodyNow->PushOut(point.normal, depth);
+  if (secondYields) second.bodyNow->PushOut(-point.normal, depth);
+}
+
+void CollisionWorld::Touch(const Proxy& first, const Proxy& second, bool solid) {
   const uint64_t order = uint64_t{first.serial} << 32 | second.serial;
   if (!solid) {
     return _bullet->contacts.Touch(order, first.collider, second.collider, &ContactListener::OnTriggerEnter,
@@ -235,11 +262,6 @@ void CollisionWorld::TestPair(Proxy& first, Proxy& second, btCollisionAlgorithm*
   }
   _bullet->contacts.Touch(order, first.collider, second.collider, &ContactListener::OnCollisionEnter,
                           &ContactListener::OnCollisionExit);
-  const bool firstYields = first.body && first.body->IsFree();
-  const bool secondYields = second.body && second.body->IsFree();
-  const float depth = std::max(-point.gap, 0.0f) / (firstYields && secondYields ? 2 : 1);
-  if (firstYields) first.body->PushOut(point.normal, depth);
-  if (secondYields) second.body->PushOut(-point.normal, depth);
 }
 
 std::vector<RaycastHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {

@@ -31,6 +31,7 @@ class CollisionWorld {
   CollisionWorld();
   void FollowObjects();
   void TestPair(Proxy& first, Proxy& second, btCollisionAlgorithm*& algorithm);
+  void Touch(const Proxy& first, const Proxy& second, bool solid);
 
   std::unique_ptr<Bullet> _bullet;
 };

@@ -152,6 +152,42 @@ TEST_F(PhysicsTest, ARegionFollowsItsParentsAndItsOwnCentre) {
   EXPECT_THAT(Heard(figure), ElementsAre("enter Region")) << "shrunk towards its parent, it reaches the figure again";
 }
 
+TEST_F(PhysicsTest, SolidsTouchAcrossTheRestingGapAndTriggersOnlyOnceTheyOverlap) {
+  // Figures' capsules have a radius of 0.5; the region's box reaches 2 from its centre.
+  struct Case {
+    const char* what;
+    Vector3 position;
+    Vector3 turn;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"far", {5, 0, 0}, {}, nullptr},
+      {"apart by more than the gap", {1.02f, 0.5f, 0}, {}, nullptr},
+      {"apart by less", {1.005f, 0, 0}, {}, "hit Ivan"},
+      {"next to the limit", {1.0095f, 0, 0}, {}, "hit Ivan"},
+      {"just past it", {1.0105f, 0, 0}, {}, nullptr},
+      {"deep in", {0.3f, 0, 0}, {}, "hit Ivan"},
+      {"lying above its head", {0, 1.505f, 0}, {0, 0, 90}, "hit Ivan"},
+      {"lying higher", {0, 1.53f, 0}, {0, 0, 90}, nullptr},
+  };
+  const auto figure = Figure("Ivan", {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto other = Figure("Olga", c.position);
+    other->SetEulerAngles(c.turn);
+    const std::vector<std::string> heard = Heard(other);
+    EXPECT_EQ(heard, c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{});
+    other->DestroyNow();
+    Heard(figure);
+  }
+
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="4"/>)", {10, 0, 0});
+  for (const auto& [x, inside] : {std::pair{12.49f, true}, {12.505f, false}, {12.47f, true}}) {
+    figure->SetPosition({x, 0, 0});
+    EXPECT_THAT(Heard(region), ElementsAre(inside ? "enter Ivan" : "exit Ivan")) << x;
+  }
+}
+
 TEST_F(PhysicsTest, AFreeBodyFallsAndComesToRestOnASolid) {
   // Which of the two came first decides the order in which the pair is tested.
   for (const bool floorFirst : {true, false}) {
