@@ -17,6 +17,9 @@ constexpr float kMaxCoordinate = 1e5f;
 constexpr float kMaxRayLength = 2000;
 /// A figure in a crowd touches a few others and the regions it stands in.
 constexpr size_t kContactsPerCollider = 4;
+/// The broad phase holds each collider in a box grown by this much, and looks for the collider's pairs again only once
+/// it has left that box: a figure walks a few centimetres a step, and with Bullet's 5 cm it looked every third step.
+constexpr float kBroadPhaseMargin = 0.2f;
 
 /// Counts the changes that may give a collider another body: a body made, or a tree with colliders moved elsewhere.
 /// A body that is destroyed shows itself, since references to it then test false.
@@ -150,7 +153,7 @@ struct CollisionWorld::Bullet {
 
 void CollisionWorld::RearrangeBodies() { ++bodyArrangement; }
 
-CollisionWorld::CollisionWorld() : _bullet(std::make_unique<Bullet>()) {}
+CollisionWorld::CollisionWorld() : _bullet(std::make_unique<Bullet>()) { gDbvtMargin = kBroadPhaseMargin; }
 CollisionWorld::~CollisionWorld() = default;
 
 CollisionWorld& CollisionWorld::Get() {

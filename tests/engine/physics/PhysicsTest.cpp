@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
 #include "support/engine/WorldTest.h"
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(PhysicsTest, SolidsTouchAcrossTheRestingGapAndTriggersOnlyOnceTheyOverlap
   for (const auto& [x, inside] : {std::pair{12.49f, true}, {12.505f, false}, {12.47f, true}}) {
     figure->SetPosition({x, 0, 0});
     EXPECT_THAT(Heard(region), ElementsAre(inside ? "enter Ivan" : "exit Ivan")) << x;
+  }
+}
+
+TEST_F(PhysicsTest, AFigureWalkingPastOthersMeetsEachOnlyWhileItBrushesPast) {
+  // Its steps are smaller than the room that the broad phase leaves around each collider.
+  const auto walker = Figure("Ivan", {});
+  for (const std::string name : {"A", "B", "C"}) Figure(name, {2.0f * (name[0] - 'A' + 1), 0, 0});
+  std::vector<std::pair<std::string, float>> heard;
+  for (float x = 0; x < 8; x += 0.02f) {
+    walker->SetPosition({x, 0, 0.9f});
+    Step(1, Time::FixedDelta());
+    for (std::string& line : std::exchange(walker->GetComponent<ContactLog>()->lines, {})) heard.emplace_back(line, x);
+  }
+  // Upright, 0.9 apart across the way, the two are within the resting gap of each other while 0.46 apart along it.
+  ASSERT_EQ(heard.size(), 6u);
+  for (size_t i = 0; i < heard.size(); ++i) {
+    const float middle = 2.0f * (i / 2 + 1), edge = i % 2 ? middle + 0.46f : middle - 0.46f;
+    EXPECT_EQ(heard[i].first, std::string(i % 2 ? "part " : "hit ") + char('A' + i / 2));
+    EXPECT_NEAR(heard[i].second, edge, 0.021f) << heard[i].first;
   }
 }
 
