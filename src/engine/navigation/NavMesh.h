@@ -113,7 +113,10 @@ class NavPath {
   std::optional<Leg> NextLeg();
 
  private:
+  struct Planned;
   bool Plan(Vector3 goal);
+  /// Whether the way found for an earlier goal, straight to it, serves this one.
+  bool FollowsOn(const Planned& planned, Vector3 goal) const;
   bool FindWay(Vector3 goal);
   /// The leg of a corridor that runs straight to a goal in sight.
   std::optional<Leg> StraightLeg() const;
@@ -125,12 +128,20 @@ class NavPath {
   int _revision = 0;
   /// Counts the changes of the corridor, so that a question asked again of the same corridor is answered as before.
   uint32_t _changes = 0;
-  /// The last goal planned for, and whether a way to it was found, as the corridor stood afterwards.
+  /// Counts those of the changes that were slides along the corridor.
+  uint32_t _slides = 0;
+  /// The last goal that a way was looked for to, from where, whether one was found and whether it runs straight to the
+  /// goal, as the corridor stood afterwards.
   struct Planned {
     uint32_t changes;
+    uint32_t slides;
     int revision;
     Vector3 goal;
+    Vector3 from;
     bool found;
+    bool straight;
+    /// How many goals since have been given the same way.
+    int followedOn = 0;
   };
   std::optional<Planned> _planned;
   /// The corridor as it stood when it was last found to lead straight to the goal, which a chaser that names its goal

@@ -10,6 +10,11 @@ constexpr int kMaxPolygons = 256;
 constexpr int kMaxCorners = 4;
 constexpr float kPushOutReach = 8;
 constexpr float kShortcutRange = 20;
+/// A chaser whose goal and place have each moved less than this since it found its way straight to the goal keeps that
+/// way, for up to so many goals: the one it would find again differs from it by less than a crowd's jostling, and one
+/// that is held up on the way by an edge that the jostling brought into it looks again soon.
+constexpr float kSameWayReach = 0.02f;
+constexpr int kSameWayGoals = 8;
 
 Vector3 ToVector(const float* point) { return {point[0], point[1], point[2]}; }
 
@@ -58,6 +63,7 @@ void NavPath::Slide(Vector3 displacement) {
     const Vector3 next = Position() + displacement / static_cast<float>(strides);
     _corridor->movePosition(&next.x, _mesh->Query(), _mesh->Filter());
     ++_changes;
+    ++_slides;
   }
 }
 
@@ -75,9 +81,22 @@ bool NavPath::Plan(Vector3 goal) {
            std::memcmp(&planned.goal, &goal, sizeof goal) == 0;
   };
   if (_planned && isSame(*_planned)) return _planned->found;
+  if (_planned && FollowsOn(*_planned, goal)) {
+    ++_planned->followedOn;
+    _straightAt = _changes;
+    return true;
+  }
   const bool found = FindWay(goal);
-  _planned = Planned{_changes, _mesh->_revision, goal, found};
+  _planned = Planned{_changes, _slides, _mesh->_revision, goal, Position(), found, found && _straightAt == _changes};
   return found;
+}
+
+bool NavPath::FollowsOn(const Planned& planned, Vector3 goal) const {
+  // A corridor that has only been slid along since still leads where it led.
+  const bool onlySlid = _changes - planned.changes == _slides - planned.slides;
+  return planned.straight && planned.followedOn < kSameWayGoals && onlySlid && planned.revision == _mesh->_revision &&
+         Vector3::Distance(goal, planned.goal) < kSameWayReach &&
+         Vector3::Distance(Position(), planned.from) < kSameWayReach;
 }
 
 bool NavPath::FindWay(Vector3 goal) {

@@ -103,6 +103,18 @@ TEST_F(NavigationTest, AChaserHeldUpAndSetDownElsewhereChasesOnFromThere) {
   }
 }
 
+TEST_F(NavigationTest, AChaserKeepsUpWithAGoalThatCreepsAHairAFrame) {
+  SpawnGround();
+  const Ref<NavAgent> agent = AgentAt({-1, 0, 0});
+  Vector3 goal;
+  for (int i = 0; i < 600; ++i) {
+    goal += Vector3{1, 0, i < 300 ? 0.5f : -0.5f} * 0.001f;
+    ASSERT_TRUE(agent->SetDestination(goal));
+    Step();
+    if (i > 30) ASSERT_LT(Vector3::Distance(At(agent), goal), 0.03f) << "frame " << i;
+  }
+}
+
 TEST_F(NavigationTest, FindsAWayRoundABoxCarvedWhileItWalks) {
   SpawnGround();
   for (const float frame : {kFrame, 0.1f}) {
