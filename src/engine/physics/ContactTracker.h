@@ -33,22 +33,23 @@ class ContactTracker {
   void KeepRoomFor(size_t contacts) {
     for (auto* list : {&_now, &_before}) list->reserve(contacts);
     _changes.reserve(contacts);
-    _index.reserve(IndexSize(contacts));
+    for (auto* index : {&_nowIndex, &_beforeIndex}) index->reserve(IndexSize(contacts));
   }
 
   void FinishStep() {
-    std::erase_if(_before, [](const Contact& contact) { return contact.forgotten; });
+    // The last step's index serves again unless contacts that were forgotten leave gaps in its list.
+    if (std::erase_if(_before, [](const Contact& contact) { return contact.forgotten; }) > 0) _beforeIndexed = false;
     // Nearly all contacts go on from one step to the next, so what ended and what began are found through an index of
     // each step's, and only they are sorted.
     _changes.clear();
-    Index(_now);
+    Index(_now, _nowIndex);
     for (uint32_t i = 0; i < _before.size(); ++i) {
-      if (!Lists(_now, _before[i])) _changes.push_back(i);
+      if (!Lists(_now, _nowIndex, _before[i])) _changes.push_back(i);
     }
     const size_t ended = _changes.size();
-    Index(_before);
+    if (!_beforeIndexed) Index(_before, _beforeIndex);
     for (uint32_t i = 0; i < _now.size(); ++i) {
-      if (!Lists(_before, _now[i])) _changes.push_back(i);
+      if (!Lists(_before, _beforeIndex, _now[i])) _changes.push_back(i);
     }
     const std::span<uint32_t> exits = std::span(_changes).first(ended), entries = std::span(_changes).subspan(ended);
     std::ranges::sort(exits, {}, [&](uint32_t i) { return _before[i].order; });
@@ -57,6 +58,8 @@ class ContactTracker {
     for (const uint32_t i : exits) Report(_before[i], _before[i].exit);
     for (const uint32_t i : entries) Report(_now[i], _now[i].enter);
     _before.swap(_now);
+    _beforeIndex.swap(_nowIndex);
+    _beforeIndexed = true;
     _now.clear();
   }
 
@@ -74,25 +77,27 @@ class ContactTracker {
 
   /// An open table from the orders of the contacts to their places in the list, each one more than it; a step touches
   /// each pair once.
-  void Index(const std::vector<Contact>& contacts) {
-    _index.assign(IndexSize(contacts.size()), 0);
+  static void Index(const std::vector<Contact>& contacts, std::vector<uint32_t>& index) {
+    index.assign(IndexSize(contacts.size()), 0);
     for (uint32_t i = 0; i < contacts.size(); ++i) {
-      size_t slot = Slot(contacts[i].order);
-      while (_index[slot] != 0) slot = (slot + 1) & (_index.size() - 1);
-      _index[slot] = i + 1;
+      size_t slot = Slot(contacts[i].order, index);
+      while (index[slot] != 0) slot = (slot + 1) & (index.size() - 1);
+      index[slot] = i + 1;
     }
   }
 
-  /// Whether the list that was indexed last holds the contact.
-  bool Lists(const std::vector<Contact>& contacts, const Contact& contact) const {
-    for (size_t slot = Slot(contact.order); _index[slot] != 0; slot = (slot + 1) & (_index.size() - 1)) {
-      const Contact& listed = contacts[_index[slot] - 1];
+  /// Whether the list, through its index, holds the contact.
+  static bool Lists(const std::vector<Contact>& contacts, const std::vector<uint32_t>& index, const Contact& contact) {
+    for (size_t slot = Slot(contact.order, index); index[slot] != 0; slot = (slot + 1) & (index.size() - 1)) {
+      const Contact& listed = contacts[index[slot] - 1];
       if (listed.order == contact.order) return listed.enter == contact.enter;
     }
     return false;
   }
 
-  size_t Slot(uint64_t order) const { return (order * 0x9E3779B97F4A7C15ull >> 32) & (_index.size() - 1); }
+  static size_t Slot(uint64_t order, const std::vector<uint32_t>& index) {
+    return (order * 0x9E3779B97F4A7C15ull >> 32) & (index.size() - 1);
+  }
 
   static void Report(const Contact& contact, Hook hook) {
     if (contact.forgotten) return;
@@ -101,8 +106,11 @@ class ContactTracker {
   }
 
   static void Tell(Ref<Shape> shape, Hook hook, Ref<Shape> other) {
-    for (int i = 0; shape && other && i < shape->Object()->ComponentCount(); ++i) {
-      Component* component = shape->Object()->ComponentAt(i).Get();
+    if (!shape) return;
+    // A shape keeps its object, which lives while the shape does.
+    const SceneObject* object = shape->Object().Get();
+    for (int i = 0; shape && other && i < object->ComponentCount(); ++i) {
+      Component* component = object->ComponentAt(i).Get();
       if (!component || !MayListen(*component)) continue;
       auto* listener = dynamic_cast<ContactListener*>(component);
       if (listener) Guarded("a contact", [&] { (listener->*hook)(other); });
@@ -131,7 +139,10 @@ class ContactTracker {
 
   std::vector<Contact> _before;
   std::vector<Contact> _now;
-  std::vector<uint32_t> _index;
+  /// The indexes of this step's list and of the last one's, which is the one kept from the last step while true.
+  std::vector<uint32_t> _nowIndex;
+  std::vector<uint32_t> _beforeIndex;
+  bool _beforeIndexed = false;
   /// The contacts that ended, by their places in `_before`, and then those that began, by theirs in `_now`.
   std::vector<uint32_t> _changes;
 };

@@ -91,6 +91,18 @@ TEST_F(PhysicsTest, WhatIsActivatedInsideEntersAgain) {
   }
 }
 
+TEST_F(PhysicsTest, AColliderTurnedOffLeavesTheOthersContactsAsTheyWere) {
+  const auto region = Named("Region", R"(<BoxCollider isTrigger="true" size="8"/>)");
+  const auto first = Figure("A", {-2, 0, 0});
+  Figure("B", {});
+  const auto third = Figure("C", {2, 0, 0});
+  EXPECT_THAT(Heard(region), ElementsAre("enter A", "enter B", "enter C"));
+  first->SetActive(false);
+  EXPECT_THAT(Heard(region), IsEmpty()) << "its contact ends without an exit, and the others go on";
+  third->SetPosition({20, 0, 0});
+  EXPECT_THAT(Heard(region), ElementsAre("exit C"));
+}
+
 TEST_F(PhysicsTest, AColliderEnabledAfterAnotherWasTurnedOffTakesNothingOfIt) {
   // Room made ahead, and the room that a collider turned off leaves, serve the next ones.
   CollisionWorld::Get().KeepRoomFor(2);
