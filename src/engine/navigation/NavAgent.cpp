@@ -158,6 +158,10 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
     if (!fanning) fanning = Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward();
     return *fanning;
   };
+  // Ease out of overlaps. An agent that stands still has no more to do: nobody is in its way.
+  Vector3 push;
+  const float easing = std::min(kSeparationRate * seconds, 1.0f);
+  const bool stands = walker.step.x == 0 && walker.step.y == 0 && walker.step.z == 0;
   for (const uint32_t index : nearby) {
     const Walker& other = crowd[index];
     if (other.priority > walker.priority) continue;
@@ -165,8 +169,12 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
     const float contact = walker.radius + other.radius;
     const float distance = toOther.Magnitude();
     const Vector3 toward = toOther.IsNearZero() ? fan() : (distance > 1e-5f ? toOther / distance : Vector3{});
-    neighbours.push_back({&other, toward, distance - contact});
+    const float gap = distance - contact;
+    const float share = other.priority == walker.priority ? 0.5f : 1;
+    push += toward * (std::min(gap, 0.0f) * share);
+    if (!stands) neighbours.push_back({&other, toward, gap});
   }
+  if (stands) return walker.step + push * easing;
 
   // Step round the first who is in the way and not going along, unless it is the one being walked to.
   Vector3 step = walker.step;
@@ -180,15 +188,12 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
     break;
   }
 
-  // Follow no faster than those ahead really move, which makes a crowd queue at a gap, and ease out of overlaps.
-  Vector3 push;
+  // Follow no faster than those ahead really move, which makes a crowd queue at a gap.
   for (const auto& [other, toward, gap] : neighbours) {
     const float room = std::max(gap + Vector3::Dot(other->lastStep, toward), 0.0f);
     step -= toward * std::max(Vector3::Dot(step, toward) - room, 0.0f);
-    const float share = other->priority == walker.priority ? 0.5f : 1;
-    push += toward * (std::min(gap, 0.0f) * share);
   }
-  return step + push * std::min(kSeparationRate * seconds, 1.0f);
+  return step + push * easing;
 }
 
 void NavAgent::UpdateAll(float seconds) {
