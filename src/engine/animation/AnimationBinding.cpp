@@ -131,6 +131,8 @@ void AnimationBinding::Apply(const AnimationPose& pose) const {
   }
 }
 
+bool AnimationBinding::IsHeld() const { return _takeoversSeen == SceneObject::PoseTakeovers(); }
+
 // Applies, as the binding `id` that began posing, every channel from `first` on whose value differs from what it was
 // last set to, reading the sizes on every pass as the hooks that posing runs may bind this anew.
 void AnimationBinding::ApplyFrom(size_t first, const AnimationPose& pose, bool posesHeld, uint32_t id) const {

@@ -21,6 +21,9 @@ class AnimationBinding {
 
   const AnimationPose& RestPose() const { return _rest; }
   void Apply(const AnimationPose& pose) const;
+  /// Whether nothing but an animation has changed a pose since the last `Apply`, which then still holds for every pose
+  /// channel.
+  bool IsHeld() const;
   /// Asks for the memory that `RestPose` and `Apply` read first.
   void Fetch() const {
     __builtin_prefetch(_rest.data());

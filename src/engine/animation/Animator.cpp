@@ -65,12 +65,19 @@ void Animator::Prepare() {
   if (!_controller || _binding.IsBoundTo(_controller->channels)) return;
   _binding.Bind(Object(), _controller->channels);
   _pose = _fadeFrom = _otherPose = _binding.RestPose();
+  _shownFor = nullptr;
+  const auto isPose = [](const AnimationChannel& channel) {
+    using enum AnimationChannel::Kind;
+    return channel.kind == Rotation || channel.kind == Position || channel.kind == Offset || channel.kind == Scale;
+  };
+  _posesOnly = _controller->channels && std::ranges::all_of(*_controller->channels, isPose);
 }
 
 void Animator::KeepLists() {
   const size_t channels = _controller && _controller->channels ? _controller->channels->size() : 0;
   _binding.Reserve(channels);
   for (AnimationPose* pose : {&_pose, &_fadeFrom, &_otherPose}) pose->reserve(channels);
+  _shown.reserve(LayerCount());
 }
 
 std::span<const AnimatorParameter> Animator::Parameters() const {
@@ -303,23 +310,55 @@ void Animator::MoveRoot(const AnimationClip& clip, float from, float to) {
   }
 }
 
+// A figure that stands still, as at the end of a clip that does not loop or while the game is paused, shows the pose
+// that it has already taken: it is worked out again only once its clips or their times change, and it is set again only
+// if something else has changed the tree's poses meanwhile.
 void Animator::Pose(float seconds) {
   Prepare();
-  const AnimationChannels& channels = *_controller->channels;
-  _pose = _binding.RestPose();
+  _fadeLeft = std::max(_fadeLeft - seconds, 0.0f);
+  const bool same = NoteShown();
+  if (same && _posesOnly && _binding.IsHeld()) return;
+  // An animated field is set again in every frame, as something else may have changed it.
+  if (!same) Compose();
+  _binding.Apply(_pose);
+}
+
+bool Animator::Shown::operator==(const Shown& other) const {
+  const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  return mix.first == other.mix.first && mix.second == other.mix.second && same(mix.weight, other.mix.weight) &&
+         same(firstTime, other.firstTime) && same(secondTime, other.secondTime);
+}
+
+bool Animator::NoteShown() {
+  const bool fading = _fadeLeft > 0;
+  bool same = !fading && !_shownFading && _shownFor == _controller.Get() && std::ssize(_shown) == LayerCount();
+  _shown.resize(LayerCount());
   for (int layer = 0; layer < LayerCount(); ++layer) {
     const State& state = StateOf(layer);
-    const Mix mix = MixOf(state);
-    if (!mix.first) continue;
     const float time = _playheads[layer].time;
     const float phase = state.loop ? time - std::floor(time) : time;
+    const Mix mix = MixOf(state);
+    const Shown shown = {mix, mix.first ? mix.first->ClipTime(phase) : 0, mix.second ? mix.second->ClipTime(phase) : 0};
+    same = same && shown == _shown[layer];
+    _shown[layer] = shown;
+  }
+  _shownFading = fading;
+  _shownFade = fading ? _fadeLeft / _fadeSeconds : 0;
+  _shownFor = _controller.Get();
+  return same;
+}
+
+void Animator::Compose() {
+  const AnimationChannels& channels = *_controller->channels;
+  _pose = _binding.RestPose();
+  for (const Shown& shown : _shown) {
+    const Mix& mix = shown.mix;
+    if (!mix.first) continue;
     if (mix.weight > 0) _otherPose = _pose;
-    mix.first->clip->Sample(mix.first->ClipTime(phase), _pose);
+    mix.first->clip->Sample(shown.firstTime, _pose);
     if (mix.weight <= 0) continue;
-    mix.second->clip->Sample(mix.second->ClipTime(phase), _otherPose);
+    mix.second->clip->Sample(shown.secondTime, _otherPose);
     BlendPose(channels, _pose, _otherPose, mix.weight);
   }
-  _fadeLeft = std::max(_fadeLeft - seconds, 0.0f);
-  if (_fadeLeft > 0) BlendPose(channels, _pose, _fadeFrom, _fadeLeft / _fadeSeconds);
-  _binding.Apply(_pose);
+  if (_shownFading) BlendPose(channels, _pose, _fadeFrom, _shownFade);
 }

@@ -106,6 +106,13 @@ class Animator : public Component {
     const AnimatorController::Motion* second = nullptr;
     float weight = 0;
   };
+  /// What a layer shows in a pose: its motions, each at a time of its clip.
+  struct Shown {
+    Mix mix;
+    float firstTime = 0, secondTime = 0;
+
+    bool operator==(const Shown& other) const;
+  };
 
   void Prepare();
   void Restart();
@@ -121,6 +128,10 @@ class Animator : public Component {
   void MovePlayhead(int layer, float time);
   void MoveRoot(const AnimationClip& clip, float from, float to);
   void Pose(float seconds);
+  /// Notes what the pose is made of, and whether it is the one noted last.
+  bool NoteShown();
+  /// Works out the pose that was noted last.
+  void Compose();
 
   Ptr<AnimatorController> _controller;
   AnimationBinding _binding;
@@ -136,4 +147,13 @@ class Animator : public Component {
   float _fadeSeconds = 0;
   /// Counts state changes, by which a walk over events notices that a handler has taken the animator elsewhere.
   int _jumps = 0;
+
+  std::vector<Shown> _shown;
+  /// The weight of `_fadeFrom` in the pose noted last, if it was fading.
+  float _shownFade = 0;
+  bool _shownFading = false;
+  /// The controller whose motions the pose noted last plays, or null once the tree has been bound anew.
+  const AnimatorController* _shownFor = nullptr;
+  /// Whether every channel is a pose, which the tree keeps until something else changes one.
+  bool _posesOnly = false;
 };

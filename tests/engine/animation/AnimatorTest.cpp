@@ -340,6 +340,44 @@ TEST_F(AnimatorTest, AStillPoseWinsBackABoneThatOthersMoved) {
   }
 }
 
+// A pose that stands still, at the end of a clip that does not loop or in a paused game, is not worked out again; it
+// must still win back what a script changes, and a fade must start from it.
+TEST_F(AnimatorTest, AStillPoseStaysWinsBackWhatOthersChangedAndFadesOut) {
+  Resources::Provide("Animations/Bow.xml", R"(
+<Animator>
+  <Parameters trigger="Up"/>
+  <Clip name="Bow"><Key t="0" Arm.offset="0 0 0" self.Puppet.glow="7"/><Key t="1" Arm.offset="0 2 0" ease="linear"/></Clip>
+  <Clip name="Rise"><Key t="0" Arm.offset="0 -2 0"/></Clip>
+  <Layer>
+    <State name="Bow" clip="Bow"><Go to="Rise" when="Up" fade=".5"/></State>
+    <State name="Rise" clip="Rise"/>
+  </Layer>
+</Animator>)");
+  Resources::Provide("Animations/Nod.xml", R"(
+<Animator>
+  <Clip name="Nod"><Key t="0" Arm.offset="0 0 0"/><Key t="1" Arm.offset="0 2 0" ease="linear"/></Clip>
+  <Layer><State name="Nod" clip="Nod"/></Layer>
+</Animator>)");
+  for (const std::string_view controller : {"Animations/Bow", "Animations/Nod"}) {
+    SCOPED_TRACE(controller);
+    Make(R"(<Animator controller=")" + std::string(controller) + R"("/>)");
+    animator->Update(2);
+    animator->Update(0.1f);
+    animator->Update(0);
+    ASSERT_EQ(arm->LocalPosition(), (Vector3{1, 2, 0}));
+
+    arm->SetLocalPosition({5, 5, 5});
+    puppet->glow = 0;
+    animator->Update(0.1f);
+    EXPECT_EQ(arm->LocalPosition(), (Vector3{1, 2, 0})) << "moved by a script";
+    EXPECT_EQ(puppet->glow, controller == "Animations/Bow" ? 7 : 0) << "a field is set again in every frame";
+
+    animator->SetTrigger("Up");
+    animator->Update(0.25f);
+    EXPECT_EQ(arm->LocalPosition(), (Vector3{1, controller == "Animations/Bow" ? 0.0f : 2.0f, 0}));
+  }
+}
+
 // Hiding a bone runs its hooks, which may give the animator another controller while it poses: what the old one had
 // still to pose then stands at rest, and the next frame is posed by the new one alone.
 TEST_F(AnimatorTest, AControllerReplacedWhilePosingLeavesTheRestOfThePoseAtRest) {
