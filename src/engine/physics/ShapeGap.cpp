@@ -46,12 +46,6 @@ float SegmentToSegment(const Segment& first, const Segment& second) {
   if (a <= SIMD_EPSILON) return PointToSegment(first.centre, second);
   if (e <= SIMD_EPSILON) return PointToSegment(second.centre, first);
   const Vector3 between = first.centre - second.centre;
-  // Figures stand upright, so that most segments are vertical, and the gap between two of them is found from the
-  // distance between their lines and the overlap of their heights.
-  if (first.half.x == 0 && first.half.z == 0 && second.half.x == 0 && second.half.z == 0) {
-    const float above = std::max(std::abs(between.y) - std::abs(first.half.y) - std::abs(second.half.y), 0.0f);
-    return Vector3{between.x, above, between.z}.Magnitude();
-  }
   const float b = Vector3::Dot(first.half, second.half);
   const float c = Vector3::Dot(first.half, between), f = Vector3::Dot(second.half, between);
   // Parallel segments have closest points all along their overlap, and any point of the first leads to one of them.
@@ -63,6 +57,19 @@ float SegmentToSegment(const Segment& first, const Segment& second) {
     s = std::clamp((b * t - c) / a, -1.0f, 1.0f);
   }
   return (between + first.half * s - second.half * t).Magnitude();
+}
+
+bool IsUpright(const btTransform& pose) { return pose.getBasis()[0][1] == 0 && pose.getBasis()[2][1] == 0; }
+
+/// Figures stand upright, so that most segments are vertical, and the distance between two of them is found from the
+/// distance between their lines and the overlap of their heights.
+float UprightSegments(const ShapeCore& first, const btTransform& firstPose, const ShapeCore& second,
+                      const btTransform& secondPose) {
+  const Vector3 between = Origin(firstPose) - Origin(secondPose);
+  const float firstHalf = std::abs(firstPose.getBasis()[1][1] * first.half.y);
+  const float secondHalf = std::abs(secondPose.getBasis()[1][1] * second.half.y);
+  const float above = std::max(std::abs(between.y) - firstHalf - secondHalf, 0.0f);
+  return Vector3{between.x, above, between.z}.Magnitude();
 }
 
 /// The square of the distance from a point to a box about the origin with these half sizes, in the box's own axes.
@@ -113,6 +120,7 @@ std::optional<float> CoreDistance(const ShapeCore& first, const btTransform& fir
     case Kind::Point: return (Origin(firstPose) - Origin(secondPose)).Magnitude();
     case Kind::Segment:
       if (first.kind == Kind::Point) return PointToSegment(Origin(firstPose), SegmentOf(second, secondPose));
+      if (IsUpright(firstPose) && IsUpright(secondPose)) return UprightSegments(first, firstPose, second, secondPose);
       return SegmentToSegment(SegmentOf(first, firstPose), SegmentOf(second, secondPose));
     case Kind::Box:
       if (first.kind == Kind::Point) return std::sqrt(PointToBox2(Local(secondPose, Origin(firstPose)), second.half));
@@ -153,9 +161,4 @@ std::optional<float> ShapeGap(const ShapeCore& first, const btTransform& firstPo
       inOrder ? CoreDistance(first, firstPose, second, secondPose) : CoreDistance(second, secondPose, first, firstPose);
   if (!distance) return std::nullopt;
   return *distance - (first.margin + second.margin);
-}
-
-float ShapeGapTolerance(const ShapeCore& first, const ShapeCore& second) {
-  const auto either = [&](Kind kind) { return first.kind == kind || second.kind == kind; };
-  return either(Kind::Segment) && either(Kind::Box) ? 0.01f : 0.001f;
 }

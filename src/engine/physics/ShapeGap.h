@@ -29,4 +29,8 @@ std::optional<float> ShapeGap(const ShapeCore& first, const btTransform& firstPo
 /// How far from that gap the general search may find it, near where the two touch: by the rounding of either, but for a
 /// capsule and a box by as much as 4.4 mm in three million placements, since its search may end early. Farther apart,
 /// it may find such a pair much farther apart than it is.
-float ShapeGapTolerance(const ShapeCore& first, const ShapeCore& second);
+inline float ShapeGapTolerance(const ShapeCore& first, const ShapeCore& second) {
+  using Kind = ShapeCore::Kind;
+  const auto either = [&](Kind kind) { return first.kind == kind || second.kind == kind; };
+  return either(Kind::Segment) && either(Kind::Box) ? 0.01f : 0.001f;
+}
