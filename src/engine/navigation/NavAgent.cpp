@@ -151,12 +151,18 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
   const NavAgent& agent = *walker.agent;
   static std::vector<Neighbour> neighbours;
   neighbours.clear();
-  // Agents that were spawned on one spot fan out, each its own way, worked out once for all that stand on its spot.
-  std::optional<Vector3> fanning;
-  const auto fan = [&] {
-    const float place = static_cast<float>(&walker - crowd.data());
-    if (!fanning) fanning = Quaternion::Euler(0, kGoldenAngle * place, 0) * Vector3::Forward();
-    return *fanning;
+  // Two agents on one spot, such as two spawned there, part along a line of the earlier one's own, each its own way
+  // from it, so that the one that finds the other ahead follows it while the other walks on, also where an edge of the
+  // ground stops one of them. An agent's own line is worked out once for all those on its spot.
+  const auto self = static_cast<uint32_t>(&walker - crowd.data());
+  const auto line = [](uint32_t place) {
+    return Quaternion::Euler(0, kGoldenAngle * static_cast<float>(place), 0) * Vector3::Forward();
+  };
+  std::optional<Vector3> ownLine;
+  const auto fan = [&](uint32_t other) {
+    if (other < self) return -line(other);
+    if (!ownLine) ownLine = line(self);
+    return *ownLine;
   };
   // Ease out of overlaps. An agent that stands still has no more to do: nobody is in its way.
   Vector3 push;
@@ -168,7 +174,7 @@ Vector3 NavAgent::GiveWay(const Walker& walker, std::span<const Walker> crowd, s
     const Vector3 toOther = (other.position - walker.position).WithY(0);
     const float contact = walker.radius + other.radius;
     const float distance = toOther.Magnitude();
-    const Vector3 toward = toOther.IsNearZero() ? fan() : (distance > 1e-5f ? toOther / distance : Vector3{});
+    const Vector3 toward = toOther.IsNearZero() ? fan(index) : (distance > 1e-5f ? toOther / distance : Vector3{});
     const float gap = distance - contact;
     const float share = other.priority == walker.priority ? 0.5f : 1;
     push += toward * (std::min(gap, 0.0f) * share);

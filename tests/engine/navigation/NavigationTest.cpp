@@ -215,6 +215,19 @@ TEST_F(NavigationTest, TheLessImportantAgentGivesWay) {
   EXPECT_GT(Vector3::Distance(At(twin), {0, 0, -4}), 0.01f);
 }
 
+TEST_F(NavigationTest, AgentsSpawnedOnOneSpotInACornerFanOutAndWalkOn) {
+  SpawnGround(R"(<Floor size="12 12"/>)");
+  const Vector3 corner = Navigation::SamplePosition({6, 0, 6}, 2)->position;
+  std::vector<Ref<NavAgent>> crowd;
+  for (int i = 0; i < 8; ++i) {
+    crowd.push_back(AgentAt(corner));
+    crowd.back()->speed = 1;
+    crowd.back()->SetDestination({-4, 0, -4});
+  }
+  StepFor(4);
+  for (size_t i = 0; i < crowd.size(); ++i) EXPECT_GT(Vector3::Distance(At(crowd[i]), corner), 1) << i;
+}
+
 TEST_F(NavigationTest, ACrowdQueuesThroughAGapWithoutPilingUp) {
   SpawnGround();
   Carve({-11, 0, 0}, {19, 2, 2});
