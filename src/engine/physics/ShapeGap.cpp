@@ -147,6 +147,10 @@ ShapeCore ShapeCore::Of(const btCollisionShape& shape) {
     }
     case BOX_SHAPE_PROXYTYPE: {
       const auto& box = static_cast<const btBoxShape&>(shape);
+      // Bullet narrows the margin of a thin box, and its search on one thinner than this may then end millimetres off.
+      constexpr float kThinBox = 0.08f;
+      const btVector3& outer = box.getHalfExtentsWithMargin();
+      if (2 * outer[outer.minAxis()] < kThinBox) return {};
       const btVector3& half = box.getHalfExtentsWithoutMargin();
       return {Kind::Box, {half.x(), half.y(), half.z()}, box.getMargin()};
     }

@@ -23,7 +23,7 @@ struct ShapeCore {
 
 /// The gap between two shapes in these poses, worked out directly rather than by the general search for convex
 /// shapes: the distance between them while they are apart, and once they overlap a negative number, though not their
-/// depth. Two boxes, and any other shape, are left to the general search.
+/// depth. Two boxes, a box thinner than 8 cm, and any other shape, are left to the general search.
 std::optional<float> ShapeGap(const ShapeCore& first, const btTransform& firstPose, const ShapeCore& second,
                               const btTransform& secondPose);
 /// How far from that gap the general search may find it, near where the two touch: by the rounding of either, but for a

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -84,10 +85,14 @@ struct LeastDistance : btManifoldResult {
   float least = std::numeric_limits<float>::infinity();
 };
 
+struct Agreement {
+  int decided = 0, measured = 0;
+};
+
 /// The collision world decides a contact from the gap unless it lies within its tolerance of the limit, and otherwise
 /// asks Bullet's algorithm for the pair: the two must agree everywhere else. The pairs are placed near touching, where
-/// rounded edges and corners and the limits tell.
-TEST(ShapeGapTest, DecidesAsBulletDoesAwayFromTheLimit) {
+/// rounded edges and corners and the limits tell; with `thinBoxes`, every box is from 2 mm to 20 cm thick.
+Agreement AgreeWithBullet(bool thinBoxes) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);
   btDispatcherInfo info;
@@ -96,17 +101,19 @@ TEST(ShapeGapTest, DecidesAsBulletDoesAwayFromTheLimit) {
   const auto anyShape = [&](int kind) -> std::unique_ptr<btCollisionShape> {
     if (kind == 0) return Sphere(uniform(0.05f, 1));
     if (kind == 1) return Capsule(uniform(0.05f, 0.8f), uniform(0, 2));
-    return Box({uniform(0.05f, 2), uniform(0.05f, 2), uniform(0.05f, 2)});
+    const float thickness = thinBoxes ? std::pow(10.0f, uniform(-3, -1)) : uniform(0.05f, 2);
+    return Box({thickness, uniform(0.05f, 2), uniform(0.05f, 2)});
   };
   const auto anyTurn = [&](bool upright) {
     return upright ? btQuaternion(btVector3(0, 1, 0), uniform(0, SIMD_2_PI))
                    : btQuaternion(uniform(0, SIMD_2_PI), uniform(0, SIMD_2_PI), uniform(0, SIMD_2_PI));
   };
-  int decided = 0, measured = 0;
+  Agreement agreement;
   for (int i = 0; i < 20000; ++i) {
     const int firstKind = i % 3, secondKind = i / 3 % 3;
     if (firstKind == 2 && secondKind == 2) continue;
     const auto firstShape = anyShape(firstKind), secondShape = anyShape(secondKind);
+    if (!ShapeGap(ShapeCore::Of(*firstShape), At({}), ShapeCore::Of(*secondShape), At({}))) continue;
     const btTransform firstPose = At({uniform(-5, 5), uniform(-1, 1), uniform(-5, 5)}, anyTurn(i % 2 == 0));
     btTransform secondPose = At({}, anyTurn(i % 4 == 0));
     // The gap grows along any line out from the first's centre, so halving finds where it is the one wanted.
@@ -140,15 +147,30 @@ TEST(ShapeGapTest, DecidesAsBulletDoesAwayFromTheLimit) {
     for (const float limit : {0.0f, 0.01f}) {
       if (gap > limit + tolerance) EXPECT_GT(bullet.least, limit);
       if (gap <= limit - tolerance) EXPECT_LE(bullet.least, limit);
-      decided += std::abs(gap - limit) >= tolerance;
+      agreement.decided += std::abs(gap - limit) >= tolerance;
     }
     if (bullet.least > 0 && bullet.least < 0.02f) {
       EXPECT_NEAR(gap, bullet.least, tolerance);
-      ++measured;
+      ++agreement.measured;
     }
   }
-  EXPECT_GT(decided, 30000);
-  EXPECT_GT(measured, 1500);
+  return agreement;
+}
+
+TEST(ShapeGapTest, DecidesAsBulletDoesAwayFromTheLimit) {
+  const Agreement agreement = AgreeWithBullet(false);
+  EXPECT_GT(agreement.decided, 30000);
+  EXPECT_GT(agreement.measured, 1500);
+}
+
+// Bullet narrows the margin of a box to a tenth of its least half size, and on one thinner than 8 cm its search may
+// then end millimetres off: it finds a ball 3 mm deep in the face of a pane 1 cm thick 3 mm away from it.
+TEST(ShapeGapTest, LeavesAThinBoxToTheGeneralSearch) {
+  const auto pane = Box({0.005f, 1, 1});
+  EXPECT_FALSE(Gap(*Sphere(0.25f), At({0.252f, 0, 0}), *pane, At({})));
+  EXPECT_FALSE(Gap(*pane, At({}), *Capsule(0.25f, 1), At({0.252f, 0, 0})));
+  EXPECT_TRUE(Gap(*Sphere(0.25f), At({0.29f, 0, 0}), *Box({0.04f, 1, 1}), At({})));
+  EXPECT_GT(AgreeWithBullet(true).decided, 10000) << "spheres and capsules, and boxes from 8 to 20 cm thick";
 }
 
 }  // namespace
