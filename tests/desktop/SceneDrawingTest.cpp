@@ -347,6 +347,54 @@ TEST_F(SceneDrawingTest, CopiesLaidOutLeaveOutTheFacesTurnedAwayFromTheEyeAndSen
   EXPECT_EQ(window.Device().Traffic().meshTriangles, 3 * 12 - 3 * 2 - 2 * 2);
 }
 
+TEST_F(SceneDrawingTest, CopiesLaidOutLeaveOutTheTrianglesBeyondTheSidesOfThePictureAndSendThemAsTheViewTurnsToThem) {
+  camera->orthographic = false;
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  Add(R"(position="10 0 0")", R"(<Light type="Point" color="#f00" intensity="2" range="12"/>)");
+  // One mesh of two squares, twenty apart, each facing the eye, as a pier's planks may lie at both ends of the picture.
+  const Ptr<Mesh> planks = New<Mesh>();
+  for (const float x : {0, 20}) {
+    const uint32_t first = planks->vertices.size();
+    const Vector3 facing = Vector3{-x, 0, -11}.Normalized();
+    const Vector3 across = Vector3::Cross(Vector3::Up(), facing);
+    for (const Vector2 corner : {Vector2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
+      const Vector3 point = Vector3{x, 0, 1} - across * corner.x + Vector3::Up() * corner.y;
+      planks->vertices.push_back({.position = point, .normal = facing});
+    }
+    planks->indices.insert(planks->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  planks->Changed();
+  const Ref<MeshRenderer> renderer = Add("", R"(<MeshRenderer material="Lit"/>)")->GetComponent<MeshRenderer>();
+  renderer->mesh = planks;
+  // The eye stays where it is and only turns, from the near square to the far one.
+  const float towardsTheFar = std::atan2(20.f, 11.f) * Math::kRadToDeg;
+  const auto drawTurned = [&](float yaw) {
+    camera->Object()->SetLocalPose({0, 0, -10}, Quaternion::Euler(0, yaw, 0), Vector3::One());
+    Draw();
+    return picture;
+  };
+  const auto expectAlike = [&](const Ptr<Texture>& seen, const Ptr<Texture>& expected, const char* when) {
+    int unlike = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        unlike += !testing::Matches(IsNear(expected->GetPixel(x, y)))(seen->GetPixel(x, y));
+      }
+    }
+    EXPECT_EQ(unlike, 0) << when;
+  };
+  // As drawn before anything is laid out.
+  const Ptr<Texture> atTheFar = drawTurned(towardsTheFar), atTheNear = drawTurned(0);
+  ASSERT_GT(atTheFar->GetPixel(kSide / 2, kSide / 2).r, 0.2f) << "the far square fills the middle";
+
+  for (int frame = 0; frame < 30; ++frame) drawTurned(0);
+  EXPECT_EQ(window.Device().Traffic().meshTriangles, 2) << "the far square lies beyond the picture's side";
+  expectAlike(picture, atTheNear, "once laid out");
+  drawTurned(5);
+  EXPECT_EQ(window.Device().Traffic().meshTriangles, 2) << "turned a little, it is still out of sight";
+  expectAlike(drawTurned(towardsTheFar), atTheFar, "at once, as the view turns to it");
+  EXPECT_EQ(window.Device().Traffic().meshTriangles, 2) << "the near square left out in turn";
+}
+
 TEST_F(SceneDrawingTest, CopiesOfAMeshMadeWhereAFreedOneWasAreDrawnAsTheNewMeshIs) {
   camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
   Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");

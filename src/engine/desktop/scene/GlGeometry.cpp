@@ -50,16 +50,19 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, size_t vertexCount,
   SendIndices(vertexCount, indices, usage);
 }
 
+std::span<const std::byte> GlGeometry::ShortenIndices(size_t vertexCount, std::span<const uint32_t> indices) {
+  _indexSize = sizeof(uint32_t);
+  if (vertexCount > std::numeric_limits<uint16_t>::max() + size_t(1)) return std::as_bytes(indices);
+  _shortIndices.assign(indices.begin(), indices.end());
+  _indexSize = sizeof(uint16_t);
+  return std::as_bytes(std::span(_shortIndices));
+}
+
 void GlGeometry::SendIndices(size_t vertexCount, std::span<const uint32_t> indices, unsigned usage) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-  std::span<const std::byte> sent = std::as_bytes(indices);
-  _indexSize = sizeof(uint32_t);
-  if (vertexCount <= std::numeric_limits<uint16_t>::max() + size_t(1)) {
-    _shortIndices.assign(indices.begin(), indices.end());
-    sent = std::as_bytes(std::span(_shortIndices));
-    _indexSize = sizeof(uint16_t);
-  }
+  const std::span<const std::byte> sent = ShortenIndices(vertexCount, indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sent.size(), sent.data(), usage);
+  _indexRoom = sent.size();
   GlDevice::CountUpload(sent.size());
   // A mesh's buffers are sent once, and need no copy kept.
   if (usage == GL_STATIC_DRAW) _shortIndices = {};
@@ -90,9 +93,19 @@ void GlGeometry::UploadLitCopies(std::span<const LitVertex> vertices, std::span<
                                      {3, GL_FLOAT, false, offsetof(LitVertex, lamps)}});
 }
 
-void GlGeometry::ReplaceIndices(std::span<const uint32_t> indices, size_t vertexCount) {
+void GlGeometry::ReplaceIndices(std::span<const uint32_t> indices, size_t vertexCount, size_t most) {
+  // Each time the device's storage of a new size, and this copy's of a new one, made the driver and the process
+  // allocate: when a view moves, the triangles of every copy laid out are chosen again in the same picture.
   glBindVertexArray(_layout);
-  SendIndices(vertexCount, indices, GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  const std::span<const std::byte> sent = ShortenIndices(vertexCount, indices);
+  const size_t room = std::max(most, indices.size()) * _indexSize;
+  if (room != _indexRoom) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, room, nullptr, GL_DYNAMIC_DRAW);
+    _indexRoom = room;
+  }
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, sent.size(), sent.data());
+  GlDevice::CountUpload(sent.size());
 }
 
 void GlGeometry::UploadStream(std::span<const RenderQueue::StreamVertex> vertices, std::span<const uint32_t> indices) {

@@ -29,6 +29,11 @@ constexpr uint32_t kStillPictures = 2, kForgottenAfter = 120;
 /// half of it of where it was when the triangles were chosen, and they are chosen again once it has gone further. A
 /// battle's camera shakes by less, and the bottoms and far sides of a level's props are much further.
 constexpr float kTurnedAway = 2;
+/// A triangle of a copy laid out is left out while it lies wholly beyond a side of the picture by this much, in world
+/// units, and they are chosen again once the view, as far as the copies reach, pokes out of the sides so moved: the
+/// driver would shade its corners and set it up only to find that it covers no pixel. A third of a battle's level lies
+/// outside its picture.
+constexpr float kOutOfSight = 1;
 /// The world goes over in a viewport this many times as wide and high as the picture, or as many as the driver allows;
 /// a power of two, by which x and y in clip space divide exactly.
 constexpr int kWidening = 4;
@@ -94,6 +99,30 @@ Vector3 LampLight(Vector4 place, Vector4 color, Vector3 point, Vector3 normal) {
   return Vector3{color.x, color.y, color.z} * (reach * reach * Math::Clamp01(Vector3::Dot(normal, toLight) * 4 + 0.4f));
 }
 
+/// Whether the point lies on the inner side of the plane.
+bool Inside(Vector4 plane, Vector3 point) {
+  return plane.x * point.x + plane.y * point.y + plane.z * point.z + plane.w >= 0;
+}
+
+/// The planes of the view's left, right, bottom and top sides, facing into it.
+std::array<Vector4, 4> SidesOf(const View& view) {
+  const Lens& lens = view.lens;
+  const float slope = std::tan(lens.fieldOfView * Math::kDegToRad / 2), aspect = view.size.x / view.size.y;
+  std::array<Vector4, 4> sides;
+  int side = 0;
+  for (const auto& [axis, spread] : {std::pair{view.right, aspect}, {view.up, 1.f}}) {
+    for (const float way : {1.f, -1.f}) {
+      // A side of a perspective view goes through the eye, leaning out by the slope; one without perspective is square
+      // to the picture, half its width or height from the middle.
+      const Vector3 facing =
+          lens.orthographic ? axis * way : (axis * way + view.forward * (slope * spread)).Normalized();
+      const float offset = lens.orthographic ? lens.orthographicSize * spread : 0;
+      sides[side++] = {facing.x, facing.y, facing.z, offset - Vector3::Dot(facing, view.position)};
+    }
+  }
+  return sides;
+}
+
 template <typename T>
 bool SameBits(std::span<const T> a, std::span<const T> b) {
   return std::ranges::equal(std::as_bytes(a), std::as_bytes(b));
@@ -157,6 +186,7 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool p
   _laidOutInPicture = false;
   std::erase_if(_still, [&](const StillCopies& copies) { return _picture - copies.lastPicture > kForgottenAfter; });
   _viewProjection = queue.view.ViewProjection();
+  _sides = SidesOf(queue.view);
   WidenViewport();
   Clear();
   glEnable(GL_DEPTH_TEST);
@@ -360,7 +390,7 @@ const WorldPass::StillCopies* WorldPass::LitInPlace(const MeshDraw& draw, std::s
   }
   if (std::exchange(still->lastPicture, _picture) != _picture) ++still->pictures;
   if (still->laidOut && still->geometry->IsCurrent()) {
-    if (LeftWhereChosen(*still)) FaceTheEye(*still);
+    if (LeftWhereChosen(*still) || !WithinSight(*still)) FaceTheEye(*still);
     return still;
   }
   // One draw's copies are laid out in a picture, which spreads what is sent when a whole level comes to stand still.
@@ -379,6 +409,8 @@ const WorldPass::StillCopies* WorldPass::LayOut(StillCopies& still) {
   _litVertices.clear();
   _litIndices.clear();
   _litHeights.clear();
+  still.points.clear();
+  still.points.reserve(places.size() * mesh.vertices.size());
   for (size_t copy = 0; copy < places.size(); ++copy) {
     const Matrix4& place = places[copy];
     const uint32_t first = _litVertices.size();
@@ -387,6 +419,7 @@ const WorldPass::StillCopies* WorldPass::LayOut(StillCopies& still) {
       lit.vertex.position = place.MultiplyPoint(vertex.position);
       lit.vertex.normal = place.MultiplyVector(vertex.normal).Normalized();
       _litHeights.push_back(lit.vertex.position.y);
+      still.points.push_back(lit.vertex.position);
       for (size_t lamp = copy * lampsPerCopy; lamp < (copy + 1) * lampsPerCopy; ++lamp) {
         lit.lamps += LampLight(lampPlaces[lamp], lampColors[lamp], lit.vertex.position, lit.vertex.normal);
       }
@@ -414,8 +447,31 @@ const WorldPass::StillCopies* WorldPass::LayOut(StillCopies& still) {
 }
 
 bool WorldPass::LeftWhereChosen(const StillCopies& still) const {
-  if (_queue->view.lens.orthographic) return still.sentIndices != still.triangles.size();
+  if (_queue->view.lens.orthographic) return still.facedTheEye;
   return Vector3::Distance(_queue->view.position, still.eye) >= kTurnedAway / 2;
+}
+
+bool WorldPass::WithinSight(const StillCopies& still) const {
+  // Every triangle lies within the copies' bounds, so none left out shows while the part of the view that reaches no
+  // deeper than they do lies within the sides moved out: within its eight corners.
+  const View& view = _queue->view;
+  float deepest = -INFINITY;
+  for (const BoundingSphere& bounds : still.bounds)
+    deepest = std::max(deepest, view.DepthOf(bounds.center) + bounds.radius);
+  deepest = std::min(deepest, view.lens.farClip);
+  if (deepest < view.lens.nearClip) return true;
+  for (const float depth : {view.lens.nearClip, deepest}) {
+    const Vector3 middle = view.ScreenToWorld({view.size.x / 2, view.size.y / 2, depth});
+    const Vector3 across = view.ScreenToWorld({view.size.x, view.size.y / 2, depth}) - middle,
+                  upward = view.ScreenToWorld({view.size.x / 2, view.size.y, depth}) - middle;
+    for (const float x : {-1.f, 1.f}) {
+      for (const float y : {-1.f, 1.f}) {
+        const Vector3 corner = middle + across * x + upward * y;
+        if (!std::ranges::all_of(still.sight, [&](Vector4 side) { return Inside(side, corner); })) return false;
+      }
+    }
+  }
+  return true;
 }
 
 void WorldPass::FaceTheEye(StillCopies& still) {
@@ -423,21 +479,34 @@ void WorldPass::FaceTheEye(StillCopies& still) {
   const Vector3 eye = _queue->view.position;
   // Under a lens without perspective, which way a triangle faces does not follow where the eye is.
   const float turnedAway = _queue->view.lens.orthographic ? INFINITY : kTurnedAway;
+  still.sight = _sides;
+  for (Vector4& side : still.sight) side.w += kOutOfSight;
+  // A bit for each side that the vertex lies beyond.
+  _litBeyond.resize(vertexCount);
+  for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
+    uint8_t beyond = 0;
+    for (size_t side = 0; side < still.sight.size(); ++side)
+      beyond |= !Inside(still.sight[side], still.points[vertex]) << side;
+    _litBeyond[vertex] = beyond;
+  }
   _litIndices.clear();
   _litSent.assign(vertexCount, false);
   still.sentVertices = 0;
   for (size_t triangle = 0; triangle < still.planes.size(); ++triangle) {
     const Vector4 plane = still.planes[triangle];
     if (plane.x * eye.x + plane.y * eye.y + plane.z * eye.z + plane.w < -turnedAway) continue;
-    for (const uint32_t corner : std::span(still.triangles).subspan(triangle * 3, 3)) {
+    const std::span<const uint32_t> corners = std::span(still.triangles).subspan(triangle * 3, 3);
+    if (_litBeyond[corners[0]] & _litBeyond[corners[1]] & _litBeyond[corners[2]]) continue;
+    for (const uint32_t corner : corners) {
       _litIndices.push_back(corner);
       if (!_litSent[corner]) ++still.sentVertices;
       _litSent[corner] = true;
     }
   }
-  still.geometry->ReplaceIndices(_litIndices, vertexCount);
+  still.geometry->ReplaceIndices(_litIndices, vertexCount, still.triangles.size());
   still.sentIndices = _litIndices.size();
   still.eye = eye;
+  still.facedTheEye = !_queue->view.lens.orthographic;
 }
 
 void WorldPass::IssueInPlace(const StillCopies& copies) {

@@ -20,6 +20,8 @@ class WorldPass {
 
  private:
   using MeshDraw = RenderQueue::MeshDraw;
+  /// Planes that face into the view, each as the way that it faces and how far that way the origin lies from it.
+  using Sides = std::array<Vector4, 4>;
 
   /// Copies of a rigid mesh that have stood still in the same lamps' light, and once they have for long enough, laid
   /// out in the world with that light, which spares the driver the lamps of each of their vertices.
@@ -36,10 +38,16 @@ class WorldPass {
     /// plane lies from the origin.
     std::vector<uint32_t> triangles;
     std::vector<Vector4> planes;
-    /// Where the eye was when the triangles sent were chosen, and how many of the triangles' corners and vertices
-    /// were sent.
+    /// Where each vertex was laid out.
+    std::vector<Vector3> points;
+    /// Where the eye was when the triangles sent were chosen, whether those that face away from it were left out, and
+    /// how many of the triangles' corners and vertices were sent.
     Vector3 eye;
+    bool facedTheEye = false;
     size_t sentIndices = 0, sentVertices = 0;
+    /// The sides of the view when they were chosen, moved out by a margin: the triangles wholly beyond one of them were
+    /// left out.
+    Sides sight{};
   };
   /// A mesh in one colour.
   struct FlatStyle {
@@ -94,6 +102,8 @@ class WorldPass {
   void FaceTheEye(StillCopies& still);
   /// Whether the eye has gone so far from where the copies' triangles were chosen that some left out may face it.
   bool LeftWhereChosen(const StillCopies& still) const;
+  /// Whether the view still lies within the sides that the copies' triangles were chosen by, as far as they reach.
+  bool WithinSight(const StillCopies& still) const;
   /// From now on each pixel can be drawn only once.
   void BeginSingleCoat();
 
@@ -107,6 +117,8 @@ class WorldPass {
   const RenderQueue* _queue = nullptr;
   const PostSettings* _grade = nullptr;
   Matrix4 _viewProjection;
+  /// The sides of the picture.
+  Sides _sides{};
   /// The picture's own, and the wider one that the world goes over in; a pixel's width and height in clip space.
   std::array<int, 4> _viewport{}, _wideViewport{};
   Vector2 _clipPerPixel;
@@ -120,4 +132,5 @@ class WorldPass {
   std::vector<uint32_t> _litIndices;
   std::vector<float> _litHeights;
   std::vector<bool> _litSent;
+  std::vector<uint8_t> _litBeyond;
 };
