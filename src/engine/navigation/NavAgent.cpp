@@ -228,10 +228,11 @@ void NavAgent::UpdateAll(float seconds) {
     const Walker& walker = crowd[i];
     NavAgent& agent = *walker.agent;
     agent._path->Slide(agent.avoidance ? GiveWay(walker, crowd, neighbours.Of(i), seconds) : walker.step);
-    agent.PlaceObject();
+    SceneObject& object = *agent.Object();
+    agent.PlaceObject(object, object.Position());
     agent._velocity = (agent._path->Position() - walker.position) / seconds;
     if (!agent.updateRotation || walker.step.IsNearZero()) continue;
-    agent.Object()->SetRotation(Quaternion::RotateTowards(
-        agent.Object()->Rotation(), Quaternion::LookRotation(walker.step.Normalized()), agent.angularSpeed * seconds));
+    object.SetRotation(Quaternion::RotateTowards(object.Rotation(), Quaternion::LookRotation(walker.step.Normalized()),
+                                                 agent.angularSpeed * seconds));
   }
 }
