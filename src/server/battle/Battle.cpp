@@ -2,23 +2,37 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "server/core/Refusal.h"
 
 namespace Server {
 namespace {
 
 constexpr int kMostOfAnythingInOneBattle = 500;
+constexpr double kMillisPerSecond = 1000;
 
 }  // namespace
 
 void Battle::Describe(Fields& f) {
   FIELDS(f, mode, stage, costType, cost, opponent, continues, hasBorrowed, awaitsFinish);
+  OPTIONAL_FIELDS(f, squad, enteredAt, followsUnfinished);
+}
+
+double Battle::SecondsSinceEntry() const {
+  return static_cast<double>(Clock::UnixMilliseconds() - enteredAt) / kMillisPerSecond;
 }
 
 Battle& Battle::Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission) {
   Require(admission.Check(player.state));
-  return player.Private<Battle>() = {
-             .mode = mode, .stage = stage, .costType = admission.type, .cost = admission.amount};
+  Battle& battle = player.Private<Battle>();
+  // A battle left without an end counts as lost, which gives its admission back.
+  const bool followsUnfinished = battle.IsRunning();
+  return battle = {.mode = mode,
+                   .stage = stage,
+                   .costType = admission.type,
+                   .cost = admission.amount,
+                   .enteredAt = Clock::UnixMilliseconds(),
+                   .followsUnfinished = followsUnfinished};
 }
 
 Battle Battle::End(Player& player, eGameRuleType::e mode, const std::string& stage) {

@@ -5,7 +5,8 @@
 
 namespace Server {
 
-/// The battle that a player has entered and not yet reported. Entering another one abandons it.
+/// The battle that a player has entered and not yet reported: what the entry named, and when it began by the server's
+/// own clock, so that a result can be held against it. A battle takes one result. Entering another one abandons it.
 struct Battle {
   static constexpr const char* kKey = "battle";
 
@@ -21,9 +22,17 @@ struct Battle {
   bool hasBorrowed = false;
   /// The result of a time attack or a clan battle is in, and its finish call may follow.
   bool awaitsFinish = false;
+  /// The characters who fight, as the entry named them; empty where the entry names none.
+  std::vector<int64_t> squad;
+  /// When the entry was taken, in UTC milliseconds of the server's clock.
+  int64_t enteredAt = 0;
+  /// It was entered while another battle was open and had no end, so what an entry hands out was handed out there.
+  bool followsUnfinished = false;
   void Describe(Fields& f);
 
   bool IsRunning() const { return mode != eGameRuleType::Max && !awaitsFinish; }
+  /// Seconds of the server's clock since the entry.
+  double SecondsSinceEntry() const;
 
   /// Refuses a player who could not pay.
   static Battle& Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission = {});

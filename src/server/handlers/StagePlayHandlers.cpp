@@ -17,8 +17,16 @@ namespace {
 
 using namespace StageChecks;
 
-void Enter(Player& player, eGameRuleType::e mode, const SubStageTableData& stage) {
-  Battle::Begin(player, mode, stage.tid, Admission(stage));
+Battle& Enter(Player& player, eGameRuleType::e mode, const SubStageTableData& stage) {
+  return Battle::Begin(player, mode, stage.tid, Admission(stage));
+}
+
+/// The same, with the squad at that index of the player's, which the result names again.
+void EnterWithSquad(Player& player, eGameRuleType::e mode, const SubStageTableData& stage, size_t squadIndex) {
+  const auto& squads = player.state.squadData;
+  std::vector<int64_t> squad;
+  if (squadIndex < squads.size() && squads[squadIndex]) squad = squads[squadIndex]->characters;
+  Enter(player, mode, stage).squad = std::move(squad);
 }
 
 void Lose(Player& player, eGameRuleType::e mode, const ServerRequest_PlayFailed& request) {
@@ -57,12 +65,12 @@ HANDLE_CALL(ServerRequest_Play_Scenario) {
   for (const std::string& tid : request.concentrates) player.SpendItem(tid, 1);
   player.state.sig->sig1 = Random::Range(1, kCertainDrop + 1);
   player.state.sig->sig2 = Random::Range(0, kCertainDrop);
-  Enter(player, eGameRuleType::Scenario, *stage);
+  EnterWithSquad(player, eGameRuleType::Scenario, *stage, request.squardIndex);
 }
 
 HANDLE_CALL(ServerRequest_Play_HuntMode) {
   Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_CHALLENGE);
-  Enter(player, eGameRuleType::HuntMode, *HuntStage(request.huntStage));
+  EnterWithSquad(player, eGameRuleType::HuntMode, *HuntStage(request.huntStage), request.squardIndex);
   const int64_t leader = player.state.squadData.at(request.squardIndex)->characters.at(0);
   reply.charHPRatio = player.state.challengeHunt->GetActorHPRatio(leader);
   player.CountMission(eMissionType::MISSION_CLEAR_HUNT_DUNGEON_PLAY);
@@ -72,12 +80,13 @@ HANDLE_CALL(ServerRequest_Play_DailyDungeon) {
   Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_WEEKLY);
   const auto stage = GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(request.stageGroup, request.round);
   Require(CheckDailyReached(player.state, request.stageGroup, request.round, stage->scenarioDifficulty));
-  Enter(player, eGameRuleType::Weekly, *stage);
+  EnterWithSquad(player, eGameRuleType::Weekly, *stage, request.squardIndex);
   player.CountMission(eMissionType::MISSION_DAILY_DUNGEON_ENTER);
 }
 
 HANDLE_CALL(ServerRequest_Play_EventDungeon) {
-  Enter(player, eGameRuleType::Event, *OpenDungeon(request.dungeonTid).stages.at(request.stageIndex));
+  EnterWithSquad(player, eGameRuleType::Event, *OpenDungeon(request.dungeonTid).stages.at(request.stageIndex),
+                 request.squardIndex);
 }
 
 HANDLE_CALL(ServerRequest_Play_Raid) {
@@ -88,7 +97,7 @@ HANDLE_CALL(ServerRequest_Play_Raid) {
   const auto raid = FindOrAddRecord(player.state.raidState, &ServerData_RaidState::raidTid, request.raidTid);
   raid->lastPlayCharUid = player.Character(request.raidEnterCharUid)->uniqueID;
   raid->clearStage.resize(GameTable_Raid::Instance()->GetByRaidTid(request.raidTid).size());
-  Enter(player, eGameRuleType::Raid, *RaidStage(request.raidTid, request.stageTid));
+  Enter(player, eGameRuleType::Raid, *RaidStage(request.raidTid, request.stageTid)).squad = {raid->lastPlayCharUid};
 }
 
 HANDLE_CALL(ServerRequest_Play_TimeAttack) {
