@@ -22,6 +22,7 @@ DEFINE_COMPONENT(UIElement_RaidInfo)
 void UIElement_RaidInfo::Describe(Fields& f) {
   FIELDS(f, m_raidBossIllust, m_raidName, m_raidOverall, m_raidRewardGold, m_raidRewardExp, m_raidClearImg, m_block,
          m_OpenLevel, m_joinBtn, m_createRoomBtn);
+  OPTIONAL_FIELDS(f, m_raidScenery);
   METHODS(f, OnClick_JoinButton, OnClick_CreateRoomButton);
   _drops.Describe(f);
 }
@@ -38,6 +39,8 @@ void UIElement_RaidInfo::Init(const std::string& raidTid, Ptr<SubStageTableData>
   m_raidOverallKey = Localised(RAID_RECOMMENDOVERALL);
   SafeSetText(m_raidOverall,
               Format("<color=#FFFFFF>{0}:</color> {1:N0}", m_raidOverallKey, m_raidStageInfo->recommendOverall));
+  SafeSetImage(m_raidScenery, SpriteOf(m_raidStageInfo->scenarioImage));
+  // A raid's boss is seldom a playable character; the template's own picture stands for one that is not.
   const Ptr<ActorTableData_PC> boss = m_raidStageInfo->GetBossActor();
   if (const Ptr<Sprite> illustration = boss ? SpriteOf(boss->illustData) : nullptr) {
     SafeSetImage(m_raidBossIllust, illustration);

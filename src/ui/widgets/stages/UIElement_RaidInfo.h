@@ -32,6 +32,8 @@ class UIElement_RaidInfo : public Component {
   void OpenWaitingRoom(eRaidRoomType::e roomType);
 
   Ref<Image> m_raidBossIllust;
+  /// Where the level is fought, behind its boss.
+  Ref<Image> m_raidScenery;
   Ref<Text> m_raidName, m_raidOverall, m_raidRewardGold, m_raidRewardExp, m_OpenLevel;
   Ref<SceneObject> m_raidClearImg, m_block;
   Ref<Button> m_joinBtn, m_createRoomBtn;
