@@ -2,6 +2,7 @@
 
 #include "battle/world/GameManager.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/content/items/GameItemData.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/content/stages/SubStageTableData.h"
@@ -111,6 +112,7 @@ void UIPopup_RandomBoxResult::OnOpen(Ptr<ServerData_CoreData> pRewardData, const
   _slots.ShowEquipment(pRewardData->itemDataEquip);
   _slots.ShowRunes(pRewardData->itemDataRune);
   if (_slots.Count() == 0) return DoCloseInstant();
+  FitColumns();
   if (_resizeWindow) FitToRows();
 }
 
@@ -126,6 +128,12 @@ void UIPopup_RandomBoxResult::ShowAmounts(const ServerData_CoreData& rewards) {
     for (const auto& goods : rewards.eventGoods->goods) _slots.Add(true)->SetData(goods);
   if (rewards.skipStagePlayCount && rewards.skipStagePlayCount->addCount > 0)
     _slots.Add(false)->SetDataSweep(rewards.skipStagePlayCount->addCount);
+}
+
+void UIPopup_RandomBoxResult::FitColumns() {
+  // A row's worth of slots or fewer stands in the middle of the box rather than at its left edge.
+  if (const Ref<GridLayout> grid = _slots._contentRoot->Object()->GetComponent<GridLayout>())
+    grid->SetColumns(std::clamp(_slots.Count(), 1, LINECOUNT));
 }
 
 void UIPopup_RandomBoxResult::FitToRows() {
@@ -165,6 +173,9 @@ void UIPopup_RandomBoxResult::OnOpen_ChangeCharPiece(
       if (piece) GameManager::OnShowCommonInfo(piece);
     });
   }
+  // A ten-draw takes two rows, and the box grows to show the second as the other forms' boxes do.
+  FitColumns();
+  if (_resizeWindow) FitToRows();
 }
 
 void UIPopup_RandomBoxResult::OnOpen(Ptr<SubStageTableData> pStageData, const std::string& szTitle,
@@ -196,4 +207,5 @@ void UIPopup_RandomBoxResult::OnOpen(Ptr<SubStageTableData> pStageData, const st
   _slots.ShowItems(drops.itemData, [](Ref<UIList_Slot_Item> slot) { GameManager::OnShowCommonInfo(slot->CurItem()); });
   _slots.ShowEquipment(drops.itemDataEquip, RewardSlotGrid::Tap::CommonInfo);
   _slots.ShowRunes(drops.itemDataRune, RewardSlotGrid::Tap::CommonInfo);
+  FitColumns();
 }

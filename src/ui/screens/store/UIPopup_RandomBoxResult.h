@@ -36,6 +36,7 @@ class UIPopup_RandomBoxResult : public Qv::UIPopup {
  private:
   void Begin(const std::string& title, bool fireworks);
   void ShowAmounts(const ServerData_CoreData& rewards);
+  void FitColumns();
   void FitToRows();
 
   Ref<Text> _resultTitle;

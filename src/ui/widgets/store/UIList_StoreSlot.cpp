@@ -174,6 +174,9 @@ void UIList_StoreSlot::SetData(Ptr<StoreTableData_Product> pProduct, Ptr<StoreTa
   } else if (sale) {
     SetButton(BUTTONTYPE::SALE, false, product.purchaseType,
               DiscountedPrice(product.purchaseValue, product.term->discountRate), product.purchaseValue);
+  } else if (product.purchaseValue < 1) {
+    // Bought as a free draw, without a confirmation, so the button says free rather than showing a price of 0.
+    SetButton(BUTTONTYPE::FREE, false, product.purchaseType, -1, -1);
   } else {
     SetButton(BUTTONTYPE::BUY, false, product.purchaseType, product.purchaseValue, -1);
   }
