@@ -30,7 +30,8 @@ class BillingService {
   virtual ~BillingService() = default;
 
   /// Answers with the store's details of the wanted products, or with none when the store cannot be reached. A real
-  /// store has prices of its own; the stand-in takes over those that it is given.
+  /// store has prices of its own, in the currency of the player's country; the stand-in asks for those that it is
+  /// given, in won on a Korean device and in dollars on any other.
   virtual void Connect(const std::string& publicKey, std::vector<Product> wanted,
                        Callback<std::optional<std::vector<Product>>> onDone) = 0;
   /// Shows the store's purchase screen. None when that is cancelled or fails.

@@ -292,6 +292,8 @@ void UIPopup_BattlePass::Buy(eCostType::e costType, int cost, const std::string&
   const auto product = New<StoreTableData_Product>(Strings::ToLower(firstBattlePassData->TId()) + productSuffix);
   product->purchaseType = eCostType::ENCASH;
   product->purchaseValue = cost;
+  // The store's purchase sheet names what is bought, which is this pass.
+  product->localName = firstBattlePassData->eventNameTid;
   store->IsPurchasingNow = true;
   store->PurchaseAfterCheckGuest(product, [pay](const Ptr<ServerResponse_Purchase>& reply) {
     InAppManager::Instance()->IsPurchasingNow = false;
