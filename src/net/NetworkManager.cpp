@@ -12,6 +12,7 @@
 #include "net/ServerErrorDialogs.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "services/rooms/RoomClient.h"
 #include "startup/DefineSymbolsManager.h"
 #include "startup/OptionManager.h"
 #include "ui/lobby/badges/RedDotManager.h"
@@ -75,6 +76,11 @@ void AnnounceNews(const IServerResponse& reply) {
 }
 
 }  // namespace
+
+void NetworkManager::SetLoginToken(std::string szToken) {
+  _loginToken = std::move(szToken);
+  RoomClient::UseSession(_loginToken);
+}
 
 void NetworkManager::RequestWWW(Ptr<IServerRequest> request, Ptr<IServerResponse> reply, bool bShowIndicator,
                                 ReplyHandler onReply) {

@@ -39,7 +39,8 @@ class NetworkManager : public Qv::SingletonBehaviour<NetworkManager> {
   static Ptr<ServerData_Actor> CreateNewActor(const std::string& szCharTid, int nLevel, int nGrade);
 
   const std::string& LoginToken() const { return _loginToken; }
-  void SetLoginToken(std::string szToken) { _loginToken = std::move(szToken); }
+  /// The live rooms learn of it too, whose server asks for a proof of who the player is.
+  void SetLoginToken(std::string szToken);
   const std::vector<eSocialType::e>& AttachedAccounts() const { return _attachedAccounts; }
   void SetAttachedAccounts(std::vector<eSocialType::e> vAccounts) { _attachedAccounts = std::move(vAccounts); }
   /// The guest token when there is one, else the device's own id.

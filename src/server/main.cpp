@@ -13,6 +13,7 @@
 #include "server/core/Dispatcher.h"
 #include "server/core/HttpHost.h"
 #include "server/core/RoomHost.h"
+#include "server/core/RoomSessions.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ void Serve(const Options& options) {
     host.emplace(dispatcher, options.port);
     const std::string address = host->Address();
     try {
-      rooms.emplace(std::stoi(address.substr(address.rfind(':') + 1)));
+      rooms.emplace(std::stoi(address.substr(address.rfind(':') + 1)), RoomLineTimes(),
+                    New<Server::RoomSessions>(dispatcher));
     } catch (const std::runtime_error&) {
       if (options.port != 0 || attempt == kPortAttempts) throw;
       host.reset();

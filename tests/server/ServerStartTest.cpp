@@ -1,7 +1,10 @@
 // Starts of the server program on content that is damaged.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -34,10 +37,10 @@ class ServerStartTest : public testing::Test {
   std::filesystem::path Bundles() const { return root / "data" / "bundles"; }
 
   /// Runs the server until it stops by itself or listens, and gives its exit code and what it wrote as errors.
-  std::pair<int, std::string> Start(int seconds = 30) const {
+  std::pair<int, std::string> Start(int seconds = 30, int port = 0) const {
     const std::string errors = output / "errors.txt";
-    const std::string command = Format("timeout {0} '{1}' --data-dir '{2}' --port 0 > '{3}' 2> '{4}'", seconds,
-                                       Program().string(), output / "server", output / "out.txt", errors);
+    const std::string command = Format("timeout {0} '{1}' --data-dir '{2}' --port {3} > '{4}' 2> '{5}'", seconds,
+                                       Program().string(), output / "server", port, output / "out.txt", errors);
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), Files::ReadText(errors).value_or("")};
   }
@@ -79,6 +82,22 @@ TEST_F(ServerStartTest, WithoutItsTablesTheServerRefusesToStartInOneLine) {
 
   Files::Write(tables, good);
   EXPECT_EQ(Start(5).first, 124) << "with its tables whole it listens until it is stopped";
+}
+
+TEST_F(ServerStartTest, AGivenPortWhoseRoomTwinIsTakenIsRefusedInOneLineThatNamesIt) {
+  // Another program holds the UDP port of that number on the loopback address.
+  const int taken = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
+
+  const auto [code, errors] = Start(30, port);
+  close(taken);
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  EXPECT_THAT(errors, HasSubstr("room port " + std::to_string(port) + " (UDP) is in use"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/StageChecks.h"
 #include "net/calls/SweepCalls.h"
+#include "server/battle/RaidStarts.h"
 #include "support/game/ServerTest.h"
 
 namespace {
@@ -355,6 +356,9 @@ TEST_F(StageCalls, ARaidPaysThreeTimesADayAndThenForTickets) {
     player.state.GetItemState("Ticket_NormalRaid", true)->stackCount = 1;
   });
   for (const bool isPaid : {true, true, true, true, false}) {
+    OnServer([](Server::Call& call) {
+      Server::RaidStarts::Record(call, {Me()->UniqueID()}, "RAID_NORMAL", "RAID_STAGE_01");
+    });
     ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()), R::OK_Success);
     const auto result =
         Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0, Tids(), true);

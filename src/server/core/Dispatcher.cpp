@@ -123,6 +123,7 @@ Dispatcher::Dispatcher(const std::filesystem::path& dataFolder)
 }
 
 void Dispatcher::Transact(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(_mutex);
   Transaction transaction(_database);
   Call call(_database, _states);
   work(call);
@@ -144,6 +145,7 @@ Dispatcher::Answer Dispatcher::Respond(std::string_view pathWord, std::string_vi
   }
 
   const PacketCodec codec(tr);
+  const std::scoped_lock lock(_mutex);
   try {
     const Bytes key = Crypto::Sha256(AsBytes(tr));
     const Bytes caller = CallerOf(tr, packet);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 
 #include "server/player/StateCache.h"
 #include "server/storage/Database.h"
@@ -10,7 +11,8 @@ namespace Server {
 
 class Call;
 
-/// The game server without its HTTP: a packet goes in and a packet comes out. Main thread only, like the game's rules.
+/// The game server without its HTTP: a packet goes in and a packet comes out. One call runs at a time: the room host's
+/// thread waits for the HTTP calls, and they for it.
 class Dispatcher {
  public:
   static constexpr size_t kMaxRequestSize = size_t{4} << 20;
@@ -32,6 +34,7 @@ class Dispatcher {
   void Transact(const std::function<void(Call&)>& work);
 
  private:
+  std::mutex _mutex;
   Database _database;
   StateCache _states;
 };

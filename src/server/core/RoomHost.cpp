@@ -6,7 +6,6 @@
 
 #include "base/Log.h"
 #include "services/rooms/RoomCodec.h"
-#include "services/rooms/RoomHub.h"
 
 namespace Server {
 namespace {
@@ -14,15 +13,28 @@ namespace {
 constexpr size_t kMaxLines = 256;
 constexpr enet_uint32 kServiceMillis = 10;
 
+/// A line that the hub has accepted, and since when it has been as it is.
+struct Line {
+  ENetPeer* peer = nullptr;
+  enet_uint32 connectedAt = 0;
+  /// 0 while it is in a room.
+  enet_uint32 outsideSince = 0;
+};
+
+int IdOf(const ENetPeer* peer) { return static_cast<int>(reinterpret_cast<intptr_t>(peer->data)); }
+
+enet_uint32 Since(enet_uint32 then, enet_uint32 now) { return static_cast<enet_uint32>(now - then); }
+
 }  // namespace
 
-RoomHost::RoomHost(int port, RoomLineTimes times) : _times(times) {
+RoomHost::RoomHost(int port, RoomLineTimes times, Ptr<RoomWitness> witness)
+    : _times(times), _witness(std::move(witness)) {
   EnsureEnet();
   ENetAddress address{};
   enet_address_set_host_ip(&address, "127.0.0.1");
   address.port = static_cast<enet_uint16>(port);
   _host = enet_host_create(&address, kMaxLines, 1, 0, 0);
-  if (!_host) throw std::runtime_error("the room port " + std::to_string(port) + " cannot be had");
+  if (!_host) throw std::runtime_error("the room port " + std::to_string(port) + " (UDP) is in use or cannot be had");
   _port = _host->address.port;
   _thread = std::thread([this] { Serve(); });
 }
@@ -33,20 +45,46 @@ RoomHost::~RoomHost() {
   enet_host_destroy(_host);
 }
 
+RoomHost::Holdings RoomHost::Count() const {
+  const std::scoped_lock lock(_countMutex);
+  return _count;
+}
+
 void RoomHost::Serve() {
-  RoomHub hub;
-  std::map<int, ENetPeer*> lines;
+  RoomHub hub(_witness);
+  std::map<int, Line> lines;
   // A line that stays silent for half the time-out is closed from here, with the reason, while its client may still
   // hear it; the place in the room is kept all the same.
   const auto silence = static_cast<enet_uint32>(_times.timeoutMillis / 2);
 
-  const auto drop = [&](ENetPeer* peer, RoomDisconnectCause cause) {
-    const int id = static_cast<int>(reinterpret_cast<intptr_t>(peer->data));
+  // A line that has gone quiet is let go gently, so that its client hears why once it hears again; one that hoards a
+  // place is cut at once, so that the place is free at once.
+  const auto drop = [&](ENetPeer* peer, RoomDisconnectCause cause, bool atOnce = false) {
+    const int id = IdOf(peer);
     if (id == 0) return;
     peer->data = nullptr;
     lines.erase(id);
     hub.Drop(id);
-    if (cause != RoomDisconnectCause::None) enet_peer_disconnect(peer, static_cast<enet_uint32>(cause));
+    if (atOnce) {
+      enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
+    } else if (cause != RoomDisconnectCause::None) {
+      enet_peer_disconnect(peer, static_cast<enet_uint32>(cause));
+    }
+  };
+
+  // Whether the address may have another line: a line of its own that has not yet said who it is gives way to it.
+  const auto makeRoomFor = [&](const ENetPeer* newcomer) {
+    int held = 0;
+    const Line* oldestSilent = nullptr;
+    for (const auto& [id, line] : lines) {
+      if (line.peer->address.host != newcomer->address.host) continue;
+      ++held;
+      if (!hub.HasGreeted(id) && (!oldestSilent || line.connectedAt < oldestSilent->connectedAt)) oldestSilent = &line;
+    }
+    if (held < kLinesPerAddress) return true;
+    if (!oldestSilent) return false;
+    drop(oldestSilent->peer, RoomDisconnectCause::ByServerLogic, true);
+    return true;
   };
 
   while (!_stopping) {
@@ -55,15 +93,19 @@ void RoomHost::Serve() {
     while (serviced > 0) {
       switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
+          if (!makeRoomFor(event.peer)) {
+            enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(RoomDisconnectCause::ByServerLogic));
+            break;
+          }
           const int id = hub.Accept();
           event.peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(id));
           enet_peer_timeout(event.peer, 0, static_cast<enet_uint32>(_times.timeoutMillis),
                             static_cast<enet_uint32>(_times.timeoutMillis));
-          lines[id] = event.peer;
+          lines[id] = {.peer = event.peer, .connectedAt = enet_time_get()};
           break;
         }
         case ENET_EVENT_TYPE_RECEIVE: {
-          const int id = static_cast<int>(reinterpret_cast<intptr_t>(event.peer->data));
+          const int id = IdOf(event.peer);
           try {
             RoomMessage message = RoomCodec::Decode({event.packet->data, event.packet->dataLength});
             if (id != 0) hub.Handle(id, std::move(message));
@@ -74,6 +116,7 @@ void RoomHost::Serve() {
             Log::Warning(std::string("[Rooms] A line was closed for a bad message: ") + error.what());
             drop(event.peer, RoomDisconnectCause::ByServerLogic);
           }
+          if (id != 0 && hub.WasRefused(id)) drop(event.peer, RoomDisconnectCause::ByServerLogic, true);
           enet_packet_destroy(event.packet);
           break;
         }
@@ -84,11 +127,25 @@ void RoomHost::Serve() {
     }
 
     const enet_uint32 now = enet_time_get();
-    for (const auto& [id, peer] : std::map(lines)) {
-      if (static_cast<enet_uint32>(now - peer->lastReceiveTime) > silence && peer->state == ENET_PEER_STATE_CONNECTED)
+    for (auto& [id, line] : std::map(lines)) {
+      ENetPeer* peer = line.peer;
+      if (!hub.HasGreeted(id)) {
+        if (Since(line.connectedAt, now) > kGreetingMillis) drop(peer, RoomDisconnectCause::ByServerLogic, true);
+        continue;
+      }
+      Line& kept = lines.at(id);
+      if (hub.IsInRoom(id)) {
+        kept.outsideSince = 0;
+      } else if (kept.outsideSince == 0) {
+        kept.outsideSince = now;
+      } else if (Since(kept.outsideSince, now) > kOutsideRoomsMillis) {
+        drop(peer, RoomDisconnectCause::ByServerLogic, true);
+        continue;
+      }
+      if (Since(peer->lastReceiveTime, now) > silence && peer->state == ENET_PEER_STATE_CONNECTED)
         drop(peer, RoomDisconnectCause::ServerTimeout);
     }
-    for (const auto& [id, peer] : lines) {
+    for (const auto& [id, line] : lines) {
       while (std::optional<RoomMessage> message = hub.TakeOutgoing(id)) {
         if (message->kind == RoomMessage::Kind::Welcome) message->sentTime = RoomHub::Time();
         Bytes bytes;
@@ -99,10 +156,13 @@ void RoomHost::Serve() {
           continue;
         }
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+        if (enet_peer_send(line.peer, 0, packet) != 0) enet_packet_destroy(packet);
       }
     }
     enet_host_flush(_host);
+
+    const std::scoped_lock lock(_countMutex);
+    _count = {.lines = lines.size(), .rooms = hub.Count()};
   }
 }
 

@@ -7,6 +7,7 @@
 #include "net/calls/StageChecks.h"
 #include "net/calls/StagePlayCalls.h"
 #include "server/battle/Battle.h"
+#include "server/battle/RaidStarts.h"
 #include "server/battle/StageClear.h"
 #include "server/community/Seasons.h"
 #include "server/core/Handler.h"
@@ -126,6 +127,7 @@ HANDLE_CALL(ServerRequest_Play_ClanBattle) {
 HANDLE_CALL(ServerRequest_PlayContinue_Scenario) {
   Battle& battle = player.Private<Battle>();
   Require(battle.IsRunning() && OffersAnotherContinue(battle), eServerResult::GameErr_CantPlayStage);
+  if (battle.mode == eGameRuleType::Raid) RaidStarts::RequireClockRunning(call, player, battle.stage);
   player.Pay(ServerRequest_PlayContinue_Scenario::PriceOf());
   ++battle.continues;
 }

@@ -7,6 +7,7 @@
 #include "net/calls/StageChecks.h"
 #include "net/calls/SweepCalls.h"
 #include "server/battle/Battle.h"
+#include "server/battle/RaidStarts.h"
 #include "server/battle/StageClear.h"
 #include "server/core/Handler.h"
 #include "server/player/Gates.h"
@@ -146,6 +147,7 @@ HANDLE_CALL(ServerRequest_PlayResult_IdleMode) {
 HANDLE_CALL(ServerRequest_PlayResult_Raid) {
   const Ref<GameTable_Raid> raids = GameTable_Raid::Instance();
   const auto stage = Required(RaidStage(request.raidTid, request.stageTid), eServerResult::GameErr_CantPlayStage);
+  RaidStarts::RequireStarted(player, request.raidTid, request.stageTid);
   StageClear clear = Win(player, eGameRuleType::Raid, *stage, request, 0, reply);
   SpendBuffItems(player, request.useBuffItems);
   ServerData_RaidState& raid = *player.state.GetRaidState(request.raidTid);

@@ -77,4 +77,10 @@ std::optional<int64_t> FindBySession(Database& db, std::string_view token) {
   return IdOf(db.QueryOne("SELECT id FROM account WHERE session = ?", Digest(token)));
 }
 
+std::optional<Bytes> SessionDigest(Database& db, int64_t account) {
+  const std::optional<Row> row =
+      db.QueryOne("SELECT session FROM account WHERE id = ? AND session IS NOT NULL", account);
+  return row ? std::optional(row->Blob(0)) : std::nullopt;
+}
+
 }  // namespace Server::Accounts

@@ -24,5 +24,7 @@ std::vector<eSocialType::e> SignInTypes(Database& db, int64_t account);
 std::string OpenSession(Database& db, int64_t account);
 void CloseSession(Database& db, int64_t account);
 std::optional<int64_t> FindBySession(Database& db, std::string_view token);
+/// The digest of the account's session token; none while it has no session.
+std::optional<Bytes> SessionDigest(Database& db, int64_t account);
 
 }  // namespace Server::Accounts

@@ -6,6 +6,7 @@
 #include "services/rooms/EnetRoomTransport.h"
 #include "services/rooms/NetworkView.h"
 #include "services/rooms/RoomHub.h"
+#include "services/rooms/RoomProof.h"
 
 using Kind = RoomMessage::Kind;
 
@@ -18,6 +19,7 @@ std::unique_ptr<RoomClient> current;
 std::string serverHost;
 int serverPort = 0;
 Ptr<RoomHub> localHub;
+std::string gameSession;
 
 const FrameSystem rooms(FramePhase::Begin, [] {
   if (current) current->Service();
@@ -53,6 +55,8 @@ void RoomClient::UseHub(Ptr<RoomHub> hub) {
   localHub = std::move(hub);
 }
 
+void RoomClient::UseSession(std::string_view token) { gameSession = token; }
+
 void RoomClient::UseServer(std::string_view address) {
   serverHost.clear();
   serverPort = 0;
@@ -84,7 +88,11 @@ bool RoomClient::Connect() {
     return false;
   }
   _state = State::Connecting;
-  _transport->Send({.kind = Kind::Hello, .text = appVersion, .values = {_local->nickname, _local->userId}});
+  // Made afresh at each greeting, so that a login since the last one counts.
+  const std::string& session = sessionToken.empty() ? gameSession : sessionToken;
+  const std::string proof =
+      _local->userId.empty() || session.empty() ? std::string() : RoomProof::FromSession(_local->userId, session);
+  _transport->Send({.kind = Kind::Hello, .text = appVersion, .values = {_local->nickname, _local->userId, proof}});
   return true;
 }
 

@@ -51,6 +51,9 @@ class RoomClient : public Tracked {
   static void UseHub(Ptr<RoomHub> hub);
   /// Whether the game's client has a line to the room server, without making the client.
   static bool IsCurrentConnected();
+  /// The session that the game's login opened. A client greets the room server with a proof made from it that it is
+  /// the player of its user id, unless it has a `sessionToken` of its own.
+  static void UseSession(std::string_view token);
 
   explicit RoomClient(Ptr<RoomTransport> transport);
   /// Delivers what has arrived and streams the views that are due.
@@ -58,6 +61,8 @@ class RoomClient : public Tracked {
 
   /// Clients meet only those of the same version.
   std::string appVersion;
+  /// The session of the login of the local player, if another than the game's.
+  std::string sessionToken;
   /// State updates of views a second.
   int serializationRate = 10;
   /// Remote calls whose delivery errors are not reported: names separated by commas.

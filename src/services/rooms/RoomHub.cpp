@@ -1,6 +1,10 @@
 #include "services/rooms/RoomHub.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
+#include "base/Log.h"
+#include "services/rooms/RoomCodec.h"
 
 using Kind = RoomMessage::Kind;
 
@@ -13,6 +17,8 @@ RoomMessage Refusal(Kind kind, RoomError error, std::string reason) {
 }
 
 bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) * kMillisPerSecond >= ttlMillis; }
+
+int ClampedTtl(int millis) { return std::clamp(millis, 0, RoomHub::kMostTtlMillis); }
 
 }  // namespace
 
@@ -31,6 +37,31 @@ void RoomHub::Drop(int connection) {
   _peers.erase(found);
 }
 
+bool RoomHub::HasGreeted(int connection) const {
+  const auto found = _peers.find(connection);
+  return found != _peers.end() && found->second.greeted;
+}
+
+bool RoomHub::IsInRoom(int connection) const {
+  const auto found = _peers.find(connection);
+  return found != _peers.end() && found->second.room;
+}
+
+bool RoomHub::WasRefused(int connection) const {
+  const auto found = _peers.find(connection);
+  return found != _peers.end() && found->second.refused;
+}
+
+RoomHub::Holdings RoomHub::Count() const {
+  Holdings holdings{.rooms = _rooms.size()};
+  for (const Room& room : _rooms) {
+    holdings.members += room.members.size();
+    holdings.bufferedMessages += room.buffered.size();
+    holdings.bufferedBytes += room.bufferedBytes;
+  }
+  return holdings;
+}
+
 std::optional<RoomMessage> RoomHub::TakeOutgoing(int connection) {
   ForgetExpired();
   const auto found = _peers.find(connection);
@@ -43,7 +74,7 @@ std::optional<RoomMessage> RoomHub::TakeOutgoing(int connection) {
 void RoomHub::Handle(int connection, RoomMessage message) {
   ForgetExpired();
   const auto found = _peers.find(connection);
-  if (found == _peers.end()) return;
+  if (found == _peers.end() || found->second.refused) return;
   if (found->second.room) {
     HandleInRoom(found->second, std::move(message));
   } else {
@@ -51,14 +82,27 @@ void RoomHub::Handle(int connection, RoomMessage message) {
   }
 }
 
+void RoomHub::Greet(Peer& peer, RoomMessage hello) {
+  hello.values.resize(3);
+  std::string userId = hello.values[1].Or<std::string>({});
+  // A peer that names nobody may meet others, but it can neither take a kept place nor stand for a player.
+  if (!userId.empty() && _witness && !_witness->IsGenuine(userId, hello.values[2].Or<std::string>({}))) {
+    Log::Warning("[Rooms] A peer that could not prove that it is user " + userId + " was turned away");
+    peer.refused = true;
+    return;
+  }
+  peer.version = hello.text;
+  peer.nickname = hello.values[0].Or<std::string>({});
+  peer.userId = std::move(userId);
+  peer.greeted = true;
+  peer.outgoing.push_back({.kind = Kind::Welcome});
+}
+
 void RoomHub::HandleInLobby(Peer& peer, RoomMessage message) {
+  // Nothing is heard from a peer before it has said who it is, and it says so once.
+  if ((message.kind == Kind::Hello) == peer.greeted) return;
   switch (message.kind) {
-    case Kind::Hello:
-      message.values.resize(2);
-      peer.version = message.text;
-      peer.nickname = message.values[0].Or<std::string>({});
-      peer.userId = message.values[1].Or<std::string>({});
-      return peer.outgoing.push_back({.kind = Kind::Welcome});
+    case Kind::Hello: return Greet(peer, std::move(message));
     case Kind::Create: return Create(peer, std::move(message));
     case Kind::Join: return Join(peer, std::move(message));
     case Kind::Rejoin: return Rejoin(peer, message);
@@ -83,11 +127,13 @@ void RoomHub::HandleInRoom(Peer& peer, RoomMessage message) {
     case Kind::SetProperties:
       for (const auto& [key, value] : message.properties) room.members.at(peer.actor).properties[key] = value;
       return Broadcast(room, message);
-    case Kind::ViewOwner: room.buffered.push_back(message); return Broadcast(room, message);
+    case Kind::ViewOwner: Keep(room, message); return Broadcast(room, message);
     case Kind::Event:
+      if (peer.actor == room.master) TellWitness(room, message);
+      [[fallthrough]];
     case Kind::RemoteCall:
     case Kind::ViewState:
-      if (message.buffered) room.buffered.push_back(message);
+      if (message.buffered) Keep(room, message);
       return Broadcast(room, message, message.receivers == RoomReceivers::All ? 0 : peer.actor);
     default: return;
   }
@@ -104,7 +150,10 @@ void RoomHub::Create(Peer& peer, RoomMessage request) {
   if (FindRoom(peer, request.text)) {
     return peer.outgoing.push_back(Refusal(Kind::CreateFailed, RoomError::NameTaken, "The room exists already"));
   }
-  _rooms.push_back({.version = peer.version, .name = request.text, .options = request.options});
+  RoomOptions options = request.options;
+  options.playerTtlMillis = ClampedTtl(options.playerTtlMillis);
+  options.emptyRoomTtlMillis = ClampedTtl(options.emptyRoomTtlMillis);
+  _rooms.push_back({.version = peer.version, .name = request.text, .options = options});
   AddMember(peer, _rooms.back(), std::move(request.properties));
 }
 
@@ -120,7 +169,8 @@ void RoomHub::Join(Peer& peer, RoomMessage request) {
 }
 
 void RoomHub::Rejoin(Peer& peer, const RoomMessage& request) {
-  if (Room* room = FindRoom(peer, request.text)) {
+  Room* room = peer.userId.empty() ? nullptr : FindRoom(peer, request.text);
+  if (room) {
     for (const auto& [actor, member] : room->members) {
       if (member.connection == 0 && member.userId == peer.userId) return Seat(peer, *room, actor);
     }
@@ -177,6 +227,11 @@ void RoomHub::Unseat(Peer& peer, bool keepPlace) {
     room.emptiedAt = Time();
     Broadcast(room, {.kind = Kind::MasterChanged, .actor = room.master});
   }
+  // Nobody is left to hear what the room kept; whoever comes back finds the room as it stands.
+  if (room.master == 0) {
+    std::vector<RoomMessage>().swap(room.buffered);
+    room.bufferedBytes = 0;
+  }
   Broadcast(room, {.kind = Kind::PlayerLeft, .actor = peer.actor, .number = keepPlace});
 }
 
@@ -184,6 +239,26 @@ void RoomHub::Broadcast(const Room& room, const RoomMessage& message, int except
   for (const auto& [actor, member] : room.members) {
     if (member.connection != 0 && actor != exceptActor) _peers.at(member.connection).outgoing.push_back(message);
   }
+}
+
+void RoomHub::Keep(Room& room, const RoomMessage& message) {
+  const size_t bytes = RoomCodec::Encode(message).size();
+  if (room.buffered.size() >= kMostBufferedMessages || room.bufferedBytes + bytes > kMostBufferedBytes) {
+    if (!std::exchange(room.hasWarnedOfBuffer, true))
+      Log::Warning("[Rooms] The room " + room.name + " keeps no more messages for latecomers");
+    return;
+  }
+  room.buffered.push_back(message);
+  room.bufferedBytes += bytes;
+}
+
+void RoomHub::TellWitness(const Room& room, const RoomMessage& event) {
+  if (!_witness) return;
+  std::vector<std::string> members;
+  for (const auto& [actor, member] : room.members) {
+    if (member.connection != 0 && !member.userId.empty()) members.push_back(member.userId);
+  }
+  _witness->MasterRaised(event.number, event.values, room.members.at(room.master).properties, members);
 }
 
 void RoomHub::ForgetExpired() {

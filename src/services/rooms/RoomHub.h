@@ -8,15 +8,50 @@
 #include "base/Ptr.h"
 #include "services/rooms/RoomTransport.h"
 
+/// What a hub asks of the game server that hosts it: who a peer is, and what the rooms' masters announce. A hub without
+/// one takes each peer at its word, as a hub inside one game's process may.
+class RoomWitness {
+ public:
+  virtual ~RoomWitness() = default;
+  /// Whether the proof shows that the peer is the player of that user id. Called on the hub's thread.
+  virtual bool IsGenuine(const std::string& userId, const std::string& proof) = 0;
+  /// A room's master raised an event. `members` are the user ids of the room's active players, each proven.
+  virtual void MasterRaised(int code, const RoomValues& content, const RoomProperties& masterProperties,
+                            const std::vector<std::string>& members) = 0;
+};
+
 /// The rules of the room server: matchmaking, membership, mastership and relaying. It knows nothing of sockets: whoever
 /// hosts it passes each connection's messages in and takes the answers out.
 class RoomHub {
  public:
+  /// The longest that a room keeps an empty place or itself once empty, whatever its creator asks for.
+  static constexpr int kMostTtlMillis = 5 * 60 * 1000;
+  /// What a room keeps for players who join later. Beyond either bound a message is still passed on, but not kept.
+  static constexpr size_t kMostBufferedMessages = 2000;
+  static constexpr size_t kMostBufferedBytes = size_t{2} << 20;
+
+  /// What the rooms hold, all together.
+  struct Holdings {
+    size_t rooms = 0;
+    size_t members = 0;
+    size_t bufferedMessages = 0;
+    size_t bufferedBytes = 0;
+  };
+
+  RoomHub() = default;
+  explicit RoomHub(Ptr<RoomWitness> witness) : _witness(std::move(witness)) {}
+
   /// Returns the id of a new connection.
   int Accept();
   /// The connection is gone; its player keeps their place for the room's time-to-live.
   void Drop(int connection);
   bool IsConnected(int connection) const { return _peers.contains(connection); }
+  /// It has said who it is, and was believed.
+  bool HasGreeted(int connection) const;
+  bool IsInRoom(int connection) const;
+  /// It said it was a player that it could not prove to be; whoever hosts the hub closes its line.
+  bool WasRefused(int connection) const;
+  Holdings Count() const;
   void Handle(int connection, RoomMessage message);
   std::optional<RoomMessage> TakeOutgoing(int connection);
   /// Seconds on the clock that all clients share.
@@ -37,6 +72,8 @@ class RoomHub {
     RoomOptions options;
     std::map<int, Member> members;
     std::vector<RoomMessage> buffered;
+    size_t bufferedBytes = 0;
+    bool hasWarnedOfBuffer = false;
     int lastActor = 0;
     /// 0 while nobody is active.
     int master = 0;
@@ -48,12 +85,16 @@ class RoomHub {
     int id = 0;
     std::string version;
     std::string nickname;
+    /// Empty unless proven, or taken at its word by a hub without a witness.
     std::string userId;
+    bool greeted = false;
+    bool refused = false;
     Room* room = nullptr;
     int actor = 0;
     std::deque<RoomMessage> outgoing;
   };
 
+  void Greet(Peer& peer, RoomMessage hello);
   void HandleInLobby(Peer& peer, RoomMessage message);
   void HandleInRoom(Peer& peer, RoomMessage message);
   void Create(Peer& peer, RoomMessage request);
@@ -64,12 +105,15 @@ class RoomHub {
   void Seat(Peer& peer, Room& room, int actor);
   void Unseat(Peer& peer, bool keepPlace);
   void Broadcast(const Room& room, const RoomMessage& message, int exceptActor = 0);
+  void Keep(Room& room, const RoomMessage& message);
+  void TellWitness(const Room& room, const RoomMessage& event);
   void ForgetExpired();
   Room* FindRoom(const Peer& peer, std::string_view name);
 
   std::map<int, Peer> _peers;
   std::list<Room> _rooms;
   int _lastConnection = 0;
+  Ptr<RoomWitness> _witness;
 };
 
 /// A line to a hub in the same process.

@@ -46,7 +46,8 @@ void OpenRaidRoomWithLatecomer() {
       Strings::ParseInt(hostAndPort.substr(colon + 1, hostAndPort.find('/', colon) - colon - 1)).value_or(0);
   latecomer = std::make_unique<RoomClient>(New<EnetRoomTransport>(hostAndPort.substr(0, colon), port));
   latecomer->appVersion = RaidRoom::CustomVersion();
-  latecomer->LocalPlayer()->nickname = latecomer->LocalPlayer()->userId = "Latecomer";
+  // It names no player, and so needs no proof of one.
+  latecomer->LocalPlayer()->nickname = "Latecomer";
   latecomer->Connect();
   const auto room = Qv::QvUIManager::OpenPopup<UIPopup_RaidWaitingRoom>();
   room->Init("RAID_NORMAL", GameTable_Stage::Instance()->FindRaidSubStage("RAID_STAGE_01"), eRaidRoomType::CreateRoom,

@@ -1,0 +1,41 @@
+#include "base/Clock.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "server/battle/RaidStarts.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using R = eServerResult;
+
+/// A raid entered after its room started, as the room host would have told the server.
+struct RaidClock : ServerTest {
+  RaidClock() {
+    Arrange([](Server::Player& player) {
+      player.AddAccountExp(100'000);
+      player.GrantMoney(eMoneyType::SPECIAL, 10'000);
+    });
+  }
+
+  void StartAndEnter(const std::string& stage) {
+    OnServer([&](Server::Call& call) { Server::RaidStarts::Record(call, {Me()->UniqueID()}, "RAID_NORMAL", stage); });
+    ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", stage, Me()->HeadCharacter()->uniqueID),
+              R::OK_Success);
+  }
+};
+
+TEST_F(RaidClock, AContinueIsSoldWhileTheRaidsClockMayStillRunAndNotOnceItHasCertainlyRunOut) {
+  constexpr double kClockSeconds = 240;  // what the raid's level starts its stopwatch with
+  const double longest =
+      Server::RaidStarts::kClockStretch * kClockSeconds + Server::RaidStarts::kClockSlackMillis / 1000.0;
+  StartAndEnter("RAID_STAGE_01");
+  Clock::Advance(TimeSpan::FromSeconds(longest - 1));
+  EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success) << "a slow machine's raid may still run";
+
+  StartAndEnter("RAID_STAGE_01");
+  Clock::Advance(TimeSpan::FromSeconds(longest + 1));
+  const int64_t gems = Me()->GetCash();
+  EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_EndTime);
+  EXPECT_EQ(Me()->GetCash(), gems);
+}
+
+}  // namespace

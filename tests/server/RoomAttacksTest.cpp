@@ -1,0 +1,340 @@
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "base/Clock.h"
+#include "game/definitions/enums/SystemEnums.h"
+#include "net/LocalServer.h"
+#include "net/NetworkManager.h"
+#include "net/calls/RewardReplies.h"
+#include "server/core/RoomHost.h"
+#include "server/core/RoomSessions.h"
+#include "services/rooms/RoomClient.h"
+#include "services/rooms/RoomCodec.h"
+#include "services/rooms/RoomProof.h"
+#include "support/base/TemporaryFolder.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = RoomMessage::Kind;
+
+constexpr RoomLineTimes kTimes{.connectMillis = 2000, .timeoutMillis = 6000};
+constexpr RoomOptions kOptions{.maxPlayers = 3, .playerTtlMillis = 60000};
+
+/// A hostile client's line: ENet of its own and messages of its own making, none of the game's client.
+class RawLine {
+ public:
+  explicit RawLine(int port) {
+    EnsureEnet();
+    _host = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    _peer = enet_host_connect(_host, &address, 1, 0);
+  }
+  ~RawLine() { enet_host_destroy(_host); }
+  RawLine(const RawLine&) = delete;
+
+  /// Takes what has arrived, and answers ENet's own pings, as a line held open does.
+  void Pump() {
+    ENetEvent event;
+    while (enet_host_service(_host, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) isOpen = true;
+      if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        isOpen = false;
+        wasClosed = true;
+        closedFor = static_cast<RoomDisconnectCause>(event.data);
+      }
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        heard.push_back(RoomCodec::Decode({event.packet->data, event.packet->dataLength}));
+        enet_packet_destroy(event.packet);
+      }
+    }
+  }
+
+  void Send(const RoomMessage& message) {
+    const Bytes bytes = RoomCodec::Encode(message);
+    enet_peer_send(_peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(_host);
+  }
+
+  void Hello(const std::string& userId, const std::string& proof) {
+    Send({.kind = Kind::Hello, .text = "test", .values = {"Mallory", userId, proof}});
+  }
+
+  bool Heard(Kind kind) const {
+    return std::ranges::any_of(heard, [&](const RoomMessage& message) { return message.kind == kind; });
+  }
+
+  bool isOpen = false;
+  bool wasClosed = false;
+  RoomDisconnectCause closedFor = RoomDisconnectCause::None;
+  std::deque<RoomMessage> heard;
+
+ private:
+  ENetHost* _host = nullptr;
+  ENetPeer* _peer = nullptr;
+};
+
+/// Services the lines and the clients until the condition holds; fails after the patience.
+void Until(const std::function<void()>& service, const std::function<bool()>& condition,
+           std::chrono::milliseconds patience = 5s) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return ADD_FAILURE() << "it did not come to pass";
+    service();
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+/// The resident memory of a process, in megabytes.
+double ResidentMegabytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+/// The room host of a game server, its peers checked against that server's sessions, with two players logged in.
+class RoomAttacks : public ServerTest {
+ protected:
+  struct Login {
+    std::string userId;
+    std::string token;
+  };
+
+  RoomAttacks() {
+    victim = {Me()->UniqueID(), NetworkManager::Instance()->LoginToken()};
+    LogIn("mallory");
+    mallory = {Me()->UniqueID(), NetworkManager::Instance()->LoginToken()};
+  }
+
+  /// A game's honest client, which proves who it is.
+  Ptr<RoomClient> Honest(const Login& login) {
+    const auto client = New<RoomClient>(New<EnetRoomTransport>("127.0.0.1", host.Port(), kTimes));
+    client->appVersion = "test";
+    client->LocalPlayer()->nickname = client->LocalPlayer()->userId = login.userId;
+    client->sessionToken = login.token;
+    return client;
+  }
+
+  Login victim;
+  Login mallory;
+  Server::RoomHost host{0, kTimes, New<Server::RoomSessions>(ServerCore())};
+};
+
+TEST_F(RoomAttacks, APeerCannotSayThatItIsAnotherPlayerNorTakeTheirKeptPlace) {
+  const Ptr<RoomClient> real = Honest(victim);
+  ASSERT_TRUE(real->Connect());
+  Until([&] { real->Service(); }, [&] { return real->GetState() == RoomClient::State::Connected; });
+  RoomOptions lasting = kOptions;
+  lasting.emptyRoomTtlMillis = 60000;
+  real->CreateRoom("Room 1", lasting);
+  Until([&] { real->Service(); }, [&] { return real->InRoom(); });
+  const int seat = real->LocalPlayer()->actorNumber;
+  // The victim's line goes; the place is kept for them.
+  real->Disconnect();
+
+  // Mallory names the victim with her own proof, with none, and with the proof of another id.
+  for (const std::string& proof : {RoomProof::FromSession(victim.userId, mallory.token), std::string(),
+                                   RoomProof::FromSession(mallory.userId, mallory.token)}) {
+    RawLine line(host.Port());
+    Until([&] { line.Pump(); }, [&] { return line.isOpen; });
+    line.Hello(victim.userId, proof);
+    line.Send({.kind = Kind::Rejoin, .text = "Room 1"});
+    Until([&] { line.Pump(); }, [&] { return line.wasClosed; });
+    EXPECT_EQ(line.closedFor, RoomDisconnectCause::ByServerLogic);
+    EXPECT_FALSE(line.Heard(Kind::Welcome));
+    EXPECT_FALSE(line.Heard(Kind::Joined));
+  }
+
+  // As herself, or as nobody, she is welcomed but gets no kept place that is not hers.
+  for (const Login& claim : {mallory, Login()}) {
+    RawLine line(host.Port());
+    Until([&] { line.Pump(); }, [&] { return line.isOpen; });
+    line.Hello(claim.userId, claim.userId.empty() ? "" : RoomProof::FromSession(claim.userId, claim.token));
+    line.Send({.kind = Kind::Rejoin, .text = "Room 1"});
+    Until([&] { line.Pump(); }, [&] { return line.Heard(Kind::JoinFailed); });
+    EXPECT_TRUE(line.Heard(Kind::Welcome));
+    EXPECT_EQ(line.heard.back().number, static_cast<int>(RoomError::NoPlaceKept));
+  }
+
+  // The victim comes back to their own seat.
+  ASSERT_TRUE(real->ReconnectAndRejoin());
+  Until([&] { real->Service(); }, [&] { return real->InRoom(); });
+  EXPECT_EQ(real->LocalPlayer()->actorNumber, seat);
+}
+
+TEST_F(RoomAttacks, SilentLinesHeldOpenGiveWayToAPlayer) {
+  constexpr int kAttempts = 300;
+  std::deque<RawLine> flood;
+  for (int i = 0; i < kAttempts; ++i) flood.emplace_back(host.Port());
+  const auto pumpAll = [&] {
+    for (RawLine& line : flood) line.Pump();
+  };
+  // The first of them are taken, and each later one makes way for itself by closing an earlier one.
+  Until(
+      pumpAll, [&] { return std::ranges::count_if(flood, &RawLine::wasClosed) > 0; }, 10s);
+  for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) pumpAll();
+  EXPECT_LE(host.Count().lines, size_t{Server::RoomHost::kLinesPerAddress});
+  EXPECT_LE(std::ranges::count_if(flood, &RawLine::isOpen), Server::RoomHost::kLinesPerAddress);
+
+  // While they are held open, a real player connects, says who it is and has a room.
+  const Ptr<RoomClient> player = Honest(victim);
+  ASSERT_TRUE(player->Connect());
+  Until([&] { pumpAll(), player->Service(); }, [&] { return player->GetState() == RoomClient::State::Connected; });
+  player->CreateRoom("Room 1", kOptions);
+  Until([&] { pumpAll(), player->Service(); }, [&] { return player->InRoom(); });
+
+  // The silent ones are let go after a few seconds, however long they keep their line alive.
+  Until([&] { pumpAll(), player->Service(); }, [&] { return host.Count().lines == 1; },
+        std::chrono::milliseconds(Server::RoomHost::kGreetingMillis) + 3s);
+  EXPECT_TRUE(player->InRoom());
+}
+
+TEST_F(RoomAttacks, ARaidResultComesOnlyFromAPlayerWhoWasInItsRoomWhenTheMasterStartedIt) {
+  Arrange([](Server::Player& player) { player.AddAccountExp(100'000); });
+  mallory.token = NetworkManager::Instance()->LoginToken();
+  const int64_t fighter = Me()->HeadCharacter()->uniqueID;
+  const auto raid = [&] {
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", fighter),
+              eServerResult::OK_Success);
+    Clock::Advance(TimeSpan::FromSeconds(61));
+    return Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0,
+                FullUserData::Tids(), true)
+        ->Code();
+  };
+  EXPECT_EQ(raid(), eServerResult::GameErr_CantPlayStage) << "never in a room";
+
+  const Ptr<RoomClient> master = Honest(victim);
+  const Ptr<RoomClient> guest = Honest(mallory);
+  const auto service = [&] { master->Service(), guest->Service(); };
+  const RoomProperties place{{"ri", RoomValues{"RAID_NORMAL", "RAID_STAGE_01"}}};
+  master->SetLocalProperties(place);
+  master->Connect();
+  guest->Connect();
+  Until(service, [&] { return master->GetState() == RoomClient::State::Connected; });
+  master->CreateRoom("Room 1", kOptions);
+  Until(service, [&] { return master->InRoom() && guest->GetState() == RoomClient::State::Connected; });
+  guest->JoinRoom("Room 1");
+  Until(service, [&] { return guest->InRoom() && master->CurrentRoom()->players.size() == 2; });
+
+  // A guest cannot start the raid, nor can a master who says that not everyone is ready.
+  guest->SetLocalProperties(place);
+  for (const auto& [sender, ready] : {std::pair{guest, true}, std::pair{master, false}}) {
+    bool heard = false;
+    master->onEvent.Add(master.Get(), [&heard](uint8_t, const RoomValues&, const RoomMessageInfo&) { heard = true; });
+    sender->RaiseEvent(eRaiseEvent::RAID_LOBBY_START_SYNC, {ready}, RoomReceivers::All);
+    Until(service, [&] { return heard; });
+    master->onEvent.RemoveAll(master.Get());
+  }
+  EXPECT_EQ(raid(), eServerResult::GameErr_CantPlayStage) << "in a room that never started";
+
+  bool started = false;
+  guest->onEvent.Add(guest.Get(), [&started](uint8_t, const RoomValues&, const RoomMessageInfo&) { started = true; });
+  master->RaiseEvent(eRaiseEvent::RAID_LOBBY_START_SYNC, {true}, RoomReceivers::All);
+  Until(service, [&] { return started; });
+  EXPECT_EQ(raid(), eServerResult::OK_Success);
+  EXPECT_EQ(raid(), eServerResult::GameErr_CantPlayStage) << "one result for each start";
+}
+
+TEST(RoomMemory, ARoomKeepsBoundedLifetimesAndBufferAndFreesThemOnceEmpty) {
+  const Server::RoomHost host(0, kTimes);
+  RawLine sender(host.Port());
+  RawLine joiner(host.Port());
+  const auto pump = [&] { sender.Pump(), joiner.Pump(); };
+  Until(pump, [&] { return sender.isOpen && joiner.isOpen; });
+  sender.Hello("", "");
+  joiner.Hello("", "");
+  sender.Send({.kind = Kind::Create,
+               .text = "Room 1",
+               .options = {.maxPlayers = 3, .playerTtlMillis = INT_MAX, .emptyRoomTtlMillis = INT_MAX}});
+  Until(pump, [&] { return sender.Heard(Kind::Joined); });
+  EXPECT_EQ(sender.heard.back().options.playerTtlMillis, RoomHub::kMostTtlMillis);
+  EXPECT_EQ(sender.heard.back().options.emptyRoomTtlMillis, RoomHub::kMostTtlMillis);
+
+  constexpr int kEvents = 6000;
+  const std::string payload(RoomCodec::kMaxTextBytes, 'x');
+  for (int i = 0; i < kEvents; ++i) {
+    sender.Send({.kind = Kind::Event, .number = 9, .values = {payload}, .buffered = true});
+    if (i % 100 == 0) pump();
+  }
+  // The sender hears its last word back once the host has taken in everything before it.
+  sender.Send({.kind = Kind::Event, .number = 10, .receivers = RoomReceivers::All});
+  Until(
+      pump, [&] { return sender.Heard(Kind::Event); }, 30s);
+  EXPECT_GT(host.Count().rooms.bufferedBytes, RoomHub::kMostBufferedBytes - RoomCodec::kMaxMessageBytes);
+  EXPECT_LE(host.Count().rooms.bufferedBytes, RoomHub::kMostBufferedBytes);
+  EXPECT_LE(host.Count().rooms.bufferedMessages, RoomHub::kMostBufferedMessages);
+
+  // A joiner is sent what the room keeps, and no more.
+  joiner.Send({.kind = Kind::Join, .text = "Room 1"});
+  Until(pump, [&] { return joiner.Heard(Kind::Joined); });
+  const size_t kept = host.Count().rooms.bufferedMessages;
+  Until(pump, [&] {
+    return std::ranges::count(joiner.heard, Kind::Event, &RoomMessage::kind) >= static_cast<std::ptrdiff_t>(kept);
+  });
+  pump();
+  EXPECT_EQ(std::ranges::count(joiner.heard, Kind::Event, &RoomMessage::kind), static_cast<std::ptrdiff_t>(kept));
+
+  // Once both have gone, the room keeps its place in the list for a while but nothing else.
+  sender.Send({.kind = Kind::Leave});
+  joiner.Send({.kind = Kind::Leave});
+  Until(pump, [&] { return host.Count().rooms.bufferedBytes == 0; });
+  EXPECT_EQ(host.Count().rooms.bufferedMessages, 0u);
+}
+
+TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
+  const TemporaryFolder folder;
+  const LocalServer server(folder.path);
+  const std::string& address = server.Address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  const double before = ResidentMegabytes(server.Process());
+
+  std::deque<RawLine> lines;
+  RawLine& sender = lines.emplace_back(port);
+  const auto pump = [&] {
+    for (RawLine& line : lines) line.Pump();
+  };
+  Until(pump, [&] { return sender.isOpen; });
+  sender.Hello("", "");
+  sender.Send({.kind = Kind::Create, .text = "Room 1", .options = {.emptyRoomTtlMillis = INT_MAX}});
+  Until(pump, [&] { return sender.Heard(Kind::Joined); });
+  const std::string payload(RoomCodec::kMaxTextBytes, 'x');
+  for (int i = 0; i < 6000; ++i) {
+    sender.Send({.kind = Kind::Event, .number = 9, .values = {payload}, .buffered = true});
+    if (i % 100 == 0) pump();
+  }
+  sender.Send({.kind = Kind::Event, .number = 10, .receivers = RoomReceivers::All});
+  Until(
+      pump, [&] { return sender.Heard(Kind::Event); }, 30s);
+  // Two more players join, each of whom is sent what the room keeps.
+  for (int i = 0; i < 2; ++i) {
+    RawLine& joiner = lines.emplace_back(port);
+    Until(pump, [&] { return joiner.isOpen; });
+    joiner.Hello("", "");
+    joiner.Send({.kind = Kind::Join, .text = "Room 1"});
+    Until(
+        pump, [&] { return joiner.Heard(Kind::Joined); }, 20s);
+  }
+  std::this_thread::sleep_for(1s);
+  pump();
+  const double flooded = ResidentMegabytes(server.Process());
+  for (RawLine& line : lines) line.Send({.kind = Kind::Leave});
+  for (int i = 0; i < 50; ++i) pump(), std::this_thread::sleep_for(20ms);
+  const double after = ResidentMegabytes(server.Process());
+  RecordProperty("resident_mb", std::to_string(before) + " " + std::to_string(flooded) + " " + std::to_string(after));
+  std::cout << "resident MB before " << before << ", flooded " << flooded << ", after " << after << "\n";
+  // Unbounded, the flood alone was 96 MB, and each joiner had it all queued again.
+  EXPECT_LT(flooded - before, 40);
+}
+
+}  // namespace
