@@ -7,7 +7,7 @@ namespace {
 
 using R = eServerResult;
 
-/// A raid entered after its room started, as the room host would have told the server.
+/// A player who can enter the raid and buy its continues.
 struct RaidClock : ServerTest {
   RaidClock() {
     Arrange([](Server::Player& player) {
@@ -16,8 +16,7 @@ struct RaidClock : ServerTest {
     });
   }
 
-  void StartAndEnter(const std::string& stage) {
-    OnServer([&](Server::Call& call) { Server::RaidStarts::Record(call, {Me()->UniqueID()}, "RAID_NORMAL", stage); });
+  void Enter(const std::string& stage) {
     ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", stage, Me()->HeadCharacter()->uniqueID),
               R::OK_Success);
   }
@@ -27,11 +26,11 @@ TEST_F(RaidClock, AContinueIsSoldWhileTheRaidsClockMayStillRunAndNotOnceItHasCer
   constexpr double kClockSeconds = 240;  // what the raid's level starts its stopwatch with
   const double longest =
       Server::RaidStarts::kClockStretch * kClockSeconds + Server::RaidStarts::kClockSlackMillis / 1000.0;
-  StartAndEnter("RAID_STAGE_01");
+  Enter("RAID_STAGE_01");
   Clock::Advance(TimeSpan::FromSeconds(longest - 1));
   EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::OK_Success) << "a slow machine's raid may still run";
 
-  StartAndEnter("RAID_STAGE_01");
+  Enter("RAID_STAGE_01");
   Clock::Advance(TimeSpan::FromSeconds(longest + 1));
   const int64_t gems = Me()->GetCash();
   EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_EndTime);

@@ -4,6 +4,7 @@
 #include "framework/core/data/ResourceUtils.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "net/calls/StageChecks.h"
+#include "server/battle/Battle.h"
 #include "server/core/Call.h"
 #include "server/core/Refusal.h"
 #include "server/storage/Accounts.h"
@@ -59,12 +60,11 @@ void RequireStarted(Player& player, const std::string& raid, const std::string& 
   Require(start.startedAt != 0 && start.raid == raid && start.stage == stage, eServerResult::GameErr_CantPlayStage);
 }
 
-void RequireClockRunning(const Call& call, Player& player, const std::string& stage) {
-  const RaidStart& start = player.Private<RaidStart>();
-  const std::optional<int64_t> seconds = RaidClockSeconds(stage);
-  if (start.startedAt == 0 || start.stage != stage || !seconds) return;
-  const int64_t longest = kClockStretch * *seconds * kMillisPerSecond + kClockSlackMillis;
-  Require(call.now - start.startedAt <= longest, eServerResult::GameErr_EndTime);
+void RequireClockRunning(const Battle& raid) {
+  const std::optional<int64_t> seconds = RaidClockSeconds(raid.stage);
+  if (!seconds) return;
+  const double longest = static_cast<double>(kClockStretch * *seconds * kMillisPerSecond + kClockSlackMillis);
+  Require(raid.SecondsSinceEntry() * kMillisPerSecond <= longest, eServerResult::GameErr_EndTime);
 }
 
 }  // namespace RaidStarts

@@ -9,8 +9,10 @@ namespace Server {
 
 class Call;
 
+struct Battle;
+
 /// The raid that a player was last in a room for when the room's master started it, as the room host saw. A raid's
-/// result is taken only from such a player, once for each start, and its clock is reckoned from the start.
+/// result is taken only from such a player, once for each start.
 struct RaidStart {
   static constexpr const char* kKey = "raidStart";
 
@@ -24,7 +26,7 @@ struct RaidStart {
 namespace RaidStarts {
 
 /// A raid's clock counts the game's time, which on a slow machine runs slower than the server's: it has certainly run
-/// out once the server's clock has run twice its length since the start, and a minute more for the level to load.
+/// out once the server's clock has run twice its length since the entry, and a minute more for the level to load.
 constexpr int64_t kClockStretch = 2;
 constexpr int64_t kClockSlackMillis = 60'000;
 
@@ -32,8 +34,8 @@ constexpr int64_t kClockSlackMillis = 60'000;
 void Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage);
 /// Refuses a result unless the player was in a started room of that raid, and spends the start.
 void RequireStarted(Player& player, const std::string& raid, const std::string& stage);
-/// Refuses a continue of that raid once its clock has certainly run out since the start.
-void RequireClockRunning(const Call& call, Player& player, const std::string& stage);
+/// Refuses a continue of the raid once its clock has certainly run out.
+void RequireClockRunning(const Battle& raid);
 
 }  // namespace RaidStarts
 

@@ -127,7 +127,7 @@ HANDLE_CALL(ServerRequest_Play_ClanBattle) {
 HANDLE_CALL(ServerRequest_PlayContinue_Scenario) {
   Battle& battle = player.Private<Battle>();
   Require(battle.IsRunning() && OffersAnotherContinue(battle), eServerResult::GameErr_CantPlayStage);
-  if (battle.mode == eGameRuleType::Raid) RaidStarts::RequireClockRunning(call, player, battle.stage);
+  if (battle.mode == eGameRuleType::Raid) RaidStarts::RequireClockRunning(battle);
   player.Pay(ServerRequest_PlayContinue_Scenario::PriceOf());
   ++battle.continues;
 }
