@@ -17,8 +17,10 @@ void UIPopup_SelectBox::OnAwake() { _objectPool.Init(_contentInstance, _contentR
 void UIPopup_SelectBox::OnOpen(std::string_view szSubject, const std::vector<SystemLanguage>& vLanguage,
                                Callback<std::string> pCallback) {
   std::vector<Choice> choices;
+  // Each language by its own name, so that whoever reads it finds it whatever the language shown now; the choice
+  // still reports the member name.
   for (const SystemLanguage language : vLanguage)
-    choices.push_back({Enums::ToString(language), Enums::ToString(language)});
+    choices.push_back({Enums::ToString(language), std::string(OwnName(language))});
   Offer(szSubject, choices, std::move(pCallback));
 }
 

@@ -99,7 +99,7 @@ void UIPopup_Option::ShowSettings() {
 
   _ingameUiEffect.Show(Saved().ingameUiEffectEnabled);
   _shadow.Show(Saved().useShadow);
-  _text_Language->SetText(Enums::Name(Qv::QvLocaleTable::CurrentLanguage()));
+  _text_Language->SetText(OwnName(Qv::QvLocaleTable::CurrentLanguage()));
   _text_Graphic_Quality->SetKey(eQualityType::ToString(Saved().qualityType));
   ShowLevel(_toggles_CameraDist, Saved().cameraDistanceOffsetLevel);
   ShowLevel(_toggles_CameraShake, Saved().useCameraShakeLevel);
@@ -146,8 +146,9 @@ void UIPopup_Option::OnClickButtonLanguage() {
 }
 
 void UIPopup_Option::OnClickLanguageListItem(std::string name) {
-  _text_Language->SetText(name);
-  Qv::QvLocaleTable::ChangeLanguage(Qv::QvLocaleTable::StringToSystemLanguage(name), true);
+  const SystemLanguage language = Qv::QvLocaleTable::StringToSystemLanguage(name);
+  _text_Language->SetText(OwnName(language));
+  Qv::QvLocaleTable::ChangeLanguage(language, true);
   // The choice holds over the command line from now on.
   LaunchOptions::Get().language.clear();
   Qv::QvAfxPref::SaveAfxPref();
