@@ -240,6 +240,47 @@ TEST_F(Tutorial, AStepShowsItsHoleOnlyOnceThePopupsHaveStoppedMoving) {
   EXPECT_TRUE(holeShown());
 }
 
+// The lobby and the detail screen begin lessons as they come back into view, when the player may already have opened
+// another screen over them: a hole laid out there would point through that screen and hold every touch.
+TEST_F(Tutorial, ALessonWhoseScreenIsCoveredShowsNothingAndBeginsOnceItIsInFrontAgain) {
+  Teach(R"(<_datas sequence="LevelUp_Open_Pvp" startCondition="Stage_Select_After_LevelUp_Open_Pvp" startDelay="0.5"/>
+           <_datas sequence="LevelUp_Open_Rune" startCondition="Stage_Select_After_LevelUp_Open_Rune" startDelay="0.5"/>)");
+  Resources::Provide("UI/UIPopup_CharacterInfo.xml", "<Template><UIPopup/><Panel bind='_root'/></Template>");
+  const auto overlayShown = [] {
+    const Ref<SceneObject> overlay = Scene::FindObject("TutorialCanvas");
+    return overlay && overlay->IsActiveInHierarchy();
+  };
+  struct Case {
+    Condition::e start;
+    Sequence::e lesson;
+    const char* screen;
+  };
+  for (const auto& [start, lesson, screen] :
+       {Case{Condition::Stage_Select_After_LevelUp_Open_Pvp, Sequence::LevelUp_Open_Pvp, ""},
+        Case{Condition::Stage_Select_After_LevelUp_Open_Rune, Sequence::LevelUp_Open_Rune, "UIPopup_CharacterInfo"}}) {
+    SCOPED_TRACE(Enums::ToString(lesson));
+    if (*screen) Qv::QvUIManager::OpenPopupWithoutEffect(screen);
+    // Reported as the other screen comes, and with it already there.
+    for (const bool alreadyThere : {false, true}) {
+      if (alreadyThere) Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_Notice");
+      TutorialManager::AddCondition(start, Category::Lobby);
+      if (!alreadyThere) Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_Notice");
+      Play(1);
+      EXPECT_EQ(Running(), Sequence::None);
+      EXPECT_FALSE(overlayShown());
+      EXPECT_TRUE(Qv::QvUIManager::EnableHardwareButton) << "the back key closes the other screen";
+      Qv::QvUIManager::GetLastUIPopup(true)->ClosePopup();
+      Play(1);
+      EXPECT_EQ(Running(), lesson);
+      EXPECT_TRUE(overlayShown());
+      Report(Condition::Touch_For_NextStep);
+      EXPECT_EQ(Running(), Sequence::None);
+    }
+    Qv::QvUIManager::CloseAllPopup();
+    Play(1);
+  }
+}
+
 TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
   std::string steps;
   for (const char* feature : {"Pvp", "Challenge", "Daily", "TimeAttack", "InfinityMode", "Rune", "Train"}) {
@@ -275,6 +316,8 @@ TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
   GameTable_EnvVars::FindEnvVar(Var::TIMEATTACK_UNLOCK)->varValue = true;
   EXPECT_THAT(offers(TutorialManager::CheckAndStartLobbyTutorialExistanceByLevelUp),
               testing::ElementsAre(Sequence::LevelUp_Open_TimeAttack));
+  Resources::Provide("UI/UIPopup_CharacterInfo.xml", "<Template><UIPopup/><Panel bind='_root'/></Template>");
+  Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_CharacterInfo");
   EXPECT_THAT(offers(TutorialManager::CheckCharacterTutorialExistanceByLevelUp),
               testing::ElementsAre(Sequence::LevelUp_Open_Train, Sequence::LevelUp_Open_Rune));
 }

@@ -91,7 +91,10 @@ bool TutorialManager::IsProgressingSequence() {
   return Instanced() && Instanced()->_curSequence != eTutorialSequence::None;
 }
 
-void TutorialManager::Update(float /*fDelta*/) { UpdateConditionQueue(); }
+void TutorialManager::Update(float /*fDelta*/) {
+  OfferPutOffLesson();
+  UpdateConditionQueue();
+}
 
 void TutorialManager::UpdateConditionQueue() {
   if (_conditionQueue.empty() || _bProcessingStep) return;
@@ -131,6 +134,10 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
     SetPaused(false);
     co_await NextFrame();
   }
+  // A screen that the player opened as the lesson was reported would lie over the controls that it points at, and the
+  // lesson would hold every touch with nothing to tap.
+  const bool beginsLesson = _curStepIndex == 0;
+  if (beginsLesson && !IsItsScreenInFront(data->_startCondition)) co_return PutOff(data->_startCondition);
   if (data->_startPause) SetPaused(true);
   TutorialLayout()->Object()->SetActive(true);
   if (data->_startDelay > 0) {
@@ -144,6 +151,7 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
     for (float waited = 0; PopupsSettling() && waited < kPopupSettleLimit; waited += Qv::TimeUtils::RealTime())
       co_await NextFrame();
   }
+  if (beginsLesson && !IsItsScreenInFront(data->_startCondition)) co_return PutOff(data->_startCondition);
   TutorialLayout()->SetLayoutFromData(*data);
 
   while (!TakeCondition(data->_endCondition)) co_await NextFrame();
@@ -196,9 +204,26 @@ void TutorialManager::EndSequence() {
   _curStepIndex = 0;
 }
 
+void TutorialManager::PutOff(eTutorialCondition::e start) {
+  _putOff = start;
+  _completionAhead = nullptr;
+  _bProcessingStep = false;
+  EndSequence();
+  SetPaused(false);
+  if (!_tutorialLayoutInstance) return;
+  _tutorialLayoutInstance->CheckAndDestroySpecificPrefab();
+  _tutorialLayoutInstance->Object()->SetActive(false);
+}
+
+void TutorialManager::OfferPutOffLesson() {
+  if (!_putOff || _curSequence != eTutorialSequence::None || _bProcessingStep) return;
+  if (IsItsScreenInFront(*_putOff)) AddCondition(*std::exchange(_putOff, std::nullopt));
+}
+
 void TutorialManager::Abandon() {
   _stepRoutine.Stop();
   _completionAhead = nullptr;
+  _putOff.reset();
   _conditionQueue.clear();
   _bProcessingStep = false;
   if (_curSequence != eTutorialSequence::None) EndSequence();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,12 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   Routine ProcessSequenceStep(Ptr<TutorialData> data);
   /// Whether the game would take the control that ends a step, were it used now.
   static bool IsTakenNow(eTutorialCondition::e endCondition);
+  /// Whether the screen that a lesson begun by this report points into is the one in front, so that its holes fall on
+  /// the controls that they point at. A lesson that its own screen begins as it opens is always in front.
+  static bool IsItsScreenInFront(eTutorialCondition::e start);
+  /// Ends a lesson that has shown nothing yet, without storing it, to begin it again once its screen is in front.
+  void PutOff(eTutorialCondition::e start);
+  void OfferPutOffLesson();
   bool TakeCondition(eTutorialCondition::e condition);
   bool CheckEndSequence() const;
   void EndSequence();
@@ -128,4 +135,6 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   std::deque<eTutorialCondition::e> _conditionQueue;
   /// The answer to the record sent ahead for the running step, which it awaits instead of sending its own.
   Ptr<bool> _completionAhead;
+  /// The report that began a lesson which found another screen over its own.
+  std::optional<eTutorialCondition::e> _putOff;
 };

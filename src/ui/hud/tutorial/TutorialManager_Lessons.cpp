@@ -7,6 +7,8 @@
 #include "battle/actors/skills/GameActorSkillInfo.h"
 #include "battle/modes/GameRule.h"
 #include "battle/world/control/GameController.h"
+#include "framework/presentation/popup/QvUIManager.h"
+#include "framework/presentation/popup/UIPopup.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
@@ -81,6 +83,37 @@ bool AskForNickname() {
   return true;
 }
 
+/// The lessons that the lobby or the character's detail screen begins as it comes back into view, which the player may
+/// already have covered with another screen. Those that a screen begins as it opens find it in front.
+enum class Front { Lobby, CharacterDetail };
+constexpr std::pair<Condition::e, Front> kFrontScreens[] = {
+    {Condition::Start_Main_Tutorial, Front::Lobby},
+    {Condition::Start_Main_Tutorial2, Front::Lobby},
+    {Condition::Exit_Team_Done, Front::Lobby},
+    {Condition::Exit_Stage_1_2, Front::Lobby},
+    {Condition::QuestGuide_Touch_Icon, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_Pvp, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_Challenge, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_Daily, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_TimeAttack, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_InfinityMode, Front::Lobby},
+    {Condition::Stage_Select_After_LevelUp_Open_Rune, Front::CharacterDetail},
+    {Condition::Stage_Select_After_LevelUp_Open_Train, Front::CharacterDetail},
+    {Condition::Exit_Character_Equipment_Done, Front::CharacterDetail},
+    {Condition::Exit_Character_EquipReinForce_Done, Front::CharacterDetail},
+    {Condition::Select_Character_LevelUp_Button_Done, Front::CharacterDetail},
+};
+constexpr const char* kCharacterDetailScreen = "UIPopup_CharacterInfo";
+
+/// The popups that stay, leaving out those on their way out.
+std::vector<Ref<Qv::UIPopup>> StayingPopups() {
+  std::vector<Ref<Qv::UIPopup>> staying;
+  for (const Ref<Qv::UIPopup>& popup : Qv::QvUIManager::OpenedPopupList()) {
+    if (popup && popup->PopupState() != Qv::UIPopup::ePopupState::eClosing) staying.push_back(popup);
+  }
+  return staying;
+}
+
 /// A button stays barred for this long after its step appears, so that a hasty tap does not skip the explanation.
 constexpr float kUnbarSeconds = 0.5f;
 
@@ -107,6 +140,15 @@ Routine WaitRealTime_Ultimate(Ref<GameController> controller) {
 }
 
 }  // namespace
+
+bool TutorialManager::IsItsScreenInFront(eTutorialCondition::e start) {
+  const auto front = std::ranges::find(kFrontScreens, start, &std::pair<Condition::e, Front>::first);
+  if (front == std::end(kFrontScreens)) return true;
+  const std::vector<Ref<Qv::UIPopup>> staying = StayingPopups();
+  // The lobby hides its home screen behind a popup that fills the screen, and lies under every other one.
+  if (front->second == Front::Lobby) return staying.empty();
+  return !staying.empty() && staying.back()->ObjectName() == kCharacterDetailScreen;
+}
 
 void TutorialManager::RepeatLessonsWhoseCallWasLost() {
   const auto repeat = [](Sequence::e lesson) {
