@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/RewardReplies.h"
 #include "server/battle/RaidStarts.h"
 #include "support/game/ServerTest.h"
 
@@ -35,6 +36,40 @@ TEST_F(RaidClock, AContinueIsSoldWhileTheRaidsClockMayStillRunAndNotOnceItHasCer
   const int64_t gems = Me()->GetCash();
   EXPECT_EQ(Call(&FullUserData::ReqeustGameContinue), R::GameErr_EndTime);
   EXPECT_EQ(Me()->GetCash(), gems);
+}
+
+TEST_F(RaidClock, AResultNeedsAStartOfThatRaidJustBeforeItsEntry) {
+  const auto start = [&](const std::string& stage) {
+    OnServer([&](Server::Call& call) { Server::RaidStarts::Record(call, {Me()->UniqueID()}, "RAID_NORMAL", stage); });
+  };
+  const auto report = [&] {
+    Clock::Advance(TimeSpan::FromSeconds(61));
+    return Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0,
+                FullUserData::Tids(), true)
+        ->Code();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    R::e expected;
+  } cases[] = {
+      {"never started", [&] { Enter("RAID_STAGE_01"); }, R::GameErr_CantPlayStage},
+      {"another level started", [&] { start("RAID_STAGE_02"), Enter("RAID_STAGE_01"); }, R::GameErr_CantPlayStage},
+      {"started long before",
+       [&] {
+         start("RAID_STAGE_01");
+         Clock::Advance(TimeSpan::FromMilliseconds(Server::RaidStarts::kMostMillisFromStartToEntry + 1000));
+         Enter("RAID_STAGE_01");
+       },
+       R::GameErr_CantPlayStage},
+      {"started just before", [&] { start("RAID_STAGE_01"), Enter("RAID_STAGE_01"); }, R::OK_Success},
+      {"that start spent", [&] { Enter("RAID_STAGE_01"); }, R::GameErr_CantPlayStage},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.arrange();
+    EXPECT_EQ(report(), each.expected);
+  }
 }
 
 }  // namespace

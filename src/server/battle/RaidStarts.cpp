@@ -57,7 +57,11 @@ void Record(Call& call, const std::vector<std::string>& userIds, const std::stri
 
 void RequireStarted(Player& player, const std::string& raid, const std::string& stage) {
   const RaidStart start = std::exchange(player.Private<RaidStart>(), {});
-  Require(start.startedAt != 0 && start.raid == raid && start.stage == stage, eServerResult::GameErr_CantPlayStage);
+  const int64_t entry = player.Private<Battle>().enteredAt;
+  const bool beforeEntry = start.startedAt != 0 && start.startedAt <= entry;
+  Require(beforeEntry && entry - start.startedAt <= kMostMillisFromStartToEntry && start.raid == raid &&
+              start.stage == stage,
+          eServerResult::GameErr_CantPlayStage);
 }
 
 void RequireClockRunning(const Battle& raid) {

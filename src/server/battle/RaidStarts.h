@@ -12,7 +12,7 @@ class Call;
 struct Battle;
 
 /// The raid that a player was last in a room for when the room's master started it, as the room host saw. A raid's
-/// result is taken only from such a player, once for each start.
+/// result is taken only from such a player, for a battle entered soon after the start, once for each start.
 struct RaidStart {
   static constexpr const char* kKey = "raidStart";
 
@@ -29,10 +29,13 @@ namespace RaidStarts {
 /// out once the server's clock has run twice its length since the entry, and a minute more for the level to load.
 constexpr int64_t kClockStretch = 2;
 constexpr int64_t kClockSlackMillis = 60'000;
+/// A game sends its raid's entry as soon as the start reaches it, so a start from long before stands for another raid.
+constexpr int64_t kMostMillisFromStartToEntry = 5 * 60'000;
 
 /// The room host saw the players of these user ids start that raid together. Ids that name nobody are passed over.
 void Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage);
-/// Refuses a result unless the player was in a started room of that raid, and spends the start.
+/// Refuses a result unless the player was in a started room of that raid just before the open battle's entry, and
+/// spends the start.
 void RequireStarted(Player& player, const std::string& raid, const std::string& stage);
 /// Refuses a continue of the raid once its clock has certainly run out.
 void RequireClockRunning(const Battle& raid);
