@@ -11,6 +11,7 @@
 #include "game/definitions/GameTable_EnvVars.h"
 #include "player/records/ContentRecords.h"
 #include "player/records/RankingRecords.h"
+#include "server/battle/RaidStarts.h"
 #include "server/player/Player.h"
 #include "services/rooms/RoomClient.h"
 #include "support/base/CapturedLog.h"
@@ -246,6 +247,8 @@ TEST_F(RaidRuleTest, ABadLaunchGoesBackToTheRaidScreen) {
 TEST_F(RaidRuleTest, AWinAloneWithStandInsIsPaidOnceAndListsOnlyTheOwnCharacter) {
   const CapturedLog log;
   const Ptr<ServerData_PvPSquad> mine = AloneWithStandIns();
+  // The waiting room's start, which this raid skips, as the room host would have told the server of it.
+  OnServer([](Server::Call& call) { Server::RaidStarts::Record(call, {Me()->UniqueID()}, kRaid, kStage); });
   GameManager::Instance()->GameModeChange_Raid(kRaid, kStage, true, mine, nullptr);
   AwaitRaid();
 
