@@ -24,6 +24,7 @@
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/loading/Precache.h"
 #include "game/definitions/presentation/GameTable_Icon.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/FullUserData.h"
@@ -37,8 +38,20 @@ DEFINE_COMPONENT(GameRule_InGame)
 
 namespace {
 
-/// The part of the loading bar that building the level fills.
+/// The part of the loading bar that building the level fills; the warm-ups fill the rest.
 constexpr float kLevelShare = 0.9f;
+/// The HUD's and the world's, besides those of what the level loaded.
+constexpr float kUnheldWarmUps = 2;
+/// As long as the first part of a drama takes to fade in.
+constexpr float kFirstPartSeconds = 0.8f;
+
+/// The level's warm-ups are held while a battle loads, until the battle is ready to draw them or stops loading.
+struct WarmUpsHeld {
+  WarmUpsHeld() { HeldWarmUps::Hold(); }
+  ~WarmUpsHeld() { HeldWarmUps::Drop(); }
+  WarmUpsHeld(const WarmUpsHeld&) = delete;
+  WarmUpsHeld& operator=(const WarmUpsHeld&) = delete;
+};
 
 /// The HUD shows the fighters' portraits in the middle of the battle, with skills and changes of character, and each
 /// of its kinds of batch may first be needed there.
@@ -195,6 +208,7 @@ Routine GameRule_InGame::AbandonPreparation(Callback<bool> onComplete) {
 }
 
 Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onComplete) {
+  const WarmUpsHeld held;
   onProgress(0);
   co_await EndOfFrame();
 
@@ -228,14 +242,18 @@ Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onCo
   };
   co_await CreateSquadList(GetUserSquad(), level->StartPoint_Pos(), startEuler, onSquadCreated);
   CreateStriker(level->StartPoint_Pos(), startEuler);
-  WarmUpHud();
-  WorldWarmUp::Run();
   PostInit();
   if (levelScene) Scene::SetActive(levelScene);
-  onProgress(1);
   co_await EndOfFrame();
 
-  if (stage) co_await PlayDramaOnce(stage->dramaStageStart);
+  // The drama needs nothing that the warm-ups prepare, and they may take far longer than everything before them, so
+  // they are made behind it once it shows.
+  const Completion shown;
+  const RoutineHandle drama = StartRoutine(PlayDramaOnce(stage ? stage->dramaStageStart : "", shown.Signal()));
+  co_await shown.Wait();
+  co_await WarmUp(onProgress);
+  onProgress(1);
+  co_await drama;
   RegisterExtraBuffs();
   PhotonObjectManager::Instance()->SyncObjects([onComplete] { onComplete(true); });
 }
@@ -266,9 +284,28 @@ void GameRule_InGame::RegisterExtraBuffs() {
   }
 }
 
-Routine GameRule_InGame::PlayDramaOnce(std::string key) {
+Routine GameRule_InGame::WarmUp(Callback<float> onProgress) {
+  // Each step may take longer than a frame in a software renderer, so the bar moves on between them.
+  const float steps = float(HeldWarmUps::Count()) + kUnheldWarmUps;
+  float done = 0;
+  const auto stepDone = [&] { onProgress(kLevelShare + (1 - kLevelShare) * std::min(++done / steps, 1.f)); };
+  while (HeldWarmUps::DrawNext()) {
+    stepDone();
+    co_await EndOfFrame();
+  }
+  WarmUpHud();
+  stepDone();
+  co_await EndOfFrame();
+  WorldWarmUp::Run();
+  stepDone();
+}
+
+Routine GameRule_InGame::PlayDramaOnce(std::string key, Callback<> onShown) {
   std::vector<std::string>& seen = OptionManager::State()->inGameRegistedKey;
-  if (key.empty() || std::ranges::count(seen, key) > 0) co_return;
+  if (key.empty() || std::ranges::count(seen, key) > 0) {
+    onShown();
+    co_return;
+  }
   // Noted first and saved at once, so that a player who quits in the middle, or whose game is killed, is not made to
   // watch it again.
   seen.push_back(key);
@@ -276,8 +313,15 @@ Routine GameRule_InGame::PlayDramaOnce(std::string key) {
   co_await EndOfFrame();
 
   const auto viewer = QvUIManager::OpenPopup<UIPopup_DramaViewer>();
-  if (!viewer) co_return;
+  if (!viewer) {
+    onShown();
+    co_return;
+  }
   const Completion watched;
   viewer->Init(key, watched.Signal());
+  // Whatever holds up the frames after this should not hold a half-opened screen, nor its first part half faded in.
+  while (viewer && viewer->PopupState() == UIPopup::ePopupState::eOpening) co_await EndOfFrame();
+  co_await RealSeconds(kFirstPartSeconds);
+  onShown();
   co_await watched.Wait();
 }

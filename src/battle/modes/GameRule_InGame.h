@@ -136,7 +136,10 @@ class GameRule_InGame : public GameRule {
   Routine AbandonPreparation(Callback<bool> onComplete);
   void CreateStriker(Vector3 position, Vector3 euler);
   void RegisterExtraBuffs();
-  Routine PlayDramaOnce(std::string key);
+  /// Prepares the driver for what the battle draws, with the bar from where the level left it to its end.
+  Routine WarmUp(Callback<float> onProgress);
+  /// `onShown` runs once the drama's first part shows, or at once when there is none to show.
+  Routine PlayDramaOnce(std::string key, Callback<> onShown = nullptr);
 
   Routine RunBattle();
   Routine RunAttempt();

@@ -14,6 +14,9 @@ DEFINE_COMPONENT(Camera)
 
 namespace {
 
+/// Whatever lies over the whole screen now.
+std::vector<Handle> screenCovers;
+
 void GatherLights(RenderQueue& queue, LayerMask layers) {
   queue.atmosphere = Environment::Current();
   for (const Light* light : RunningList<Light>::All()) {
@@ -41,11 +44,23 @@ Ref<Camera> Camera::Main() {
 const std::vector<Camera*>& Camera::InDrawingOrder() {
   static std::vector<Camera*> ordered;
   const auto rank = [](const Camera* camera) { return std::pair(!camera->target, camera->depth); };
+  const bool covered = IsScreenCovered();
   ordered.clear();
   for (Camera* camera : RunningList<Camera>::All()) {
+    if (covered && !camera->target) continue;
     ordered.insert(std::ranges::upper_bound(ordered, rank(camera), {}, rank), camera);
   }
   return ordered;
+}
+
+void Camera::CoverScreen(const Tracked& cover, bool covers) {
+  std::erase(screenCovers, cover.GetHandle());
+  if (covers) screenCovers.push_back(cover.GetHandle());
+}
+
+bool Camera::IsScreenCovered() {
+  std::erase_if(screenCovers, [](Handle cover) { return !cover.IsAlive(); });
+  return !screenCovers.empty();
 }
 
 const View& Camera::ViewOfScreen() const {

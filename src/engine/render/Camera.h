@@ -19,8 +19,15 @@ class Camera : public Component, public Lens {
 
   /// The enabled camera whose object has the tag "MainCamera", or else the first one that draws onto the screen.
   static Ref<Camera> Main();
-  /// The enabled cameras in the order they draw: those with a target first, then by `depth`.
+  /// The enabled cameras in the order they draw: those with a target first, then by `depth`. Those that draw onto the
+  /// screen are left out while something covers it.
   static const std::vector<Camera*>& InDrawingOrder();
+  /// While `cover` lies opaque over the whole screen, as a loading screen does, nothing of the cameras that draw onto
+  /// the screen would show. Drawing them costs a software renderer as much as ever, and the first picture of a level
+  /// much more, as the driver prepares each shader that it meets there. A cover counts until it uncovers the screen
+  /// or is gone.
+  static void CoverScreen(const Tracked& cover, bool covers);
+  static bool IsScreenCovered();
 
   Vector3 WorldToScreenPoint(Vector3 point) const { return ViewOfScreen().WorldToScreen(point); }
   Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewOfScreen().ScreenToWorld(point); }

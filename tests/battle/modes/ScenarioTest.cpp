@@ -4,6 +4,7 @@
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -11,11 +12,13 @@
 #include "game/definitions/GameConstants.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/ActorTableData.h"
+#include "game/definitions/loading/Precache.h"
 #include "server/player/Player.h"
 #include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/game/BattleTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/screens/stage/story/UIPopup_DramaViewer.h"
 #include "ui/screens/store/UIPopup_Attendance.h"
 
 using namespace Qv;
@@ -78,6 +81,35 @@ TEST_F(ScenarioTest, AutoPlayWinsThePackedFirstStageAndTheServerRecordsIt) {
   EXPECT_THAT(World()->CreatedActor_PC(), testing::IsEmpty());
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
   ExpectSameAsFreshLogin();
+}
+
+TEST_F(ScenarioTest, TheOpeningDramaShowsBeforeTheDriverIsPreparedAndAStageWithoutOneIsPreparedBeforeItStarts) {
+  // Whether each picture drawn to prepare the driver was drawn behind the drama, fully shown.
+  std::vector<bool> behindDrama;
+  const auto dramaShown = [] {
+    const Ref<UIPopup_DramaViewer> viewer = QvUIManager::GetUIPopup<UIPopup_DramaViewer>();
+    return viewer && viewer->PopupState() == UIPopup::ePopupState::eOpen;
+  };
+  RenderQueue::drawNow = [&](const RenderQueue&, RenderTarget*) { behindDrama.push_back(dramaShown()); };
+  for (const bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "the drama seen before" : "the drama to be shown");
+    behindDrama.clear();
+    bool dramaSeen = false;
+    const Ref<GameRule> before = Rule();
+    GameManager::Instance()->GameModeChange_Scenario(0, 0, eDifficulty::Normal, false, {}, nullptr);
+    ASSERT_TRUE(PlayUntil([&] {
+      dramaSeen = dramaSeen || dramaShown();
+      return Rule() && Rule() != before && Rule()->Initialized();
+    }));
+    EXPECT_EQ(dramaSeen, !seen);
+    // The level's models and effects, the HUD's portraits and every kind of surface of the world.
+    EXPECT_GT(behindDrama.size(), 10u);
+    EXPECT_THAT(behindDrama, testing::Each(!seen));
+    EXPECT_EQ(HeldWarmUps::Count(), 0u);
+    Rule()->CallToLobby(New<GameRuleParameter_Lobby>());
+    ASSERT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::Lobby); }));
+  }
+  RenderQueue::drawNow = nullptr;
 }
 
 TEST_F(ScenarioTest, APlayerWhoOnlyStandsThereFallsPaysAndThenWins) {

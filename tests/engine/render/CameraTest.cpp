@@ -114,6 +114,27 @@ TEST_F(CameraTest, CamerasWithTargetsDrawFirstAndTheTagNamesTheMainOne) {
   EXPECT_EQ(Camera::Main(), offscreen);
 }
 
+TEST_F(CameraTest, WhileSomethingCoversTheScreenOnlyTheCamerasWithTargetsDraw) {
+  const Ref<Camera> offscreen = Spawn("<Template><Camera/></Template>")->GetComponent<Camera>();
+  offscreen->target = New<RenderTarget>(8, 8);
+  const Ref<SceneObject> loading = Spawn("<Template><Object/></Template>");
+  const Ref<SceneObject> drama = Spawn("<Template><Object/></Template>");
+  const auto drawn = [] { return std::vector(Camera::InDrawingOrder()); };
+  const std::vector<Camera*> all{offscreen.Get(), camera.Get()}, targetsOnly{offscreen.Get()};
+
+  Camera::CoverScreen(*loading, true);
+  EXPECT_EQ(drawn(), targetsOnly);
+  Camera::CoverScreen(*drama, true);
+  Camera::CoverScreen(*loading, false);
+  EXPECT_EQ(drawn(), targetsOnly) << "one cover still lies over the screen";
+  Camera::CoverScreen(*drama, true);
+  Camera::CoverScreen(*drama, false);
+  EXPECT_EQ(drawn(), all) << "a cover counts once however often it covers";
+  Camera::CoverScreen(*loading, true);
+  loading->DestroyNow();
+  EXPECT_EQ(drawn(), all) << "a cover that is gone covers nothing";
+}
+
 TEST_F(CameraTest, SolidsGoByQueueThenNearToFarWithThoseThatGiveOffLightLastAndTranslucentOnesAfter) {
   // A solid that gives off light is drawn by a program of its own, which its like share after the rest of its queue;
   // a translucent one keeps its place from far to near.

@@ -5,8 +5,24 @@
 #include "base/Routine.h"
 #include "framework/core/util/ObjectUtils.h"
 
-/// Completes at once when there is nothing to draw, or nothing to draw it with.
+/// Completes at once when there is nothing to draw, or nothing to draw it with. While the warm-ups are held, it notes
+/// the object and completes without drawing it.
 void WarmUpOnGPU(Qv::Utils::AnyObject original, Callback<> onComplete);
+
+/// A battle loads its level before its opening drama, and drawing what the level loaded to prepare the driver costs
+/// far more there than loading it, up to seconds a kind in a software renderer whose shader cache is still empty. So
+/// the battle holds those drawings while it loads and makes them once the drama is on screen, one a frame.
+namespace HeldWarmUps {
+
+void Hold();
+/// Draws the earliest of the held warm-ups whose object is still there, and answers whether it drew one. Once none is
+/// left, the warm-ups are no longer held.
+bool DrawNext();
+size_t Count();
+/// Forgets the held warm-ups, for a battle that stops loading.
+void Drop();
+
+}  // namespace HeldWarmUps
 
 /// Warms up a model or effect row and waits until it reports back. An absent row costs no frame.
 template <class Row>

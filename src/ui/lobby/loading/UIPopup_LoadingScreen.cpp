@@ -1,6 +1,7 @@
 #include "ui/lobby/loading/UIPopup_LoadingScreen.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
@@ -42,6 +43,7 @@ void UIPopup_LoadingScreen::OnWake() {
 
 void UIPopup_LoadingScreen::OnDisable() {
   Base::OnDisable();
+  Camera::CoverScreen(*this, false);
   m_loadingBG->SetSprite(nullptr);
   m_loadingTextImg->SetSprite(nullptr);
 }
@@ -56,6 +58,7 @@ void UIPopup_LoadingScreen::OnOpen() {
 }
 
 void UIPopup_LoadingScreen::OnClose() {
+  Camera::CoverScreen(*this, false);
   _onOpenComplete.CallOnce();
   _fadeProc.Stop();
 }
@@ -88,6 +91,7 @@ void UIPopup_LoadingScreen::SetProgress(float fRatio) {
 }
 
 void UIPopup_LoadingScreen::SetComplete(bool bInstant) {
+  Camera::CoverScreen(*this, false);
   _canvasGroup->SetAlpha(bInstant ? 0 : 1);
   _fadeProc.Stop();
   if (!Object()->IsActiveInHierarchy()) return ClosePopup();
@@ -98,6 +102,8 @@ Routine UIPopup_LoadingScreen::FadeIn() {
   _tweenCanvasGroup->SetAlpha(0);
   co_await EndOfFrame();
   co_await FadeScreen(+1);
+  // Its mask hides what lies behind from here until it fades out.
+  Camera::CoverScreen(*this, true);
   co_await SlidePanel(_tweenFadeInPos, _tweenEndPos, true);
   _onOpenComplete.CallOnce();
 }

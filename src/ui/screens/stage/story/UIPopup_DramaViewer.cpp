@@ -1,5 +1,6 @@
 #include "ui/screens/stage/story/UIPopup_DramaViewer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/debug/QvDebug.h"
@@ -45,6 +46,8 @@ void UIPopup_DramaViewer::OnOpen() {
 }
 
 void UIPopup_DramaViewer::OnOpenComplete() {
+  // Its black screen hides the battle that is made ready behind it.
+  Camera::CoverScreen(*this, true);
   if (_currentDarama) _currentDarama->PlayElement({this, &UIPopup_DramaViewer::OnEndDrama});
 }
 
@@ -55,10 +58,14 @@ void UIPopup_DramaViewer::OnEndDrama() {
   ClosePopup();
 }
 
-void UIPopup_DramaViewer::OnClose() { Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_DRAMAVIEWER); }
+void UIPopup_DramaViewer::OnClose() {
+  Camera::CoverScreen(*this, false);
+  Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_DRAMAVIEWER);
+}
 
 void UIPopup_DramaViewer::OnCloseComplete() {
   // An instant close skips OnClose.
+  Camera::CoverScreen(*this, false);
   Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_DRAMAVIEWER);
   Qv::Utils::SafeDestroy(std::exchange(_currentDarama, nullptr));
 }
