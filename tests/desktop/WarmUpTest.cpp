@@ -127,21 +127,38 @@ TEST_F(WarmUpTest, PaintsThePicturesItIsGivenAndHandsThemToTheDevice) {
   EXPECT_TRUE(portrait.deviceCopy);
 }
 
+/// The cases of the world's surfaces that the warm-up's tests draw.
+struct SurfaceCase {
+  Shader shader;
+  BlendMode blend = BlendMode::Opaque;
+  bool jointed = false, textured = false, lamp = false, stretched = false, flashing = false, paged = false;
+};
+
+/// A picture of the box in each material, as the level's templates are drawn to prepare while it loads, for the
+/// warm-up to note.
+void NoteLevel(std::span<const std::pair<Material*, bool>> materials) {
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  ASSERT_TRUE(box);
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {64, 64}});
+  const Vector3 place{0, 0, 4};
+  const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+  const std::array<Matrix4, 2> pose{at, at};
+  for (const auto& [material, jointed] : materials)
+    queue.AddMesh(*box, *material, std::span(pose).first(jointed ? 2 : 1), {place, 1});
+  queue.Finish();
+  WorldWarmUp::Note(queue);
+}
+
 TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
-  WorldWarmUp::Run();
   const Ptr<Mesh> box = Mesh::Load("Box");
   ASSERT_TRUE(box);
   const Ptr<Texture> picture = New<Texture>(16, 32);
   window.Device().BindTexture(0, picture.Get());
 
-  struct Case {
-    Shader shader;
-    BlendMode blend = BlendMode::Opaque;
-    bool jointed = false, textured = false, lamp = false, stretched = false, flashing = false, paged = false;
-  };
-  // The plain surfaces, figures near a lamp and flashing from a hit, copies kept on the device, and the stream, which
-  // reads an atlas page from its layer.
-  const Case cases[] = {
+  // The plain surfaces, figures near a lamp, flashing from a hit and faded as they leave, copies kept on the device,
+  // and the stream, which reads an atlas page from its layer.
+  const SurfaceCase cases[] = {
       {Shader::Lit},
       {Shader::Lit, BlendMode::Opaque, true},
       {Shader::Unlit},
@@ -158,6 +175,17 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
       {Shader::Unlit, BlendMode::Alpha, true},
       {Shader::Unlit, BlendMode::Alpha, false, true, false, false, false, true},
   };
+  std::vector<std::unique_ptr<Material>> materials;
+  std::vector<std::pair<Material*, bool>> level;
+  for (const SurfaceCase& kind : cases) {
+    Material& material = *materials.emplace_back(std::make_unique<Material>(kind.shader, kind.blend));
+    if (kind.textured) material.texture = kind.paged ? Sprite::SharedPage() : picture;
+    if (kind.flashing) material.SetColor("_IllumColor", Color{0.8f, 0.8f, 0.8f});
+    level.emplace_back(&material, kind.jointed);
+  }
+  NoteLevel(level);
+  WorldWarmUp::Run();
+
   // Grading is done as colours are written where nothing reads the picture, and left to the post pass where it does.
   const std::optional<PostSettings> gradings[] = {std::nullopt, PostSettings{.vignette = 0.3f, .saturation = -20}};
   const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};
@@ -169,11 +197,10 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
     prepare.Finish();
     RenderQueue::drawNow(prepare, nullptr);
   }
-  for (const Case& kind : cases) {
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const SurfaceCase& kind = cases[index];
     for (const std::optional<PostSettings>& grading : gradings) {
-      Material material(kind.shader, kind.blend);
-      if (kind.textured) material.texture = kind.paged ? Sprite::SharedPage() : picture;
-      if (kind.flashing) material.SetColor("_IllumColor", Color{0.8f, 0.8f, 0.8f});
+      const Material& material = *materials[index];
       RenderQueue queue;
       queue.Begin(view);
       queue.post = grading;
@@ -209,6 +236,51 @@ TEST_F(WarmUpTest, AfterItTheWorldIsDrawnWithoutPreparing) {
           << "clear " << int(clear) << ", graded " << grading.has_value();
     }
   }
+}
+
+/// A figure as the world draws it, near a lamp, the first time: the allocations of the draw.
+uint64_t DrawFigure(const Material& material, bool jointed) {
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}});
+  // A picture of that size is first drawn into a target of its own size.
+  queue.Finish();
+  RenderQueue::drawNow(queue, nullptr);
+  queue.Begin(queue.view);
+  const Vector3 place{0.5f, -0.5f, 4};
+  queue.pointLights.push_back({.position = place, .range = 2, .color = Color::White()});
+  const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+  const std::array<Matrix4, 2> pose{at, at};
+  queue.AddMesh(*box, material, std::span(pose).first(jointed ? 2 : 1), {place, 1});
+  queue.Finish();
+  const uint64_t before = AllocationCount();
+  RenderQueue::drawNow(queue, nullptr);
+  return AllocationCount() - before;
+}
+
+// Every program costs the driver about a megabyte, so a level is prepared for what it may draw and no more.
+TEST_F(WarmUpTest, ItPreparesWhatTheLevelMayDrawAndNoMore) {
+  Material prop(Shader::Lit), figure(Shader::Toon);
+  NoteLevel(std::array{std::pair{&prop, false}});
+  WorldWarmUp::Run();
+  EXPECT_LT(DrawFigure(prop, false), kWithoutPreparing) << "a prop of the level";
+  EXPECT_GT(DrawFigure(figure, true), kWithoutPreparing) << "a figure that the level has none of";
+
+  // What was noted went into that warm-up: the next one, for a level of figures, prepares only those.
+  NoteLevel(std::array{std::pair{&figure, true}});
+  WorldWarmUp::Run();
+  EXPECT_LT(DrawFigure(Material(Shader::Toon, BlendMode::Alpha), true), kWithoutPreparing) << "faded as it leaves";
+  EXPECT_GT(DrawFigure(Material(Shader::Lit), true), kWithoutPreparing) << "a lit figure, which the level has not";
+}
+
+// A shared material that no renderer has yet, such as the glow that an enemy takes when it is hit, may go on a figure
+// or on a rigid mesh.
+TEST_F(WarmUpTest, ASharedMaterialThatNothingDrawsYetIsPreparedBothWays) {
+  const Ptr<Material> glow = Material::Load("Unlit _Color=#fff");
+  ASSERT_TRUE(glow);
+  WorldWarmUp::Run();
+  EXPECT_LT(DrawFigure(*glow, true), kWithoutPreparing) << "on a figure";
+  EXPECT_LT(DrawFigure(*glow, false), kWithoutPreparing) << "on a rigid mesh";
 }
 
 // What a scene draws in advance, such as an effect before a battle, is drawn as a frame graded as it is written too:
@@ -272,7 +344,8 @@ TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWitho
       {"radial", {}, true},
       {"smear", {.motionBlur = 1}, false, true},
   };
-  bool prepared = false;
+  // Once without the lens and once with it, each the first time.
+  bool prepared[2] = {};
   for (const Case& kind : cases) {
     RenderQueue queue;
     queue.Begin(view);
@@ -282,7 +355,13 @@ TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWitho
     queue.atmosphere.skybox = New<Material>(Shader::Sky);
     queue.clearMode = ClearMode::Skybox;
     queue.Finish();
-    if (!std::exchange(prepared, true)) RenderQueue::drawNow(queue, nullptr);
+    const bool lens = kind.post.lensDistortion != 0;
+    if (!std::exchange(prepared[lens], true)) {
+      const int before = GlDevice::Objects().programs;
+      RenderQueue::drawNow(queue, nullptr);
+      // The lens is a scene's, and its programs are made only once a picture has it.
+      if (lens) EXPECT_GT(GlDevice::Objects().programs, before) << kind.name;
+    }
     EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing) << kind.name;
   }
 }

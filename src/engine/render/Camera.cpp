@@ -8,6 +8,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RunningList.h"
+#include "engine/render/WorldWarmUp.h"
 #include "engine/render/renderers/Renderer.h"
 
 DEFINE_COMPONENT(Camera)
@@ -96,6 +97,7 @@ void Camera::RenderNow() {
   if (!RenderQueue::drawNow) return;
   RenderQueue queue;
   Gather(queue, target ? Vector2{float(target->Width()), float(target->Height())} : Screen::Size());
+  WorldWarmUp::Note(queue);
   RenderQueue::drawNow(queue, target.Get());
 }
 

@@ -37,6 +37,10 @@ void Material::ForgetUnused() {
   std::erase_if(Loaded(), [](const auto& entry) { return entry.second.Shared().use_count() == 1; });
 }
 
+void Material::VisitLoaded(const std::function<void(const Material&)>& visit) {
+  for (const auto& [declaration, material] : Loaded()) visit(*material);
+}
+
 bool Material::ReadWord(std::string_view word) {
   const size_t equals = word.find('=');
   if (equals == word.npos) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class Material {
   /// Lets go of the shared materials that nothing else holds, with their textures: a declaration met again makes its
   /// material afresh.
   static void ForgetUnused();
+  /// Visits the shared materials that are loaded now.
+  static void VisitLoaded(const std::function<void(const Material&)>& visit);
   Ptr<Material> Copy() const { return New<Material>(*this); }
 
   bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }

@@ -1,13 +1,18 @@
 #include "engine/render/WorldWarmUp.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Quality.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -20,10 +25,65 @@ constexpr float kLampRange = 1;
 /// How a surface's joints go to its program.
 enum class Joints { kRigid, kCompact, kStretched };
 
-/// One picture of every kind of surface in one shader, blending and texture, near the lamp and away from it, as a
-/// figure unless `joints` is rigid, whole or dissolving, and in toon light giving off light or not, as a figure does as
-/// it flashes from a hit. Every one casts a shadow.
-void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Ptr<Texture>& texture) {
+/// A kind of surface that the level may draw: a material's shader, blending and texture, on a figure or a rigid mesh,
+/// and whether it dissolves.
+struct Surface {
+  Shader shader;
+  BlendMode blend;
+  Ptr<Texture> texture;
+  bool figure;
+  bool dissolves;
+
+  auto Key() const { return std::tuple{shader, blend, texture.Get(), figure, dissolves}; }
+  bool operator<(const Surface& other) const { return Key() < other.Key(); }
+};
+
+/// The surfaces of the pictures drawn to prepare since the last warm-up, such as each template's as it was loaded.
+std::set<Surface>& Noted() {
+  static auto& noted = *new std::set<Surface>;
+  return noted;
+}
+
+Surface SurfaceOf(const Material& material, bool figure) {
+  return {material.shader, material.blend, material.texture, figure, material.GetFloat("_Dissolve") > 0};
+}
+
+bool IsSurface(const Material& material) {
+  return material.shader == Shader::Lit || material.shader == Shader::Toon || material.shader == Shader::Unlit;
+}
+
+/// Every kind of surface that the level may draw: those of the loaded scenes and their pools, of the templates drawn
+/// to prepare, and of the shared materials that something holds, such as a hit's glow, which no renderer has yet and
+/// which may go on a figure or on a rigid mesh, so it is taken as both.
+std::set<Surface> LevelSurfaces() {
+  std::set<Surface> surfaces = std::exchange(Noted(), {});
+  for (const Ref<MeshRendererBase>& renderer : Scene::FindComponents<MeshRendererBase>(true)) {
+    if (!renderer->material || !IsSurface(*renderer->material)) continue;
+    const bool skinned = &renderer->Type() == &SkinnedMeshRenderer::StaticType();
+    surfaces.insert(SurfaceOf(*renderer->material, skinned && (!renderer->mesh || renderer->mesh->joints.size() > 1)));
+  }
+  Material::VisitLoaded([&](const Material& material) {
+    if (!IsSurface(material)) return;
+    const bool met = std::ranges::any_of(
+        surfaces, [&](const Surface& surface) { return surface.Key() == SurfaceOf(material, surface.figure).Key(); });
+    if (met) return;
+    surfaces.insert(SurfaceOf(material, false));
+    surfaces.insert(SurfaceOf(material, true));
+  });
+  // A figure that leaves the squad lingers faded, which blends a solid surface.
+  for (const Surface& surface : std::vector(surfaces.begin(), surfaces.end())) {
+    if (!surface.figure || surface.blend != BlendMode::Opaque) continue;
+    Surface faded = surface;
+    faded.blend = BlendMode::Alpha;
+    surfaces.insert(faded);
+  }
+  return surfaces;
+}
+
+/// One picture of a kind of surface near the lamp and away from it, as a figure with each way of sending its joints
+/// or as a rigid mesh, whole or dissolving, and in toon light giving off light or not, as a figure does as it flashes
+/// from a hit. Every one casts a shadow.
+void DrawKind(Mesh& box, const Surface& surface) {
   std::vector<std::unique_ptr<Material>> materials;
   RenderQueue queue;
   queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {kSide, kSide}});
@@ -32,22 +92,25 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
   if (Quality::Level() > Quality::kLow)
     queue.pointLights.push_back({.position = kNear, .range = kLampRange, .color = Color::White()});
   // Only a whole figure in toon light without a texture has a program of its own for giving off light.
-  const bool mayGlow = shader == Shader::Toon && !texture;
+  const bool mayGlow = surface.shader == Shader::Toon && !surface.texture;
   for (const auto& [dissolving, glowing] : {std::pair{false, false}, {true, false}, {false, true}}) {
-    if (glowing && !mayGlow) continue;
-    auto& material = *materials.emplace_back(std::make_unique<Material>(shader, blend));
-    material.texture = texture;
+    if ((glowing && !mayGlow) || (dissolving && !surface.dissolves)) continue;
+    auto& material = *materials.emplace_back(std::make_unique<Material>(surface.shader, surface.blend));
+    material.texture = surface.texture;
     if (dissolving) material.SetFloat("_Dissolve", 0.5f);
     if (glowing) material.SetColor("_IllumColor", Color{0.5f, 0.1f, 0.1f});
-    for (const Vector3 place : {kNear, kFar}) {
-      const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
-      // A joint stretched along one axis takes the whole matrices.
-      const Vector3 stretch{1, 1, joints == Joints::kStretched ? 1.5f : 1};
-      const std::array<Matrix4, 2> pose{at, Matrix4::Compose(place, Quaternion::Identity(), stretch)};
-      const std::span<const Matrix4> parts = std::span(pose).first(joints == Joints::kRigid ? 1 : 2);
-      const BoundingSphere bounds{place, box.Bounds().radius};
-      queue.AddMesh(box, material, parts, bounds);
-      queue.AddShadow(box, parts, bounds, place.y - 1);
+    for (const Joints joints :
+         surface.figure ? std::vector{Joints::kCompact, Joints::kStretched} : std::vector{Joints::kRigid}) {
+      for (const Vector3 place : {kNear, kFar}) {
+        const Matrix4 at = Matrix4::Compose(place, Quaternion::Identity(), Vector3::One());
+        // A joint stretched along one axis takes the whole matrices.
+        const Vector3 stretch{1, 1, joints == Joints::kStretched ? 1.5f : 1};
+        const std::array<Matrix4, 2> pose{at, Matrix4::Compose(place, Quaternion::Identity(), stretch)};
+        const std::span<const Matrix4> parts = std::span(pose).first(joints == Joints::kRigid ? 1 : 2);
+        const BoundingSphere bounds{place, box.Bounds().radius};
+        queue.AddMesh(box, material, parts, bounds);
+        queue.AddShadow(box, parts, bounds, place.y - 1);
+      }
     }
   }
   queue.Finish();
@@ -57,16 +120,24 @@ void DrawKind(Mesh& box, Shader shader, BlendMode blend, Joints joints, const Pt
 /// The stream samples each picture as the picture is made, and the software renderer prepares its program for each way
 /// of sampling, in a frame graded as it is written and in one that is not: so it is drawn once with a picture made in
 /// each way, filtered or mipmapped, clamped or repeated, with sides of a power of two or not, and with an atlas page,
-/// which it reads from the pages' layers.
+/// which it reads from the pages' layers. Every level has effects, which the stream and the unlit copies draw.
 void DrawStreamPictures(Mesh& box) {
-  DrawKind(box, Shader::Unlit, BlendMode::Alpha, Joints::kRigid, Sprite::SharedPage());
+  const auto draw = [&box](Ptr<Texture> picture, BlendMode blend = BlendMode::Alpha, bool figure = false) {
+    DrawKind(box, {.shader = Shader::Unlit, .blend = blend, .texture = std::move(picture), .figure = figure});
+  };
+  // Without a picture as well, which a figure's parts go in, while rigid copies blended or adding light stay on the
+  // device.
+  draw(nullptr, BlendMode::Alpha, true);
+  draw(nullptr);
+  draw(nullptr, BlendMode::Additive);
+  draw(Sprite::SharedPage());
   for (const Texture::Filter filter : {Texture::Filter::Linear, Texture::Filter::Mipmapped}) {
     for (const Texture::Wrap wrap : {Texture::Wrap::Clamp, Texture::Wrap::Repeat}) {
       for (const int side : {8, 12}) {
         const Ptr<Texture> picture = New<Texture>(side, side);
         picture->filter = filter;
         picture->wrap = wrap;
-        DrawKind(box, Shader::Unlit, BlendMode::Alpha, Joints::kRigid, picture);
+        draw(picture);
       }
     }
   }
@@ -88,19 +159,19 @@ void DrawSky() {
 
 namespace WorldWarmUp {
 
+void Note(const RenderQueue& queue) {
+  for (const std::vector<RenderQueue::MeshDraw>* draws : {&queue.meshes, &queue.unlitCopies}) {
+    for (const RenderQueue::MeshDraw& draw : *draws) {
+      if (IsSurface(*draw.material)) Noted().insert(SurfaceOf(*draw.material, draw.jointCount > 1));
+    }
+  }
+}
+
 void Run() {
   if (!RenderQueue::drawNow) return;
   const Ptr<Mesh> box = Mesh::Load("Box");
   if (!box) return;
-  const Ptr<Texture> picture = New<Texture>(8, 8);
-  for (const Shader shader : {Shader::Lit, Shader::Toon, Shader::Unlit}) {
-    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
-      for (const Joints joints : {Joints::kRigid, Joints::kCompact, Joints::kStretched}) {
-        // Copies without a texture stay on the device only while no texture is streamed in their queue.
-        for (const Ptr<Texture>& texture : {Ptr<Texture>(), picture}) DrawKind(*box, shader, blend, joints, texture);
-      }
-    }
-  }
+  for (const Surface& surface : LevelSurfaces()) DrawKind(*box, surface);
   DrawStreamPictures(*box);
   DrawSky();
 }

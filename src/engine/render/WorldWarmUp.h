@@ -1,11 +1,18 @@
 #pragma once
 
-/// Draws a small picture of the world once for each program and blending that a surface, a figure's ink and shadow,
-/// an unlit copy and the sky may be drawn with, graded as they are written and not, away from the screen, while a
-/// scene loads: a software renderer prepares a
-/// shader for each when it first sees one, which takes longer than a frame. Does nothing without a graphics device.
+class RenderQueue;
+
+/// Draws a small picture of the world once for each program and blending that the surfaces of the level being loaded,
+/// their ink and shadows, the unlit copies and the sky may be drawn with, graded as they are written and not, away from
+/// the screen: a software renderer prepares a shader for each when it first sees one, which takes longer than a frame.
+/// What the level cannot draw is not made, as every program costs the driver about a megabyte. Does nothing without a
+/// graphics device.
 namespace WorldWarmUp {
 
+/// Once the level, its squad and its pools are made: its scenes, their pools, the templates noted as they were drawn
+/// to prepare and the shared materials that something holds tell what it may draw.
 void Run();
+/// Notes the surfaces of a picture drawn to prepare, such as a template's as it is loaded, for the next warm-up.
+void Note(const RenderQueue& queue);
 
 }  // namespace WorldWarmUp

@@ -65,11 +65,12 @@ float LongestSmear(const RenderQueue& queue, const PostSettings& post) {
 
 /// The shader features that the effects need in this frame. Motion blur is left out while its smear would not show;
 /// with the blur of what lies out of focus it smears that blur's taps.
+bool Bulges(const PostSettings& post) { return post.lensDistortion != 0 || post.chromaticAberration > 0; }
+
 unsigned FeaturesOf(const RenderQueue& queue, const PostSettings& post) {
   const bool smears = post.motionBlur > 0 && LongestSmear(queue, post) >= kLeastVisibleSmear;
-  return (post.lensDistortion != 0 || post.chromaticAberration > 0 ? Shaders::kLens : 0) |
-         (post.depthOfField ? Shaders::kDepthBlur : 0) | (smears ? Shaders::kMotionBlur : 0) |
-         (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
+  return (Bulges(post) ? Shaders::kLens : 0) | (post.depthOfField ? Shaders::kDepthBlur : 0) |
+         (smears ? Shaders::kMotionBlur : 0) | (RadialBlurOf(queue) ? Shaders::kRadialBlur : 0);
 }
 
 bool Grades(const PostSettings& post) { return post.vignette != 0 || post.contrast != 0 || post.saturation != 0; }
@@ -108,6 +109,8 @@ bool PostPass::ReadsPicture(const RenderQueue& queue) {
   return FeaturesOf(queue, queue.post.value_or(PostSettings{})) != 0 || queue.clearMode == ClearMode::DepthOnly;
 }
 
+bool PostPass::HasLens(const RenderQueue& queue) { return queue.post && Bulges(*queue.post); }
+
 void PostPass::Release() {
   if (!GlDevice::IsAlive()) return;
   for (Capture& capture : _captures) {
@@ -118,8 +121,8 @@ void PostPass::Release() {
   }
 }
 
-void PostPass::Prepare(int width, int height) {
-  const std::pair shape{std::has_single_bit(unsigned(width)), std::has_single_bit(unsigned(height))};
+void PostPass::Prepare(int width, int height, bool lens) {
+  const std::tuple shape{std::has_single_bit(unsigned(width)), std::has_single_bit(unsigned(height)), lens};
   if (std::ranges::find(_preparedShapes, shape) != _preparedShapes.end()) return;
   _preparedShapes.push_back(shape);
   BeginCapture(width, height);
@@ -127,8 +130,11 @@ void PostPass::Prepare(int width, int height) {
                           .depth = _captures[_capture].depth,
                           .depthCopy = &_shaders.Find(Shaders::kDepthCopy)};
   constexpr unsigned kEffects = Shaders::kLens | Shaders::kDepthBlur | Shaders::kRadialBlur | Shaders::kMotionBlur;
-  for (unsigned features = 0; features <= kEffects; features += Shaders::kLens)
-    preparation.whole[features / Shaders::kLens] = &_shaders.Find(Shaders::kPost, features);
+  for (unsigned features = lens ? Shaders::kLens : 0; features <= kEffects; features += Shaders::kLens) {
+    if (bool(features & Shaders::kLens) == lens)
+      preparation.whole[features / Shaders::kLens] = &_shaders.Find(Shaders::kPost, features);
+  }
+  // Those parted by the depth test have no lens.
   for (size_t index = 0; index < std::size(kPartedEffects); ++index) {
     preparation.parted[index] = {&_shaders.Find(Shaders::kPost, kPartedEffects[index] & ~Shaders::kDepthBlur),
                                  &_shaders.Find(Shaders::kPost, kPartedEffects[index])};
@@ -148,6 +154,7 @@ void PostPass::Warm(const Preparation& preparation) {
   glBindTexture(GL_TEXTURE_2D, preparation.color);
   glBindVertexArray(0);
   for (SceneProgram* program : preparation.whole) {
+    if (!program) continue;
     program->Use();
     program->Set("uDepth", 1);
     glDrawArrays(GL_TRIANGLES, 0, 3);

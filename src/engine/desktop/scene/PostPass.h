@@ -19,11 +19,14 @@ class PostPass {
   /// Whether an effect needs more of the picture than the pixel that it changes, which only a caught picture gives.
   /// Grading alone can be done as the world is drawn, but for a camera that draws over another's picture.
   static bool ReadsPicture(const RenderQueue& queue);
+  static bool HasLens(const RenderQueue& queue);
 
   /// Prepares the program of every combination of effects for a picture of that size with a draw into a scratch target,
   /// so that none is first prepared in the middle of a battle: the driver takes a tenth of a second and more over its
   /// first draw. It prepares afresh only for a side that is a power of two where it was not, or the other way round.
-  void Prepare(int width, int height);
+  /// The lens is set in a scene's effects and changes with no battle, so its programs, half of them, are prepared only
+  /// once a picture has it: each costs the driver about a megabyte.
+  void Prepare(int width, int height, bool lens);
   /// Binds a frame buffer of that size for the world to be drawn into.
   void BeginCapture(int width, int height);
   /// Draws into the bound target. Onto a target with a depth buffer, the caught depth is copied into it first, and the
@@ -81,6 +84,7 @@ class PostPass {
   int _capture = 0;
   int _width = 0, _height = 0;
   /// For each side, whether it was a power of two.
-  std::vector<std::pair<bool, bool>> _preparedShapes;
+  /// Each shape of picture, with the lens or without.
+  std::vector<std::tuple<bool, bool, bool>> _preparedShapes;
   std::vector<Preparation> _preparations;
 };

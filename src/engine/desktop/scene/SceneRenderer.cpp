@@ -90,7 +90,7 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
   }
   for (Texture* page : queue.streamPages) page->RunPendingWrites();
 
-  if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height());
+  if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height(), PostPass::HasLens(queue));
   // Reading a picture just drawn makes the driver wait until it is finished, so the world is caught only for effects
   // that read it.
   const bool hasEffects = PostPass::ChangesPicture(queue);
