@@ -200,6 +200,45 @@ TEST_F(RoomAttacks, SilentLinesHeldOpenGiveWayToAPlayer) {
   EXPECT_TRUE(player->InRoom());
 }
 
+TEST_F(RoomAttacks, LinesThatNameNoPlayerGiveWayToOneThatDoes) {
+  std::deque<RawLine> hoard;
+  for (int i = 0; i < Server::RoomHost::kLinesPerAddress; ++i) {
+    RawLine& line = hoard.emplace_back(host.Port());
+    Until([&] { line.Pump(); }, [&] { return line.isOpen; });
+    line.Hello("", "");
+    line.Send({.kind = Kind::Create, .text = "Hoard " + std::to_string(i), .options = kOptions});
+    Until([&] { line.Pump(); }, [&] { return line.Heard(Kind::Joined); });
+  }
+  const auto pumpAll = [&] {
+    for (RawLine& line : hoard) line.Pump();
+  };
+  EXPECT_EQ(host.Count().lines, size_t{Server::RoomHost::kLinesPerAddress});
+
+  const Ptr<RoomClient> player = Honest(victim);
+  ASSERT_TRUE(player->Connect());
+  Until([&] { pumpAll(), player->Service(); }, [&] { return player->GetState() == RoomClient::State::Connected; });
+  Until(pumpAll, [&] { return std::ranges::count_if(hoard, &RawLine::wasClosed) == 1; });
+}
+
+TEST_F(RoomAttacks, AGameThatGreetsAgainBeforeItsOldLineHasGoneTakesItsPlaceAtOnce) {
+  const Ptr<RoomClient> before = Honest(victim);
+  ASSERT_TRUE(before->Connect());
+  Until([&] { before->Service(); }, [&] { return before->GetState() == RoomClient::State::Connected; });
+  // A room of one would go with its last line, kept places and all, were it not asked to stay a while.
+  before->CreateRoom("Room 1", {.maxPlayers = 3, .playerTtlMillis = 60000, .emptyRoomTtlMillis = 60000});
+  Until([&] { before->Service(); }, [&] { return before->InRoom(); });
+
+  // The old line is still open, as it is when a game comes back before the host has noticed that it went.
+  const Ptr<RoomClient> after = Honest(victim);
+  ASSERT_TRUE(after->Connect());
+  Until([&] { before->Service(), after->Service(); },
+        [&] { return after->GetState() == RoomClient::State::Connected; });
+  after->RejoinRoom("Room 1");
+  Until([&] { before->Service(), after->Service(); }, [&] { return after->InRoom() && !before->IsConnected(); });
+  EXPECT_EQ(after->LocalPlayer()->actorNumber, 1);
+  Until([&] { after->Service(); }, [&] { return host.Count().lines == 1; });
+}
+
 TEST_F(RoomAttacks, ARaidResultComesOnlyFromAPlayerWhoWasInItsRoomWhenTheMasterStartedIt) {
   Arrange([](Server::Player& player) { player.AddAccountExp(100'000); });
   mallory.token = NetworkManager::Instance()->LoginToken();

@@ -72,18 +72,25 @@ void RoomHost::Serve() {
     }
   };
 
-  // Whether the address may have another line: a line of its own that has not yet said who it is gives way to it.
+  // Whether the address may have another line. The oldest of its lines that has not yet said who it is gives way to
+  // it, or else the oldest that names no player; a proven player's line is never pushed out.
   const auto makeRoomFor = [&](const ENetPeer* newcomer) {
     int held = 0;
-    const Line* oldestSilent = nullptr;
+    const Line* silent = nullptr;
+    const Line* nameless = nullptr;
+    const auto older = [](const Line* candidate, const Line& line) {
+      return !candidate || line.connectedAt < candidate->connectedAt;
+    };
     for (const auto& [id, line] : lines) {
       if (line.peer->address.host != newcomer->address.host) continue;
       ++held;
-      if (!hub.HasGreeted(id) && (!oldestSilent || line.connectedAt < oldestSilent->connectedAt)) oldestSilent = &line;
+      if (!hub.HasGreeted(id) && older(silent, line)) silent = &line;
+      if (hub.HasGreeted(id) && !hub.NamesPlayer(id) && older(nameless, line)) nameless = &line;
     }
     if (held < kLinesPerAddress) return true;
-    if (!oldestSilent) return false;
-    drop(oldestSilent->peer, RoomDisconnectCause::ByServerLogic, true);
+    const Line* yielding = silent ? silent : nameless;
+    if (!yielding) return false;
+    drop(yielding->peer, RoomDisconnectCause::ByServerLogic, true);
     return true;
   };
 
@@ -129,6 +136,10 @@ void RoomHost::Serve() {
     const enet_uint32 now = enet_time_get();
     for (auto& [id, line] : std::map(lines)) {
       ENetPeer* peer = line.peer;
+      if (hub.WasRefused(id)) {
+        drop(peer, RoomDisconnectCause::ByServerLogic, true);
+        continue;
+      }
       if (!hub.HasGreeted(id)) {
         if (Since(line.connectedAt, now) > kGreetingMillis) drop(peer, RoomDisconnectCause::ByServerLogic, true);
         continue;

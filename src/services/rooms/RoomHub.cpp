@@ -47,6 +47,11 @@ bool RoomHub::IsInRoom(int connection) const {
   return found != _peers.end() && found->second.room;
 }
 
+bool RoomHub::NamesPlayer(int connection) const {
+  const auto found = _peers.find(connection);
+  return found != _peers.end() && found->second.greeted && !found->second.userId.empty();
+}
+
 bool RoomHub::WasRefused(int connection) const {
   const auto found = _peers.find(connection);
   return found != _peers.end() && found->second.refused;
@@ -90,6 +95,15 @@ void RoomHub::Greet(Peer& peer, RoomMessage hello) {
     Log::Warning("[Rooms] A peer that could not prove that it is user " + userId + " was turned away");
     peer.refused = true;
     return;
+  }
+  // A player has one line: one that greets again, as a game does that reconnects before its old line has timed out,
+  // leaves the old one, whose place in a room is kept for it to take again.
+  if (!userId.empty()) {
+    for (auto& [id, other] : _peers) {
+      if (id == peer.id || other.userId != userId) continue;
+      if (other.room) Unseat(other, true);
+      other.refused = true;
+    }
   }
   peer.version = hello.text;
   peer.nickname = hello.values[0].Or<std::string>({});

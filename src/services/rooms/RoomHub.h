@@ -49,7 +49,10 @@ class RoomHub {
   /// It has said who it is, and was believed.
   bool HasGreeted(int connection) const;
   bool IsInRoom(int connection) const;
-  /// It said it was a player that it could not prove to be; whoever hosts the hub closes its line.
+  /// It has said who it is, and named a player.
+  bool NamesPlayer(int connection) const;
+  /// It said it was a player that it could not prove to be, or its player has greeted the hub again on another line;
+  /// whoever hosts the hub closes its line.
   bool WasRefused(int connection) const;
   Holdings Count() const;
   void Handle(int connection, RoomMessage message);
