@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FrameRate.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/desktop/Window.h"
 #include "engine/scene/FrameLoop.h"
@@ -34,8 +35,11 @@ void PauseWhileMinimized(Window& window) {
 
 }  // namespace
 
-void RunInWindow(Window& window) {
-  const std::function<void()> show = [&window] { window.ShowFrame(); };
+void RunInWindow(Window& window, FrameRateReport* report) {
+  const std::function<void()> show = [&window, report] {
+    window.ShowFrame();
+    if (report) report->Presented();
+  };
   auto lastFrame = SteadyClock::now(), nextFrame = lastFrame;
   while (!window.CloseRequested() && !FrameLoop::IsQuitRequested()) {
     window.PollEvents();

@@ -88,6 +88,10 @@ Driver::Driver(Options options)
   SecondContext::allocationCount = AllocationCount;
   SecondContext::countAllocations = CountAllocations;
   if (_options.offscreen) _window = std::make_unique<Window>("Nightwarden", Window::Kind::Offscreen);
+  if (_options.window) {
+    _window = std::make_unique<Window>("Nightwarden", Window::Kind::Visible);
+    _displayHeight = Screen::Height();
+  }
   if (!_options.soundFile.empty()) OpenSoundFile();
   _sounds.emplace();
 }
@@ -123,7 +127,9 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   // The restarted game measured the rest, and wrote the statistics.
   if (_handedOver || _options.statsFile.empty()) return;
   if (_measuring) TimeReferenceFrames();
-  Files::WriteText(_options.statsFile, Summarize(_frames, _referenceMs).Dump(2) + "\n");
+  Json report = Summarize(_frames, _referenceMs);
+  if (_options.window) AddFramesShown(report, _frames, _targetFrameRate);
+  Files::WriteText(_options.statsFile, report.Dump(2) + "\n");
 }
 
 void Driver::Run(const PlayLine& line) {
@@ -142,7 +148,7 @@ void Driver::Run(const PlayLine& line) {
 }
 
 // Drawing without a graphics card is slow, so frames that nobody looks at or measures are left out.
-void Driver::Step() { Step(_measuring && !_options.statsFile.empty()); }
+void Driver::Step() { Step(_options.window || (_measuring && !_options.statsFile.empty())); }
 
 void Driver::Step(bool draw) {
   // As a window closes once its game has asked to quit, nothing happens in a game after that.
@@ -159,8 +165,12 @@ void Driver::Step(bool draw) {
     if (!draw || !_window) return;
     const auto start = SteadyClock::now();
     const float processorStart = ThreadMilliseconds();
-    _window->DrawFrame(_displayHeight);
-    _window->EndFrame();
+    if (_options.window) {
+      ShowFrame(cost);
+    } else {
+      _window->DrawFrame(_displayHeight);
+      _window->EndFrame();
+    }
     cost.renderMs = MillisecondsSince(start);
     drawingProcessorMs = ThreadMilliseconds() - processorStart;
     cost.renderCpuMs = drawingProcessorMs;
@@ -179,18 +189,36 @@ void Driver::Step(bool draw) {
   FrameLoop::Step(kFrameSeconds, drawFrame);
   cost.allocations = AllocationCount() - before;
   cost.updateMs = ThreadMilliseconds() - processorStart - drawingProcessorMs;
-  if (_measuring) _frames.push_back(cost);
+  if (_measuring) {
+    _frames.push_back(cost);
+    _targetFrameRate = FrameLoop::targetFrameRate;
+  }
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
   // So does a frame while another game shares the room, as it keeps real time. Alone in a room, a game that runs
   // ahead of real time only talks to the room host the more often, so it need not wait.
-  if (_soundDevice || _options.realTime || SharesARoom()) {
+  if (_options.window) {
+    // As the game's own window does.
+    _realFrameEnd = std::max(_realFrameEnd + std::chrono::duration_cast<SteadyClock::duration>(
+                                                 std::chrono::duration<double>(1.0 / FrameLoop::targetFrameRate)),
+                             SteadyClock::now());
+    std::this_thread::sleep_until(_realFrameEnd);
+  } else if (_soundDevice || _options.realTime || SharesARoom()) {
     _realFrameEnd = std::max(_realFrameEnd, start) +
                     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(_realFrameEnd);
   }
   _errors.ThrowIfUnannounced();
   if (_frameCount % kForbiddenTextFrames == 0) ThrowIfForbiddenTextShown();
+}
+
+void Driver::ShowFrame(FrameCost& cost) {
+  // The window hears of the desktop's doings, though the script alone plays.
+  _window->PollEvents();
+  _window->ShowFrame();
+  const auto now = SteadyClock::now();
+  if (_lastPresent) cost.presentMs = std::chrono::duration<float, std::milli>(now - *_lastPresent).count();
+  _lastPresent = now;
 }
 
 void Driver::ForbidText(std::string text, std::string place) {
@@ -260,6 +288,7 @@ void Driver::RestartAt(size_t line, int monkeyMovesMade) {
   if (!launch.clock.empty()) words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
   if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
   if (_options.offscreen) words.emplace_back("--offscreen");
+  if (_options.window) words.emplace_back("--window");
   if (_options.realTime) words.emplace_back("--real-time");
   if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});
   if (!_options.soundFile.empty()) words.insert(words.end(), {"--sound", _options.soundFile + ".restarted"});

@@ -25,6 +25,8 @@ class Driver {
 
   struct Options {
     bool offscreen = false;
+    /// Shows every frame in a window on the display, as the game does, at the frame rate that the game aims at.
+    bool window = false;
     int64_t seed = 1;
     std::string statsFile;
     /// Where the sound device writes what it plays; the game then runs in real time. Empty: silence.
@@ -85,6 +87,8 @@ class Driver {
   void Run(const PlayLine& line);
   void RestartAt(size_t line, int monkeyMovesMade);
   void Step(bool draw);
+  /// Draws the frame in the window and shows it, noting how long since the one before was shown.
+  void ShowFrame(FrameCost& cost);
   void AwaitRequests();
   void OpenSoundFile();
   void TimeReferenceFrames();
@@ -101,6 +105,10 @@ class Driver {
   std::optional<SoundLog> _sounds;
   /// When the frame being played may end at the earliest, while the sound is written.
   std::chrono::steady_clock::time_point _realFrameEnd;
+  /// When the window last showed a frame.
+  std::optional<std::chrono::steady_clock::time_point> _lastPresent;
+  /// The frame rate that the game aimed at in the last measured frame.
+  int _targetFrameRate = 0;
   std::optional<GameSession> _session;
   bool _started = false, _measuring = false, _handedOver = false;
   /// The command after the one that runs.

@@ -9,6 +9,7 @@
 
 #include "engine/desktop/GlDevice.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/Quality.h"
 
 namespace {
 
@@ -80,4 +81,17 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   SetSpread(report, "reference_ms", referenceMs);
   report.Set("render_ratio", report["render_ms"]["median"].AsFloat() / report["reference_ms"]["median"].AsFloat());
   return report;
+}
+
+void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate) {
+  std::vector<float> gaps;
+  for (const FrameCost& frame : frames) {
+    if (frame.presentMs > 0) gaps.push_back(frame.presentMs);
+  }
+  float total = 0;
+  for (const float gap : gaps) total += gap;
+  SetSpread(report, "present_ms", gaps);
+  report.Set("shown_fps", total > 0 ? 1000 * float(gaps.size()) / total : 0.0f);
+  report.Set("target_fps", targetFrameRate);
+  report.Set("quality", std::string(Quality::kNames.at(Quality::Level())));
 }

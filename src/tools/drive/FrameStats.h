@@ -15,9 +15,16 @@ struct FrameCost {
   float meshVertices = 0, meshTriangles = 0;
   /// Calls of operator new on the main thread.
   float allocations = 0;
+  /// In a window, the time since the frame before was shown; 0 for the first.
+  float presentMs = 0;
 };
 
 /// The report of --stats: the number of frames, the memory at its peak and at the end, what the graphics device holds
 /// at the end, and the spread of each cost. Given the times of a reference frame drawn in the same run, also their
 /// spread, and the median render time as a multiple of theirs.
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs = {});
+
+/// In a window, adds what the player saw: the spread of the time from one frame shown to the next (`present_ms`),
+/// the frames shown a second over the measured frames (`shown_fps`), and the rate that the game aimed at then
+/// (`target_fps`) with the quality that it drew in.
+void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate);

@@ -28,7 +28,11 @@ int main(int argc, char** argv) {
   Driver::Options options;
   const auto addOptions = [&](CLI::App& app) {
     app.add_option("SCRIPT", scriptFile, "The play script")->required();
-    app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
+    CLI::Option* offscreen =
+        app.add_flag("--offscreen", options.offscreen, "Draw screenshots and measured frames; needs no display");
+    app.add_flag("--window", options.window,
+                 "Show every frame in a window, at the frame rate that the game aims at; --stats adds the rate shown")
+        ->excludes(offscreen);
     app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
     app.add_flag("--real-time", options.realTime, "Keep pace with real time, as games that meet in a room must");

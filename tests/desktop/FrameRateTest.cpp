@@ -1,0 +1,49 @@
+#include "app/FrameRate.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/scene/FrameLoop.h"
+#include "support/base/TemporaryFolder.h"
+#include "tools/drive/FrameStats.h"
+
+using namespace std::chrono_literals;
+
+TEST(FramesShown, TheRateShownCountsTheGapsBetweenFramesShownAndNotTheFramesThemselves) {
+  // The first frame shown has no frame before it; then two slow frames and a quick one.
+  std::vector<FrameCost> frames(4);
+  frames[1].presentMs = 40;
+  frames[2].presentMs = 40;
+  frames[3].presentMs = 20;
+  Json report;
+  AddFramesShown(report, frames, 30);
+  EXPECT_FLOAT_EQ(report["shown_fps"].AsFloat(), 30);
+  EXPECT_FLOAT_EQ(report["present_ms"]["median"].AsFloat(), 40);
+  EXPECT_FLOAT_EQ(report["present_ms"]["worst"].AsFloat(), 40);
+  EXPECT_EQ(report["target_fps"].AsInt(), 30);
+}
+
+TEST(FrameRateReport, WritesTheRateShownOnceEveryFiveSecondsWithTheLongestGap) {
+  const TemporaryFolder folder;
+  const std::string file = folder / "frame-rate.txt";
+  FrameLoop::targetFrameRate = 60;
+  {
+    FrameRateReport report(file);
+    auto shown = FrameRateReport::SteadyClock::now();
+    // Four seconds at 25 frames a second, a frame held up for a second, then 25 frames a second again.
+    for (int frame = 0; frame <= 100; ++frame) report.Presented(shown += 40ms);
+    report.Presented(shown += 1s);
+    for (int frame = 0; frame < 200; ++frame) report.Presented(shown += 40ms);
+  }
+  const std::vector<std::string> lines = Strings::Split(Files::ReadText(file).value_or(""), '\n');
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines[0], testing::HasSubstr(" s: 20.2 frames a second shown, 40.0 ms between two at the median and "
+                                           "1000.0 at the longest, aiming at 60"));
+  EXPECT_THAT(lines[1], testing::HasSubstr(" s: 25.0 frames a second shown, 40.0 ms between two at the median and "
+                                           "40.0 at the longest"));
+}
+
+TEST(FrameRateReport, AFileThatCannotBeWrittenIsSaidAtOnce) {
+  EXPECT_THROW(FrameRateReport("/nonexistent-folder/frame-rate.txt"), std::runtime_error);
+}
