@@ -52,7 +52,7 @@ void UIPopup_Archives::Describe(Fields& f) {
   FIELDS(f, m_slotEquipPrefab, m_slotActorPrefab, m_input_MyAddress, m_btnCopyAddr, m_panelGetRecord, m_getContentRoot,
          m_panelRecord, m_recordContentRoot, m_panelRecordHistroy, m_histroyConetnRoot, m_recordHistory, m_btnGetRecord,
          m_btnRecord, m_btnRecordHistroy, m_btnPanelRefresh);
-  OPTIONAL_FIELDS(f, m_panelMyAddress, m_textMyAddr);
+  OPTIONAL_FIELDS(f, m_panelMyAddress, m_textMyAddr, m_emptyNotice, m_emptyNoticeText);
 }
 
 void UIPopup_Archives::OnAwake() {
@@ -143,6 +143,7 @@ void UIPopup_Archives::OnClick_PanelRefresh() {
 }
 
 void UIPopup_Archives::Refresh() {
+  SafeActive(m_emptyNotice, false);
   SafeActive(m_panelGetRecord, false);
   SafeActive(m_panelRecord, false);
   SafeActive(m_panelRecordHistroy, false);
@@ -165,7 +166,7 @@ void UIPopup_Archives::GetRecordSetting() {
 }
 
 void UIPopup_Archives::OnResponse_MyRecordInventory(Ptr<ServerResponse_GetNftList> pReply) {
-  if (!pReply || !pReply->IsSuccess() || pReply->nfts.empty()) return;
+  if (!pReply || !pReply->IsSuccess() || pReply->nfts.empty()) return ShowEmptyNotice();
   m_myArchivesList.clear();
   for (const auto& token : pReply->nfts) {
     if (!token) continue;
@@ -176,6 +177,7 @@ void UIPopup_Archives::OnResponse_MyRecordInventory(Ptr<ServerResponse_GetNftLis
     }
   }
   SetGetRecordObjectPool();
+  ShowEmptyNotice();
 }
 
 void UIPopup_Archives::SetGetRecordObjectPool() {
@@ -207,6 +209,7 @@ void UIPopup_Archives::RecordSetting() {
     if (character->GetCharacterRarity() >= kRecordableRarity) m_actorList.push_back(character);
   }
   SetRecordObjectPool();
+  ShowEmptyNotice();
 }
 
 void UIPopup_Archives::SetRecordObjectPool() {
@@ -235,8 +238,28 @@ std::vector<Ptr<ServerData_NftLogItemData>> UIPopup_Archives::ShownLog(
 }
 
 void UIPopup_Archives::OnResponse_GetNFTLog(Ptr<ServerResponse_GetNftLog> pReply) {
-  if (!pReply || !pReply->IsSuccess() || pReply->logs.empty()) return;
-  SetHistoryObjectPool(ShownLog({pReply->logs.begin(), pReply->logs.end()}));
+  if (pReply && pReply->IsSuccess() && !pReply->logs.empty())
+    SetHistoryObjectPool(ShownLog({pReply->logs.begin(), pReply->logs.end()}));
+  ShowEmptyNotice();
+}
+
+void UIPopup_Archives::ShowEmptyNotice() {
+  int shown = 0;
+  switch (m_nowPanel) {
+    case eArchivePanel::GETRECORD:
+      shown = m_poolEquip[0].ActivatedCount() + m_poolActor[0].ActivatedCount();
+      if (m_emptyNoticeText) m_emptyNoticeText->SetKey("Archive_Empty_Tokens");
+      break;
+    case eArchivePanel::RECORD:
+      shown = m_poolEquip[1].ActivatedCount() + m_poolActor[1].ActivatedCount();
+      if (m_emptyNoticeText) m_emptyNoticeText->SetKey("Archive_Empty_Own");
+      break;
+    case eArchivePanel::RECORDHISTORY:
+      shown = m_poolHistory.ActivatedCount();
+      if (m_emptyNoticeText) m_emptyNoticeText->SetKey("Archive_Empty_Log");
+      break;
+  }
+  SafeActive(m_emptyNotice, shown == 0);
 }
 
 void UIPopup_Archives::SetHistoryObjectPool(const std::vector<Ptr<ServerData_NftLogItemData>>& shown) {

@@ -69,6 +69,7 @@ class UIPopup_Archives : public Qv::UIPopup {
   void OnClick_RecordEquip(Ref<UIList_Slot_ItemEquip> pSlot);
   void OnClick_RecordActor(Ref<UIList_Slot_Actor> pSlot);
   void ShowPanel(eArchivePanel ePanel);
+  void ShowEmptyNotice();
 
   Ref<UIList_Slot_ItemEquip> m_slotEquipPrefab;
   Ref<UIList_Slot_Actor> m_slotActorPrefab;
@@ -84,6 +85,9 @@ class UIPopup_Archives : public Qv::UIPopup {
   Ref<RectTransform> m_histroyConetnRoot;
   Ref<UIElement_History> m_recordHistory;
   Ref<Button> m_btnGetRecord, m_btnRecord, m_btnRecordHistroy, m_btnPanelRefresh;
+  /// Says that the current panel has nothing to show, once its list is known.
+  Ref<SceneObject> m_emptyNotice;
+  Ref<Text> m_emptyNoticeText;
 
   /// [0] the tokens held, [1] the player's own things.
   Qv::LocalObjectPool<UIList_Slot_ItemEquip> m_poolEquip[2];
