@@ -16,6 +16,7 @@
 #include "player/records/MissionRecords.h"
 #include "services/attribution/Attribution.h"
 #include "startup/OptionManager.h"
+#include "ui/hud/tutorial/TutorialManager.h"
 
 using namespace Qv;
 
@@ -94,7 +95,10 @@ void GameRule::OnFrame() {
   const float delta = TimeUtils::GameTime();
   OnUpdate(delta);
   _ruleRunningTime += delta;
-  if (ruleProcRunning && !ingameEnd && GameController::Sets().AIEnabled()) statistics_RuleRunningTime += delta;
+  // A lesson's fight, however long a newcomer takes over it, costs nothing of the stage's time.
+  if (ruleProcRunning && !ingameEnd && GameController::Sets().AIEnabled() &&
+      !TutorialManager::IsProgressingBattleLesson())
+    statistics_RuleRunningTime += delta;
 
   RunOutCombo(delta);
   for (float& timer : _multiHit_Datas) timer -= delta;

@@ -37,6 +37,9 @@ bool SkipsFirstStep(eTutorialCondition::e condition) {
          condition == eTutorialCondition::QuestGuide_Touch_Icon;
 }
 
+constexpr eTutorialSequence::e kBattleLessons[] = {eTutorialSequence::InGame_Control, eTutorialSequence::InGame_Auto,
+                                                   eTutorialSequence::InGame_Tag};
+
 }  // namespace
 
 void TutorialManager::Initialize() { LoadTutorialDataAsset(); }
@@ -231,11 +234,12 @@ void TutorialManager::Abandon() {
   DeleteLayoutInstance();
 }
 
+bool TutorialManager::IsProgressingBattleLesson() {
+  return Instanced() && std::ranges::count(kBattleLessons, Instanced()->_curSequence) > 0;
+}
+
 void TutorialManager::AbandonBattleLesson() {
-  using Sequence = eTutorialSequence;
-  for (const Sequence::e lesson : {Sequence::InGame_Control, Sequence::InGame_Auto, Sequence::InGame_Tag}) {
-    if (_curSequence == lesson) Abandon();
-  }
+  if (std::ranges::count(kBattleLessons, _curSequence) > 0) Abandon();
 }
 
 // The overlay

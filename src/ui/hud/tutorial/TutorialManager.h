@@ -68,6 +68,8 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   // The running lesson
 
   static bool IsProgressingSequence();
+  /// A lesson of the battle is under way: its time is the lesson's, not the player's.
+  static bool IsProgressingBattleLesson();
   eTutorialSequence::e CurSequence() const { return _curSequence; }
   bool BprocessingStep() const { return _bProcessingStep; }
   void SetProcessingStepFalse() { _bProcessingStep = false; }
