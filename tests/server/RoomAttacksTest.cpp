@@ -25,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = RoomMessage::Kind;
 
-constexpr RoomLineTimes kTimes{.connectMillis = 2000, .timeoutMillis = 6000};
+constexpr RoomLineTimes kTimes{.connectMillis = 2000, .timeoutMillis = 6000, .greetingMillis = 2000};
 constexpr RoomOptions kOptions{.maxPlayers = 3, .playerTtlMillis = 60000};
 
 /// A hostile client's line: ENet of its own and messages of its own making, none of the game's client.
@@ -196,7 +196,7 @@ TEST_F(RoomAttacks, SilentLinesHeldOpenGiveWayToAPlayer) {
 
   // The silent ones are let go after a few seconds, however long they keep their line alive.
   Until([&] { pumpAll(), player->Service(); }, [&] { return host.Count().lines == 1; },
-        std::chrono::milliseconds(Server::RoomHost::kGreetingMillis) + 3s);
+        std::chrono::milliseconds(kTimes.greetingMillis) + 3s);
   EXPECT_TRUE(player->InRoom());
 }
 
@@ -283,6 +283,25 @@ TEST_F(RoomAttacks, ARaidResultComesOnlyFromAPlayerWhoWasInItsRoomWhenTheMasterS
   Until(service, [&] { return started; });
   EXPECT_EQ(raid(), eServerResult::OK_Success);
   EXPECT_EQ(raid(), eServerResult::GameErr_CantPlayStage) << "one result for each start";
+}
+
+TEST(RoomLines, ALineThatStaysOutOfEveryRoomIsLetGo) {
+  constexpr RoomLineTimes kImpatient{.timeoutMillis = 6000, .greetingMillis = 500, .outsideRoomsMillis = 1000};
+  const Server::RoomHost host(0, kImpatient);
+  RawLine idle(host.Port());
+  RawLine seated(host.Port());
+  const auto pump = [&] { idle.Pump(), seated.Pump(); };
+  Until(pump, [&] { return idle.isOpen && seated.isOpen; });
+  idle.Hello("", "");
+  seated.Hello("", "");
+  seated.Send({.kind = Kind::Create, .text = "Room 1", .options = kOptions});
+  const auto start = std::chrono::steady_clock::now();
+  Until(pump, [&] { return idle.wasClosed; });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kImpatient.outsideRoomsMillis));
+  EXPECT_EQ(idle.closedFor, RoomDisconnectCause::ByServerLogic);
+  EXPECT_TRUE(idle.Heard(Kind::Welcome));
+  for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) pump();
+  EXPECT_FALSE(seated.wasClosed) << "a line in a room stays";
 }
 
 TEST(RoomMemory, ARoomKeepsBoundedLifetimesAndBufferAndFreesThemOnceEmpty) {

@@ -141,7 +141,8 @@ void RoomHost::Serve() {
         continue;
       }
       if (!hub.HasGreeted(id)) {
-        if (Since(line.connectedAt, now) > kGreetingMillis) drop(peer, RoomDisconnectCause::ByServerLogic, true);
+        if (Since(line.connectedAt, now) > static_cast<enet_uint32>(_times.greetingMillis))
+          drop(peer, RoomDisconnectCause::ByServerLogic, true);
         continue;
       }
       Line& kept = lines.at(id);
@@ -149,7 +150,7 @@ void RoomHost::Serve() {
         kept.outsideSince = 0;
       } else if (kept.outsideSince == 0) {
         kept.outsideSince = now;
-      } else if (Since(kept.outsideSince, now) > kOutsideRoomsMillis) {
+      } else if (Since(kept.outsideSince, now) > static_cast<enet_uint32>(_times.outsideRoomsMillis)) {
         drop(peer, RoomDisconnectCause::ByServerLogic, true);
         continue;
       }

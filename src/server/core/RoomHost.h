@@ -16,9 +16,6 @@ namespace Server {
 /// holds only a few of them.
 class RoomHost {
  public:
-  /// How long a line may go without saying who it is, and how long it may then stay outside every room.
-  static constexpr int kGreetingMillis = 5000;
-  static constexpr int kOutsideRoomsMillis = 30000;
   /// Enough for a party of three on one machine, each with a line that is still closing as it reconnects.
   static constexpr int kLinesPerAddress = 16;
 

@@ -15,6 +15,10 @@ struct RoomLineTimes {
   /// Silence after which a line is given up: an end that hears nothing for this long closes it. The host closes a
   /// line after half of it. A game that builds a level may not service its line for seconds.
   int timeoutMillis = 20000;
+  /// For the host: how long a line may go without saying who it is, and how long it may then stay outside every room.
+  /// A game greets as soon as it connects, and goes into a room as soon as it is greeted.
+  int greetingMillis = 5000;
+  int outsideRoomsMillis = 30000;
 };
 
 /// A line to a room host over UDP, reliable and in order. It keeps the host's clock, taken when the host welcomes it.
