@@ -56,11 +56,11 @@ TEST_F(WarmUpTest, AMipmappedPictureOfAnySizeIsMadeWithoutPreparing) {
 
 TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
   CanvasWarmUp::Run();
-  // Of the kinds that the canvases draw with, in sizes that the warm-up does not use.
+  // Of the kinds that the canvases draw with, in sizes that the warm-up does not use. Glyphs are read from their page's
+  // layer.
   std::vector<Texture*> pictures;
   for (int slot = 0; slot < DrawList::kTexturesPerBatch; ++slot)
     pictures.push_back(&Make(32, 16, Texture::Format::Rgba, Texture::Filter::Mipmapped));
-  Texture& glyphs = Make(32, 32, Texture::Format::Gray, Texture::Filter::Linear);
   Texture& portrait = Make(12, 18, Texture::Format::Rgba, Texture::Filter::Mipmapped);
   // The atlases' pages, which go to the device together.
   AtlasPages pictureAtlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
@@ -80,16 +80,10 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
       {{nullptr}, true},
       {{pictures[0]}},
       {{pictures[0]}, false, DrawBlend::Multiply},
-      {{&glyphs}},
-      {{pictures[0], &glyphs}, true},
-      {{&glyphs, pictures[0], pictures[1]}},
-      {{pictures[0], pictures[1], &glyphs, pictures[2]}, true},
       {{&portrait}},
       {{&portrait, pictures[0], pictures[1], pictures[2]}, true},
       {pictures, true},
       {{nullptr}, false, DrawBlend::Alpha, true},
-      {{pictures[0], &glyphs}, true, DrawBlend::Alpha, true},
-      {{&glyphs, pictures[0], pictures[1], pictures[2]}, false, DrawBlend::Alpha, true},
       {{page}},
       {{page}, false, DrawBlend::Multiply},
       {{glyphPage}, true},
@@ -107,8 +101,7 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
     if (batch.clips) list.PushClip({0, 0, 64, 64}, 4);
     float x = 2;
     for (Texture* texture : batch.slots) {
-      const Paint paint{
-          .texture = texture, .blend = batch.blend, .distanceField = texture == &glyphs || texture == glyphPage};
+      const Paint paint{.texture = texture, .blend = batch.blend, .distanceField = texture == glyphPage};
       list.AddRect(paint, {x, 2, 4, 4}, {0, 0, batch.repeats ? 3.f : 1.f, 1}, Color::White());
       x += 6;
     }

@@ -31,8 +31,6 @@ struct Kinds {
 
   /// Sprites and atlas pages: mipmapped, with sides that are powers of two. One for each slot of a batch.
   std::vector<std::unique_ptr<Texture>> pictures;
-  /// A page of glyphs: gray and without mipmaps.
-  std::unique_ptr<Texture> glyphs = Make(8, Texture::Format::Gray, Texture::Filter::Linear);
   /// A portrait, whose sides are not powers of two.
   std::unique_ptr<Texture> portrait = Make(6, Texture::Format::Rgba, Texture::Filter::Mipmapped);
 };
@@ -92,8 +90,9 @@ void RunWithPages(const Kinds& kinds) {
 
 namespace CanvasWarmUp {
 
-// Texts stand beside pictures in any slot, and a portrait mostly fills a batch's first. Each program also meets the
-// other form of list once.
+// A portrait mostly fills a batch's first slot. Each program also meets the other form of list once. Texts are read
+// from their pages' layers: a page of glyphs is a layer, and a layer beyond the batches' reach would take more pages
+// than memory holds, so no batch reads glyphs from a texture of its own.
 void Run(std::span<Texture* const> pictures) {
   if (!DrawList::drawNow) return;
   const Kinds kinds;
@@ -107,13 +106,6 @@ void Run(std::span<Texture* const> pictures) {
       std::vector<Shape> portrait = plain;
       portrait.front() = {kinds.portrait.get()};
       DrawBatch(portrait, clips);
-
-      for (int slot = 0; slot < count; ++slot) {
-        std::vector<Shape> text = plain;
-        text[slot] = {kinds.glyphs.get(), true};
-        DrawBatch(text, clips);
-        if (slot == 0) DrawBatch(text, clips, DrawBlend::Alpha, kRepeated);
-      }
     }
   }
   RunWithPages(kinds);
