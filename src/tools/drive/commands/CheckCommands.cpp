@@ -1,8 +1,12 @@
 // The commands that wait for something or check it.
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -100,6 +104,21 @@ void ExpectApart(Driver&, const PlayLine& line) {
     throw std::runtime_error(line.arguments[0] + " overlaps " + line.arguments[1]);
 }
 
+/// A tail that points at a control reaches its edge; this leaves room for the anti-aliased tip and a frame around it.
+constexpr float kNearShareOfHeight = 0.02f;
+
+void ExpectNear(Driver&, const PlayLine& line) {
+  const Rect first = OnScreen(line.arguments[0]);
+  const Rect second = OnScreen(line.arguments[1]);
+  const float dx = std::max({0.0f, first.x - second.Max().x, second.x - first.Max().x});
+  const float dy = std::max({0.0f, first.y - second.Max().y, second.y - first.Max().y});
+  const float gap = std::hypot(dx, dy);
+  if (gap > Screen::Size().y * kNearShareOfHeight) {
+    throw std::runtime_error(Format("{0} ({1}) lies {2} pixels from {3} ({4})", line.arguments[0], Describe(first),
+                                    static_cast<int>(std::lround(gap)), line.arguments[1], Describe(second)));
+  }
+}
+
 void ExpectInside(Driver&, const PlayLine& line) {
   const Rect inner = OnScreen(line.arguments[0]);
   const Rect outer = OnScreen(line.arguments[1]);
@@ -156,6 +175,7 @@ const PlayCommandTable kCommands{
     {"expect-one-language", ExpectOneLanguage},
     {"expect-apart OBJECT OTHER", ExpectApart},
     {"expect-inside OBJECT OTHER", ExpectInside},
+    {"expect-near OBJECT OTHER", ExpectNear},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
     {"forbid-text TEXT...",
      [](Driver& driver, Line line) { driver.ForbidText(Strings::Replace(line.Rest(0), "\\n", "\n"), line.place); },
