@@ -11,10 +11,12 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/Random.h"
 
 namespace {
 
+constexpr const char* kClockFile = "clock";
 constexpr std::string_view kReady = "listening on ";
 /// How the server begins the line that says why it stopped.
 constexpr std::string_view kOwnPrefix = "nightwarden-server: ";
@@ -41,6 +43,14 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
                                         "--seed",        seed.c_str()};
   const std::string& clock = LaunchOptions::Get().clock;
   if (!clock.empty()) arguments.insert(arguments.end(), {"--clock", clock.c_str()});
+  // A game whose clock moves only with its frames, as a scripted run's does, has the server keep its time, so that the
+  // run repeats exactly however fast the machine plays it.
+  const std::string clockFile = dataFolder / kClockFile;
+  if (Clock::IsStopped()) {
+    std::filesystem::create_directories(dataFolder);
+    Clock::ShareThrough(clockFile);
+    arguments.insert(arguments.end(), {"--clock-file", clockFile.c_str()});
+  }
   arguments.push_back(nullptr);
 
   int output[2];

@@ -24,6 +24,7 @@ struct Options {
   std::string dataFolder;
   int port = 0;
   std::string clock;
+  std::string clockFile;
   std::optional<int64_t> seed;
 };
 
@@ -31,7 +32,9 @@ std::atomic<bool> stopRequested = false;
 
 void Serve(const Options& options) {
   if (options.seed) Random::Seed(*options.seed);
-  if (!options.clock.empty()) {
+  if (!options.clockFile.empty()) {
+    Clock::Follow(options.clockFile);
+  } else if (!options.clock.empty()) {
     const std::optional<DateTime> start = DateTime::Parse(options.clock);
     if (!start) throw std::runtime_error("--clock: not a date and time: " + options.clock);
     Clock::Advance(*start - Clock::UtcNow());
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535));
   app.add_option("--clock", options.clock, "For tests: start the clock at this UTC time")
       ->type_name("\"yyyy-MM-dd HH:mm\"");
+  app.add_option("--clock-file", options.clockFile, "For tests: keep the time that the game writes into this file")
+      ->type_name("FILE");
   app.add_option("--seed", options.seed, "For tests: the seed of every roll")->type_name("N");
   try {
     app.parse(argc, argv);

@@ -1,6 +1,10 @@
 #include "base/DateTime.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -45,6 +49,35 @@ TEST(Clock, StandsStillOnceSetAndFollowsTheTimeZone) {
   EXPECT_EQ(Clock::Now(), DateTime(2030, 5, 2, 5, 1, 0));
   EXPECT_EQ(Clock::Now().ToUniversalTime(), Clock::UtcNow());
   Clock::Reset();
+}
+
+// A scripted run's server is another process, which keeps the game's time rather than the system's.
+TEST(Clock, AnotherProcessKeepsTheTimeOfAStoppedClockThatIsSharedWithIt) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("clock-test-" + std::to_string(getpid()));
+  Clock::Set(DateTime(2030, 5, 1, 20, 0, 0));
+  Clock::ShareThrough(file);
+  // The follower reads, the clock moves on, and the follower reads again.
+  int looked[2], moved[2];
+  ASSERT_EQ(pipe(looked), 0);
+  ASSERT_EQ(pipe(moved), 0);
+  char signal = 0;
+  const pid_t follower = fork();
+  if (follower == 0) {
+    Clock::Follow(file);
+    const bool before = Clock::UtcNow() == DateTime(2030, 5, 1, 20, 0, 0);
+    const bool woken = write(looked[1], "r", 1) == 1 && read(moved[0], &signal, 1) == 1;
+    _exit(before && woken && Clock::UtcNow() == DateTime(2030, 5, 1, 22, 0, 1) ? 0 : 1);
+  }
+  ASSERT_EQ(read(looked[0], &signal, 1), 1);
+  Clock::Advance(TimeSpan(2, 0, 1));
+  ASSERT_EQ(write(moved[1], "m", 1), 1);
+  int status = 0;
+  waitpid(follower, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const int end : {looked[0], looked[1], moved[0], moved[1]}) close(end);
+  Clock::Reset();
+  std::filesystem::remove(file);
 }
 
 TEST(Random, RepeatsForASeedAndCoversItsRange) {

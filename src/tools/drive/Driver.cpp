@@ -42,6 +42,9 @@ constexpr int64_t kMonkeySeedStride = 1'000'003;
 /// A message stays up for seconds, so a look every tenth of a second sees it without reading every text each frame.
 constexpr int64_t kForbiddenTextFrames = 6;
 
+/// Where a run's clock starts unless the script sets it: an afternoon far from the daily resets.
+const DateTime kDefaultStart(2026, 12, 26, 12, 0, 0);
+
 /// The reference frame is timed this many times as measuring begins, and as many again at the end.
 constexpr int kReferenceFrames = 30;
 
@@ -82,8 +85,9 @@ Driver::Driver(Options options)
   Random::Seed(_options.seed);
   // A monkey that goes on after a restart takes other fingers than it took from the start.
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
+  // Never the system's time, so that a run repeats exactly whenever and on whatever machine it plays.
   const std::string& start = LaunchOptions::Get().clock;
-  Clock::Set(start.empty() ? Clock::UtcNow() : DateTime::Parse(start).value_or(Clock::UtcNow()));
+  Clock::Set(start.empty() ? kDefaultStart : DateTime::Parse(start).value_or(kDefaultStart));
   // What the frame's second context allocates counts in the frame that waits for it, as it would on this thread.
   SecondContext::allocationCount = AllocationCount;
   SecondContext::countAllocations = CountAllocations;
@@ -284,8 +288,8 @@ void Driver::RestartAt(size_t line, int monkeyMovesMade) {
       std::to_string(_options.seed), "--resume",          std::to_string(line)};
   if (monkeyMovesMade > 0) words.insert(words.end(), {"--monkey-moves", std::to_string(monkeyMovesMade)});
   if (!launch.language.empty()) words.insert(words.end(), {"--lang", launch.language});
-  // A set clock goes on from where it stands.
-  if (!launch.clock.empty()) words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
+  // The clock goes on from where it stands.
+  words.insert(words.end(), {"--clock", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")});
   if (!_serverUrl.empty()) words.insert(words.end(), {"--server", _serverUrl});
   if (_options.offscreen) words.emplace_back("--offscreen");
   if (_options.window) words.emplace_back("--window");
