@@ -85,7 +85,14 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
                              GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA)));
   const int64_t id = GiveCharacter("PC_002_Seora", GameTable_EnvVars::GetVarInt(eGameEnvVar::ACTOR_MAX_LEVEL));
   const std::pair<const char*, std::function<R::e()>> kLadders[] = {
-      {"awakening", [&] { return Call(&FullUserData::RequestCharAwake, Character(id), Ids{}); }},
+      {"awakening",
+       [&] {
+         const R::e alone = Call(&FullUserData::RequestCharAwake, Character(id), Ids{});
+         if (alone != R::GameErr_NotEnoughMaterial) return alone;
+         // The last awakening takes a fellow of the rising character's grade along.
+         return Call(&FullUserData::RequestCharAwake, Character(id),
+                     Ids{GiveCharacter("PC_002_Seora", 1, Character(id)->grade)});
+       }},
       {"reinforcing", [&] { return Call(&FullUserData::RequestCharReinforce, Character(id)); }},
       {"training", [&] { return Call(&FullUserData::RequestCharTraining, Character(id), 0); }},
       {"gene", [&] { return Call(&FullUserData::RequestCharDNAUpgrade, Character(id), 0); }},
