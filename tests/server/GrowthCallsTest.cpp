@@ -80,6 +80,17 @@ TEST_F(GrowthCalls, ACharacterThatIsFedIsGoneAndNeverItsOwnMaterial) {
   ExpectSameAsFreshLogin();
 }
 
+TEST_F(GrowthCalls, TheLastAwakeningTakesAWardenOfTheSameGradeAlong) {
+  const int64_t rising = GiveCharacter("PC_002_Seora", 1, 5), fellow = GiveCharacter("PC_003_Bram", 1, 5);
+  EXPECT_NE(Call(&FullUserData::RequestCharAwake, Character(rising), Ids{}), R::OK_Success);
+  EXPECT_NE(Call(&FullUserData::RequestCharAwake, Character(rising), Ids{rising}), R::OK_Success);
+  EXPECT_EQ(Character(rising)->grade, 5);
+  EXPECT_EQ(Call(&FullUserData::RequestCharAwake, Character(rising), Ids{fellow}), R::OK_Success);
+  EXPECT_EQ(Character(rising)->grade, 6);
+  EXPECT_EQ(Character(fellow), nullptr);
+  ExpectSameAsFreshLogin();
+}
+
 TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
   ReachAccountLevel(std::max(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TRAINING),
                              GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DNA)));
