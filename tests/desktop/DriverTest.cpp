@@ -6,6 +6,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/desktop/SdlAudio.h"
 #include "engine/input/Input.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/FrameLoop.h"
@@ -249,9 +250,10 @@ TEST_F(DriverTest, TheSoundFileHoldsTheMixAtItsVolume) {
   std::memcpy(samples.data(), written.data(), std::span(samples).size_bytes());
   // The device keeps up with the game, which the file shows by its length.
   EXPECT_GT(samples.size(), AudioClip::kSampleRate / 4);
-  EXPECT_EQ(std::ranges::count(samples, DriverProbe::kHumLevel / 2),
-            std::ssize(samples) - std::ranges::count(samples, 0));
-  EXPECT_GT(std::ranges::count(samples, DriverProbe::kHumLevel / 2), AudioClip::kSampleRate / 10);
+  // At half its volume, raised as the player hears it.
+  const auto hum = int16_t(std::lround(DriverProbe::kHumLevel / 2 * SdlAudio::kHeadroom * SdlAudio::kMakeUpGain));
+  EXPECT_EQ(std::ranges::count(samples, hum), std::ssize(samples) - std::ranges::count(samples, 0));
+  EXPECT_GT(std::ranges::count(samples, hum), AudioClip::kSampleRate / 10);
 }
 
 TEST_F(DriverTest, OnlyAnnouncedErrorsAndExceptionsPass) {
