@@ -4,7 +4,7 @@
 #include "base/JsonMapping.h"
 #include "battle/modes/GameRule.h"
 #include "battle/modes/RuleManager.h"
-#include "engine/platform/Device.h"
+#include "battle/world/system/InGameGraphicOptionManager.h"
 #include "framework/core/config/QvAfxPref.h"
 #include "framework/core/data/FileUtils.h"
 #include "framework/core/debug/QvDebug.h"
@@ -20,18 +20,9 @@ using Qv::QvDebug;
 
 namespace {
 
-constexpr int kMiddleQualityMegabytes = 3300;
-constexpr int kHighQualityMegabytes = 7000;
 constexpr std::string_view kBattleOnlyBuffs[] = {"Buff_STRIKERCOOlDOWN", "Buff_HPMAX", "Buff_ATK", "Buff_DEF"};
 
 std::string SettingsFile() { return Qv::FileUtils::CombinePersistentPath(GameConstants::OPTION_FILE_NAME); }
-
-eQualityType::e QualityForThisDevice() {
-  const int memory = Device::SystemMemoryMegabytes();
-  return memory < kMiddleQualityMegabytes ? eQualityType::Low
-         : memory < kHighQualityMegabytes ? eQualityType::Middle
-                                          : eQualityType::High;
-}
 
 }  // namespace
 
@@ -40,7 +31,7 @@ void OptionManager::LoadData() {
     const std::optional<std::string> text = Qv::FileUtils::LoadTextFromFile(SettingsFile(), true);
     if (!text) {
       _stateIsLoaded = eStateIsLoaded::None;
-      _state->qualityType = QualityForThisDevice();
+      _state->qualityType = InGameGraphicOptionManager::SuggestQuality();
       return;
     }
     OptionState loaded;

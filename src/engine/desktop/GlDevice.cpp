@@ -1,10 +1,34 @@
 #include "engine/desktop/GlDevice.h"
 
 #include <GLES3/gl3.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "engine/desktop/PageLayers.h"
+#include "engine/platform/Device.h"
 
 namespace {
+
+/// How many threads the software renderer rasterises with at once: as many as it is told to start, or else one for
+/// each processor that the game may run on, but never more than those processors. None for a device that draws in
+/// hardware.
+int SoftwareRasterThreads() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer || std::string_view(renderer).find("llvmpipe") == std::string_view::npos) return 0;
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                             ? CPU_COUNT(&allowed)
+                             : std::max(1, int(std::thread::hardware_concurrency()));
+  const char* told = std::getenv("LP_NUM_THREADS");
+  if (!told) return processors;
+  // None means that the thread that draws rasterises as well.
+  return std::clamp(int(std::strtol(told, nullptr, 10)), 1, processors);
+}
 
 constexpr std::string_view kShaderPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 /// Uploads go through a unit of their own, so that they disturb no binding of a draw in preparation.
@@ -263,6 +287,7 @@ void GlProgram::Set(int location, UniformType type, std::span<const float> value
 }
 
 GlDevice::GlDevice() {
+  Device::softwareRasterThreads = SoftwareRasterThreads();
   contextAlive = true;
   ++contextCount;
   programInUse = 0;

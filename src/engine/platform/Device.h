@@ -18,6 +18,9 @@ inline bool isInternetReachable = true;
 inline std::string installerName;
 
 int SystemMemoryMegabytes();
+/// How many threads a software renderer rasterises with, set by the window once it has a graphics device: none while
+/// there is none, or while the device draws in hardware.
+inline int softwareRasterThreads = 0;
 
 struct NetworkAddress {
   std::string address;

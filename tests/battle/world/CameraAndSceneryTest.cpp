@@ -91,6 +91,25 @@ TEST_F(BattleCameraTest, TheQualityDecidesFrameRateAndPostEffects) {
   EXPECT_EQ(FrameLoop::targetFrameRate, 30);
 }
 
+// By memory, as the first start chooses; and no higher than Middle where a software renderer rasterises on fewer
+// threads than High needs for its frame rate. A device that draws in hardware has none.
+TEST(QualitySuggestion, WeighsMemoryAndWhatTheRendererCanDo) {
+  struct Case {
+    int memory, rasterThreads;
+    eQualityType::e suggested;
+  };
+  const Case cases[] = {
+      {3299, 0, eQualityType::Low},     {3300, 0, eQualityType::Middle}, {6999, 0, eQualityType::Middle},
+      {7000, 0, eQualityType::High},    {2900, 15, eQualityType::Low},   {8192, 4, eQualityType::Middle},
+      {8192, 7, eQualityType::Middle},  {8192, 8, eQualityType::High},   {23000, 15, eQualityType::High},
+      {6000, 15, eQualityType::Middle},
+  };
+  for (const Case& device : cases) {
+    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(device.memory, device.rasterThreads), device.suggested)
+        << device.memory << " MB, " << device.rasterThreads << " threads";
+  }
+}
+
 using SceneryTest = FrameworkTest;
 
 TEST_F(SceneryTest, ACoinBouncesAndThenReachesThePlayer) {

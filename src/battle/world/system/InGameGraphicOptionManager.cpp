@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFrameRateOutsideBattle = 30;
 constexpr int kMiddleMemoryMegabytes = 3300, kHighMemoryMegabytes = 7000;
+/// A software renderer on four threads draws a battle at about 50 frames a second, short of High's 60 and above
+/// Middle's 45; on fifteen, at well above 60.
+constexpr int kHighRasterThreads = 8;
 constexpr float kShadowSize = 2, kShadowDistance = 3;
 
 /// The quality as a place in the table of frame rates.
@@ -28,11 +31,15 @@ size_t Tier() {
 
 eQualityType::e InGameGraphicOptionManager::Quality() { return OptionManager::State()->qualityType; }
 
-eQualityType::e InGameGraphicOptionManager::SuggestQuality() { return SuggestQuality(Device::SystemMemoryMegabytes()); }
+eQualityType::e InGameGraphicOptionManager::SuggestQuality() {
+  return SuggestQuality(Device::SystemMemoryMegabytes(), Device::softwareRasterThreads);
+}
 
-eQualityType::e InGameGraphicOptionManager::SuggestQuality(int memoryMegabytes) {
+eQualityType::e InGameGraphicOptionManager::SuggestQuality(int memoryMegabytes, int rasterThreads) {
   if (memoryMegabytes < kMiddleMemoryMegabytes) return eQualityType::Low;
-  return memoryMegabytes < kHighMemoryMegabytes ? eQualityType::Middle : eQualityType::High;
+  if (memoryMegabytes < kHighMemoryMegabytes) return eQualityType::Middle;
+  const bool rendererHolds = rasterThreads == 0 || rasterThreads >= kHighRasterThreads;
+  return rendererHolds ? eQualityType::High : eQualityType::Middle;
 }
 
 int InGameGraphicOptionManager::MaxScreenWidth() {

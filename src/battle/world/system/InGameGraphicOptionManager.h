@@ -19,8 +19,11 @@ class InGameGraphicOptionManager {
 
   /// The quality that the player has chosen.
   static eQualityType::e Quality();
+  /// For this machine: by its memory, and no higher than Middle where a software renderer has fewer threads than High
+  /// needs to hold its frame rate.
   static eQualityType::e SuggestQuality();
-  static eQualityType::e SuggestQuality(int memoryMegabytes);
+  /// Without a software renderer, `rasterThreads` is 0.
+  static eQualityType::e SuggestQuality(int memoryMegabytes, int rasterThreads = 0);
   static int MaxScreenWidth();
 
   static void OnOptionChanged() { Refresh(); }
