@@ -51,6 +51,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
     Clock::ShareThrough(clockFile);
     arguments.insert(arguments.end(), {"--clock-file", clockFile.c_str()});
   }
+  if (LaunchOptions::Get().serverFollowsClock) arguments.push_back("--follow-game-clock");
   arguments.push_back(nullptr);
 
   int output[2];

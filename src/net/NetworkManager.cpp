@@ -1,8 +1,10 @@
 #include "net/NetworkManager.h"
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LaunchOptions.h"
 #include "framework/core/config/GEnv.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvGlobalUI.h"
@@ -45,6 +47,8 @@ HttpRequest Post(const std::string& url, const std::string& tr, const Bytes& bod
   HttpRequest transfer = HttpRequest::Post(url, body);
   transfer.SetRequestHeader("tr", tr);
   transfer.SetRequestHeader("gzip", "apply");
+  if (LaunchOptions::Get().serverFollowsClock)
+    transfer.SetRequestHeader(kGameClockHeader, std::to_string(Clock::UnixMilliseconds()));
   transfer.Send();
   QvDebug::PrintLog(eMessageType::None, Format("[NetMan] Request packet to {0}", url));
   return transfer;

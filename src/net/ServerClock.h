@@ -12,6 +12,9 @@ struct ServerLocalMillis {
   auto operator<=>(const ServerLocalMillis&) const = default;
 };
 
+/// The header in which a game under test tells its clock, as UTC milliseconds, to a server that follows it.
+constexpr const char* kGameClockHeader = "clock";
+
 /// The server's time, as a distance from this machine's clock. Rules read it on the client and on the server alike.
 struct ServerClock {
   static constexpr int kKoreaOffsetMinutes = 540;

@@ -26,6 +26,7 @@ struct Options {
   std::string clock;
   std::string clockFile;
   std::optional<int64_t> seed;
+  bool followGameClock = false;
 };
 
 std::atomic<bool> stopRequested = false;
@@ -60,6 +61,7 @@ void Serve(const Options& options) {
       host.reset();
     }
   }
+  if (options.followGameClock) host->FollowCallersClock();
   std::cout << "listening on " << host->Address() << std::endl;
   while (!stopRequested) host->Poll(kSignalLatency);
 }
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
   app.add_option("--clock-file", options.clockFile, "For tests: keep the time that the game writes into this file")
       ->type_name("FILE");
   app.add_option("--seed", options.seed, "For tests: the seed of every roll")->type_name("N");
+  app.add_flag("--follow-game-clock", options.followGameClock,
+               "For tests: keep to the clock that each call of a game under a script tells");
   try {
     app.parse(argc, argv);
     Serve(options);

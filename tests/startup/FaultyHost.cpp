@@ -1,11 +1,23 @@
 #include "startup/FaultyHost.h"
 
 #include "base/Text.h"
+#include "engine/platform/LaunchOptions.h"
+#include "net/ServerClock.h"
 
 static constexpr const char* kBinary = "application/octet-stream";
 static constexpr int kPatienceSeconds = 120;
 
-FaultyHost::FaultyHost(const std::filesystem::path& serverFolder) : _server(serverFolder) {
+namespace {
+
+/// The games behind the host are driven, on steps of their own, so their server keeps to their clocks.
+const std::filesystem::path& KeepingToTheGamesClock(const std::filesystem::path& serverFolder) {
+  LaunchOptions::Get().serverFollowsClock = true;
+  return serverFolder;
+}
+
+}  // namespace
+
+FaultyHost::FaultyHost(const std::filesystem::path& serverFolder) : _server(KeepingToTheGamesClock(serverFolder)) {
   const auto forward = [this](const httplib::Request& request, httplib::Response& response) {
     Forward(request, response);
   };
@@ -64,10 +76,12 @@ void FaultyHost::CutShort(httplib::Response& response) {
 void FaultyHost::Forward(const httplib::Request& request, httplib::Response& response) {
   httplib::Client client(std::string(Strings::TrimEnd(_server.Address(), "/")));
   client.set_read_timeout(kPatienceSeconds);
-  const httplib::Result answer =
-      request.method == "GET"
-          ? client.Get(request.path)
-          : client.Post(request.path, {{"tr", request.get_header_value("tr")}}, request.body, kBinary);
+  const httplib::Result answer = request.method == "GET"
+                                     ? client.Get(request.path)
+                                     : client.Post(request.path,
+                                                   {{"tr", request.get_header_value("tr")},
+                                                    {kGameClockHeader, request.get_header_value(kGameClockHeader)}},
+                                                   request.body, kBinary);
   if (!answer) throw std::runtime_error("the server is gone");
   response.status = answer->status;
   response.body = answer->body;

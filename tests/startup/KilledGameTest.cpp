@@ -183,9 +183,10 @@ class KilledGameTest : public FrameworkTest, public testing::WithParamInterface<
     StartServer();
   }
 
-  /// On the clock of the games that it serves.
+  /// On the clock of the games that it serves, which it keeps to as they tell it.
   void StartServer() {
     LaunchOptions::Get().clock = DriverProcess::Clock();
+    LaunchOptions::Get().serverFollowsClock = true;
     server.emplace(serverData);
   }
 

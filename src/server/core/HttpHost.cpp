@@ -10,18 +10,22 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/assets/Resources.h"
+#include "net/ServerClock.h"
 #include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 
@@ -160,6 +164,7 @@ struct HttpHost::Listener {
   /// On an answering thread: hands the call to the polling thread and waits for its answer.
   void OnCall(const httplib::Request& request, httplib::Response& response) {
     Job job([&] {
+      if (followsCallersClock) FollowClockOf(request);
       return dispatcher.Respond(request.matches[1].str(), request.get_header_value("tr"), AsBytes(request.body));
     });
     std::future<Dispatcher::Answer> answer = job.get_future();
@@ -431,8 +436,15 @@ struct HttpHost::Listener {
     return connections.erase(at);
   }
 
+  /// On the polling thread, where the calls are answered.
+  static void FollowClockOf(const httplib::Request& request) {
+    const std::optional<int64_t> told = Strings::ParseLong(request.get_header_value(kGameClockHeader));
+    if (told) Clock::Advance(TimeSpan::FromMilliseconds(*told - Clock::UnixMilliseconds()));
+  }
+
   Dispatcher& dispatcher;
   const HostLimits limits;
+  std::atomic<bool> followsCallersClock = false;
   Router router;
   int port = 0;
   int listening = -1;
@@ -469,6 +481,8 @@ HttpHost::HttpHost(Dispatcher& dispatcher, int port, HostLimits limits)
 }
 
 HttpHost::~HttpHost() { _listener->Stop(); }
+
+void HttpHost::FollowCallersClock() { _listener->followsCallersClock = true; }
 
 std::string HttpHost::Address() const { return Format("http://{0}:{1}/", kLoopback, _listener->port); }
 

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
   const auto play = [&] {
     const std::vector<PlayLine> script = ReadPlayScript(scriptFile);
     options.scriptFile = scriptFile;
+    // The game's time runs on the driver's steps, which its server must keep to, or a battle would seem to have
+    // lasted longer than the server saw it last.
+    LaunchOptions::Get().serverFollowsClock = true;
     std::optional<TemporaryFolder> saves;
     if (std::string& folder = LaunchOptions::Get().dataFolder; folder.empty()) folder = saves.emplace().path;
     // A script must not depend on the language of the desktop that it runs on. A restarted game without one was
