@@ -1,9 +1,11 @@
 #include <csignal>
 #include <thread>
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/http/HttpRequest.h"
+#include "engine/platform/LaunchOptions.h"
 #include "game/content/items/GameTable_Item.h"
 #include "net/LocalServer.h"
 #include "net/NetworkManager.h"
@@ -40,6 +42,7 @@ class Repeatable {
     HttpRequest transfer = HttpRequest::Post(server.Address() + "game/" + std::string(_request->API()),
                                              _codec.Encode(_request->SerializePacket()));
     transfer.SetRequestHeader("tr", _request->tr);
+    transfer.SetRequestHeader(kGameClockHeader, std::to_string(Clock::UnixMilliseconds()));
     transfer.Send();
     transfer.IsDone();
     return transfer;
@@ -114,6 +117,8 @@ TEST_F(ServerEndurance, BeingKilledLosesNoAnsweredPurchaseAndRepeatsNone) {
 
 TEST_F(ServerEndurance, ABattleResultThatTheServerDiedOverIsPaidOnceWhenSentAgain) {
   const std::filesystem::path folder = CopyOfTheServer();
+  // Each battle lasts its thirty seconds on this test's clock, which the server keeps to.
+  LaunchOptions::Get().serverFollowsClock = true;
   auto server = std::make_unique<LocalServer>(folder);
   int64_t silver = Silver();
   int sentAgain = 0;
@@ -131,6 +136,7 @@ TEST_F(ServerEndurance, ABattleResultThatTheServerDiedOverIsPaidOnceWhenSentAgai
     report->mainStage = report->subStage = report->difficulty = report->squardIndex = 0;
     report->squardAlived = {true, false, false};
     report->clearTime = 30;
+    Clock::Advance(TimeSpan::FromSeconds(report->clearTime));
     const Repeatable result(report);
     Ptr<ServerResponse_PlayResult> reply = KillDuring(result, server, folder, std::chrono::steady_clock::now() - start);
     sentAgain += reply == nullptr;

@@ -35,10 +35,16 @@ struct SocialCalls : ServerTest {
     return *code;
   }
 
+  /// A battle with that player's striker, won in half a minute.
   Ptr<ServerResponse_UseFriendCharacter> FightBeside(const std::string& id) {
     Call(&FullUserData::RequestGamePlay_Scenario, 0, 0, 0, false, Ids(), nullptr);
     const auto reply = Call(&FullUserData::RequestUseFriendCharacter, id);
     Friends()->UseFriend(id, reply);
+    constexpr float kSeconds = 30;
+    Clock::Advance(TimeSpan::FromSeconds(kSeconds));
+    EXPECT_TRUE(Call(&FullUserData::RequestGameResult_Scenario, nullptr, 0, 0, 0, false,
+                     std::vector{true, false, false}, kSeconds, true, 0, Ids())
+                    ->IsSuccess());
     return reply;
   }
 };
@@ -285,8 +291,11 @@ TEST_F(SocialCalls, AClanBattleAddsToTheClansScoreForATicket) {
   };
   const auto fight = [&](bool usesTicket, int64_t reported) {
     EXPECT_EQ(Call(&FullUserData::Request_ClanBattle, "CLAN_STAGE_01"), R::OK_Success);
+    // The stage's ninety seconds pass on the server's clock too, which bounds the damage done in them.
+    Clock::Advance(TimeSpan::FromSeconds(90));
     const auto result = New<ServerRequest_PlayResult_ClanBattle>();
     result->stageTid = "CLAN_STAGE_01";
+    result->clearTime = 90;
     result->isUseTicket = usesTicket;
     result->myScore = reported;
     EXPECT_TRUE(SendRaw(result)->IsSuccess());

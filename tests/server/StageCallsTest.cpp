@@ -19,11 +19,15 @@ using Rank = eGameClearRank;
 const std::vector<bool> kAllAlive = {true, false, false};
 
 struct StageCalls : ServerTest {
+  /// A battle lasts so long on the server's clock too, which holds its clear time against it.
+  static void Fight(float seconds) { Clock::Advance(TimeSpan::FromSeconds(seconds)); }
+
   R::e Enter(int round, uint8_t difficulty = 0) {
     return Call(&FullUserData::RequestGamePlay_Scenario, 0, round, difficulty, false, Tids(), nullptr);
   }
 
   Ptr<ServerResponse_PlayResult> Report(int round, float seconds = 30, int gold = 0) {
+    Fight(seconds);
     return Call(&FullUserData::RequestGameResult_Scenario, nullptr, 0, round, 0, false, kAllAlive, seconds, true, gold,
                 Tids());
   }
@@ -48,6 +52,7 @@ struct StageCalls : ServerTest {
   /// Enters, reports and, as the result screen does, registers a time-attack run; gives the result's code.
   R::e RunTimeAttack(const std::string& tid, int64_t fighter, float seconds) {
     EXPECT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+    Fight(seconds);
     const auto result = Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, seconds,
                              std::vector{fighter, kNoID, kNoID}, eDifficulty::Normal);
     if (!result || !result->IsSuccess()) return result ? result->Code() : R::NetErr_Unknown;
@@ -245,11 +250,13 @@ TEST_F(StageCalls, TheHuntTheDailyDungeonAndThePatrolKeepTheirProgress) {
   ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY));
   const auto floor = GameTable_Stage::Instance()->HuntModeStages().at(0);
   EXPECT_EQ(Call(&FullUserData::RequestGamePlay_HuntMode, floor, Tids(), nullptr), R::OK_Success);
+  Fight(30);
   EXPECT_GT(Call(&FullUserData::RequestGameResult_HuntMode, nullptr, 0, kAllAlive, 30.0f, true)->resultMoney->runeDust,
             0);
   EXPECT_EQ(Call(&FullUserData::RequestGamePlay_HuntMode, floor, Tids(), nullptr), R::GameErr_CantPlayStage);
 
   Call(&FullUserData::RequestGamePlay_DailyDungeon, eDifficulty::Normal, eWeekType::Mon, 0, 1, nullptr);
+  Fight(30);
   Call(&FullUserData::RequestGameResult_DailyDungeon, nullptr, eDifficulty::Normal, eWeekType::Mon, 0, 1, kAllAlive,
        30.0f, true, Tids());
   EXPECT_TRUE(Call(&FullUserData::RequestStageSweep_Daily, 2, 0, eWeekType::Mon, 0, 1, Tids())->IsSuccess());
@@ -257,6 +264,7 @@ TEST_F(StageCalls, TheHuntTheDailyDungeonAndThePatrolKeepTheirProgress) {
 
   for (const char* stage : {"IDLE_STAGE_01", "IDLE_STAGE_02", "IDLE_STAGE_03", "IDLE_STAGE_03", "IDLE_STAGE_03"}) {
     EXPECT_EQ(Call(&FullUserData::RequestGamePlay_IdleMode, stage), R::OK_Success);
+    Fight(30);
     Call(&FullUserData::RequestGameResult_IdleMode, nullptr, stage, 30.0f, kAllAlive, eDifficulty::Normal);
   }
   const int food = Me()->GetFood();
@@ -269,6 +277,7 @@ TEST_F(StageCalls, TheHuntTheDailyDungeonAndThePatrolKeepTheirProgress) {
 TEST_F(StageCalls, AnEventDungeonPaysTokensUpToItsDailyLimit) {
   const char* dungeon = "Dungeon_Roulette";
   ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, dungeon, 0, nullptr), R::OK_Success);
+  Fight(30);
   const auto result =
       Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, dungeon, 0, kAllAlive, 30.0f, true, Tids());
   EXPECT_EQ(result->resultGoods.at(0)->value, 2);
@@ -289,6 +298,7 @@ TEST_F(StageCalls, APastEventsDungeonIsPlayedLongAfterItsEventHasEnded) {
   const auto dungeon = GameTable_Event::Instance()->GetEventDungeonData(tid);
   for (int stage = 0; stage < 2; ++stage) {
     ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, tid, stage, nullptr), R::OK_Success);
+    Fight(30);
     const auto result =
         Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, tid, stage, kAllAlive, 30.0f, true, Tids());
     ASSERT_TRUE(result->IsSuccess());
@@ -317,6 +327,7 @@ TEST_P(EventDungeonRefusals, RefuseTheStartAndTheSweep) {
   const auto dungeon = GameTable_Event::Instance()->GetEventDungeonData(refusal.dungeon);
   // A clear from before lets the client ask for a sweep.
   ASSERT_EQ(Call(&FullUserData::RequestGamePlay_EventDungeon, refusal.dungeon, 0, nullptr), R::OK_Success);
+  Fight(30);
   ASSERT_TRUE(
       Call(&FullUserData::RequestGameResult_EventDungeon, nullptr, refusal.dungeon, 0, kAllAlive, 30.0f, true, Tids())
           ->IsSuccess());
@@ -360,6 +371,7 @@ TEST_F(StageCalls, ARaidPaysThreeTimesADayAndThenForTickets) {
       Server::RaidStarts::Record(call, {Me()->UniqueID()}, "RAID_NORMAL", "RAID_STAGE_01");
     });
     ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Ivan()), R::OK_Success);
+    Fight(60);
     const auto result =
         Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0, Tids(), true);
     EXPECT_EQ(result->resultMoney->raidPoint > 0, isPaid);
@@ -374,6 +386,7 @@ TEST_F(StageCalls, ATimeAttackIsScoredByTheServerAndRankedOnce) {
     return Tids{GameTable_Rank::Instance()->TimeAttackScoreRewards().at(index)->reward->TId()};
   };
   ASSERT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+  Fight(60.9f);
   Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, 60.9f, std::vector{Ivan(), kNoID, kNoID},
        eDifficulty::Normal);
   Call(&FullUserData::RequestRankRegist_TimeAttack, nullptr, tid, 999'999, 60.9f, eInGameResult::win,
@@ -401,6 +414,7 @@ TEST_F(StageCalls, ATimeAttackScoreReachesTheRecordWithItsFinish) {
   const std::string tid = TimeAttackOfTheWeek(0);
   const auto report = [&](float seconds) {
     ASSERT_EQ(Call(&FullUserData::RequestGamePlay_TimeAttack, tid, eDifficulty::Normal), R::OK_Success);
+    Fight(seconds);
     Call(&FullUserData::RequestGameResult_TimeAttack, nullptr, tid, seconds, std::vector{Ivan(), kNoID, kNoID},
          eDifficulty::Normal);
   };

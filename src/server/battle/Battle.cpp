@@ -42,9 +42,10 @@ Battle Battle::End(Player& player, eGameRuleType::e mode, const std::string& sta
   return battle;
 }
 
-void Battle::EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage) {
-  End(player, mode, stage);
+Battle Battle::EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage) {
+  const Battle battle = End(player, mode, stage);
   Begin(player, mode, stage).awaitsFinish = true;
+  return battle;
 }
 
 void Battle::Finish(Player& player, eGameRuleType::e mode, const std::string& stage) {

@@ -40,7 +40,7 @@ struct Battle {
   /// Takes the admission and gives the battle as it was.
   static Battle End(Player& player, eGameRuleType::e mode, const std::string& stage);
   /// The same, but one finish call may follow.
-  static void EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage);
+  static Battle EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage);
   static void Finish(Player& player, eGameRuleType::e mode, const std::string& stage);
 };
 

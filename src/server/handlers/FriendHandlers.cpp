@@ -161,7 +161,10 @@ HANDLE_CALL(ServerRequest_UseFriendCharacter) {
   Battle& battle = player.Private<Battle>();
   Require(battle.IsRunning() && !std::exchange(battle.hasBorrowed, true), eServerResult::GameErr_CantPlayStage);
 
-  reply.friendshipPointEarn = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE);
+  // A battle entered in place of one that had no end was paid for there.
+  const bool earns = !battle.followsUnfinished;
+  reply.friendshipPointEarn =
+      earns ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE) : 0;
   if (const auto row =
           call.db.QueryOne("SELECT borrowed FROM friend WHERE account = ? AND other = ?", player.id, lender)) {
     const bool isFirstToday = ServerClock::Current().GameDay(row->Long(0)) < ServerClock::Current().GameDay(call.now);
@@ -169,10 +172,10 @@ HANDLE_CALL(ServerRequest_UseFriendCharacter) {
     reply.isFriend = true;
     reply.friendUsingTime = call.now;
     reply.friendshipPointEarn =
-        isFirstToday ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_FRIEND_GIFT_POINT_COUNT_VALUE) : 0;
+        earns && isFirstToday ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_FRIEND_GIFT_POINT_COUNT_VALUE) : 0;
   }
   reply.friendshipPointTotal = player.state.friendship->friendshipPointTotal += reply.friendshipPointEarn;
-  player.CountMission(eMissionType::MISSION_STRIKER_USE);
+  if (earns) player.CountMission(eMissionType::MISSION_STRIKER_USE);
   player.CountMission(eMissionType::MISSION_FRIENDLY_POINT_CUMULATIVE, reply.friendshipPointEarn);
 }
 

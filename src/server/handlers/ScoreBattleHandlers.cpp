@@ -10,6 +10,7 @@
 #include "net/calls/StageChecks.h"
 #include "net/calls/SweepCalls.h"
 #include "server/battle/Battle.h"
+#include "server/battle/ResultChecks.h"
 #include "server/battle/StageClear.h"
 #include "server/community/Profiles.h"
 #include "server/community/Seasons.h"
@@ -22,7 +23,8 @@ namespace {
 
 using Runs = Records<ServerData_TimeAttackState>;
 
-constexpr int64_t kMostClanBattleScore = 50'000'000;
+/// A clan battle is fought by one squad.
+constexpr size_t kClanBattleFighters = 3;
 
 struct ScoreWeights {
   eGameEnvVar::e clear;
@@ -63,6 +65,21 @@ struct PendingScore {
   int64_t score = 0;
   void Describe(Fields& f) { FIELDS(f, tid, score); }
 };
+
+std::vector<int> LevelsOf(const Player& player, const std::vector<int64_t>& fighters) {
+  std::vector<int> levels;
+  for (const int64_t id : fighters) levels.push_back(player.Character(id)->GetCurLevel());
+  return levels;
+}
+
+/// The levels of the player's strongest characters, as many as fight.
+std::vector<int> StrongestLevels(const Player& player, size_t count) {
+  std::vector<int> levels;
+  for (const auto& character : player.state.charData) levels.push_back(character->GetCurLevel());
+  std::ranges::sort(levels, std::greater());
+  levels.resize(std::min(levels.size(), count));
+  return levels;
+}
 
 bool IsAmong(const std::vector<int64_t>& ids, int64_t id) { return id != kNoID && std::ranges::count(ids, id) > 0; }
 
@@ -127,7 +144,8 @@ Ptr<ServerData_CoreData> ClaimSteps(Player& player, const GameTable_Rank::ScoreR
 
 HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   const auto stage = StageChecks::TimeAttackStage(request.timeAttackTid, request.difficulty);
-  Battle::EndAwaitingFinish(player, eGameRuleType::TimeAttack, stage->tid);
+  const Battle battle = Battle::EndAwaitingFinish(player, eGameRuleType::TimeAttack, stage->tid);
+  ResultChecks::RequireClearTime(battle, request.clearTime);
   CountBattleMissions(player, request.questProg);
   Seasons::CatchUp(call, player);
   // A result whose finish call never came.
@@ -138,6 +156,8 @@ HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   std::ranges::replace(slots, int64_t{0}, kNoID);
   const std::vector<int64_t> fighters = Profiles::RequireSquad(player, slots);
   RequireUnused(player, request.timeAttackTid, fighters);
+  // The score follows from the clear time, which the boss's health bounds.
+  ResultChecks::RequireTimeToFellBoss(battle, *stage, LevelsOf(player, fighters), request.clearTime);
   const int survivors = std::clamp<int>(request.aliveCharCount, 0, fighters.size());
   const int score = TimeAttackScore(*stage, request.difficulty, request.clearTime, survivors);
   // The stage has a record from its first result on, since the client registers a run only beside one.
@@ -182,10 +202,16 @@ HANDLE_CALL(ServerRequest_TimeAttackGetReward) {
 
 HANDLE_CALL(ServerRequest_PlayResult_ClanBattle) {
   const auto stage = GameTable_Stage::Instance()->FindClanBattleMode(request.stageTid);
-  Battle::EndAwaitingFinish(player, eGameRuleType::ClanBattle, stage->tid);
+  const Battle battle = Battle::EndAwaitingFinish(player, eGameRuleType::ClanBattle, stage->tid);
+  ResultChecks::RequireClearTime(battle, request.clearTime);
+  Require(request.myScore >= 0, eServerResult::Bad_Err_Request_ValidationError);
   ServerData_UserFull& state = player.state;
+  // The client counts the season's score so far in, by the record that the server sent it.
   const int64_t counted = request.isUseTicket ? TotalScore(state.clanAttackInfo->timeAttackState) : 0;
-  const int64_t score = std::clamp(request.myScore, counted, counted + kMostClanBattleScore) - counted;
+  // The score is the damage done, which the squad's levels bound for the time that has passed since the entry.
+  const int64_t most =
+      ResultChecks::MostDamage(StrongestLevels(player, kClanBattleFighters), battle.SecondsSinceEntry());
+  const int64_t score = std::clamp(request.myScore - counted, int64_t{0}, most);
   Seasons::CatchUp(call, player);
 
   ServerData_ClanBattleState& scores = *state.clanBattleState;

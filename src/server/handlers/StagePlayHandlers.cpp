@@ -30,6 +30,11 @@ void EnterWithSquad(Player& player, eGameRuleType::e mode, const SubStageTableDa
   Enter(player, mode, stage).squad = std::move(squad);
 }
 
+/// An entry in place of a battle that had no end counts for nothing, as that one was counted.
+void CountEntry(Player& player, eMissionType::e mission) {
+  if (!player.Private<Battle>().followsUnfinished) player.CountMission(mission);
+}
+
 void Lose(Player& player, eGameRuleType::e mode, const ServerRequest_PlayFailed& request) {
   Battle& battle = player.Private<Battle>();
   if (GameTable_EnvVars::GetVarBool(eGameEnvVar::ADMISSION_RETURN_WHEN_FAIL)) battle.cost = 0;
@@ -74,7 +79,7 @@ HANDLE_CALL(ServerRequest_Play_HuntMode) {
   EnterWithSquad(player, eGameRuleType::HuntMode, *HuntStage(request.huntStage), request.squardIndex);
   const int64_t leader = player.state.squadData.at(request.squardIndex)->characters.at(0);
   reply.charHPRatio = player.state.challengeHunt->GetActorHPRatio(leader);
-  player.CountMission(eMissionType::MISSION_CLEAR_HUNT_DUNGEON_PLAY);
+  CountEntry(player, eMissionType::MISSION_CLEAR_HUNT_DUNGEON_PLAY);
 }
 
 HANDLE_CALL(ServerRequest_Play_DailyDungeon) {
@@ -82,7 +87,7 @@ HANDLE_CALL(ServerRequest_Play_DailyDungeon) {
   const auto stage = GameTable_Stage::Instance()->FindDailyDungeonByStageGroup(request.stageGroup, request.round);
   Require(CheckDailyReached(player.state, request.stageGroup, request.round, stage->scenarioDifficulty));
   EnterWithSquad(player, eGameRuleType::Weekly, *stage, request.squardIndex);
-  player.CountMission(eMissionType::MISSION_DAILY_DUNGEON_ENTER);
+  CountEntry(player, eMissionType::MISSION_DAILY_DUNGEON_ENTER);
 }
 
 HANDLE_CALL(ServerRequest_Play_EventDungeon) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "game/content/events/GameTable_Event.h"
 #include "game/content/stages/GameTable_Raid.h"
@@ -8,6 +9,7 @@
 #include "net/calls/SweepCalls.h"
 #include "server/battle/Battle.h"
 #include "server/battle/RaidStarts.h"
+#include "server/battle/ResultChecks.h"
 #include "server/battle/StageClear.h"
 #include "server/core/Handler.h"
 #include "server/player/Gates.h"
@@ -46,9 +48,9 @@ int FoodCost(const SubStageTableData& stage) {
 }
 
 /// Closes the battle and ranks it. The clear is paid by `Report`.
-StageClear Win(Player& player, eGameRuleType::e mode, const SubStageTableData& stage,
+StageClear Win(const Battle& battle, Player& player, const SubStageTableData& stage,
                const ServerRequest_PlayResult& request, size_t fallen, ServerResponse_PlayResult& reply) {
-  Battle::End(player, mode, stage.tid);
+  ResultChecks::RequireClearTime(battle, request.clearTime);
   CountBattleMissions(player, request.questProg);
   reply.clearRank = eGameClearRank::CalculateGameRank(request.clearTime <= stage.clearTime, static_cast<int>(fallen));
   reply.difficulty = static_cast<uint8_t>(stage.scenarioDifficulty);
@@ -61,11 +63,14 @@ StageClear Win(Player& player, eGameRuleType::e mode, const SubStageTableData& s
   return clear;
 }
 
+/// The squad that the result names must be the one that the entry sent in.
 template <class Request>
 StageClear WinWithSquad(Player& player, eGameRuleType::e mode, const SubStageTableData& stage, const Request& request,
                         ServerResponse_PlayResult& reply) {
-  return Win(player, mode, stage, request, Fallen(SquadAt(player, request.squardIndex), request.squardAlived).size(),
-             reply);
+  const Battle battle = Battle::End(player, mode, stage.tid);
+  const std::vector<int64_t>& squad = SquadAt(player, request.squardIndex);
+  Require(battle.squad.empty() || battle.squad == squad, eServerResult::GameErr_DataConflicted);
+  return Win(battle, player, stage, request, Fallen(squad, request.squardAlived).size(), reply);
 }
 
 /// Takes one of today's rewards, or else a ticket.
@@ -148,7 +153,12 @@ HANDLE_CALL(ServerRequest_PlayResult_Raid) {
   const Ref<GameTable_Raid> raids = GameTable_Raid::Instance();
   const auto stage = Required(RaidStage(request.raidTid, request.stageTid), eServerResult::GameErr_CantPlayStage);
   RaidStarts::RequireStarted(player, request.raidTid, request.stageTid);
-  StageClear clear = Win(player, eGameRuleType::Raid, *stage, request, 0, reply);
+  const Battle battle = Battle::End(player, eGameRuleType::Raid, stage->tid);
+  // The party is three, and only the player's own character is known here. A raid's clear time is not its fight's.
+  const int level = player.Character(battle.squad.at(0))->GetCurLevel();
+  ResultChecks::RequireTimeToFellBoss(battle, *stage, {level, ResultChecks::kAnyLevel, ResultChecks::kAnyLevel},
+                                      std::numeric_limits<float>::infinity());
+  StageClear clear = Win(battle, player, *stage, request, 0, reply);
   SpendBuffItems(player, request.useBuffItems);
   ServerData_RaidState& raid = *player.state.GetRaidState(request.raidTid);
   raid.lastClearStage = request.stageTid;

@@ -1,0 +1,198 @@
+// A hostile client that shares no code with the game's checks: every call goes raw over HTTP, with the timings that
+// such a client chose, and the server takes only what it can check.
+
+#include <cmath>
+
+#include "base/Clock.h"
+#include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/seasons/GameTable_TimeAttack.h"
+#include "game/content/stages/GameTable_Raid.h"
+#include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/ClanCalls.h"
+#include "net/calls/SocialCalls.h"
+#include "net/calls/StagePlayCalls.h"
+#include "net/calls/StageResultCalls.h"
+#include "net/calls/SweepCalls.h"
+#include "server/battle/RaidStarts.h"
+#include "server/player/Player.h"
+#include "support/game/ServerTest.h"
+
+namespace {
+
+using R = eServerResult;
+constexpr R::e kImpossible = R::Bad_Err_Request_ValidationError;
+
+struct ResultDefences : ServerTest {
+  static void Wait(double seconds) { Clock::Advance(TimeSpan::FromMilliseconds(std::llround(seconds * 1000))); }
+  static int64_t Ivan() { return Me()->HeadCharacter()->uniqueID; }
+  static int64_t Silver() { return Me()->GetMoney(eMoneyType::DEFAULT); }
+
+  static std::string TimeAttackOfTheWeek() {
+    return GameTable_TimeAttack::Instance()
+        ->GetTimeAttackDataCurWeek(GameTable_TimeAttack::GetOpenOrder())
+        .at(0)
+        ->TId();
+  }
+
+  R::e EnterTimeAttack(const std::string& tid) {
+    const auto entry = New<ServerRequest_Play_TimeAttack>();
+    entry->timeAttackTid = tid;
+    entry->difficulty = eDifficulty::Normal;
+    return SendRaw(entry)->Code();
+  }
+
+  Ptr<ServerResponse_PlayResult> TimeAttackResult(const std::string& tid, float seconds) {
+    const auto result = New<ServerRequest_PlayResult_TimeAttack>();
+    result->timeAttackTid = tid;
+    result->difficulty = eDifficulty::Normal;
+    result->aliveCharCount = 1;
+    result->squadUids = {Ivan(), 0, 0};
+    result->clearTime = seconds;
+    return SendRaw(result);
+  }
+
+  R::e EnterClanBattle() {
+    const auto entry = New<ServerRequest_Play_ClanBattle>();
+    entry->stageTid = "CLAN_STAGE_01";
+    return SendRaw(entry)->Code();
+  }
+
+  Ptr<ServerResponse_PlayResult> ClanBattleResult(int64_t score, float seconds) {
+    const auto result = New<ServerRequest_PlayResult_ClanBattle>();
+    result->stageTid = "CLAN_STAGE_01";
+    result->isUseTicket = true;
+    result->myScore = score;
+    result->clearTime = seconds;
+    return SendRaw(result);
+  }
+};
+
+TEST_F(ResultDefences, ATimeAttackIsHeldToTheTimeSinceItsEntryAndToWhatItsBossAllows) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_TIMEATTACK));
+  const std::string tid = TimeAttackOfTheWeek();
+  ASSERT_EQ(EnterTimeAttack(tid), R::OK_Success);
+
+  Wait(0.021);
+  for (const float seconds : {0.0f, -1000.0f, 170.0f, 1e30f}) {
+    EXPECT_EQ(TimeAttackResult(tid, seconds)->Code(), kImpossible) << seconds << " s, 21 ms after the entry";
+  }
+  Wait(170);
+  EXPECT_EQ(TimeAttackResult(tid, 0.5f)->Code(), kImpossible) << "quicker than one fighter can fell the boss";
+  EXPECT_EQ(TimeAttackResult(tid, 171.1f)->Code(), R::OK_Success) << "what the line takes is allowed for";
+  EXPECT_EQ(TimeAttackResult(tid, 171.1f)->Code(), R::GameErr_CantPlayStage) << "one result for one entry";
+
+  // An honest run of 170 seconds, with its finish, which puts the server's own score on the record.
+  ASSERT_EQ(EnterTimeAttack(tid), R::OK_Success);
+  Wait(175);
+  ASSERT_EQ(TimeAttackResult(tid, 170)->Code(), R::OK_Success);
+  const auto finish = New<ServerRequest_TimeAttackFinish>();
+  finish->tid = tid;
+  finish->difficulty = eDifficulty::Normal;
+  ASSERT_TRUE(SendRaw(finish)->IsSuccess());
+  LogInAgain();
+  const auto record =
+      FindRecord(Me()->TimeAttackInfo()->timeAttackState, &ServerData_TimeAttackState::timeAttackTid, tid);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->bestScore, 1000 + (180 - 170) * 10 + 100);
+}
+
+TEST_F(ResultDefences, AClanBattleScoresNoMoreDamageThanItsSquadCouldDealSinceTheEntry) {
+  const auto clan = Call(&FullUserData::RequestGetClanList, "owls", false)->clanList.at(0);
+  Call(&FullUserData::RequestClanSignup, clan->clanId);
+  ASSERT_EQ(Me()->ClanID(), clan->clanId);
+
+  ASSERT_EQ(EnterClanBattle(), R::OK_Success);
+  Wait(0.012);
+  EXPECT_EQ(ClanBattleResult(-1, 0)->Code(), kImpossible);
+  EXPECT_EQ(ClanBattleResult(999'999'999'999, 90)->Code(), kImpossible) << "ninety seconds claimed after 12 ms";
+  ASSERT_EQ(ClanBattleResult(999'999'999'999, 0)->Code(), R::OK_Success);
+  const auto scores =
+      Call(&FullUserData::RequestGame_ClanBattleFinish, nullptr, "CLAN_STAGE_01", true, 0.0f, eDifficulty::Normal)
+          ->ClanBattleState;
+  EXPECT_LT(scores->totalScore, 1000) << "12 ms of a squad's blows";
+
+  const auto& steps = GameTable_Rank::Instance()->ClanBattleScoreRewards();
+  std::vector<std::string> all;
+  for (const auto& step : steps) all.push_back(step->reward->TId());
+  const auto claim = New<ServerRequest_ClanBattleGetReward>();
+  claim->rboxid = all;
+  EXPECT_EQ(SendRaw(claim)->Code(), R::GameErr_NotEnoughLevel);
+
+  // A battle of its full ninety seconds keeps the score that its client counted.
+  ASSERT_EQ(EnterClanBattle(), R::OK_Success);
+  Wait(90);
+  ASSERT_EQ(ClanBattleResult(scores->totalScore + 40'000, 90)->Code(), R::OK_Success);
+  EXPECT_EQ(
+      Call(&FullUserData::RequestGame_ClanBattleFinish, nullptr, "CLAN_STAGE_01", true, 90.0f, eDifficulty::Normal)
+          ->ClanBattleState->score,
+      40'000);
+}
+
+TEST_F(ResultDefences, AHellRaidIsNotWonByOneNewcomerInAMoment) {
+  const int level = GameTable_Raid::Instance()->GetRaidLimitLevel("RAID_NORMAL", "RAID_STAGE_03");
+  ReachAccountLevel(level);
+  int64_t newcomer = kNoID;
+  // As if the room host had seen a room start with the newcomer in it, which a hostile client may well arrange.
+  Arrange([&](Server::Player& player) {
+    newcomer = player.AddCharacter(ServerData_Actor::Create("PC_003_Bram", 1, 0))->uniqueID;
+    player.Private<Server::RaidStart>() = {
+        .raid = "RAID_NORMAL", .stage = "RAID_STAGE_03", .startedAt = Clock::UnixMilliseconds()};
+  });
+  const int64_t silver = Silver();
+  const auto entry = New<ServerRequest_Play_Raid>();
+  entry->raidTid = "RAID_NORMAL";
+  entry->stageTid = "RAID_STAGE_03";
+  entry->raidEnterCharUid = newcomer;
+  ASSERT_EQ(SendRaw(entry)->Code(), R::OK_Success);
+
+  Wait(0.018);
+  const auto result = New<ServerRequest_PlayResult_Raid>();
+  result->raidTid = "RAID_NORMAL";
+  result->stageTid = "RAID_STAGE_03";
+  result->ticketUse = true;
+  EXPECT_EQ(SendRaw(result)->Code(), kImpossible);
+  LogInAgain();
+  EXPECT_EQ(Silver(), silver);
+  EXPECT_FALSE(Me()->LastUserData()->GetRaidState("RAID_NORMAL")->clearStage.at(2));
+}
+
+TEST_F(ResultDefences, EnteringAgainWithoutAnEndEarnsNoMoreFriendship) {
+  LogIn("lender");
+  const std::string lender = Me()->UniqueID();
+  LogIn("borrower");
+  const int stamina = Me()->GetFood();
+  const auto enter = [&] {
+    const auto entry = New<ServerRequest_Play_Scenario>();
+    entry->mainStage = entry->subStage = entry->difficulty = entry->squardIndex = 0;
+    return SendRaw(entry)->Code();
+  };
+  const auto borrow = [&] {
+    const auto request = New<ServerRequest_UseFriendCharacter>();
+    request->friendid = lender;
+    return SendRaw(request);
+  };
+
+  int earned = 0;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(enter(), R::OK_Success);
+    const auto reply = borrow();
+    ASSERT_TRUE(reply->IsSuccess());
+    earned += reply->friendshipPointEarn;
+  }
+  const int once = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE);
+  EXPECT_EQ(earned, once);
+  const auto box = New<ServerRequest_UseFriendshipPoint>();
+  box->rboxid = {GameTable_EnvVars::GetVarString(eGameEnvVar::GAME_RANDOMBOX_FRIENDSHIP_REWARD_01)};
+  EXPECT_EQ(SendRaw(box)->Code(), R::GameErr_NotEnoughToken);
+
+  // A battle that ends lets the next one earn again; a lost one costs no stamina.
+  ASSERT_TRUE(SendRaw(New<ServerRequest_PlayFailed_Scenario>())->IsSuccess());
+  ASSERT_EQ(enter(), R::OK_Success);
+  EXPECT_EQ(borrow()->friendshipPointEarn, once);
+  LogInAgain();
+  EXPECT_EQ(Me()->LastUserData()->friendship->friendshipPointTotal, 2 * once);
+  EXPECT_EQ(Me()->GetFood(), stamina);
+}
+
+}  // namespace
