@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   app.add_option("--seed", options.seed, "For tests: the seed of every roll")->type_name("N");
   app.add_flag("--follow-game-clock", options.followGameClock,
-               "For tests: keep to the clock that each call of a game under a script tells");
+               "For tests: time battles by the clock that each call of a game under a script tells");
   try {
     app.parse(argc, argv);
     Serve(options);

@@ -157,41 +157,31 @@ TEST_F(ResultDefences, AHellRaidIsNotWonByOneNewcomerInAMoment) {
   EXPECT_FALSE(Me()->LastUserData()->GetRaidState("RAID_NORMAL")->clearStage.at(2));
 }
 
-TEST_F(ResultDefences, EnteringAgainWithoutAnEndEarnsNoMoreFriendship) {
+TEST_F(ResultDefences, EnteringAgainWithoutAnEndEarnsNoFriendship) {
   LogIn("lender");
   const std::string lender = Me()->UniqueID();
   LogIn("borrower");
   const int stamina = Me()->GetFood();
-  const auto enter = [&] {
+  const auto points = [&] {
+    LogInAgain();
+    return Me()->LastUserData()->friendship->friendshipPointTotal;
+  };
+  for (int i = 0; i < 20; ++i) {
     const auto entry = New<ServerRequest_Play_Scenario>();
     entry->mainStage = entry->subStage = entry->difficulty = entry->squardIndex = 0;
-    return SendRaw(entry)->Code();
-  };
-  const auto borrow = [&] {
-    const auto request = New<ServerRequest_UseFriendCharacter>();
-    request->friendid = lender;
-    return SendRaw(request);
-  };
-
-  int earned = 0;
-  for (int i = 0; i < 20; ++i) {
-    ASSERT_EQ(enter(), R::OK_Success);
-    const auto reply = borrow();
-    ASSERT_TRUE(reply->IsSuccess());
-    earned += reply->friendshipPointEarn;
+    ASSERT_EQ(SendRaw(entry)->Code(), R::OK_Success);
+    const auto borrow = New<ServerRequest_UseFriendCharacter>();
+    borrow->friendid = lender;
+    ASSERT_TRUE(SendRaw(borrow)->IsSuccess());
   }
-  const int once = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE);
-  EXPECT_EQ(earned, once);
+  EXPECT_EQ(points(), 0) << "no battle has ended";
   const auto box = New<ServerRequest_UseFriendshipPoint>();
   box->rboxid = {GameTable_EnvVars::GetVarString(eGameEnvVar::GAME_RANDOMBOX_FRIENDSHIP_REWARD_01)};
   EXPECT_EQ(SendRaw(box)->Code(), R::GameErr_NotEnoughToken);
 
-  // A battle that ends lets the next one earn again; a lost one costs no stamina.
+  // The last battle ends, lost, and pays its striker's points; a lost battle costs no stamina.
   ASSERT_TRUE(SendRaw(New<ServerRequest_PlayFailed_Scenario>())->IsSuccess());
-  ASSERT_EQ(enter(), R::OK_Success);
-  EXPECT_EQ(borrow()->friendshipPointEarn, once);
-  LogInAgain();
-  EXPECT_EQ(Me()->LastUserData()->friendship->friendshipPointTotal, 2 * once);
+  EXPECT_EQ(points(), GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE));
   EXPECT_EQ(Me()->GetFood(), stamina);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Clock.h"
+#include "server/battle/BattleClock.h"
 #include "server/core/Refusal.h"
 
 namespace Server {
@@ -15,11 +15,11 @@ constexpr double kMillisPerSecond = 1000;
 
 void Battle::Describe(Fields& f) {
   FIELDS(f, mode, stage, costType, cost, opponent, continues, hasBorrowed, awaitsFinish);
-  OPTIONAL_FIELDS(f, squad, enteredAt, followsUnfinished);
+  OPTIONAL_FIELDS(f, squad, enteredAt, followsUnfinished, friendshipDue);
 }
 
 double Battle::SecondsSinceEntry() const {
-  return static_cast<double>(Clock::UnixMilliseconds() - enteredAt) / kMillisPerSecond;
+  return static_cast<double>(BattleClock::Now() - enteredAt) / kMillisPerSecond;
 }
 
 Battle& Battle::Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission) {
@@ -31,7 +31,7 @@ Battle& Battle::Begin(Player& player, eGameRuleType::e mode, const std::string& 
                    .stage = stage,
                    .costType = admission.type,
                    .cost = admission.amount,
-                   .enteredAt = Clock::UnixMilliseconds(),
+                   .enteredAt = BattleClock::Now(),
                    .followsUnfinished = followsUnfinished};
 }
 
@@ -39,6 +39,10 @@ Battle Battle::End(Player& player, eGameRuleType::e mode, const std::string& sta
   const Battle battle = std::exchange(player.Private<Battle>(), {});
   Require(battle.IsRunning() && battle.mode == mode && battle.stage == stage, eServerResult::GameErr_CantPlayStage);
   player.Pay({battle.costType, battle.cost});
+  if (battle.friendshipDue > 0) {
+    player.state.friendship->friendshipPointTotal += battle.friendshipDue;
+    player.CountMission(eMissionType::MISSION_FRIENDLY_POINT_CUMULATIVE, battle.friendshipDue);
+  }
   return battle;
 }
 

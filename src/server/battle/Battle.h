@@ -20,6 +20,8 @@ struct Battle {
   int64_t opponent = kNoID;
   int continues = 0;
   bool hasBorrowed = false;
+  /// What the friend's striker earns, which the battle's end pays.
+  int friendshipDue = 0;
   /// The result of a time attack or a clan battle is in, and its finish call may follow.
   bool awaitsFinish = false;
   /// The characters who fight, as the entry named them; empty where the entry names none.
@@ -37,7 +39,7 @@ struct Battle {
   /// Refuses a player who could not pay.
   static Battle& Begin(Player& player, eGameRuleType::e mode, const std::string& stage, const Price& admission = {});
   // These refuse unless that is the battle which the player is in.
-  /// Takes the admission and gives the battle as it was.
+  /// Takes the admission, pays what the striker earned, and gives the battle as it was.
   static Battle End(Player& player, eGameRuleType::e mode, const std::string& stage);
   /// The same, but one finish call may follow.
   static Battle EndAwaitingFinish(Player& player, eGameRuleType::e mode, const std::string& stage);

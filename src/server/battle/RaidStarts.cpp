@@ -5,6 +5,7 @@
 #include "game/content/stages/GameTable_Stage.h"
 #include "net/calls/StageChecks.h"
 #include "server/battle/Battle.h"
+#include "server/battle/BattleClock.h"
 #include "server/core/Call.h"
 #include "server/core/Refusal.h"
 #include "server/storage/Accounts.h"
@@ -51,7 +52,8 @@ void Record(Call& call, const std::vector<std::string>& userIds, const std::stri
   for (const std::string& userId : userIds) {
     const std::optional<int64_t> account = Accounts::Find(call.db, userId);
     if (!account) continue;
-    call.LoadPlayer(*account).Private<RaidStart>() = {.raid = raid, .stage = stage, .startedAt = call.now};
+    // On the clock of the battles' entries, which tests have follow the game's.
+    call.LoadPlayer(*account).Private<RaidStart>() = {.raid = raid, .stage = stage, .startedAt = BattleClock::Now()};
   }
 }
 

@@ -20,12 +20,12 @@
 #include <system_error>
 #include <thread>
 
-#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/assets/Resources.h"
 #include "net/ServerClock.h"
+#include "server/battle/BattleClock.h"
 #include "server/core/Content.h"
 #include "server/core/Dispatcher.h"
 
@@ -439,7 +439,7 @@ struct HttpHost::Listener {
   /// On the polling thread, where the calls are answered.
   static void FollowClockOf(const httplib::Request& request) {
     const std::optional<int64_t> told = Strings::ParseLong(request.get_header_value(kGameClockHeader));
-    if (told) Clock::Advance(TimeSpan::FromMilliseconds(*told - Clock::UnixMilliseconds()));
+    if (told) BattleClock::Tell(*told);
   }
 
   Dispatcher& dispatcher;

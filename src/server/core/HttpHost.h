@@ -33,8 +33,8 @@ class HttpHost {
   std::string Address() const;
   /// Answers the calls that wait, or else the first that arrives within `patience`.
   void Poll(std::chrono::milliseconds patience);
-  /// For tests only: before a call is answered, the clock is moved to the time that its game tells in the header
-  /// `kGameClockHeader`, as a game whose clock moves in steps of its own needs.
+  /// For tests only: battles are timed by the clock that each call's game tells in the header `kGameClockHeader`, as
+  /// a game whose clock moves in steps of its own needs (`BattleClock`).
   void FollowCallersClock();
 
  private:

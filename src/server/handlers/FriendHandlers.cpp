@@ -161,10 +161,7 @@ HANDLE_CALL(ServerRequest_UseFriendCharacter) {
   Battle& battle = player.Private<Battle>();
   Require(battle.IsRunning() && !std::exchange(battle.hasBorrowed, true), eServerResult::GameErr_CantPlayStage);
 
-  // A battle entered in place of one that had no end was paid for there.
-  const bool earns = !battle.followsUnfinished;
-  reply.friendshipPointEarn =
-      earns ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE) : 0;
+  reply.friendshipPointEarn = GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_NOTFRIEND_GIFT_POINT_COUNT_VALUE);
   if (const auto row =
           call.db.QueryOne("SELECT borrowed FROM friend WHERE account = ? AND other = ?", player.id, lender)) {
     const bool isFirstToday = ServerClock::Current().GameDay(row->Long(0)) < ServerClock::Current().GameDay(call.now);
@@ -172,11 +169,12 @@ HANDLE_CALL(ServerRequest_UseFriendCharacter) {
     reply.isFriend = true;
     reply.friendUsingTime = call.now;
     reply.friendshipPointEarn =
-        earns && isFirstToday ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_FRIEND_GIFT_POINT_COUNT_VALUE) : 0;
+        isFirstToday ? GameTable_EnvVars::GetVarInt(eGameEnvVar::GAME_USE_FRIEND_GIFT_POINT_COUNT_VALUE) : 0;
   }
-  reply.friendshipPointTotal = player.state.friendship->friendshipPointTotal += reply.friendshipPointEarn;
-  if (earns) player.CountMission(eMissionType::MISSION_STRIKER_USE);
-  player.CountMission(eMissionType::MISSION_FRIENDLY_POINT_CUMULATIVE, reply.friendshipPointEarn);
+  // The points are the battle's, paid when it ends: a battle left for another entry earns none.
+  battle.friendshipDue = reply.friendshipPointEarn;
+  reply.friendshipPointTotal = player.state.friendship->friendshipPointTotal + reply.friendshipPointEarn;
+  player.CountMission(eMissionType::MISSION_STRIKER_USE);
 }
 
 HANDLE_CALL(ServerRequest_UseFriendshipPoint) {
