@@ -16,7 +16,7 @@ struct LaunchOptions {
   std::string language;
   /// For tests: the UTC date and time at which the game's and the local server's clocks start. Empty for now.
   std::string clock;
-  /// For tests: the game's clock moves in steps of its own, faster or slower than the wall's, and the server keeps to
-  /// it: each call tells the game's time, and a local server that the game starts follows it.
+  /// For tests: the game's clock moves in steps of its own, faster or slower than the wall's, so each call tells the
+  /// game's time, and a local server that the game starts times battles by it.
   bool serverFollowsClock = false;
 };
