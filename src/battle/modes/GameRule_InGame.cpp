@@ -40,8 +40,6 @@ namespace {
 
 /// The part of the loading bar that building the level fills; the warm-ups fill the rest.
 constexpr float kLevelShare = 0.9f;
-/// The HUD's and the world's, besides those of what the level loaded.
-constexpr float kUnheldWarmUps = 2;
 /// As long as the first part of a drama takes to fade in.
 constexpr float kFirstPartSeconds = 0.8f;
 
@@ -285,19 +283,26 @@ void GameRule_InGame::RegisterExtraBuffs() {
 }
 
 Routine GameRule_InGame::WarmUp(Callback<float> onProgress) {
-  // Each step may take longer than a frame in a software renderer, so the bar moves on between them.
-  const float steps = float(HeldWarmUps::Count()) + kUnheldWarmUps;
+  // Each step may take longer than a frame in a software renderer, so the bar moves on between them: over the first
+  // half of what is left of it for what the level loaded and the HUD, over the other half for the world.
+  const auto show = [onProgress](float half, float done, float steps) {
+    onProgress(kLevelShare + (1 - kLevelShare) * (half + std::min(done / steps, 1.f)) / 2);
+  };
+  const float held = float(HeldWarmUps::Count()) + 1;
   float done = 0;
-  const auto stepDone = [&] { onProgress(kLevelShare + (1 - kLevelShare) * std::min(++done / steps, 1.f)); };
   while (HeldWarmUps::DrawNext()) {
-    stepDone();
+    show(0, ++done, held);
     co_await EndOfFrame();
   }
   WarmUpHud();
-  stepDone();
+  show(0, held, held);
   co_await EndOfFrame();
-  WorldWarmUp::Run();
-  stepDone();
+  const std::vector<std::function<void()>> world = WorldWarmUp::Steps();
+  for (size_t step = 0; step < world.size(); ++step) {
+    world[step]();
+    show(1, float(step + 1), float(world.size()));
+    co_await EndOfFrame();
+  }
 }
 
 Routine GameRule_InGame::PlayDramaOnce(std::string key, Callback<> onShown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -168,12 +169,18 @@ void Note(const RenderQueue& queue) {
 }
 
 void Run() {
-  if (!RenderQueue::drawNow) return;
+  for (const std::function<void()>& step : Steps()) step();
+}
+
+std::vector<std::function<void()>> Steps() {
+  if (!RenderQueue::drawNow) return {};
   const Ptr<Mesh> box = Mesh::Load("Box");
-  if (!box) return;
-  for (const Surface& surface : LevelSurfaces()) DrawKind(*box, surface);
-  DrawStreamPictures(*box);
-  DrawSky();
+  if (!box) return {};
+  std::vector<std::function<void()>> steps;
+  for (const Surface& surface : LevelSurfaces()) steps.emplace_back([box, surface] { DrawKind(*box, surface); });
+  steps.emplace_back([box] { DrawStreamPictures(*box); });
+  steps.emplace_back(DrawSky);
+  return steps;
 }
 
 }  // namespace WorldWarmUp

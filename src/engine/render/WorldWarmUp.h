@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 class RenderQueue;
 
 /// Draws a small picture of the world once for each program and blending that the surfaces of the level being loaded,
@@ -12,6 +15,9 @@ namespace WorldWarmUp {
 /// Once the level, its squad and its pools are made: its scenes, their pools, the templates noted as they were drawn
 /// to prepare and the shared materials that something holds tell what it may draw.
 void Run();
+/// The same, cut into steps that may each take longer than a frame in a software renderer, so that a loading screen
+/// or a drama in front can go on between them. The surfaces are chosen as the steps are made.
+std::vector<std::function<void()>> Steps();
 /// Notes the surfaces of a picture drawn to prepare, such as a template's as it is loaded, for the next warm-up.
 void Note(const RenderQueue& queue);
 
