@@ -266,6 +266,24 @@ TEST_F(WarmUpTest, ItPreparesWhatTheLevelMayDrawAndNoMore) {
   EXPECT_GT(DrawFigure(Material(Shader::Lit), true), kWithoutPreparing) << "a lit figure, which the level has not";
 }
 
+// A battle's level makes the programs of its own surfaces, which the next level may not draw: they go with it, and
+// those made before it, such as the lobby's, stay.
+TEST_F(WarmUpTest, WhatALevelMadeGoesWhenItEnds) {
+  Material prop(Shader::Lit), figure(Shader::Toon);
+  DrawFigure(prop, false);
+  const int before = GlDevice::Objects().programs;
+  WorldWarmUp::BeginLevel();
+  NoteLevel(std::array{std::pair{&figure, true}});
+  WorldWarmUp::Run();
+  EXPECT_GT(GlDevice::Objects().programs, before);
+  EXPECT_LT(DrawFigure(figure, true), kWithoutPreparing) << "in the level";
+
+  WorldWarmUp::EndLevel();
+  EXPECT_EQ(GlDevice::Objects().programs, before);
+  EXPECT_LT(DrawFigure(prop, false), kWithoutPreparing) << "made before the level";
+  EXPECT_GT(DrawFigure(figure, true), kWithoutPreparing) << "the level's, made again";
+}
+
 // A shared material that no renderer has yet, such as the glow that an enemy takes when it is hit, may go on a figure
 // or on a rigid mesh.
 TEST_F(WarmUpTest, ASharedMaterialThatNothingDrawsYetIsPreparedBothWays) {

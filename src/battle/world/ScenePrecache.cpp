@@ -12,6 +12,7 @@
 #include "battle/world/system/InGameGraphicOptionManager.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/WorldWarmUp.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/Projectors.h"
 #include "engine/ui/RectTransform.h"
@@ -162,8 +163,10 @@ void ScenePrecache::KeepEffectsOf(const ActorTableData& kind) {
 
 void ScenePrecache::Fill(std::string_view sceneName) {
   const std::string name = Strings::ToLower(sceneName);
-  // Every change of scene empties the pools, one from a battle straight to the next as well.
+  // Every change of scene empties the pools, one from a battle straight to the next as well, and lets go of the
+  // programs that the last battle's level made.
   keptKinds.clear();
+  WorldWarmUp::EndLevel();
   if (!name.starts_with("d_ingame")) {
     // Whichever way a battle is left, for the lobby or for the title by a sign-out or a change of language.
     InGameGraphicOptionManager::InGameFinished();
@@ -173,6 +176,7 @@ void ScenePrecache::Fill(std::string_view sceneName) {
   }
   expectedEnemies = 0;
 
+  WorldWarmUp::BeginLevel();
   InGameGraphicOptionManager::InGameStarted();
   PrecacheSounds();
   PrecacheEffects();

@@ -81,6 +81,8 @@ class RenderQueue {
   static inline std::function<void(const RenderQueue&, RenderTarget*)> drawNow;
   /// The target's picture scaled to that size, with its colours multiplied by their alpha.
   static inline std::function<Ptr<Texture>(RenderTarget&, int width, int height)> readBack;
+  /// The programs that the device makes after `beginLevel` are a level's, which `endLevel` lets go of.
+  static inline std::function<void()> beginLevel, endLevel;
 
   /// Puts a solid mesh's triangles in the order that lets the depth test spare the driver most shading under a camera
   /// that looks down, as in a battle: each run of triangles that share corners, such as one face of a box or a plank,

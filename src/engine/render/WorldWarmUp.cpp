@@ -168,6 +168,14 @@ void Note(const RenderQueue& queue) {
   }
 }
 
+void BeginLevel() {
+  if (RenderQueue::beginLevel) RenderQueue::beginLevel();
+}
+
+void EndLevel() {
+  if (RenderQueue::endLevel) RenderQueue::endLevel();
+}
+
 void Run() {
   for (const std::function<void()>& step : Steps()) step();
 }

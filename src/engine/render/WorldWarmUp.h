@@ -21,4 +21,9 @@ std::vector<std::function<void()>> Steps();
 /// Notes the surfaces of a picture drawn to prepare, such as a template's as it is loaded, for the next warm-up.
 void Note(const RenderQueue& queue);
 
+/// The programs made from now on, for the level's warm-ups and whatever it draws, are the level's.
+void BeginLevel();
+/// Lets go of the level's programs once its scenes have gone, since the next level makes what it draws.
+void EndLevel();
+
 }  // namespace WorldWarmUp

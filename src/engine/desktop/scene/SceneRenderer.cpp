@@ -36,6 +36,8 @@ SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
     }
     _preparing = false;
   };
+  RenderQueue::beginLevel = [this] { _shaders.BeginLevel(); };
+  RenderQueue::endLevel = [this] { _shaders.ForgetLevels(); };
   RenderQueue::readBack = [this](RenderTarget& target, int width, int height) {
     RenderTarget scaled(width, height, false);
     _device.Blit(target, scaled);
@@ -47,6 +49,7 @@ SceneRenderer::~SceneRenderer() {
   std::erase(LiveRenderers(), this);
   RenderQueue::drawNow = nullptr;
   RenderQueue::readBack = nullptr;
+  RenderQueue::beginLevel = RenderQueue::endLevel = nullptr;
 }
 
 void SceneRenderer::ForgetScratch() {

@@ -507,10 +507,19 @@ SceneProgram& Shaders::Find(Kind kind, unsigned features) {
     const std::string vertex = Prelude(features).append(source.input).append(source.vertex);
     entry = _programs
                 .try_emplace({kind, features}, source.name, vertex,
-                             Prelude(features).append(kGrading).append(source.fragment))
+                             Prelude(features).append(kGrading).append(source.fragment), _made++)
                 .first;
   }
-  return entry->second;
+  return entry->second.program;
+}
+
+void Shaders::ForgetLevels() {
+  if (!_levelBegan) return;
+  std::erase_if(_programs, [began = *_levelBegan](const auto& entry) {
+    const Kind kind = entry.first.first;
+    return entry.second.serial >= began && kind != kPost && kind != kDepthCopy;
+  });
+  _levelBegan.reset();
 }
 
 int SceneProgram::Location(const char* name) {

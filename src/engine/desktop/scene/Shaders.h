@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "base/Color.h"
@@ -71,6 +72,23 @@ class Shaders {
   /// Compiled if it was not yet, but not put in use.
   SceneProgram& Find(Kind kind, unsigned features = 0);
 
+  /// The programs made from now on are a level's, which `ForgetLevels` lets go of.
+  void BeginLevel() { _levelBegan = _made; }
+  /// Lets go of the programs made since a level began, but for the post pass's, which it keeps for every picture of
+  /// the shape that it prepared them for.
+  void ForgetLevels();
+
  private:
-  std::map<std::pair<Kind, unsigned>, SceneProgram> _programs;
+  struct Made {
+    Made(std::string_view name, std::string_view vertex, std::string_view fragment, uint64_t serial)
+        : program(name, vertex, fragment), serial(serial) {}
+
+    SceneProgram program;
+    /// In the order of making.
+    uint64_t serial;
+  };
+
+  std::map<std::pair<Kind, unsigned>, Made> _programs;
+  uint64_t _made = 0;
+  std::optional<uint64_t> _levelBegan;
 };
