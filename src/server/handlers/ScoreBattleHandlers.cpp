@@ -66,19 +66,25 @@ struct PendingScore {
   void Describe(Fields& f) { FIELDS(f, tid, score); }
 };
 
-std::vector<int> LevelsOf(const Player& player, const std::vector<int64_t>& fighters) {
-  std::vector<int> levels;
-  for (const int64_t id : fighters) levels.push_back(player.Character(id)->GetCurLevel());
+/// A friend's striker fights beside them, of any level.
+std::vector<int> WithStriker(std::vector<int> levels, const Battle& battle) {
+  if (battle.hasBorrowed) levels.push_back(ResultChecks::kAnyLevel);
   return levels;
 }
 
+std::vector<int> LevelsOf(const Player& player, const std::vector<int64_t>& fighters, const Battle& battle) {
+  std::vector<int> levels;
+  for (const int64_t id : fighters) levels.push_back(player.Character(id)->GetCurLevel());
+  return WithStriker(std::move(levels), battle);
+}
+
 /// The levels of the player's strongest characters, as many as fight.
-std::vector<int> StrongestLevels(const Player& player, size_t count) {
+std::vector<int> StrongestLevels(const Player& player, size_t count, const Battle& battle) {
   std::vector<int> levels;
   for (const auto& character : player.state.charData) levels.push_back(character->GetCurLevel());
   std::ranges::sort(levels, std::greater());
   levels.resize(std::min(levels.size(), count));
-  return levels;
+  return WithStriker(std::move(levels), battle);
 }
 
 bool IsAmong(const std::vector<int64_t>& ids, int64_t id) { return id != kNoID && std::ranges::count(ids, id) > 0; }
@@ -157,7 +163,7 @@ HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   const std::vector<int64_t> fighters = Profiles::RequireSquad(player, slots);
   RequireUnused(player, request.timeAttackTid, fighters);
   // The score follows from the clear time, which the boss's health bounds.
-  ResultChecks::RequireTimeToFellBoss(battle, *stage, LevelsOf(player, fighters), request.clearTime);
+  ResultChecks::RequireTimeToFellBoss(battle, *stage, LevelsOf(player, fighters, battle), request.clearTime);
   const int survivors = std::clamp<int>(request.aliveCharCount, 0, fighters.size());
   const int score = TimeAttackScore(*stage, request.difficulty, request.clearTime, survivors);
   // The stage has a record from its first result on, since the client registers a run only beside one.
@@ -210,7 +216,7 @@ HANDLE_CALL(ServerRequest_PlayResult_ClanBattle) {
   const int64_t counted = request.isUseTicket ? TotalScore(state.clanAttackInfo->timeAttackState) : 0;
   // The score is the damage done, which the squad's levels bound for the time that has passed since the entry.
   const int64_t most =
-      ResultChecks::MostDamage(StrongestLevels(player, kClanBattleFighters), battle.SecondsSinceEntry());
+      ResultChecks::MostDamage(StrongestLevels(player, kClanBattleFighters, battle), battle.SecondsSinceEntry());
   const int64_t score = std::clamp(request.myScore - counted, int64_t{0}, most);
   Seasons::CatchUp(call, player);
 
