@@ -85,9 +85,11 @@ Driver::Driver(Options options)
   Random::Seed(_options.seed);
   // A monkey that goes on after a restart takes other fingers than it took from the start.
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
-  // Never the system's time, so that a run repeats exactly whenever and on whatever machine it plays.
+  // Not the system's time, so that a run repeats exactly whenever and on whatever machine it plays; but a server of
+  // its own keeps the system's, and a party's games start from it.
   const std::string& start = LaunchOptions::Get().clock;
-  Clock::Set(start.empty() ? kDefaultStart : DateTime::Parse(start).value_or(kDefaultStart));
+  const DateTime unset = _serverUrl.empty() ? kDefaultStart : Clock::UtcNow();
+  Clock::Set(start.empty() ? unset : DateTime::Parse(start).value_or(unset));
   // What the frame's second context allocates counts in the frame that waits for it, as it would on this thread.
   SecondContext::allocationCount = AllocationCount;
   SecondContext::countAllocations = CountAllocations;
