@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/FrameLoop.h"
 #include "support/base/TemporaryFolder.h"
 #include "tools/drive/FrameStats.h"
@@ -17,11 +18,12 @@ TEST(FramesShown, TheRateShownCountsTheGapsBetweenFramesShownAndNotTheFramesThem
   frames[2].presentMs = 40;
   frames[3].presentMs = 20;
   Json report;
-  AddFramesShown(report, frames, 30);
+  AddFramesShown(report, frames, 30, Quality::kLow);
   EXPECT_FLOAT_EQ(report["shown_fps"].AsFloat(), 30);
   EXPECT_FLOAT_EQ(report["present_ms"]["median"].AsFloat(), 40);
   EXPECT_FLOAT_EQ(report["present_ms"]["worst"].AsFloat(), 40);
   EXPECT_EQ(report["target_fps"].AsInt(), 30);
+  EXPECT_EQ(report["quality"].AsString(), "Low");
 }
 
 TEST(FrameRateReport, WritesTheRateShownOnceEveryFiveSecondsWithTheLongestGap) {

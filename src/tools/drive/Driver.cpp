@@ -12,6 +12,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "battle/world/system/InGameGraphicOptionManager.h"
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/ReferenceFrame.h"
 #include "engine/desktop/SdlAudio.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
 #include "services/rooms/RoomClient.h"
+#include "startup/OptionManager.h"
 #include "tools/drive/Allocations.h"
 #include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
@@ -134,7 +136,7 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   if (_handedOver || _options.statsFile.empty()) return;
   if (_measuring) TimeReferenceFrames();
   Json report = Summarize(_frames, _referenceMs);
-  if (_options.window) AddFramesShown(report, _frames, _targetFrameRate);
+  if (_options.window) AddFramesShown(report, _frames, _targetFrameRate, _targetQuality);
   Files::WriteText(_options.statsFile, report.Dump(2) + "\n");
 }
 
@@ -198,6 +200,7 @@ void Driver::Step(bool draw) {
   if (_measuring) {
     _frames.push_back(cost);
     _targetFrameRate = FrameLoop::targetFrameRate;
+    if (OptionManager::State()) _targetQuality = InGameGraphicOptionManager::Quality();
   }
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.

@@ -107,8 +107,8 @@ class Driver {
   std::chrono::steady_clock::time_point _realFrameEnd;
   /// When the window last showed a frame.
   std::optional<std::chrono::steady_clock::time_point> _lastPresent;
-  /// The frame rate that the game aimed at in the last measured frame.
-  int _targetFrameRate = 0;
+  /// The frame rate that the game aimed at in the last measured frame, and the quality option that chose it.
+  int _targetFrameRate = 0, _targetQuality = 0;
   std::optional<GameSession> _session;
   bool _started = false, _measuring = false, _handedOver = false;
   /// The command after the one that runs.

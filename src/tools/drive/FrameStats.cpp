@@ -83,7 +83,7 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   return report;
 }
 
-void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate) {
+void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate, int quality) {
   std::vector<float> gaps;
   for (const FrameCost& frame : frames) {
     if (frame.presentMs > 0) gaps.push_back(frame.presentMs);
@@ -93,5 +93,5 @@ void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targ
   SetSpread(report, "present_ms", gaps);
   report.Set("shown_fps", total > 0 ? 1000 * float(gaps.size()) / total : 0.0f);
   report.Set("target_fps", targetFrameRate);
-  report.Set("quality", std::string(Quality::kNames.at(Quality::Level())));
+  report.Set("quality", std::string(Quality::kNames.at(std::clamp(quality, Quality::kLow, Quality::kHigh))));
 }

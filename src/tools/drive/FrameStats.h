@@ -26,5 +26,5 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
 
 /// In a window, adds what the player saw: the spread of the time from one frame shown to the next (`present_ms`),
 /// the frames shown a second over the measured frames (`shown_fps`), and the rate that the game aimed at then
-/// (`target_fps`) with the quality that it drew in.
-void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate);
+/// (`target_fps`) with the quality option that chose it, `Quality::kNames` of `quality`.
+void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate, int quality);
