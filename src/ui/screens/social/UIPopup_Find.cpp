@@ -38,6 +38,8 @@ void UIPopup_Find::Init(const std::string& szTitle, const std::string& szPlaceHo
   m_isCompleteTutorial = IsComplete(eTutorialSequence::NicknameChange);
   _closeByHardwareButton = m_isCompleteTutorial;
   SafeSetInteractable(_closeButton, m_isCompleteTutorial);
+  // The first nickname cannot be put off, and a close button drawn as if it could would only mislead.
+  SafeActive(_closeButton, m_isCompleteTutorial);
 }
 
 void UIPopup_Find::OnClickBtn() {
