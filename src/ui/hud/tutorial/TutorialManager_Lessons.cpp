@@ -90,6 +90,7 @@ constexpr std::pair<Condition::e, Front> kFrontScreens[] = {
     {Condition::Start_Main_Tutorial, Front::Lobby},
     {Condition::Start_Main_Tutorial2, Front::Lobby},
     {Condition::Exit_Team_Done, Front::Lobby},
+    {Condition::Stage_Select_After_Clear_1_1, Front::Lobby},
     {Condition::Exit_Stage_1_2, Front::Lobby},
     {Condition::QuestGuide_Touch_Icon, Front::Lobby},
     {Condition::Stage_Select_After_LevelUp_Open_Pvp, Front::Lobby},

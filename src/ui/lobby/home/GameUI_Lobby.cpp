@@ -46,6 +46,16 @@ void GameUI_Lobby::OnEnable() {
 
 void GameUI_Lobby::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
 
+namespace {
+
+/// The stage to which the map's lesson leads, which the variable counts from 1.
+bool IsSecondStageOpen() {
+  const int index = GameTable_EnvVars::GetVarInt(eGameEnvVar::TUTORIAL_FORCE_PLAY_STAGE) - 1;
+  return UserDataManager::MyUserData()->GetScenarioStagePlayable(eDifficulty::Normal, index);
+}
+
+}  // namespace
+
 void GameUI_Lobby::StartLessons() {
   constexpr auto kLobby = TutorialManager::eTutorialConditionCategory::Lobby;
   const Ref<TutorialManager> tutorial = TutorialManager::Instance();
@@ -53,7 +63,10 @@ void GameUI_Lobby::StartLessons() {
   if (done(eTutorialSequence::NicknameChange)) TutorialManager::RepeatLessonsWhoseCallWasLost();
 
   if (done(eTutorialSequence::Main) && done(eTutorialSequence::Main2) && !done(eTutorialSequence::Main3)) {
-    TutorialManager::AddCondition(eTutorialCondition::Exit_Team_Done, kLobby);
+    // The way to the second stage would end at a locked one for a newcomer who lost the first: back to that instead.
+    TutorialManager::AddCondition(
+        IsSecondStageOpen() ? eTutorialCondition::Exit_Team_Done : eTutorialCondition::Stage_Select_After_Clear_1_1,
+        kLobby);
   }
   // The last lesson of the detail screen only leads back here: a game that left before it ends it by coming back.
   if (done(eTutorialSequence::Character_LevelUp) && !done(eTutorialSequence::Basic_Tutorial_End) &&

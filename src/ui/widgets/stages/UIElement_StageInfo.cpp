@@ -1,12 +1,14 @@
 #include "ui/widgets/stages/UIElement_StageInfo.h"
 
 #include "framework/presentation/pointer/DragEventers.h"
+#include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/actors/ActorTableData.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/dialogs/UIPopup_BarNotice.h"
 #include "ui/widgets/Drawing.h"
 #include "ui/widgets/stages/ScenarioEntry.h"
 
@@ -19,12 +21,13 @@ void UIElement_StageInfo::Describe(Fields& f) {
          _stageDiffColor_Nrml, _stageDiffColor_Hard, _stageDiffColor_Hell, _stageName, _color_StageCleared,
          _color_StageNotClear, _clearRank, _btn_Nuclear, _nuclearImageRotTarget, _nuclearRoot, _nuclearStates,
          _nuclearActiveMark, _nuclearClearMark);
-  OPTIONAL_FIELDS(f, _root_RewardItem, _stageLinkRoot, _nextStageLink, _prevClearLink);
+  OPTIONAL_FIELDS(f, _root_RewardItem, _stageLinkRoot, _nextStageLink, _prevClearLink, _lockedButton);
 }
 
 void UIElement_StageInfo::OnWake() {
   _button->onClick.Add(this, &UIElement_StageInfo::OnClickButton);
   _btn_Nuclear->onClick.Add(this, &UIElement_StageInfo::OnClickNuclear);
+  Qv::UIUtils::SafeAddClickEvent(_lockedButton, {this, &UIElement_StageInfo::OnClickLocked});
   // The pad follows a drag only while someone listens.
   _quickDragHandler->Init([](Vector2) {}, nullptr, {this, &UIElement_StageInfo::OnFastDrag});
 }
@@ -43,13 +46,16 @@ void UIElement_StageInfo::Init(eDifficulty::e eDiff, int nMainStage, int nSubSta
   Object()->SetActive(stage != nullptr);
   if (!stage) return;
 
-  const auto [unlocked, hasNext, nextCleared] = ProgressAround(*stage);
+  const auto [gate, hasNext, nextCleared] = ProgressAround(*stage);
+  _gate = gate;
+  const bool unlocked = gate.IsOpen();
   const auto rank = UserDataManager::MyUserData()->GetScenarioStageClearRank(eDiff, stage->globalStageIndex);
   const bool cleared = eGameClearRank::IsCleared(rank);
   const bool current = unlocked && !cleared && !nextCleared;
   const bool lockedFinale = !unlocked && std::ssize(episode->subStages) == nSubStage + 1;
 
   _button->SetInteractable(unlocked);
+  SafeActive(_lockedButton, !unlocked);
   SafeActive(_root_currentStage, current);
   SafeActive(_stageLinkRoot, hasNext);
   for (const Ref<Button> segment : _nextStageLink) segment->SetInteractable(cleared);
@@ -68,7 +74,7 @@ UIElement_StageInfo::Progress UIElement_StageInfo::ProgressAround(const SubStage
   const ScenarioPosition next = table->GetNextGlobalStageIndex(_difficulty, stage.globalStageIndex);
   const auto nextRank =
       UserDataManager::MyUserData()->GetScenarioStageClearRank(next.difficulty, next.globalStageIndex);
-  return {.unlocked = table->CheckPrevStageCleared(_difficulty, _mainStage, _subStage, season).IsOpen(),
+  return {.gate = table->CheckPrevStageCleared(_difficulty, _mainStage, _subStage, season),
           .hasNext = next.globalStageIndex != stage.globalStageIndex,
           .nextCleared = eGameClearRank::IsCleared(nextRank)};
 }
@@ -103,6 +109,13 @@ void UIElement_StageInfo::OnClickButton() {
 
 void UIElement_StageInfo::OnClickNuclear() {
   if (!TutorialManager::Instance()->IsProgressingSequence()) CallCharacterSelectUI(true);
+}
+
+void UIElement_StageInfo::OnClickLocked() {
+  const auto notice = Qv::QvUIManager::OpenPopup<UIPopup_BarNotice>();
+  if (!notice) return;
+  notice->AutoCloseSet(Localised("Map_Stage_Locked", Localised(eDifficulty::GetLocalstring(_gate.reasonDifficulty)),
+                                 _gate.reasonMain + 1, _gate.reasonSub));
 }
 
 void UIElement_StageInfo::CallCharacterSelectUI(bool bNuclearMode) {

@@ -6,6 +6,7 @@
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Forward.h"
+#include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/MainStageTableData.h"
 
 namespace Qv {
@@ -20,6 +21,8 @@ class UIElement_StageInfo : public Component {
   void Init(eDifficulty::e eDiff, int nMainStage, int nSubStage, Callback<Vector2> pOnQuickDrag);
   void OnClickButton();
   void OnClickNuclear();
+  /// Says which round opens it.
+  void OnClickLocked();
   virtual void CallCharacterSelectUI(bool bNuclearMode);
 
   void Describe(Fields& f) override;
@@ -27,7 +30,7 @@ class UIElement_StageInfo : public Component {
 
  private:
   struct Progress {
-    bool unlocked = true;
+    StageUnlock gate{.rank = eGameClearRank::S};
     bool hasNext = true;
     bool nextCleared = false;
   };
@@ -39,6 +42,8 @@ class UIElement_StageInfo : public Component {
   void OnFastDrag(Vector2 direction) { _onQuickDrag(direction); }
 
   Ref<Button> _button;
+  /// Over the button while the round is locked.
+  Ref<Button> _lockedButton;
   Ref<Qv::UIEventer_MovableDragHandler> _quickDragHandler;
   std::vector<Ref<SceneObject>> _root_currentStage, _root_Boss;
   Ref<SceneObject> _root_RewardItem;
@@ -59,6 +64,7 @@ class UIElement_StageInfo : public Component {
   Ref<Button> _prevClearLink;
 
   int _mainStage = 0, _subStage = 0;
+  StageUnlock _gate;
   eDifficulty::e _difficulty = eDifficulty::Max;
   Callback<Vector2> _onQuickDrag;
 };

@@ -45,12 +45,20 @@ int LastPlayableEpisode() {
 }
 
 void ReportArrivalToTutorial() {
+  constexpr auto kLobby = TutorialManager::eTutorialConditionCategory::Lobby;
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  if (tutorial->IsCompleteSequence(eTutorialSequence::Main3)) return;
   // The variable counts rounds from 1, and the lessons go on once the round before it has been cleared.
   const int lastGuidedRound = GameTable_EnvVars::GetVarInt(eGameEnvVar::TUTORIAL_FORCE_PLAY_STAGE) - 2;
-  if (!IsCleared(eDifficulty::Normal, lastGuidedRound)) return;
-  if (TutorialManager::Instance()->IsCompleteSequence(eTutorialSequence::Main3)) return;
-  for (const auto condition : {eTutorialCondition::Enter_Adventure, eTutorialCondition::Enter_Adventure_Done}) {
-    TutorialManager::AddCondition(condition, TutorialManager::eTutorialConditionCategory::Lobby);
+  if (IsCleared(eDifficulty::Normal, lastGuidedRound)) {
+    for (const auto condition : {eTutorialCondition::Enter_Adventure, eTutorialCondition::Enter_Adventure_Done}) {
+      TutorialManager::AddCondition(condition, kLobby);
+    }
+    return;
+  }
+  // Before that, only the lesson that leads a newcomer who lost the first stage back to it goes on here.
+  if (tutorial->CurSequence() == eTutorialSequence::Stage_Clear_1_1) {
+    TutorialManager::AddCondition(eTutorialCondition::Enter_Adventure_Done, kLobby);
   }
 }
 
