@@ -1,5 +1,6 @@
 // The hunt, the daily dungeons, the time attack and the idle mode, each started as its lobby starts it.
 
+#include "base/Clock.h"
 #include "battle/actors/ActorData.h"
 #include "battle/modes/GameRule_DailyDungeon.h"
 #include "battle/modes/GameRule_EventDungeon.h"
@@ -170,7 +171,8 @@ TEST_F(ChallengeModesTest, ATimeAttackWithAnEmptySlotIsScoredWithTheSquadItWasGi
   }
   EXPECT_THAT(fighting, testing::UnorderedElementsAre(ids[0], ids[2]));
 
-  Play(2);
+  // The server takes no time attack won sooner than two fighters could fell its boss.
+  Play(20);
   Win();
   ASSERT_TRUE(PlayUntil([] { return Rule()->statistics_AliveCharCount > 0; }));
   EXPECT_EQ(Rule()->statistics_AliveCharCount, 2);
@@ -199,8 +201,10 @@ TEST_F(ChallengeModesTest, ATimeAttackWinScoresItsSecondsToSpareInWholeSecondsIt
   ASSERT_GT(stage->clearTime, 60);
 
   Play(2);
-  // A run 49.3 seconds short of the clear time counts as 50 seconds to spare.
+  // A run 49.3 seconds short of the clear time counts as 50 seconds to spare. The server holds the run against the
+  // time since the entry, so that much time passes.
   Rule()->statistics_RuleRunningTime = stage->clearTime - 49.3f;
+  Clock::Advance(TimeSpan::FromSeconds(stage->clearTime));
   Win();
   ASSERT_TRUE(PlayUntil([] { return Rule()->statistics_AliveCharCount > 0; }));
   const int survivors = Rule()->statistics_AliveCharCount;
