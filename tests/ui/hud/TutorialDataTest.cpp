@@ -27,8 +27,12 @@ TEST_F(TutorialData_Shipped, EveryLessonIsStoredAndEachTouchFollowsAStepThatAske
     if (steps.empty()) continue;
     ++lessons;
     SCOPED_TRACE(Enums::ToString(sequence));
-    // The key of the way to the second stage is also that of the battle's lessons, which store it.
-    if (sequence != Sequence::Main3) {
+    // The key of the way to the second stage is also that of the battle's lessons, which store it. The ways back
+    // are never stored, since each is due only for as long as its guard holds: to the first stage until it is won,
+    // and to the first Warden while arming is stored and levelling is not.
+    constexpr Sequence::e kUnstored[] = {Sequence::Main3, Sequence::Stage_Clear_1_1,
+                                         Sequence::Character_Detail_LevelUp};
+    if (std::ranges::find(kUnstored, sequence) == std::end(kUnstored)) {
       EXPECT_TRUE(std::ranges::any_of(steps, [](const TutorialData* step) { return step->_complete; }));
     }
     EXPECT_NE(steps.front()->_startCondition, Condition::Touch_For_NextStep);
