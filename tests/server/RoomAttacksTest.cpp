@@ -285,6 +285,42 @@ TEST_F(RoomAttacks, ARaidResultComesOnlyFromAPlayerWhoWasInItsRoomWhenTheMasterS
   EXPECT_EQ(raid(), eServerResult::GameErr_CantPlayStage) << "one result for each start";
 }
 
+TEST_F(RoomAttacks, AMasterWhoRaisesTheStartAgainDuringTheRaidCannotCostAGuestItsResult) {
+  Arrange([](Server::Player& player) { player.AddAccountExp(100'000); });
+  mallory.token = NetworkManager::Instance()->LoginToken();
+  const Ptr<RoomClient> master = Honest(victim);
+  const Ptr<RoomClient> guest = Honest(mallory);
+  const auto service = [&] { master->Service(), guest->Service(); };
+  master->SetLocalProperties({{"ri", RoomValues{"RAID_NORMAL", "RAID_STAGE_01"}}});
+  master->Connect();
+  guest->Connect();
+  Until(service, [&] { return master->GetState() == RoomClient::State::Connected; });
+  master->CreateRoom("Room 1", kOptions);
+  Until(service, [&] { return master->InRoom() && guest->GetState() == RoomClient::State::Connected; });
+  guest->JoinRoom("Room 1");
+  Until(service, [&] { return guest->InRoom() && master->CurrentRoom()->players.size() == 2; });
+  int starts = 0;
+  guest->onEvent.Add(guest.Get(), [&starts](uint8_t, const RoomValues&, const RoomMessageInfo&) { ++starts; });
+  const auto start = [&] {
+    master->RaiseEvent(eRaiseEvent::RAID_LOBBY_START_SYNC, {true}, RoomReceivers::All);
+    const int heard = starts;
+    Until(service, [&] { return starts > heard; });
+  };
+
+  // The guest goes into the raid on the start; the master raises it again while the guest plays, and again.
+  start();
+  ASSERT_EQ(Call(&FullUserData::RequestGamePlay_Raid, "RAID_NORMAL", "RAID_STAGE_01", Me()->HeadCharacter()->uniqueID),
+            eServerResult::OK_Success);
+  for (int i = 0; i < 2; ++i) {
+    Clock::Advance(TimeSpan::FromSeconds(31));
+    start();
+  }
+  EXPECT_EQ(Call(&FullUserData::RequestGameResult_Raid, nullptr, "RAID_NORMAL", "RAID_STAGE_01", 60.0f, 0,
+                 FullUserData::Tids(), true)
+                ->Code(),
+            eServerResult::OK_Success);
+}
+
 TEST(RoomLines, ALineThatStaysOutOfEveryRoomIsLetGo) {
   constexpr RoomLineTimes kImpatient{.timeoutMillis = 6000, .greetingMillis = 500, .outsideRoomsMillis = 1000};
   const Server::RoomHost host(0, kImpatient);

@@ -47,14 +47,15 @@ void RaidStart::Describe(Fields& f) { FIELDS(f, raid, stage, startedAt); }
 
 namespace RaidStarts {
 
-void Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage) {
-  if (!StageChecks::RaidStage(raid, stage)) return;
+bool Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage) {
+  if (!StageChecks::RaidStage(raid, stage)) return false;
   for (const std::string& userId : userIds) {
     const std::optional<int64_t> account = Accounts::Find(call.db, userId);
     if (!account) continue;
     // On the clock of the battles' entries, which tests have follow the game's.
     call.LoadPlayer(*account).Private<RaidStart>() = {.raid = raid, .stage = stage, .startedAt = BattleClock::Now()};
   }
+  return true;
 }
 
 void RequireStarted(Player& player, const std::string& raid, const std::string& stage) {

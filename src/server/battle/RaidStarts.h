@@ -33,7 +33,8 @@ constexpr int64_t kClockSlackMillis = 60'000;
 constexpr int64_t kMostMillisFromStartToEntry = 5 * 60'000;
 
 /// The room host saw the players of these user ids start that raid together. Ids that name nobody are passed over.
-void Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage);
+/// False when there is no such raid, which starts nothing.
+bool Record(Call& call, const std::vector<std::string>& userIds, const std::string& raid, const std::string& stage);
 /// Refuses a result unless the player was in a started room of that raid just before the open battle's entry, and
 /// spends the start.
 void RequireStarted(Player& player, const std::string& raid, const std::string& stage);

@@ -266,13 +266,17 @@ void RoomHub::Keep(Room& room, const RoomMessage& message) {
   room.bufferedBytes += bytes;
 }
 
-void RoomHub::TellWitness(const Room& room, const RoomMessage& event) {
+void RoomHub::TellWitness(Room& room, const RoomMessage& event) {
   if (!_witness) return;
+  std::vector<Member*> seats;
   std::vector<std::string> members;
-  for (const auto& [actor, member] : room.members) {
-    if (member.connection != 0 && !member.userId.empty()) members.push_back(member.userId);
+  for (auto& [actor, member] : room.members) {
+    if (member.connection == 0 || member.userId.empty() || member.started) continue;
+    seats.push_back(&member);
+    members.push_back(member.userId);
   }
-  _witness->MasterRaised(event.number, event.values, room.members.at(room.master).properties, members);
+  if (!_witness->MasterRaised(event.number, event.values, room.members.at(room.master).properties, members)) return;
+  for (Member* seat : seats) seat->started = true;
 }
 
 void RoomHub::ForgetExpired() {

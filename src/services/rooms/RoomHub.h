@@ -15,8 +15,10 @@ class RoomWitness {
   virtual ~RoomWitness() = default;
   /// Whether the proof shows that the peer is the player of that user id. Called on the hub's thread.
   virtual bool IsGenuine(const std::string& userId, const std::string& proof) = 0;
-  /// A room's master raised an event. `members` are the user ids of the room's active players, each proven.
-  virtual void MasterRaised(int code, const RoomValues& content, const RoomProperties& masterProperties,
+  /// A room's master raised an event. `members` are the user ids of the room's active players, each proven, who have
+  /// not yet been in a start of the room's game. Returns whether the event started it: a player's seat starts once,
+  /// so that a master who raises the start again while the others play cannot move their start past their entry.
+  virtual bool MasterRaised(int code, const RoomValues& content, const RoomProperties& masterProperties,
                             const std::vector<std::string>& members) = 0;
 };
 
@@ -68,6 +70,8 @@ class RoomHub {
     std::string userId;
     RoomProperties properties;
     double leftAt = 0;
+    /// The room's game has started with this seat in it.
+    bool started = false;
   };
   struct Room {
     std::string version;
@@ -109,7 +113,7 @@ class RoomHub {
   void Unseat(Peer& peer, bool keepPlace);
   void Broadcast(const Room& room, const RoomMessage& message, int exceptActor = 0);
   void Keep(Room& room, const RoomMessage& message);
-  void TellWitness(const Room& room, const RoomMessage& event);
+  void TellWitness(Room& room, const RoomMessage& event);
   void ForgetExpired();
   Room* FindRoom(const Peer& peer, std::string_view name);
 
