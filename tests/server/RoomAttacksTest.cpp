@@ -386,6 +386,36 @@ TEST(RoomMemory, ARoomKeepsBoundedLifetimesAndBufferAndFreesThemOnceEmpty) {
   EXPECT_EQ(host.Count().rooms.bufferedMessages, 0u);
 }
 
+TEST(RoomMemory, APlayerHoldsNoMorePropertiesThanAJoinerIsSentInOneMessage) {
+  const Server::RoomHost host(0, kTimes);
+  RawLine sender(host.Port());
+  RawLine joiner(host.Port());
+  const auto pump = [&] { sender.Pump(), joiner.Pump(); };
+  Until(pump, [&] { return sender.isOpen && joiner.isOpen; });
+  sender.Hello("", "");
+  joiner.Hello("", "");
+  sender.Send({.kind = Kind::Create, .text = "Room 1", .options = kOptions});
+  Until(pump, [&] { return sender.Heard(Kind::Joined); });
+
+  // Properties under ever new names, rather than messages for latecomers, and then an honest change.
+  const std::string payload(RoomCodec::kMaxTextBytes, 'x');
+  for (int i = 0; i < 100; ++i)
+    sender.Send({.kind = Kind::SetProperties, .properties = {{"k" + std::to_string(i), payload}}});
+  sender.Send({.kind = Kind::SetProperties, .properties = {{"k0", RoomValue()}, {"rd", true}}});
+  sender.Send({.kind = Kind::Event, .number = 10, .receivers = RoomReceivers::All});
+  Until(pump, [&] { return sender.Heard(Kind::Event); });
+
+  // The one who joins next hears of the sender, as the sender stands.
+  joiner.Send({.kind = Kind::Join, .text = "Room 1"});
+  Until(pump, [&] { return joiner.Heard(Kind::Joined); });
+  const auto roster = std::ranges::find_if(
+      joiner.heard, [](const RoomMessage& message) { return message.kind == Kind::Roster && message.actor == 1; });
+  ASSERT_NE(roster, joiner.heard.end()) << "the sender's properties were too many to be sent";
+  EXPECT_LE(RoomCodec::Encode(*roster).size(), RoomCodec::kMaxMessageBytes);
+  EXPECT_TRUE(roster->properties.at("rd").Or(false));
+  EXPECT_FALSE(roster->properties.contains("k0"));
+}
+
 TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
   const TemporaryFolder folder;
   const LocalServer server(folder.path);

@@ -138,9 +138,7 @@ void RoomHub::HandleInRoom(Peer& peer, RoomMessage message) {
       room.options.isVisible = message.options.isVisible;
       message.options = room.options;
       return Broadcast(room, message);
-    case Kind::SetProperties:
-      for (const auto& [key, value] : message.properties) room.members.at(peer.actor).properties[key] = value;
-      return Broadcast(room, message);
+    case Kind::SetProperties: return SetProperties(room, room.members.at(peer.actor), message);
     case Kind::ViewOwner: Keep(room, message); return Broadcast(room, message);
     case Kind::Event:
       if (peer.actor == room.master) TellWitness(room, message);
@@ -247,6 +245,27 @@ void RoomHub::Unseat(Peer& peer, bool keepPlace) {
     room.bufferedBytes = 0;
   }
   Broadcast(room, {.kind = Kind::PlayerLeft, .actor = peer.actor, .number = keepPlace});
+}
+
+void RoomHub::SetProperties(const Room& room, Member& member, const RoomMessage& change) {
+  RoomProperties changed = member.properties;
+  for (const auto& [key, value] : change.properties) {
+    if (value.IsNone()) {
+      changed.erase(key);
+    } else {
+      changed[key] = value;
+    }
+  }
+  // A player who joins later is sent each player's properties in one message, so they may hold no more than it can.
+  try {
+    RoomCodec::Encode({.kind = Kind::Roster, .values = {member.nickname, member.userId}, .properties = changed});
+  } catch (const DataError&) {
+    if (!std::exchange(member.hasWarnedOfProperties, true))
+      Log::Warning("[Rooms] A player of the room " + room.name + " may hold no more properties");
+    return;
+  }
+  member.properties = std::move(changed);
+  Broadcast(room, change);
 }
 
 void RoomHub::Broadcast(const Room& room, const RoomMessage& message, int exceptActor) {

@@ -72,6 +72,7 @@ class RoomHub {
     double leftAt = 0;
     /// The room's game has started with this seat in it.
     bool started = false;
+    bool hasWarnedOfProperties = false;
   };
   struct Room {
     std::string version;
@@ -111,6 +112,8 @@ class RoomHub {
   void AddMember(Peer& peer, Room& room, RoomProperties properties);
   void Seat(Peer& peer, Room& room, int actor);
   void Unseat(Peer& peer, bool keepPlace);
+  /// Changes the player's properties and tells the room, unless they would then be more than one message holds.
+  void SetProperties(const Room& room, Member& member, const RoomMessage& change);
   void Broadcast(const Room& room, const RoomMessage& message, int exceptActor = 0);
   void Keep(Room& room, const RoomMessage& message);
   void TellWitness(Room& room, const RoomMessage& event);
