@@ -416,6 +416,42 @@ TEST(RoomMemory, APlayerHoldsNoMorePropertiesThanAJoinerIsSentInOneMessage) {
   EXPECT_FALSE(roster->properties.contains("k0"));
 }
 
+TEST(RoomMemory, OneLineCannotPileUpRoomsNorPlaces) {
+  constexpr RoomOptions kLasting{.playerTtlMillis = INT_MAX, .emptyRoomTtlMillis = INT_MAX};
+  constexpr int kRounds = 100;
+  const Server::RoomHost host(0, kTimes);
+  RawLine creator(host.Port());
+  RawLine visitor(host.Port());
+  const auto pump = [&] { creator.Pump(), visitor.Pump(); };
+  Until(pump, [&] { return creator.isOpen && visitor.isOpen; });
+  creator.Hello("", "");
+  visitor.Hello("", "");
+
+  // Room after room, each left with its place kept, and then a room of no limit, which the creator stays in.
+  for (int i = 0; i < kRounds; ++i) {
+    creator.Send({.kind = Kind::Create, .text = "Room " + std::to_string(i), .options = kLasting});
+    creator.Send({.kind = Kind::Leave, .number = 1});
+  }
+  creator.Send({.kind = Kind::Create, .text = "Wide", .options = kLasting});
+  Until(pump, [&] { return std::ranges::count(creator.heard, Kind::Joined, &RoomMessage::kind) == kRounds + 1; });
+  EXPECT_EQ(creator.heard.back().options.maxPlayers, RoomHub::kMostPlayers);
+  EXPECT_EQ(host.Count().rooms.rooms, RoomHub::kMostEmptyRooms + 1);
+
+  // Another line comes into it and leaves, again and again, each time with a new place kept.
+  for (int i = 0; i < kRounds; ++i) {
+    visitor.Send({.kind = Kind::Join, .text = "Wide"});
+    visitor.Send({.kind = Kind::Leave, .number = 1});
+  }
+  const auto answered = [&] {
+    return std::ranges::count_if(visitor.heard, [](const RoomMessage& message) {
+      return message.kind == Kind::Joined || message.kind == Kind::JoinFailed;
+    });
+  };
+  Until(pump, [&] { return answered() == kRounds; });
+  EXPECT_EQ(std::ranges::count(visitor.heard, Kind::Joined, &RoomMessage::kind), RoomHub::kMostPlayers - 1);
+  EXPECT_EQ(host.Count().rooms.members, RoomHub::kMostEmptyRooms + RoomHub::kMostPlayers);
+}
+
 TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
   const TemporaryFolder folder;
   const LocalServer server(folder.path);

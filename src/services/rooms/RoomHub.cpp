@@ -165,6 +165,7 @@ void RoomHub::Create(Peer& peer, RoomMessage request) {
   RoomOptions options = request.options;
   options.playerTtlMillis = ClampedTtl(options.playerTtlMillis);
   options.emptyRoomTtlMillis = ClampedTtl(options.emptyRoomTtlMillis);
+  options.maxPlayers = options.maxPlayers > 0 ? std::min(options.maxPlayers, kMostPlayers) : kMostPlayers;
   _rooms.push_back({.version = peer.version, .name = request.text, .options = options});
   AddMember(peer, _rooms.back(), std::move(request.properties));
 }
@@ -301,6 +302,16 @@ void RoomHub::TellWitness(Room& room, const RoomMessage& event) {
 void RoomHub::ForgetExpired() {
   _rooms.remove_if(
       [](const Room& room) { return room.master == 0 && HasExpired(room.emptiedAt, room.options.emptyRoomTtlMillis); });
+  // A line may create room after room and leave each as it goes, so the empty ones that are kept are bounded too.
+  std::vector<std::list<Room>::iterator> empty;
+  for (auto room = _rooms.begin(); room != _rooms.end(); ++room) {
+    if (room->master == 0) empty.push_back(room);
+  }
+  if (empty.size() > kMostEmptyRooms) {
+    const auto oldest = empty.begin() + static_cast<std::ptrdiff_t>(empty.size() - kMostEmptyRooms);
+    std::ranges::nth_element(empty, oldest, {}, [](const auto& room) { return room->emptiedAt; });
+    for (auto room = empty.begin(); room != oldest; ++room) _rooms.erase(*room);
+  }
   for (Room& room : _rooms) {
     for (auto entry = room.members.begin(); entry != room.members.end();) {
       if (entry->second.connection != 0 || !HasExpired(entry->second.leftAt, room.options.playerTtlMillis)) {

@@ -28,6 +28,10 @@ class RoomHub {
  public:
   /// The longest that a room keeps an empty place or itself once empty, whatever its creator asks for.
   static constexpr int kMostTtlMillis = 5 * 60 * 1000;
+  /// The most places of a room, kept ones included, whatever its creator asks for; a room of no limit has as many.
+  static constexpr int kMostPlayers = 16;
+  /// The most rooms that are kept with nobody in them. Beyond it, those that have been empty longest go first.
+  static constexpr size_t kMostEmptyRooms = 32;
   /// What a room keeps for players who join later. Beyond either bound a message is still passed on, but not kept.
   static constexpr size_t kMostBufferedMessages = 2000;
   static constexpr size_t kMostBufferedBytes = size_t{2} << 20;

@@ -10,7 +10,7 @@ ENUM(RoomDisconnectCause, None = 0, ServerUnreachable = 1, Exception = 4, Server
      ByServerLogic = 7, ByServerReasonUnknown = 8, ByClient = 9, ByDisconnectMessage = 10);
 
 struct RoomOptions {
-  /// 0 for no limit.
+  /// 0 for the most that the server allows.
   int maxPlayers = 0;
   /// How long the place of a player who dropped out stays reserved.
   int playerTtlMillis = 0;
