@@ -5,6 +5,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <thread>
 
 #include "base/Clock.h"
@@ -31,9 +32,12 @@ constexpr RoomOptions kOptions{.maxPlayers = 3, .playerTtlMillis = 60000};
 /// A hostile client's line: ENet of its own and messages of its own making, none of the game's client.
 class RawLine {
  public:
-  explicit RawLine(int port) {
+  /// From any address of this machine's, as a program may choose.
+  explicit RawLine(int port, const char* from = nullptr) {
     EnsureEnet();
-    _host = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetAddress source{};
+    if (from) enet_address_set_host_ip(&source, from);
+    _host = enet_host_create(from ? &source : nullptr, 1, 1, 0, 0);
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = static_cast<enet_uint16>(port);
@@ -198,6 +202,45 @@ TEST_F(RoomAttacks, SilentLinesHeldOpenGiveWayToAPlayer) {
   Until([&] { pumpAll(), player->Service(); }, [&] { return host.Count().lines == 1; },
         std::chrono::milliseconds(kTimes.greetingMillis) + 3s);
   EXPECT_TRUE(player->InRoom());
+}
+
+TEST_F(RoomAttacks, SilentLinesFromManyAddressesOfThisMachineGiveWayToAPlayer) {
+  // Fifteen lines from each of twenty addresses, and a new one for each that is let go, on a host that waits long for
+  // a greeting: more than it has lines for.
+  const Server::RoomHost patient(0, {.connectMillis = 2000, .timeoutMillis = 6000, .greetingMillis = 60000},
+                                 New<Server::RoomSessions>(ServerCore()));
+  constexpr int kAddresses = 20;
+  constexpr int kLinesEach = 15;
+  std::vector<std::string> addresses;
+  for (int i = 0; i < kAddresses; ++i) addresses.push_back("127.0.1." + std::to_string(i + 1));
+  std::list<std::pair<std::string, RawLine>> flood;
+  const auto open = [&](const std::string& from) {
+    flood.emplace_back(std::piecewise_construct, std::forward_as_tuple(from),
+                       std::forward_as_tuple(patient.Port(), from.c_str()));
+  };
+  for (int i = 0; i < kAddresses * kLinesEach; ++i) open(addresses[i % kAddresses]);
+  const auto pumpAll = [&] {
+    for (auto entry = flood.begin(); entry != flood.end();) {
+      entry->second.Pump();
+      if (!entry->second.wasClosed) {
+        ++entry;
+        continue;
+      }
+      open(entry->first);
+      entry = flood.erase(entry);
+    }
+  };
+  for (const auto end = std::chrono::steady_clock::now() + 5s;
+       std::chrono::steady_clock::now() < end && patient.Count().lines < 250;)
+    pumpAll();
+
+  const auto player = New<RoomClient>(New<EnetRoomTransport>("127.0.0.1", patient.Port(), kTimes));
+  player->appVersion = "test";
+  player->LocalPlayer()->nickname = player->LocalPlayer()->userId = victim.userId;
+  player->sessionToken = victim.token;
+  ASSERT_TRUE(player->Connect()) << "no line was left for a player";
+  Until([&] { pumpAll(), player->Service(); }, [&] { return player->GetState() == RoomClient::State::Connected; });
+  EXPECT_LE(patient.Count().lines, size_t{Server::RoomHost::kLinesPerAddress});
 }
 
 TEST_F(RoomAttacks, LinesThatNameNoPlayerGiveWayToOneThatDoes) {

@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <array>
+#include <bit>
 #include <map>
 
 #include "base/Log.h"
@@ -24,6 +26,18 @@ struct Line {
 int IdOf(const ENetPeer* peer) { return static_cast<int>(reinterpret_cast<intptr_t>(peer->data)); }
 
 enet_uint32 Since(enet_uint32 then, enet_uint32 now) { return static_cast<enet_uint32>(now - then); }
+
+/// The address that a line counts against. A program of this machine may speak from any address of the loopback
+/// range, which is all one machine's.
+enet_uint32 MachineOf(const ENetPeer* peer) {
+  static const enet_uint32 loopback = [] {
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    return address.host;
+  }();
+  const enet_uint32 host = peer->address.host;
+  return std::bit_cast<std::array<uint8_t, 4>>(host)[0] == 127 ? loopback : host;
+}
 
 }  // namespace
 
@@ -82,7 +96,7 @@ void RoomHost::Serve() {
       return !candidate || line.connectedAt < candidate->connectedAt;
     };
     for (const auto& [id, line] : lines) {
-      if (line.peer->address.host != newcomer->address.host) continue;
+      if (MachineOf(line.peer) != MachineOf(newcomer)) continue;
       ++held;
       if (!hub.HasGreeted(id) && older(silent, line)) silent = &line;
       if (hub.HasGreeted(id) && !hub.NamesPlayer(id) && older(nameless, line)) nameless = &line;
