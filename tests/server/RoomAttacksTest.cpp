@@ -540,4 +540,36 @@ TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
   EXPECT_LT(flooded - before, 40);
 }
 
+TEST(RoomMemory, TheServerProgramStaysWithinBoundsForAPlayerWhoHearsNothing) {
+  const TemporaryFolder folder;
+  const LocalServer server(folder.path);
+  const std::string& address = server.Address();
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
+  RawLine sender(port);
+  RawLine deaf(port);
+  const auto pump = [&] { sender.Pump(), deaf.Pump(); };
+  Until(pump, [&] { return sender.isOpen && deaf.isOpen; });
+  sender.Hello("", "");
+  deaf.Hello("", "");
+  sender.Send({.kind = Kind::Create, .text = "Room 1", .options = kOptions});
+  Until(pump, [&] { return sender.Heard(Kind::Joined); });
+  deaf.Send({.kind = Kind::Join, .text = "Room 1"});
+  Until(pump, [&] { return deaf.Heard(Kind::Joined); });
+  const double before = ResidentMegabytes(server.Process());
+
+  // From here on the deaf one takes nothing in, nor acknowledges anything, and the sender speaks to it.
+  const std::string payload(RoomCodec::kMaxTextBytes, 'x');
+  for (int i = 0; i < 6000; ++i) {
+    sender.Send({.kind = Kind::Event, .number = 9, .values = {payload}});
+    if (i % 50 == 0) sender.Pump();
+  }
+  sender.Send({.kind = Kind::Event, .number = 10, .receivers = RoomReceivers::All});
+  Until([&] { sender.Pump(); }, [&] { return sender.Heard(Kind::Event); }, 30s);
+  const double flooded = ResidentMegabytes(server.Process());
+  std::cout << "resident MB before " << before << ", flooded " << flooded << "\n";
+  // Held for the deaf one until its line timed out, the flood grew the server by 102 MB.
+  EXPECT_LT(flooded - before, 40);
+  EXPECT_TRUE(sender.isOpen);
+}
+
 }  // namespace

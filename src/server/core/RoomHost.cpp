@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <map>
+#include <vector>
 
 #include "base/Log.h"
 #include "services/rooms/RoomCodec.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t kMaxLines = 256;
 constexpr enet_uint32 kServiceMillis = 10;
+/// Far more than a game that catches up on joining, or that builds a level for a while, is sent and has yet to take
+/// in: what a room keeps for latecomers, and its players' properties, several times over.
+constexpr size_t kMostUnacknowledgedBytes = size_t{16} << 20;
 
 /// A line that the hub has accepted, and since when it has been as it is.
 struct Line {
@@ -21,9 +25,22 @@ struct Line {
   enet_uint32 connectedAt = 0;
   /// 0 while it is in a room.
   enet_uint32 outsideSince = 0;
+  /// What it has been sent and its client has not yet acknowledged.
+  size_t unacknowledgedBytes = 0;
 };
 
+/// The lines of the host whose thread this is, for ENet to tell when a line's client has acknowledged a message.
+thread_local std::map<int, Line>* servedLines = nullptr;
+
 int IdOf(const ENetPeer* peer) { return static_cast<int>(reinterpret_cast<intptr_t>(peer->data)); }
+
+/// A message to a line is let go once its client has acknowledged it, or once the line has closed.
+void LetGo(ENetPacket* packet) {
+  if (!servedLines) return;
+  const auto line = servedLines->find(static_cast<int>(reinterpret_cast<intptr_t>(packet->userData)));
+  if (line != servedLines->end())
+    line->second.unacknowledgedBytes -= std::min(line->second.unacknowledgedBytes, packet->dataLength);
+}
 
 enet_uint32 Since(enet_uint32 then, enet_uint32 now) { return static_cast<enet_uint32>(now - then); }
 
@@ -67,6 +84,7 @@ RoomHost::Holdings RoomHost::Count() const {
 void RoomHost::Serve() {
   RoomHub hub(_witness);
   std::map<int, Line> lines;
+  servedLines = &lines;
   // A line that stays silent for half the time-out is closed from here, with the reason, while its client may still
   // hear it; the place in the room is kept all the same.
   const auto silence = static_cast<enet_uint32>(_times.timeoutMillis / 2);
@@ -171,7 +189,8 @@ void RoomHost::Serve() {
       if (Since(peer->lastReceiveTime, now) > silence && peer->state == ENET_PEER_STATE_CONNECTED)
         drop(peer, RoomDisconnectCause::ServerTimeout);
     }
-    for (const auto& [id, line] : lines) {
+    std::vector<ENetPeer*> behind;
+    for (auto& [id, line] : lines) {
       while (std::optional<RoomMessage> message = hub.TakeOutgoing(id)) {
         if (message->kind == RoomMessage::Kind::Welcome) message->sentTime = RoomHub::Time();
         Bytes bytes;
@@ -182,14 +201,25 @@ void RoomHost::Serve() {
           continue;
         }
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        packet->userData = reinterpret_cast<void*>(static_cast<intptr_t>(id));
+        packet->freeCallback = LetGo;
+        line.unacknowledgedBytes += packet->dataLength;
         if (enet_peer_send(line.peer, 0, packet) != 0) enet_packet_destroy(packet);
       }
+      if (line.unacknowledgedBytes > kMostUnacknowledgedBytes) behind.push_back(line.peer);
+    }
+    // What a client does not take in piles up here, for a sender may speak to it faster than it listens: one that
+    // falls so far behind is cut, and its place kept, as if it had gone silent.
+    for (ENetPeer* peer : behind) {
+      Log::Warning("[Rooms] A line was closed that had fallen too far behind");
+      drop(peer, RoomDisconnectCause::ServerTimeout, true);
     }
     enet_host_flush(_host);
 
     const std::scoped_lock lock(_countMutex);
     _count = {.lines = lines.size(), .rooms = hub.Count()};
   }
+  servedLines = nullptr;
 }
 
 }  // namespace Server
