@@ -93,6 +93,8 @@ bool RoomClient::Connect() {
   const std::string proof =
       _local->userId.empty() || session.empty() ? std::string() : RoomProof::FromSession(_local->userId, session);
   _transport->Send({.kind = Kind::Hello, .text = appVersion, .values = {_local->nickname, _local->userId, proof}});
+  // At once: until the host has heard who it is, a line is the first to give way to newcomers.
+  _transport->Flush();
   return true;
 }
 
