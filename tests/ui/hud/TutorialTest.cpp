@@ -45,6 +45,11 @@ class Tutorial : public BattleTest {
 
   static Sequence::e Running() { return TutorialManager::Instance()->CurSequence(); }
 
+  /// The lobby's home screen, where its lessons begin.
+  static Ref<SceneObject> ShowLobby() {
+    return Spawn("<Template as='Canvas'><GameUI_Lobby/><Text name='Progress' bind='m_stageText'/></Template>");
+  }
+
   static void TouchAt(Vector2 point) {
     Input::Feed::TouchDown(point);
     Step(2);
@@ -176,6 +181,7 @@ TEST_F(Tutorial, TheStoreAndTheQuestGuideJoinTheirLessonAtItsSecondStep) {
            <_datas sequence="Rune_Set" startCondition="QuestGuide_Touch_Icon"/>
            <_datas sequence="QuestGuide" startCondition="Enter_Rune"/>
            <_datas sequence="QuestGuide" startCondition="QuestGuide_Touch_Icon"/>)");
+  ShowLobby();
   // A lesson of one step has no second one to join.
   Report(Condition::QuestGuide_Touch_Icon);
   EXPECT_EQ(Running(), Sequence::QuestGuide);
@@ -246,6 +252,7 @@ TEST_F(Tutorial, ALessonWhoseScreenIsCoveredShowsNothingAndBeginsOnceItIsInFront
   Teach(R"(<_datas sequence="LevelUp_Open_Pvp" startCondition="Stage_Select_After_LevelUp_Open_Pvp" startDelay="0.5"/>
            <_datas sequence="LevelUp_Open_Rune" startCondition="Stage_Select_After_LevelUp_Open_Rune" startDelay="0.5"/>)");
   Resources::Provide("UI/UIPopup_CharacterInfo.xml", "<Template><UIPopup/><Panel bind='_root'/></Template>");
+  const Ref<SceneObject> lobby = ShowLobby();
   const auto overlayShown = [] {
     const Ref<SceneObject> overlay = Scene::FindObject("TutorialCanvas");
     return overlay && overlay->IsActiveInHierarchy();
@@ -279,6 +286,14 @@ TEST_F(Tutorial, ALessonWhoseScreenIsCoveredShowsNothingAndBeginsOnceItIsInFront
     Qv::QvUIManager::CloseAllPopup();
     Play(1);
   }
+  // Without the lobby's home screen, as in a battle, a lesson of the lobby waits however few popups are open.
+  lobby->SetActive(false);
+  TutorialManager::AddCondition(Condition::Stage_Select_After_LevelUp_Open_Pvp, Category::Lobby);
+  Play(1);
+  EXPECT_EQ(Running(), Sequence::None);
+  lobby->SetActive(true);
+  Play(1);
+  EXPECT_EQ(Running(), Sequence::LevelUp_Open_Pvp);
 }
 
 TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
@@ -300,6 +315,7 @@ TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
   Arrange([](Server::Player& player) { player.AddAccountExp(GameTable_EnvVars::GetUserExpByUserLv(5 - 1)); });
   ASSERT_EQ(Me()->UserLevel(), 5);
 
+  ShowLobby();
   const auto offers = [this](bool (*check)()) {
     std::vector<Sequence::e> offered;
     while (check() && offered.size() < 10) {

@@ -14,6 +14,7 @@
 #include "player/UserDataManager.h"
 #include "ui/hud/tutorial/TutorialData.h"
 #include "ui/hud/tutorial/TutorialManager.h"
+#include "ui/lobby/home/GameUI_Lobby.h"
 #include "ui/screens/social/UIPopup_Find.h"
 
 namespace {
@@ -146,8 +147,12 @@ bool TutorialManager::IsItsScreenInFront(eTutorialCondition::e start) {
   const auto front = std::ranges::find(kFrontScreens, start, &std::pair<Condition::e, Front>::first);
   if (front == std::end(kFrontScreens)) return true;
   const std::vector<Ref<Qv::UIPopup>> staying = StayingPopups();
-  // The lobby hides its home screen behind a popup that fills the screen, and lies under every other one.
-  if (front->second == Front::Lobby) return staying.empty();
+  // The lobby hides its home screen behind a popup that fills the screen, and lies under every other one; a battle
+  // has no home screen, whatever popups it shows.
+  if (front->second == Front::Lobby) {
+    const Ref<GameUI_Lobby> home = GameUI_Lobby::Instanced();
+    return home && home->Object()->IsActiveInHierarchy() && staying.empty();
+  }
   return !staying.empty() && staying.back()->ObjectName() == kCharacterDetailScreen;
 }
 
