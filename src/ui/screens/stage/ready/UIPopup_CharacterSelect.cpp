@@ -71,7 +71,7 @@ void UIPopup_CharacterSelect::Describe(Fields& f) {
   FIELDS(f, _striker_UserName, _striker_UserLevel, _btn_Sweep, _btn_Sweep_Lock, m_buffItemObj);
   OPTIONAL_FIELDS(f, _stage, _icon_Nuclear, _squadViewer, _btn_Start_Cost, _btn_Start_Cost_Dest, _scenery, _boss,
                   _text_Recommend_Overall, _text_Team_Overall, _synastryRoot, _root_Striker, _root_Striker_None,
-                  _striker_Point, _strikerCaption, m_activeBuffItem);
+                  _striker_Point, _strikerCaption, m_activeBuffItem, _keeperName, _keeperPicture);
   METHODS(f, OnClickClose, OnClickStriker);
 }
 
@@ -162,6 +162,7 @@ void UIPopup_CharacterSelect::ShowScenery() {
 void UIPopup_CharacterSelect::ShowBoss() {
   const Ptr<ActorTableData_PC> boss = _curStageData->GetBossActor();
   ShowSprite(_bossElement, GameDefine::GetActorElementIcon(_curStageData->stageElement));
+  if (!boss && _keeperPicture) return ShowKeeper();
   ShowText(_bossName, boss ? Localised(boss->nameLocale) : "", boss != nullptr);
   SafeActive(_boss, boss != nullptr);
   if (!boss || !_boss) return;
@@ -175,6 +176,16 @@ void UIPopup_CharacterSelect::ShowBoss() {
   _boss->SetSprite(SpriteOf(picture));
   _boss->Transform()->SetAnchoredPosition(isCutIn ? boss->gameReadyIllustOffset : kBossPosition);
   _boss->Transform()->SetSize(isCutIn ? kCutInSize : kBossSize);
+}
+
+void UIPopup_CharacterSelect::ShowKeeper() {
+  _bossName->SetKey(_keeperName);
+  _bossName->Object()->SetActive(!_keeperName.empty());
+  if (!_boss) return;
+  _boss->SetSprite(_keeperPicture);
+  _boss->Transform()->SetAnchoredPosition(kBossPosition);
+  _boss->Transform()->SetSize(kBossSize);
+  _boss->Object()->SetActive(true);
 }
 
 void UIPopup_CharacterSelect::ShowEnemyElements() {

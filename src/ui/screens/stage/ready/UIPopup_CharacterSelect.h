@@ -75,6 +75,7 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
 
  private:
   std::string Title() const;
+  void ShowKeeper();
   void RefreshEnterCost();
   void RefreshStriker();
   bool CanSweep() const;
@@ -108,6 +109,10 @@ class UIPopup_CharacterSelect : public Qv::UIPopup {
   Color _text_TeamOverall_Positive = Color::White(), _text_TeamOverall_Negative = Color::White();
   Ref<Image> _scenery, _boss, _bossElement;
   Ref<Text> _bossName;
+  /// The boss that keeps every stage of a mode whose rows name no Warden, as the hunt's Diver does: its name's key
+  /// and its picture. Without them such a stage shows no boss.
+  std::string _keeperName;
+  Ptr<Sprite> _keeperPicture;
   Ref<SceneObject> _synastryRoot;
   std::vector<Ref<DiamondGraph>> _synastryGraphs;
   std::vector<Ref<Text>> _synastryTexts;
