@@ -39,8 +39,14 @@ Ptr<FullUserData> Me() { return UserDataManager::MyUserData(); }
 
 void Tell(const std::string& key) { QvUIManager::OpenPopup<UIPopup_BarNotice>()->AutoCloseSet(Localised(key)); }
 
-std::string RankOrNone(int rank) {
-  return rank == kNoHistory ? Localised("Clan_Battle_No_History") : std::to_string(rank);
+/// Keys rather than texts, so that the labels follow a change of language.
+void ShowKey(const Ref<Text>& label, std::string_view key) {
+  if (label) label->SetKey(key);
+}
+
+void ShowRankOrNone(const Ref<Text>& label, int rank) {
+  if (rank == kNoHistory) return ShowKey(label, "Clan_Battle_No_History");
+  SafeSetText(label, std::to_string(rank));
 }
 
 template <class Panels>
@@ -156,7 +162,7 @@ void UIPopup_ClanLobby::LobbyRefresh(const ClanInfo& info) {
   if (m_isViewinfo) {
     SafeActive(m_signupClanBtn, true);
     SafeSetText(m_clandIdNumber, Format("ID {0}", info.clanId));
-    SafeSetText(m_clanSignupType, Localised(info.isAutoAccept ? "Clan_SignUp_Type_Auto" : "Clan_SignUp_Type_Manual"));
+    ShowKey(m_clanSignupType, info.isAutoAccept ? "Clan_SignUp_Type_Auto" : "Clan_SignUp_Type_Manual");
   } else {
     SafeActive(m_outClanBtn, true);
     SafeActive(m_clanLobbyToggle, true);
@@ -353,9 +359,9 @@ void UIPopup_ClanLobby::RefreshClanBattleInClan() {
   _nowRankType = eClanBattlePanel::InClan;
   Me()->RequestGetClanDetail(m_clanId, true, {this, [this](Ptr<ServerResponse_GetClanDetail> reply) {
                                                 if (!reply || !reply->IsSuccess()) return;
-                                                SafeSetText(m_ranking, Localised("Clan_Ranking_In_Clan"));
-                                                SafeSetText(m_rankingNum, RankOrNone(reply->myClanRank));
-                                                SafeSetText(m_score, Localised("Clan_Battle_MyScore_Info"));
+                                                ShowKey(m_ranking, "Clan_Ranking_In_Clan");
+                                                ShowRankOrNone(m_rankingNum, reply->myClanRank);
+                                                ShowKey(m_score, "Clan_Battle_MyScore_Info");
                                                 SafeSetText(m_scoreNum, Amount(reply->myClanScore));
                                                 clanBattleScore = myScore = reply->myClanScore;
                                                 const int count = static_cast<int>(reply->members.size());
@@ -371,9 +377,9 @@ void UIPopup_ClanLobby::RefreshClanBattleAllClan() {
   _nowRankType = eClanBattlePanel::AllClan;
   Me()->RequestGetClanList("", true, {this, [this](Ptr<ServerResponse_GetClanList> reply) {
                                         if (!reply || !reply->IsSuccess()) return;
-                                        SafeSetText(m_ranking, Localised("Clan_Ranking_All_Clan"));
-                                        SafeSetText(m_rankingNum, RankOrNone(reply->clanRank));
-                                        SafeSetText(m_score, Localised("Clan_Total_Score"));
+                                        ShowKey(m_ranking, "Clan_Ranking_All_Clan");
+                                        ShowRankOrNone(m_rankingNum, reply->clanRank);
+                                        ShowKey(m_score, "Clan_Total_Score");
                                         SafeSetText(m_scoreNum, Amount(reply->clanScore));
                                         clanBattleScore = reply->clanScore;
                                         const int count = static_cast<int>(reply->clanList.size());

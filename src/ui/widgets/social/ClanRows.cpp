@@ -1,6 +1,7 @@
 #include "ui/widgets/social/ClanRows.h"
 
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "game/Shortcuts.h"
 #include "game/definitions/GameDefine.h"
 #include "player/FullUserData.h"
@@ -58,8 +59,8 @@ void UIList_ClanInfo::Init(Ptr<ServerData_Clan> pClanData) {
   SafeSetText(m_clanName, pClanData->name);
   SafeSetText(m_clanIDNumber, std::to_string(pClanData->clanId));
   SafeSetText(m_clanMemberCount, Format("{0}/{1}", pClanData->memberCount, MEMBER_MAX));
-  SafeSetText(m_clanSignupType,
-              Localised(pClanData->isAutoAccept ? "Clan_SignUp_Type_Auto" : "Clan_SignUp_Type_Manual"));
+  if (m_clanSignupType)
+    m_clanSignupType->SetKey(pClanData->isAutoAccept ? "Clan_SignUp_Type_Auto" : "Clan_SignUp_Type_Manual");
 }
 
 void UIList_ClanInfo::OnClick_ViewClanInfo() {
@@ -85,17 +86,27 @@ void UIList_ClanMember::Init(Ptr<ServerData_ClanMember> pMember, ClanMemberTypeE
   m_actor->Init(m_memberData->headCharData);
   SafeSetText(m_userName, m_memberData->nickName);
   SafeSetText(m_userLevel, std::to_string(m_memberData->accLv));
-  SafeSetText(m_userLastAccess, LastAccess(m_memberData->loginGap));
   m_myClanPos = eMyClanPos;
   m_waitResponse = false;
   SetClanMemberPosition();
   m_closedCallback = std::move(pClosedCallback);
 }
 
+void UIList_ClanMember::OnEnable() {
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_ClanMember::ShowWords);
+}
+
+void UIList_ClanMember::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
 void UIList_ClanMember::SetClanMemberPosition() {
-  const int position = m_memberData->empowerType;
-  SafeSetImage(m_clanPositionImg, GameDefine::GetClanMemberPositionImg(position));
-  SafeSetText(m_clanPosition, Localised("Clan_Permission_Level" + std::to_string(position + 1)));
+  SafeSetImage(m_clanPositionImg, GameDefine::GetClanMemberPositionImg(m_memberData->empowerType));
+  ShowWords();
+}
+
+void UIList_ClanMember::ShowWords() {
+  if (!m_memberData) return;
+  SafeSetText(m_userLastAccess, LastAccess(m_memberData->loginGap));
+  SafeSetText(m_clanPosition, Localised("Clan_Permission_Level" + std::to_string(m_memberData->empowerType + 1)));
 }
 
 int64_t UIList_ClanMember::GetClanMemberUid() const { return m_memberData ? m_memberData->uid : 0; }
@@ -130,7 +141,17 @@ void UIList_ClanSignup::Init(Ptr<ServerData_ClanMember> pUserData, Callback<Ref<
   m_actor->Init(m_userData->headCharData);
   SafeSetText(m_userName, m_userData->nickName);
   SafeSetText(m_userLevel, "LV. " + std::to_string(m_userData->accLv));
-  SafeSetText(m_userLastAccess, LastAccess(m_userData->loginGap));
+  ShowLastAccess();
+}
+
+void UIList_ClanSignup::OnEnable() {
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_ClanSignup::ShowLastAccess);
+}
+
+void UIList_ClanSignup::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
+void UIList_ClanSignup::ShowLastAccess() {
+  if (m_userData) SafeSetText(m_userLastAccess, LastAccess(m_userData->loginGap));
 }
 
 int64_t UIList_ClanSignup::GetClanMemberUid() const { return m_userData ? m_userData->uid : 0; }
@@ -174,10 +195,20 @@ void UIList_ClanBattle::Init(Ptr<ServerData_ClanMember> pMember) {
   m_memberData = std::move(pMember);
   m_actor->Init(m_memberData->headCharData);
   SafeSetText(m_userName, m_memberData->nickName);
-  SafeSetText(m_rankText, RankText(m_memberData->rank));
+  ShowRank();
   SafeSetImage(m_backgroundImage, GameDefine::GetRankClanBattleBGSprite(m_memberData->rank));
   SafeSetText(m_score, std::to_string(m_memberData->score));
   m_waitResponse = false;
+}
+
+void UIList_ClanBattle::OnEnable() {
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_ClanBattle::ShowRank);
+}
+
+void UIList_ClanBattle::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
+void UIList_ClanBattle::ShowRank() {
+  if (m_memberData) SafeSetText(m_rankText, RankText(m_memberData->rank));
 }
 
 int64_t UIList_ClanBattle::GetClanMemberUid() const { return m_memberData ? m_memberData->uid : 0; }
@@ -192,7 +223,18 @@ void UIList_ClanBattleAllClan::Init(Ptr<ServerData_Clan> pClanData) {
   m_clanID = pClanData->clanId;
   SafeSetText(m_clanName, pClanData->name);
   SafeSetText(m_clanBattleScore, std::to_string(pClanData->battleScore));
-  SafeSetText(m_rankText, RankText(pClanData->battleRank));
+  m_rank = pClanData->battleRank;
+  ShowRank();
   SafeSetImage(m_backgroundImage, GameDefine::GetRankClanBattleBGSprite(pClanData->battleRank));
   m_clanMasterActor->Init(pClanData->headCharData);
+}
+
+void UIList_ClanBattleAllClan::OnEnable() {
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_ClanBattleAllClan::ShowRank);
+}
+
+void UIList_ClanBattleAllClan::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
+void UIList_ClanBattleAllClan::ShowRank() {
+  if (m_clanID >= 0) SafeSetText(m_rankText, RankText(m_rank));
 }

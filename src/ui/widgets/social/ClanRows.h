@@ -42,9 +42,13 @@ class UIList_ClanMember : public Component {
 
   void Describe(Fields& f) override;
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnResponse_MemberDetail(Ptr<ServerResponse_GetClanMemberDetail> reply);
+  /// The words that the language decides.
+  void ShowWords();
 
   Ref<UIList_Slot_Actor> m_actor;
   Ref<Text> m_userName, m_userLevel, m_userLastAccess, m_clanPosition;
@@ -70,9 +74,12 @@ class UIList_ClanSignup : public Component {
 
   void Describe(Fields& f) override;
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Answer(bool accept);
+  void ShowLastAccess();
   void OnResponse_Answer(Ptr<ServerResponse_ClanRequestReply> reply);
   void OnResponse_MemberDetail(Ptr<ServerResponse_GetClanMemberDetail> reply);
 
@@ -92,8 +99,12 @@ class UIList_ClanBattle : public Component {
   int64_t GetClanMemberUid() const;
 
   void Describe(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ShowRank();
+
   Ref<UIList_Slot_Actor> m_actor;
   Ref<Text> m_userName, m_personalScoreText, m_score, m_rankText;
   Ref<Image> m_backgroundImage;
@@ -110,10 +121,15 @@ class UIList_ClanBattleAllClan : public Component {
   int64_t ClanID() const { return m_clanID; }
 
   void Describe(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ShowRank();
+
   Ref<UIList_Slot_Actor> m_clanMasterActor;
   Ref<Text> m_clanName, m_rankText, m_clanBattleScore;
   Ref<Image> m_backgroundImage;
   int64_t m_clanID = -1;
+  int m_rank = -1;
 };
