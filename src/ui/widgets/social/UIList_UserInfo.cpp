@@ -1,6 +1,7 @@
 #include "ui/widgets/social/UIList_UserInfo.h"
 
 #include "engine/ui/UI.h"
+#include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "net/NetworkManager.h"
@@ -55,6 +56,7 @@ void UIList_UserInfo::OnWake() {
 
 void UIList_UserInfo::Init(Ptr<UserData> pUserData, bool bShowPoint, bool bFind, bool bPointByForce) {
   _curUserData = std::move(pUserData);
+  _lastLogin.reset();
   if (const auto listed = _curUserData.As<UserDataListed>()) SetTime(listed->LastLoginTimestamp());
   Draw(bFind, bShowPoint, bPointByForce);
 }
@@ -64,7 +66,19 @@ void UIList_UserInfo::Init(Ptr<UserDataFriendRequest> pUserData, bool bShowPoint
 }
 
 void UIList_UserInfo::SetTime(int64_t nTime) {
-  const TimeSpan elapsed = NetworkManager::GetCurrentTime() - NetworkManager::TimeStampToClient(nTime);
+  _lastLogin = nTime;
+  ShowLastAccess();
+}
+
+void UIList_UserInfo::OnEnable() {
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &UIList_UserInfo::ShowLastAccess);
+}
+
+void UIList_UserInfo::OnDisable() { Qv::QvLocaleTable::onLanguageChanged.RemoveAll(this); }
+
+void UIList_UserInfo::ShowLastAccess() {
+  if (!_lastLogin) return;
+  const TimeSpan elapsed = NetworkManager::GetCurrentTime() - NetworkManager::TimeStampToClient(*_lastLogin);
   SafeSetText(_loginTimeDest, LastAccessText(static_cast<int64_t>(elapsed.TotalSeconds())));
 }
 
@@ -79,7 +93,7 @@ void UIList_UserInfo::Draw(bool isRequest, bool showPoint, bool pointByForce) {
   ShowFavorite(false);
   if (!head) {
     SafeSetText(_levelDest, "");
-    SafeSetText(_nameDest, Localised(showPoint ? "Cmn_Friend_NoSelectFriend" : "Cmn_Friend_DataisMissing"));
+    if (_nameDest) _nameDest->SetKey(showPoint ? "Cmn_Friend_NoSelectFriend" : "Cmn_Friend_DataisMissing");
     return;
   }
 

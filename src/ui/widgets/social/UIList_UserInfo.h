@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/controls/RecyclingScrollView.h"
@@ -28,9 +30,13 @@ class UIList_UserInfo : public Component, public RecycledRow {
   void onUpdateItem(int index) override;
   void Describe(Fields& f) override;
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Draw(bool isRequest, bool showPoint, bool pointByForce);
+  /// Again in a new language.
+  void ShowLastAccess();
   void DrawStanding();
   void ShowFavorite(bool isFavorite);
   void OnClickCharCard(Ref<UIList_Slot_Actor>);
@@ -44,4 +50,5 @@ class UIList_UserInfo : public Component, public RecycledRow {
   /// Plain, favourite, recommended.
   std::vector<Ptr<Sprite>> _sprite_Background;
   Ptr<UserData> _curUserData;
+  std::optional<int64_t> _lastLogin;
 };

@@ -62,7 +62,7 @@ void UIPopup_CharacterSelect_Hunt::SetStageData(Ptr<SubStageTableData> pStageDat
                                                 StartCallback pCallback, Callback<> pClickSweep) {
   Base::SetStageData(pStageData, eCurRuleType, std::move(pCallback), std::move(pClickSweep));
   const SubStageTableData& stage = *_curStageData;
-  _title->SetText(Localised(stage.missionTitle));
+  _title->SetKey(stage.missionTitle);
   _round->SetText(Localised("Gameplay_Huntmode_Text_Level", stage.roundIndex));
   if (kBossCard < _charCards.size() && !stage.targetBoss.empty()) {
     const auto boss = New<ServerData_Actor_Client>();

@@ -53,7 +53,8 @@ void UIPopup_CharacterSelect::ShowRewards() {
   } else {
     SetDropSlot();
   }
-  SafeSetText(m_rewardListText, Localised(neverCleared ? "Ready_FirstClear_Reward_List" : "Ready_Reward_List_Title"));
+  if (m_rewardListText)
+    m_rewardListText->SetKey(neverCleared ? "Ready_FirstClear_Reward_List" : "Ready_Reward_List_Title");
   ShowRewardWell();
 }
 
