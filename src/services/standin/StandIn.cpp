@@ -1,6 +1,7 @@
 #include "services/standin/StandIn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -8,15 +9,25 @@
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/UI.h"
+
+namespace {
+
+/// The sheets up, counted until they have gone at the end of the frame in which they were answered.
+int sheetsUp = 0;
+
+}  // namespace
 
 /// The screen of a question. It has a canvas of its own, since it belongs to the device rather than the game.
 class StandInSheet : public Component {
   COMPONENT(StandInSheet, Component)
 
   void Show(const StandIn::Question& question, Callback<std::string> onAnswer) {
+    if (!std::exchange(_shown, true)) ++sheetsUp;
+    _cancels = std::ranges::count(question.choices, StandIn::kCancel.name, &StandIn::Question::Choice::name) > 0;
     _onAnswer = std::move(onAnswer);
     _title->SetKey(question.title);
     _subject->SetKey(question.subject);
@@ -32,6 +43,14 @@ class StandInSheet : public Component {
 
   void Describe(Fields& f) override { FIELDS(f, _title, _subject, _text, _buttons, _labels); }
 
+  void OnFrame() override {
+    if (_cancels && Input::GetKeyDown(KeyCode::Escape)) Answer(StandIn::kCancel.name);
+  }
+
+  void OnDestroy() override {
+    if (std::exchange(_shown, false)) --sheetsUp;
+  }
+
  private:
   void Answer(const std::string& name) {
     Object()->Destroy();
@@ -42,6 +61,8 @@ class StandInSheet : public Component {
   std::vector<Ref<Button>> _buttons;
   std::vector<Ref<Text>> _labels;
   Callback<std::string> _onAnswer;
+  bool _cancels = false;
+  bool _shown = false;
 };
 
 DEFINE_COMPONENT(StandInSheet)
@@ -94,6 +115,8 @@ void Ask(const Question& question, Callback<std::string> onAnswer) {
   Scene::KeepAcrossScenes(sheet);
   sheet->GetComponent<StandInSheet>()->Show(question, std::move(onAnswer));
 }
+
+bool IsAsking() { return sheetsUp > 0; }
 
 void AnswerLater(Callback<> answer) { Routines::Start(nullptr, AnswerNextFrame(std::move(answer))); }
 

@@ -61,6 +61,9 @@ inline const Question::Choice kFail{"Fail", "StandIn_Fail"};
 inline std::optional<std::string> automaticAnswer;
 
 /// Covers the whole game until the tester has chosen.
+/// Whether a question's screen is up. It takes the back key, as the service's own screen would: a question with a
+/// Cancel takes it as that, and the game under it hears nothing.
+bool IsAsking();
 void Ask(const Question& question, Callback<std::string> onAnswer);
 
 /// Real services never answer inside the call, so neither do their stand-ins.

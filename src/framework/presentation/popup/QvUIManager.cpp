@@ -18,6 +18,7 @@
 #include "framework/presentation/tooltip/QvToolTip.h"
 #include "framework/presentation/tooltip/UIToolTip.h"
 #include "framework/presentation/widgets/ScreenPositionedUI.h"
+#include "services/standin/StandIn.h"
 
 namespace Qv {
 namespace {
@@ -223,6 +224,8 @@ void QvUIManager::FollowScreenSize() {
 void QvUIManager::HandleBackKey() const {
   if (!EnableHardwareButton || !_allUIShowState || !_closeButton || !_closeButton->IsDown()) return;
   if (GameHooks::Get().IsTutorialRunning()) return;
+  // A service's own screen lies over the game and takes the key itself.
+  if (StandIn::IsAsking()) return;
   if (_openedPopupList.empty()) return _onCloseBtnPressed();
   // The overlay's popups are drawn above all the others, so the key reaches them first.
   const Ref<SceneObject> overlay = QvGlobalUI::Instance()->MainCanvas()->Object();
