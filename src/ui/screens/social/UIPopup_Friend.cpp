@@ -280,6 +280,8 @@ void UIPopup_Friend::OnClickedDeny(Ptr<UserData> pUser) {
 }
 
 void UIPopup_Friend::OnClickAllReceiveBtn() {
+  // Without a request there is nothing to accept; the list being full is not why.
+  if (FriendData()->FriendRequestDic().empty()) return;
   std::vector<Ptr<UserDataFriendRequest>> collected;
   for (const auto& [id, request] : FriendData()->FriendRequestDic()) {
     if (!Me()->CanAddFriend(FriendCount() + static_cast<int>(collected.size()) + 1)) break;
