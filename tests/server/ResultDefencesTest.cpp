@@ -2,6 +2,7 @@
 // such a client chose, and the server takes only what it can check.
 
 #include <cmath>
+#include <functional>
 
 #include "base/Clock.h"
 #include "game/content/boxes/RandomBoxTableData.h"
@@ -155,6 +156,63 @@ TEST_F(ResultDefences, AHellRaidIsNotWonByOneNewcomerInAMoment) {
   LogInAgain();
   EXPECT_EQ(Silver(), silver);
   EXPECT_FALSE(Me()->LastUserData()->GetRaidState("RAID_NORMAL")->clearStage.at(2));
+}
+
+// The patrol and the hunt cost nothing to enter, so a loop of entries each followed at once by its result would pay
+// without end. Their levels end on a boss or an elite, which the squad must fell.
+TEST_F(ResultDefences, AFreeStageIsNotWonTheMomentItIsEntered) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY));
+  const NullableList<Flag> allAlive = {Flag{true}, Flag{true}, Flag{true}};
+  struct Mode {
+    const char* name;
+    std::function<R::e()> enter;
+    std::function<R::e(float)> win;
+  };
+  const Mode modes[] = {
+      {"patrol",
+       [&] {
+         const auto entry = New<ServerRequest_Play_IdleMode>();
+         entry->stageTid = "IDLE_STAGE_01";
+         return SendRaw(entry)->Code();
+       },
+       [&](float seconds) {
+         const auto result = New<ServerRequest_PlayResult_IdleMode>();
+         result->stageTid = "IDLE_STAGE_01";
+         result->squardIndex = 0;
+         result->squardAlived = allAlive;
+         result->clearTime = seconds;
+         return SendRaw(result)->Code();
+       }},
+      {"hunt",
+       [&] {
+         const auto entry = New<ServerRequest_Play_HuntMode>();
+         entry->squardIndex = entry->huntStage = 0;
+         return SendRaw(entry)->Code();
+       },
+       [&](float seconds) {
+         const auto result = New<ServerRequest_PlayResult_HuntMode>();
+         result->squardIndex = result->huntStage = 0;
+         result->squardAlived = allAlive;
+         result->clearTime = seconds;
+         return SendRaw(result)->Code();
+       }},
+  };
+  for (const Mode& mode : modes) {
+    LogInAgain();
+    const int64_t silver = Silver();
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(mode.enter(), R::OK_Success) << mode.name;
+      Wait(0.015);
+      EXPECT_EQ(mode.win(0), kImpossible) << mode.name << " won 15 ms after its entry";
+    }
+    LogInAgain();
+    EXPECT_EQ(Silver(), silver) << mode.name;
+
+    ASSERT_EQ(mode.enter(), R::OK_Success) << mode.name;
+    Wait(60);
+    EXPECT_EQ(mode.win(0.5f), kImpossible) << mode.name << ": its last foe felled in half a second by the first squad";
+    EXPECT_EQ(mode.win(55), R::OK_Success) << mode.name;
+  }
 }
 
 TEST_F(ResultDefences, EnteringAgainWithoutAnEndEarnsNoFriendship) {

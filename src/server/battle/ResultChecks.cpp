@@ -26,6 +26,10 @@ constexpr double kMostDamagePerAttackPerSecond = 30;
 
 constexpr eENPCBalanceType::e kBossClasses[] = {
     eENPCBalanceType::ENPC_Type_Range_Boss, eENPCBalanceType::ENPC_Type_Melee_Boss, eENPCBalanceType::ENPC_Type_Boss};
+constexpr eENPCBalanceType::e kEliteClasses[] = {
+    eENPCBalanceType::ENPC_Type_Elite_RangeDef, eENPCBalanceType::ENPC_Type_Elite_RangeAtk,
+    eENPCBalanceType::ENPC_Type_Elite_RangeHP,  eENPCBalanceType::ENPC_Type_Elite_MeleeDef,
+    eENPCBalanceType::ENPC_Type_Elite_MeleeAtk, eENPCBalanceType::ENPC_Type_Elite_MeleeHP};
 
 constexpr eServerResult::e kImpossible = eServerResult::Bad_Err_Request_ValidationError;
 
@@ -55,15 +59,17 @@ double MostDamagePerSecond(const std::vector<int>& fighterLevels) {
   return damage;
 }
 
-/// The health of the frailest boss that the stage could bring out at its level.
-double LeastBossHealth(const SubStageTableData& stage) {
+/// The health of the frailest boss, or elite where one may end the stage, that the stage could bring out at its level.
+double LeastBossHealth(const SubStageTableData& stage, LastFoe lastFoe) {
   const Ref<GameTable_ENPCBalance> balance = GameTable_ENPCBalance::Instance();
   const Ptr<ENPCBalanceData> curve = balance->GetBalanceData(stage.scenarioDifficulty, stage.scenarioLevel);
   if (!curve) return 0;
   double factor = std::numeric_limits<double>::infinity();
-  for (const eENPCBalanceType::e type : kBossClasses) {
+  const auto take = [&](eENPCBalanceType::e type) {
     if (const Ptr<ENPCBalanceType> row = balance->GetBalanceType(type)) factor = std::min<double>(factor, row->hp);
-  }
+  };
+  std::ranges::for_each(kBossClasses, take);
+  if (lastFoe == LastFoe::BossOrElite) std::ranges::for_each(kEliteClasses, take);
   return std::isfinite(factor) ? curve->hp * factor : 0;
 }
 
@@ -75,8 +81,8 @@ void RequireClearTime(const Battle& battle, float seconds) {
 }
 
 void RequireTimeToFellBoss(const Battle& battle, const SubStageTableData& stage, const std::vector<int>& fighterLevels,
-                           float fightSeconds) {
-  const double least = LeastBossHealth(stage) / MostDamagePerSecond(fighterLevels);
+                           float fightSeconds, LastFoe lastFoe) {
+  const double least = LeastBossHealth(stage, lastFoe) / MostDamagePerSecond(fighterLevels);
   // The fight begins after the entry, so the line takes nothing from it.
   Require(battle.SecondsSinceEntry() * (1 + kClockSpread) >= least, kImpossible);
   Require(fightSeconds >= least, kImpossible);

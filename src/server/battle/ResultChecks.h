@@ -21,10 +21,13 @@ constexpr int kAnyLevel = 0;
 /// give or take the line.
 void RequireClearTime(const Battle& battle, float seconds);
 
+/// What a stage's level ends on: a boss, or in some modes an elite, which is frailer.
+enum class LastFoe { Boss, BossOrElite };
+
 /// Refuses a win over a stage that is won only by felling its boss, when fighters of those levels could not have done
 /// so in the time since the entry, nor in `fightSeconds` where the mode measures the fight.
 void RequireTimeToFellBoss(const Battle& battle, const SubStageTableData& stage, const std::vector<int>& fighterLevels,
-                           float fightSeconds);
+                           float fightSeconds, LastFoe lastFoe = LastFoe::Boss);
 
 /// The most damage that fighters of those levels could deal in so many seconds.
 int64_t MostDamage(const std::vector<int>& fighterLevels, double seconds);

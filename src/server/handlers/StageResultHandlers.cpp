@@ -73,6 +73,19 @@ StageClear WinWithSquad(Player& player, eGameRuleType::e mode, const SubStageTab
   return Win(battle, player, stage, request, Fallen(squad, request.squardAlived).size(), reply);
 }
 
+/// A stage that costs nothing to enter could be won again and again the moment it is entered: its win is held to the
+/// time that the result's squad needs to fell the boss or elite that its level ends on.
+template <class Request>
+void RequireTimeToFellLastFoe(const Battle& battle, const Player& player, const SubStageTableData& stage,
+                              const Request& request) {
+  std::vector<int> levels;
+  for (const int64_t id : SquadAt(player, request.squardIndex)) {
+    if (id != kNoID) levels.push_back(player.Character(id)->GetCurLevel());
+  }
+  if (battle.hasBorrowed) levels.push_back(ResultChecks::kAnyLevel);
+  ResultChecks::RequireTimeToFellBoss(battle, stage, levels, request.clearTime, ResultChecks::LastFoe::BossOrElite);
+}
+
 /// Takes one of today's rewards, or else a ticket.
 bool TakeRaidReward(Player& player, ServerData_RaidState& raid) {
   if (raid.rewardCount < GameTable_EnvVars::GetVarInt(eGameEnvVar::RAID_ADMISSIONCOUNT_DAILY) + raid.rewardPlus) {
@@ -113,7 +126,10 @@ HANDLE_CALL(ServerRequest_PlayResult_Scenario) {
 }
 
 HANDLE_CALL(ServerRequest_PlayResult_HuntMode) {
-  StageClear clear = WinWithSquad(player, eGameRuleType::HuntMode, *HuntStage(request.huntStage), request, reply);
+  const auto stage = HuntStage(request.huntStage);
+  const Battle battle = player.Private<Battle>();
+  StageClear clear = WinWithSquad(player, eGameRuleType::HuntMode, *stage, request, reply);
+  RequireTimeToFellLastFoe(battle, player, *stage, request);
   const std::vector<int64_t>& squad = SquadAt(player, request.squardIndex);
   ServerData_ContentHunt& hunt = *player.state.challengeHunt;
   ++hunt.progress;
@@ -142,7 +158,9 @@ HANDLE_CALL(ServerRequest_PlayResult_EventDungeon) {
 
 HANDLE_CALL(ServerRequest_PlayResult_IdleMode) {
   const auto stage = GameTable_Stage::Instance()->FindIdleMode(request.stageTid);
+  const Battle battle = player.Private<Battle>();
   StageClear clear = WinWithSquad(player, eGameRuleType::IdleMode, *stage, request, reply);
+  RequireTimeToFellLastFoe(battle, player, *stage, request);
   ServerData_IdleModeState& idle = *player.state.idleModeState;
   idle.totalPlayCount += stage->vauleInt;
   idle.lastPlayStage = std::max(idle.lastPlayStage, stage->roundIndex);

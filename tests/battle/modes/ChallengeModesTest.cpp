@@ -75,6 +75,8 @@ TEST_F(ChallengeModesTest, AHuntWinMovesTheProgressAndLeadsBackToTheHunt) {
   EXPECT_EQ(Rule()->GetSubStageData(), first);
   EXPECT_EQ(Rule().As<GameRule_HuntMode>()->GetLobbyUIParameter(), "0");
 
+  // The server takes no floor won sooner than the squad could fell its boss.
+  Play(5);
   Win();
   ASSERT_TRUE(PlayUntil([] { return QvUIManager::IsOpened<UIPopup_GameResult_Victory>(); }));
   const Ptr<GameRuleParameter_Lobby> lobby = ReachLobby();
@@ -300,6 +302,8 @@ TEST_F(ChallengeModesTest, IdleBattlesRestartByThemselvesAndKeepTheirTotalsUntil
     EXPECT_TRUE(std::ranges::all_of(
         placed, [](const Ref<GameActor>& actor) { return actor->Object()->IsActiveInHierarchy(); }));
 
+    // The server takes no round won sooner than the squad could fell its boss.
+    Play(5);
     Win();
     ASSERT_TRUE(PlayUntil([&] { return RuleManager::Instance()->IdleRewardState()->m_playCount == battle; }, 10));
     EXPECT_EQ(RuleManager::Instance()->IdleRewardState()->m_couponCount, battle * first->vauleInt);
