@@ -19,6 +19,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataFriendAndRequest.h"
 #include "player/UserDataManager.h"
+#include "startup/OptionManager.h"
 
 #include "ui/hud/tutorial/TutorialManager.h"
 using namespace Qv;
@@ -187,6 +188,10 @@ void GameManager::GameModeChange_Scenario(int nMainStage, int nSubStage, eDiffic
   param->subStage = nSubStage;
   param->difficulty = eDiff;
   param->isNuclear = bIsNuclearMode;
+  // The lesson of the automatic play turns it on with a single tap, which would turn off a state left on by an earlier
+  // battle: until the lesson has been had, a stage begins in manual play.
+  if (!TutorialManager::IsCompleteInGame() && !TutorialManager::IsCompleteSequence(eTutorialSequence::InGame_Auto))
+    OptionManager::State()->SetGameAutomatic(eAutoPlayState::Manual);
   const std::string startLine = Format("[GameMan] Start scenario by {0} - {1}", nMainStage, nSubStage);
   RequestBattle(param, startLine, nullptr, [&](ResultCallback done) {
     Me()->RequestGamePlay_Scenario(nMainStage, nSubStage, eDiff, bIsNuclearMode, vConcentrates, pFriendUser, done);
