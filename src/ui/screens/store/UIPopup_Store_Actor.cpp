@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/layout/LayoutGroup.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/Shortcuts.h"
 #include "game/content/items/GameItemData.h"
@@ -119,6 +120,28 @@ void UIPopup_Store_Actor::Refresh(eStoreCategory::e eCategory, eStoreMenu::e eMe
   _objectPool_Large.ChangeObjectCount(static_cast<int>(products.size()) + rotatingCount);
   const int filled = SetStoreListData(_objectPool_Large, products, 0);
   if (rotatingCount > 0 && !IsEmptyShown()) SetStoreListData(_objectPool_Large, *rotating, filled);
+  FillOneRow();
+}
+
+void UIPopup_Store_Actor::FillOneRow() {
+  constexpr int kColumns = 2;
+  std::vector<Ref<UIList_StoreSlot_Actor>> shown;
+  for (const Ref<UIList_StoreSlot_Actor>& slot : _objectPool_Large.ObjectPoolList()) {
+    if (slot && slot->Object()->IsActiveSelf()) shown.push_back(slot);
+  }
+  for (const Ref<UIList_StoreSlot_Actor>& slot : shown) slot->GrowPicture(0);
+  const Ref<LayoutGroup> grid = _contentRoot_Large->GetComponent<LayoutGroup>();
+  if (grid && !_gridPadding) _gridPadding = grid->Padding();
+  if (grid) grid->SetPadding(*_gridPadding);
+  if (shown.empty() || shown.size() > kColumns || !_scrollRect || !grid) return;
+  // A row that does not scroll needs no room below it either.
+  Edges padding = *_gridPadding;
+  padding.bottom = 0;
+  grid->SetPadding(padding);
+  _root_Large->GetComponent<RectTransform>()->UpdateLayout();
+  const float spare = _scrollRect->Viewport()->Height() - _contentRoot_Large->Height();
+  if (spare <= 0) return;
+  for (const Ref<UIList_StoreSlot_Actor>& slot : shown) slot->GrowPicture(spare);
 }
 
 void UIPopup_Store_Actor::RefreshTab() {

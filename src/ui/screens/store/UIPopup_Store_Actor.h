@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/ui/layout/Placement.h"
 #include "ui/screens/store/UIPopup_Store.h"
 
 class ScrollView;
@@ -36,6 +39,8 @@ class UIPopup_Store_Actor : public UIPopup_Store {
   void BlankCheck() override;
 
  private:
+  /// A menu of one row of summons, as the featured Warden's two, lets their cards reach the foot of the list.
+  void FillOneRow();
   static bool CheckSummonTutorial();
   void StartSummonTutorial();
   void OnClickSlot(Ref<UIList_StoreSlot> pSlot);
@@ -55,6 +60,8 @@ class UIPopup_Store_Actor : public UIPopup_Store {
   Ref<RectTransform> _contentRoot_Large;
   Ref<UIList_StoreSlot_Actor> _contentInstance_Large;
   Ref<ScrollView> _scrollRect;
+  /// The grid's own padding, which a single row does without below it.
+  std::optional<Edges> _gridPadding;
   Qv::LocalObjectPool<UIList_StoreSlot_Actor> _objectPool_Large;
   /// The characters owned before the summon in flight, copied rather than shared, so that the draw cannot change them.
   std::vector<Ptr<ServerData_Actor_Client>> _userPrevCharList;

@@ -382,6 +382,22 @@ void UIList_StoreSlot::OnFixedStep() {
 
 // The summon store's form
 
+void UIList_StoreSlot_Actor::Describe(Fields& f) {
+  Base::Describe(f);
+  OPTIONAL_FIELDS(f, _picture);
+}
+
+void UIList_StoreSlot_Actor::GrowPicture(float extra) {
+  if (!_picture) return;
+  if (_pictureHeight < 0) _pictureHeight = _picture->Height();
+  _picture->SetHeight(_pictureHeight + extra);
+  if (!_icon) return;
+  if (_iconSide < 0) _iconSide = _icon->Transform()->Height();
+  // The drawing grows with the picture, up to the card's width.
+  const float side = std::min(_iconSide + extra * 0.5f, _picture->Width() * 0.8f);
+  _icon->Transform()->SetSize({side, side});
+}
+
 void UIList_StoreSlot_Actor::ShowAdBadges(bool bShown) {
   Base::ShowAdBadges(bShown);
   if (!bShown) return;

@@ -110,9 +110,19 @@ class UIList_StoreSlot : public Component {
 class UIList_StoreSlot_Actor : public UIList_StoreSlot {
   COMPONENT(UIList_StoreSlot_Actor, UIList_StoreSlot)
 
+  /// The picture so much taller than its template makes it, and its drawing with it: for a menu of one row.
+  void GrowPicture(float extra);
+
+  void Describe(Fields& f) override;
+
  protected:
   void ShowAdBadges(bool bShown) override;
   std::string PeriodText(const StoreTableData_Term& term) const override;
+
+ private:
+  Ref<RectTransform> _picture;
+  /// The template's heights of the picture and its drawing, taken before the first growth.
+  float _pictureHeight = -1, _iconSide = -1;
 };
 
 /// The item store's product: goods, packages and currencies. A real-money product that the app store does not list
