@@ -379,7 +379,7 @@ TEST_F(QuestPanelTest, AFinishedEpisodeOffersItsRewardAndThenShowsTheNextOne) {
   EXPECT_EQ(ShownGoals(), 0);
   ASSERT_TRUE(Part("Complete")->IsActiveSelf());
   const std::string episode = Drawing::Localised(table->FindQuestEpisodeData(0)->scriptid);
-  EXPECT_EQ(Part("Complete")->GetComponentInChildren<Text>()->GetText(), episode + "모두 클리어");
+  EXPECT_EQ(Part("Complete")->GetComponentInChildren<Text>()->GetText(), episode + " 모두 클리어");
 
   Part("Receive")->GetComponent<Button>()->Press();
   Settle();
