@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,16 @@
 
 class UIList_SelectBox;
 
-/// A short list from which one language or quality is picked. The callback gets the chosen member's name; closing the
-/// list in another way reports nothing.
+/// A short list from which one language or quality is picked, the one that holds now marked. The callback gets the
+/// chosen member's name; closing the list in another way reports nothing.
 class UIPopup_SelectBox : public Qv::UIPopup {
   COMPONENT(UIPopup_SelectBox, Qv::UIPopup)
 
-  void OnOpen(std::string_view szSubject, const std::vector<SystemLanguage>& vLanguage,
-              Callback<std::string> pCallback);
-  void OnOpen(std::string_view szSubject, const std::vector<eQualityType::e>& vQuality,
-              Callback<std::string> pCallback);
+  /// Also says that a change of language goes by way of the title.
+  void OnOpen(std::string_view szSubject, const std::vector<SystemLanguage>& vLanguage, Callback<std::string> pCallback,
+              std::optional<SystemLanguage> current = {});
+  void OnOpen(std::string_view szSubject, const std::vector<eQualityType::e>& vQuality, Callback<std::string> pCallback,
+              std::optional<eQualityType::e> current = {});
 
   void Describe(Fields& f) override;
 
@@ -29,12 +31,14 @@ class UIPopup_SelectBox : public Qv::UIPopup {
  private:
   struct Choice {
     std::string name, text;
+    bool current = false;
   };
 
   void Offer(std::string_view subject, const std::vector<Choice>& choices, Callback<std::string> callback);
   void OnClickLanguageListItem(std::string szReturnTID);
 
   Ref<Text> _subject;
+  Ref<Text> _note;
   Ref<RectTransform> _contentRoot;
   Ref<UIList_SelectBox> _contentInstance;
   Qv::LocalObjectPool<UIList_SelectBox> _objectPool;

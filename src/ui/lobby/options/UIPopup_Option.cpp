@@ -142,17 +142,21 @@ void UIPopup_Option::OnClickButtonLanguage() {
   std::vector<SystemLanguage> languages = Qv::QvLocaleTable::EnableLanguageList();
   std::erase_if(languages, std::not_fn(DefineSymbolsManager::IsEnableLanguage));
   Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Language_Popup_Title", languages,
-                                                          {this, &UIPopup_Option::OnClickLanguageListItem});
+                                                          {this, &UIPopup_Option::OnClickLanguageListItem},
+                                                          Qv::QvLocaleTable::CurrentLanguage());
 }
 
 void UIPopup_Option::OnClickLanguageListItem(std::string name) {
   const SystemLanguage language = Qv::QvLocaleTable::StringToSystemLanguage(name);
+  const bool changes = language != Qv::QvLocaleTable::CurrentLanguage();
   _text_Language->SetText(OwnName(language));
-  Qv::QvLocaleTable::ChangeLanguage(language, true);
+  Qv::QvLocaleTable::ChangeLanguage(language, changes);
   // The choice holds over the command line from now on.
   LaunchOptions::Get().language.clear();
   Qv::QvAfxPref::SaveAfxPref();
   OptionManager::Instance()->SaveData();
+  // The language shown already leaves the player where they are.
+  if (!changes) return;
 
   // By way of the title, so that every screen is built again in the new language.
   Qv::QvUIManager::CloseAllPopup();
@@ -162,7 +166,8 @@ void UIPopup_Option::OnClickLanguageListItem(std::string name) {
 void UIPopup_Option::OnClickButtonQuality() {
   const std::vector qualities{eQualityType::Low, eQualityType::Middle, eQualityType::High};
   Qv::QvUIManager::OpenPopup<UIPopup_SelectBox>()->OnOpen("Option_Graphic_Text_Resolution", qualities,
-                                                          {this, &UIPopup_Option::OnClickQualityListItem});
+                                                          {this, &UIPopup_Option::OnClickQualityListItem},
+                                                          Saved().qualityType);
 }
 
 void UIPopup_Option::OnClickQualityListItem(std::string name) {

@@ -64,16 +64,20 @@ void UIList_CouponSlot::SetFocus(bool bFocus) { SafeActive(_focused, bFocus); }
 
 DEFINE_COMPONENT(UIList_SelectBox)
 
-void UIList_SelectBox::Describe(Fields& f) { FIELDS(f, _button, _desc); }
+void UIList_SelectBox::Describe(Fields& f) {
+  FIELDS(f, _button, _desc);
+  OPTIONAL_FIELDS(f, _current);
+}
 
 void UIList_SelectBox::OnWake() {
   _button->onClick.Add(this, [this] { onClicked(_returnTID); });
 }
 
-void UIList_SelectBox::SetData(std::string szReturnTID, std::string_view szOnText) {
+void UIList_SelectBox::SetData(std::string szReturnTID, std::string_view szOnText, bool bCurrent) {
   onClicked = {};
   _returnTID = std::move(szReturnTID);
   _desc->SetText(szOnText);
+  SafeActive(_current, bCurrent);
 }
 
 DEFINE_COMPONENT(UIList_Item)

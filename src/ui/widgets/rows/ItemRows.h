@@ -61,7 +61,8 @@ class UIList_SelectBox : public Component {
   /// Gets the id. `SetData` clears it.
   Callback<std::string> onClicked;
 
-  void SetData(std::string szReturnTID, std::string_view szOnText);
+  /// `bCurrent` marks the choice that holds now.
+  void SetData(std::string szReturnTID, std::string_view szOnText, bool bCurrent = false);
 
   void Describe(Fields& f) override;
   void OnWake() override;
@@ -69,6 +70,7 @@ class UIList_SelectBox : public Component {
  private:
   Ref<Button> _button;
   Ref<Text> _desc;
+  Ref<SceneObject> _current;
   std::string _returnTID;
 };
 
