@@ -117,8 +117,9 @@ void UIPopup_Store::Refresh(eStoreCategory::e eCategory, eStoreMenu::e eMenu) {
   SafeActive(_root_TimeDest_Refresh, _menuData->dynamicList && !_menuData->showMileage);
 
   const bool isStore = eCategory == eStoreCategory::Store;
-  ShowText(_text_Store_MenuDesc, Localised(_menuData->categoryName), isStore);
-  // The store's description says nothing new where it repeats the menu's.
+  // Neither the category line nor the store's description says anything new where it repeats the menu's own words.
+  ShowText(_text_Store_MenuDesc, Localised(_menuData->categoryName),
+           isStore && _menuData->categoryName != _menuData->localName);
   ShowText(_Cost_DefaultText, Localised(_menuData->StoreDesc), isStore && _menuData->StoreDesc != _menuData->localDesc);
   MarkNotified();
 }
