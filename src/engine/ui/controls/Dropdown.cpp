@@ -11,6 +11,9 @@ const TemplateElement kElement("Dropdown", {"RectTransform", "Dropdown"});
 
 constexpr int kListOrder = 30000;
 
+/// One list is open at a time, as its blocker takes every other touch.
+Ref<Dropdown> s_open;
+
 void ShowOption(Text& label, std::string_view option) {
   option.starts_with('@') ? label.SetKey(option.substr(1)) : label.SetText(option);
 }
@@ -55,6 +58,7 @@ void Dropdown::Show() {
   if (const Ref<ScrollView> scroll = list->GetComponentInChildren<ScrollView>(); scroll && current)
     scroll->Reveal(current);
   AddBlocker(list->GetComponent<Canvas>()->SortingOrder() - 1);
+  s_open = this;
   _opened();
   onOpened();
 }
@@ -105,6 +109,14 @@ void Dropdown::Hide() {
   }
   _openList = nullptr;
   _blocker = nullptr;
+  if (s_open == this) s_open = nullptr;
+}
+
+bool Dropdown::HideOpenList() {
+  const Ref<Dropdown> open = s_open;
+  if (!open || !open->IsOpen()) return false;
+  open->Hide();
+  return true;
 }
 
 void Dropdown::Describe(Fields& f) {

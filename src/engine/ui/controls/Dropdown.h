@@ -27,6 +27,9 @@ class Dropdown : public Selectable {
   bool IsOpen() const { return static_cast<bool>(_openList); }
   void Show();
   void Hide();
+  /// Closes the list that is open, if any, and says whether there was one: the back key closes it before the screen
+  /// that it lies over.
+  static bool HideOpenList();
 
   void Describe(Fields& f) override;
   void OnEnable() override;

@@ -226,6 +226,8 @@ void QvUIManager::HandleBackKey() const {
   if (GameHooks::Get().IsTutorialRunning()) return;
   // A service's own screen lies over the game and takes the key itself.
   if (StandIn::IsAsking()) return;
+  // An open drop-down list lies over every popup, and the key folds it alone.
+  if (Dropdown::HideOpenList()) return;
   if (_openedPopupList.empty()) return _onCloseBtnPressed();
   // The overlay's popups are drawn above all the others, so the key reaches them first.
   const Ref<SceneObject> overlay = QvGlobalUI::Instance()->MainCanvas()->Object();
