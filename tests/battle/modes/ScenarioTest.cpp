@@ -61,9 +61,9 @@ class ScenarioTest : public BattleTest {
 TEST_F(ScenarioTest, AutoPlayWinsThePackedFirstStageAndTheServerRecordsIt) {
   const CapturedLog log;
   const int64_t silverBefore = Me()->GetMoney(eMoneyType::DEFAULT);
-  OptionManager::State()->SetGameAutomatic(eAutoPlayState::FullAuto);
-
   StartStage();
+  // A newcomer's stage begins in manual play until the lesson of the automatic play has been had.
+  OptionManager::State()->SetGameAutomatic(eAutoPlayState::FullAuto);
   EXPECT_EQ(Player()->Object()->GetScene()->Name(), "D_InGame");
   EXPECT_EQ(Scene::Active()->Name(), World()->CreatedLevel()->SceneName());
   EXPECT_TRUE(World()->EquipDropBox()) << "a first play is certain to drop a box";
