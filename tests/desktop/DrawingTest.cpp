@@ -93,6 +93,23 @@ TEST_F(DrawingTest, EveryShapeKeepsToItsOwnClipHoweverManyTheFrameHas) {
   EXPECT_EQ(next->GetPixel(1, 1), Color::Black());
 }
 
+TEST_F(DrawingTest, AFrameTallerThanWhatIsReadAtOnceComesBackRowForRow) {
+  // Rows of a single colour each, in stripes of three, across the places where one read of the frame ends.
+  constexpr int kHeight = 150;
+  const auto colour = [](int row) { return Color{float(row / 3 % 2), float(row / 3 % 5) / 4, row / float(kHeight)}; };
+  list.Begin({kSide, kHeight});
+  for (int row = 0; row < kHeight; row += 3) list.AddRect({}, {0, float(row), kSide, 3}, kWhole, colour(row));
+  window.Device().BeginFrame(kSide, kHeight);
+  DrawListRenderer().Draw(window.Device(), list);
+  const Ptr<Texture> picture = window.Device().ReadBack(window.Device().Frame());
+
+  ASSERT_EQ(picture->Height(), kHeight);
+  for (int row = 0; row < kHeight; ++row) {
+    EXPECT_TRUE(Near(picture->GetPixel(kSide / 2, row), colour(row))) << row;
+    EXPECT_EQ(picture->GetPixel(kSide - 1, row).a, 1) << row;
+  }
+}
+
 TEST_F(DrawingTest, AListIsSentOnlyWhereItChangedAndEveryFrameShowsItsOwn) {
   DrawListRenderer renderer;
   std::vector<Color> colours;

@@ -402,15 +402,21 @@ void GlDevice::Blit(RenderTarget& from, RenderTarget& to) {
 
 Ptr<Texture> GlDevice::ReadBack(RenderTarget& target) {
   BeforeSharedUse();
-  std::vector<uint8_t> pixels(size_t(target.Width()) * target.Height() * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::Of(target).frameBuffer);
-  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  if (&target == _frame.get()) {
-    // The screen is opaque, whatever blending left in its alpha.
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
-  }
-
   const Ptr<Texture> picture = New<Texture>(target.Width(), target.Height());
-  picture->Write({0, 0, target.Width(), target.Height()}, pixels);
+  // A few rows at a time, so that the screen is not held twice over while it is read: a shot of a large screen was
+  // the most that a battle ever held.
+  constexpr int kRowsAtOnce = 64;
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < target.Height(); y += kRowsAtOnce) {
+    const PixelRect band{0, y, target.Width(), std::min(kRowsAtOnce, target.Height() - y)};
+    pixels.resize(size_t(band.width) * band.height * 4);
+    glReadPixels(band.x, band.y, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (&target == _frame.get()) {
+      // The screen is opaque, whatever blending left in its alpha.
+      for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    }
+    picture->Write(band, pixels);
+  }
   return picture;
 }
