@@ -496,6 +496,10 @@ TEST(RoomMemory, OneLineCannotPileUpRoomsNorPlaces) {
 }
 
 TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP()
+      << "the address sanitizer keeps what a program frees, so its resident memory tells nothing of what it holds";
+#endif
   const TemporaryFolder folder;
   const LocalServer server(folder.path);
   const std::string& address = server.Address();
@@ -541,6 +545,10 @@ TEST(RoomMemory, TheServerProgramStaysWithinBoundsUnderABufferFlood) {
 }
 
 TEST(RoomMemory, TheServerProgramStaysWithinBoundsForAPlayerWhoHearsNothing) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP()
+      << "the address sanitizer keeps what a program frees, so its resident memory tells nothing of what it holds";
+#endif
   const TemporaryFolder folder;
   const LocalServer server(folder.path);
   const std::string& address = server.Address();
