@@ -50,6 +50,16 @@ Routine UntilClosed(Ref<Qv::UIPopup> popup) {
   while (popup && popup->PopupState() != Qv::UIPopup::ePopupState::eClosed) co_await NextFrame();
 }
 
+/// A lesson holds every touch but its own, so a notice that opens over it, or under it, cannot be closed; the lesson
+/// would point at what the notice covers. A lesson that the lobby reports begins a frame later, and one lesson may
+/// follow another, so the lobby is quiet only after two frames without one.
+Routine UntilNoLesson() {
+  for (int quietFrames = 0; quietFrames < 2;) {
+    co_await NextFrame();
+    quietFrames = TutorialManager::IsProgressingSequence() ? 0 : quietFrames + 1;
+  }
+}
+
 Routine ShowAttendance(Ptr<FullUserData> me) {
   if (!me->GetAttendanceState()) co_return;
   // A lesson that starts with the lobby takes its first frame; the check-in waits for a lobby without one.
@@ -64,6 +74,7 @@ Routine ShowAttendance(Ptr<FullUserData> me) {
 
 Routine ShowArenaSettlement(Ptr<ServerData_ContentArena_Client> arena) {
   if (arena->playRewardVisibled || arena->playRewardedRank < 1) co_return;
+  co_await UntilNoLesson();
   arena->playRewardVisibled = true;
   const auto settlement = OpenNotice<UIPopup_SettlementArenaReward>();
   if (settlement) settlement->Init(arena->playRewardedRank);
@@ -80,6 +91,7 @@ Routine ShowSeasonSettlement(Ptr<ServerData_AIRankEndInfo> season) {
   if (tier->seasonReward) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(*tier->seasonReward, rolled);
   const auto reward = New<ServerData_CoreData>();
   rolled.ToInsertData(*reward);
+  co_await UntilNoLesson();
   const auto settlement = OpenNotice<UIPopup_SettlementLeagueReward>(
       rankId == "AI_PVP_RANK" ? "UIPopup_SettlementLeagueReward" : "UIPopup_SettlementTimeAttackReward");
   if (settlement) settlement->Init(season, reward);

@@ -296,6 +296,40 @@ TEST_F(Tutorial, ALessonWhoseScreenIsCoveredShowsNothingAndBeginsOnceItIsInFront
   EXPECT_EQ(Running(), Sequence::LevelUp_Open_Pvp);
 }
 
+// Each waits for its own screen, however many wait, and they begin one at a time.
+TEST_F(Tutorial, LessonsPutOffTogetherEachBeginOnceTheirScreenIsInFront) {
+  Teach(R"(<_datas sequence="LevelUp_Open_Pvp" startCondition="Stage_Select_After_LevelUp_Open_Pvp" complete="true"/>
+           <_datas sequence="LevelUp_Open_Daily" startCondition="Stage_Select_After_LevelUp_Open_Daily" complete="true"/>
+           <_datas sequence="LevelUp_Open_Rune" startCondition="Stage_Select_After_LevelUp_Open_Rune" complete="true"/>)");
+  Resources::Provide("UI/UIPopup_CharacterInfo.xml", "<Template><UIPopup/><Panel bind='_root'/></Template>");
+  ShowLobby();
+  Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_CharacterInfo");
+  Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_Notice");
+  for (const Condition::e start :
+       {Condition::Stage_Select_After_LevelUp_Open_Pvp, Condition::Stage_Select_After_LevelUp_Open_Rune,
+        Condition::Stage_Select_After_LevelUp_Open_Daily}) {
+    TutorialManager::AddCondition(start, Category::Lobby);
+    Play(1);
+  }
+  EXPECT_EQ(Running(), Sequence::None);
+
+  // The detail screen comes in front first, then the lobby.
+  std::vector<Sequence::e> begun;
+  for (int popupsOpen : {1, 0}) {
+    Qv::QvUIManager::GetLastUIPopup(true)->ClosePopup();
+    Play(1);
+    for (int turn = 0; turn < 3 && Running() != Sequence::None; ++turn) {
+      begun.push_back(Running());
+      Report(Condition::Touch_For_NextStep);
+      Play(1);
+    }
+    EXPECT_EQ(Qv::QvUIManager::OpenedPopupCount(), popupsOpen);
+  }
+  EXPECT_THAT(begun, testing::ElementsAre(Sequence::LevelUp_Open_Rune, Sequence::LevelUp_Open_Pvp,
+                                          Sequence::LevelUp_Open_Daily));
+  for (const Sequence::e lesson : begun) EXPECT_TRUE(TutorialManager::IsCompleteSequence(lesson));
+}
+
 TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
   std::string steps;
   for (const char* feature : {"Pvp", "Challenge", "Daily", "TimeAttack", "InfinityMode", "Rune", "Train"}) {
@@ -336,6 +370,27 @@ TEST_F(Tutorial, ALevelUpOffersTheLessonOfWhatOpenedLastAmongThoseStillDue) {
   Qv::QvUIManager::OpenPopupWithoutEffect("UIPopup_CharacterInfo");
   EXPECT_THAT(offers(TutorialManager::CheckCharacterTutorialExistanceByLevelUp),
               testing::ElementsAre(Sequence::LevelUp_Open_Train, Sequence::LevelUp_Open_Rune));
+}
+
+// A lesson holds every touch but its own, so a settlement that opened with it could not be closed. A new player's
+// lobby begins with the lesson of the nickname.
+TEST_F(Tutorial, TheLobbyShowsASettlementOnlyOnceTheLessonUnderWayHasEnded) {
+  // Taught without forgetting the templates, among which the lobby's rule finds its screens.
+  Arrange([](Server::Player& player) { player.state.property->properties.clear(); });
+  TutorialManager::DestroyInstance();
+  Resources::Provide(std::string(TutorialManager::TUTORIAL_DATA_ASSET_PATH) + ".xml",
+                     R"(<Template><TutorialDataAsset>
+                          <_datas sequence="NicknameChange" startCondition="NicknameChange_Start"/>
+                        </TutorialDataAsset></Template>)");
+  Me()->Challange_Arena()->playRewardedRank = 9;
+  Me()->Challange_Arena()->playRewardVisibled = false;
+  const auto settlementShown = [] { return Scene::FindObject("UIPopup_SettlementArenaReward") != nullptr; };
+  GameManager::Instance()->GameModeChange_Lobby(New<GameRuleParameter_Lobby>());
+  ASSERT_TRUE(PlayUntil(TutorialManager::IsProgressingSequence, 5));
+  EXPECT_FALSE(PlayUntil(settlementShown, 3));
+  EXPECT_TRUE(TutorialManager::IsProgressingSequence());
+  TutorialManager::Instance()->Abandon();
+  EXPECT_TRUE(PlayUntil(settlementShown, 3));
 }
 
 TEST_F(Tutorial, ALessonThatTheServerWillNotStoreEndsWithANoticeAndIsOfferedAgain) {

@@ -208,7 +208,7 @@ void TutorialManager::EndSequence() {
 }
 
 void TutorialManager::PutOff(eTutorialCondition::e start) {
-  _putOff = start;
+  if (std::ranges::count(_putOff, start) == 0) _putOff.push_back(start);
   _completionAhead = nullptr;
   _bProcessingStep = false;
   EndSequence();
@@ -219,14 +219,17 @@ void TutorialManager::PutOff(eTutorialCondition::e start) {
 }
 
 void TutorialManager::OfferPutOffLesson() {
-  if (!_putOff || _curSequence != eTutorialSequence::None || _bProcessingStep) return;
-  if (IsItsScreenInFront(*_putOff)) AddCondition(*std::exchange(_putOff, std::nullopt));
+  if (_putOff.empty() || _curSequence != eTutorialSequence::None || _bProcessingStep) return;
+  const auto due = std::ranges::find_if(_putOff, &TutorialManager::IsItsScreenInFront);
+  if (due == _putOff.end()) return;
+  AddCondition(*due);
+  _putOff.erase(due);
 }
 
 void TutorialManager::Abandon() {
   _stepRoutine.Stop();
   _completionAhead = nullptr;
-  _putOff.reset();
+  _putOff.clear();
   _conditionQueue.clear();
   _bProcessingStep = false;
   if (_curSequence != eTutorialSequence::None) EndSequence();

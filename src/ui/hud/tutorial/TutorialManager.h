@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +105,7 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   static bool IsItsScreenInFront(eTutorialCondition::e start);
   /// Ends a lesson that has shown nothing yet, without storing it, to begin it again once its screen is in front.
   void PutOff(eTutorialCondition::e start);
+  /// Begins the first of the lessons put off whose screen is in front.
   void OfferPutOffLesson();
   bool TakeCondition(eTutorialCondition::e condition);
   bool CheckEndSequence() const;
@@ -137,6 +137,6 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   std::deque<eTutorialCondition::e> _conditionQueue;
   /// The answer to the record sent ahead for the running step, which it awaits instead of sending its own.
   Ptr<bool> _completionAhead;
-  /// The report that began a lesson which found another screen over its own.
-  std::optional<eTutorialCondition::e> _putOff;
+  /// The reports that began lessons which found another screen over their own, in the order they came.
+  std::vector<eTutorialCondition::e> _putOff;
 };
