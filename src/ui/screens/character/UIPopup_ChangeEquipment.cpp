@@ -106,6 +106,8 @@ void UIPopup_ChangeEquipment::Init(Ptr<ServerData_Actor_Client> pActor, eActorEq
   _curActorInfo->Set(_currentActorData, Vector2::Zero(), row ? row->lobbySoloSpineAniOffset[0] : Vector2::Zero(),
                      row ? row->lobbySoloSpineAniOffsetScale[0] : Vector2::One());
   _equipList->SetCurActor(_currentActorData);
+  // The screen is kept between openings, and another wearer's or slot's pieces begin at the top.
+  _equipList->GetScrollView()->ScrollTo(0);
   Refresh();
 }
 
