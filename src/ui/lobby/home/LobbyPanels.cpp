@@ -106,7 +106,7 @@ std::optional<eStoreMarkType::e> GameUI_Lobby_SideMenu::MarkOfUnseen(const Produ
   return mark;
 }
 
-void GameUI_Lobby_SideMenu::Describe(Fields& f) { OPTIONAL_FIELDS(f, _subscribe, _friend, _store, _storeDesc); }
+void GameUI_Lobby_SideMenu::Describe(Fields& f) { OPTIONAL_FIELDS(f, _subscribe, _friend, _store, _storeDesc, _storeFree); }
 
 void GameUI_Lobby_SideMenu::OnEnable() {
   // The store's mark is a word of the language shown.
@@ -130,6 +130,8 @@ void GameUI_Lobby_SideMenu::NotifyInit() {
   SafeActive(_subscribe, CheckSubscribe(*me));
   SafeActive(_friend, CheckFriend(*me));
   const std::optional<eStoreMarkType::e> mark = CheckStore(*me);
-  SafeActive(_store, mark.has_value());
+  const bool freeSummon = mark == eStoreMarkType::Free && _storeFree;
+  SafeActive(_storeFree, freeSummon);
+  SafeActive(_store, mark.has_value() && !freeSummon);
   if (mark) SafeSetText(_storeDesc, Localised(Format("Store_Mark_{0}", Enums::Name(*mark))));
 }

@@ -50,5 +50,7 @@ class GameUI_Lobby_SideMenu : public Component {
 
   Ref<SceneObject> _subscribe, _friend, _store;
   Ref<Text> _storeDesc;
+  /// Where the store's notice stands while it says that a summon is free: on the way to the summons.
+  Ref<SceneObject> _storeFree;
   float _time = _notifyInitTime;
 };
