@@ -153,12 +153,10 @@ class GlTexture : public DeviceCopy {
   }
 
   static std::vector<uint8_t> PremultipliedCopy(Texture& texture, PixelRect area) {
-    const size_t step = texture.BytesPerPixel(), rowBytes = area.width * step;
-    const uint8_t* source = texture.Pixels().data();
+    const size_t rowBytes = area.width * texture.BytesPerPixel();
+    const PixelRows source = texture.RowsOf(area);
     std::vector<uint8_t> copy(rowBytes * area.height);
-    for (int row = 0; row < area.height; ++row) {
-      std::copy_n(source + (size_t(area.y + row) * texture.Width() + area.x) * step, rowBytes, &copy[row * rowBytes]);
-    }
+    for (int row = 0; row < area.height; ++row) std::copy_n(source.Row(row), rowBytes, &copy[row * rowBytes]);
     if (texture.PixelFormat() == Texture::Format::Gray) return copy;
 
     for (uint8_t *pixel = copy.data(), *end = pixel + copy.size(); pixel != end; pixel += 4) {

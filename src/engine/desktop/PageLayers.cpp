@@ -91,12 +91,12 @@ void PageLayers::UploadPage(Texture& page) {
 }
 
 std::vector<uint8_t> PageLayers::LayerCopy(Texture& page, PixelRect area) {
-  const std::span<const uint8_t> pixels = page.Pixels();
+  const PixelRows pixels = page.RowsOf(area);
   const bool gray = page.PixelFormat() == Texture::Format::Gray;
   std::vector<uint8_t> copy(size_t(area.width) * area.height * 4);
   uint8_t* to = copy.data();
   for (int row = 0; row < area.height; ++row) {
-    const uint8_t* from = &pixels[(size_t(area.y + row) * page.Width() + area.x) * page.BytesPerPixel()];
+    const uint8_t* from = pixels.Row(row);
     for (int column = 0; column < area.width; ++column, to += 4) {
       // A gray page reads as its own copy on the device does, the same in every colour and opaque.
       if (gray) {

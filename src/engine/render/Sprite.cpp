@@ -277,6 +277,17 @@ void FillAround(std::span<const Vector2> outline, std::span<const Vector2> hole,
   }
 }
 
+}  // namespace
+
+struct Sprite::Silhouette {
+  /// The extremes of the centres of the texels that show, across, up and along both diagonals; none when nothing shows.
+  std::array<float, 4> least, most;
+  /// Which cells hold any texel that shows, without the list of their centres.
+  Cells cells;
+};
+
+namespace {
+
 struct KnownSprite {
   Ptr<Sprite> sprite;
   /// Read from a picture or painted, and so made again once forgotten; one that the game registers is not.
@@ -311,17 +322,26 @@ void ReportMissing(std::string_view address) {
   if (reported.emplace(address).second) Log::Error("[Picture] There is no picture \"" + std::string(address) + "\".");
 }
 
-Ptr<Texture> OwnTexture(PictureFile file) {
+/// Notes what shows of a picture as it is written, while the sprite lives.
+void MeasureIfHeld(const WeakPtr<Sprite>& sprite, std::span<const uint8_t> picture, int width) {
+  if (const Ptr<Sprite> measured = sprite.Lock()) measured->Measure({picture.data(), size_t(width) * 4});
+}
+
+/// A picture in a texture of its own, decoded once it is needed, and noted by the sprite that shows it, if any.
+Ptr<Texture> OwnTexture(PictureFile file, const std::function<Ptr<Sprite>(Ptr<Texture>)>& show = nullptr) {
   const Ptr<Texture> texture = New<Texture>(file.width, file.height);
   texture->filter = Texture::Filter::Mipmapped;
-  texture->WriteLater([file = std::move(file)](Texture& into) {
-    into.Write({0, 0, file.width, file.height}, file.DecodePixels());
+  const WeakPtr<Sprite> sprite = show ? show(texture) : nullptr;
+  texture->WriteLater([file = std::move(file), sprite](Texture& into) {
+    const std::vector<uint8_t> pixels = file.DecodePixels();
+    MeasureIfHeld(sprite, pixels, file.width);
+    into.Write({0, 0, file.width, file.height}, pixels);
   });
   return texture;
 }
 
-/// Rows of `width` pixels from the bottom up, into a slot that is a gutter wider on every side.
-void WriteWithGutter(Texture& page, PixelRect slot, int width, std::span<const uint8_t> picture) {
+/// Rows of `width` pixels from the bottom up, for a slot that is a gutter wider on every side.
+std::vector<uint8_t> WithGutter(PixelRect slot, int width, std::span<const uint8_t> picture) {
   const int height = int(picture.size() / 4 / width);
   std::vector<uint8_t> padded(size_t(slot.width) * slot.height * 4);
   uint8_t* to = padded.data();
@@ -329,26 +349,33 @@ void WriteWithGutter(Texture& page, PixelRect slot, int width, std::span<const u
     const uint8_t* row = &picture[size_t(std::clamp(y - kGutter, 0, height - 1)) * width * 4];
     for (int x = 0; x < slot.width; ++x, to += 4) std::memcpy(to, row + Math::Clamp(x - kGutter, 0, width - 1) * 4, 4);
   }
-  page.Write(slot, padded);
+  return padded;
 }
 
-/// The slot of the shared atlas that holds a picture of that size with a gutter around it, which `write` fills later,
-/// and the picture's area in it.
-PixelRect PlaceOnPage(const AtlasPages::Slot& slot, int width, int height,
-                      std::function<void(Texture& page, PixelRect slot)> write) {
-  slot.page->WriteLater([write = std::move(write), slot = slot.area](Texture& into) { write(into, slot); });
+/// The picture's area in a slot of the shared atlas that holds it with a gutter around it.
+PixelRect AreaInSlot(const AtlasPages::Slot& slot, int width, int height) {
   return {slot.area.x + kGutter, slot.area.y + kGutter, width, height};
 }
 
 Ptr<Sprite> MakeSprite(const PictureFile& file) {
   if (std::max(file.width, file.height) > kLargestShared) {
-    return New<Sprite>(OwnTexture(file), PixelRect{0, 0, file.width, file.height}, file.border, file.pixelsPerUnit);
+    Ptr<Sprite> sprite;
+    OwnTexture(file, [&](Ptr<Texture> texture) {
+      sprite =
+          New<Sprite>(std::move(texture), PixelRect{0, 0, file.width, file.height}, file.border, file.pixelsPerUnit);
+      return sprite;
+    });
+    return sprite;
   }
   const AtlasPages::Slot slot = atlas.Allocate(file.width + 2 * kGutter, file.height + 2 * kGutter);
-  const PixelRect area = PlaceOnPage(slot, file.width, file.height, [file](Texture& into, PixelRect slot) {
-    WriteWithGutter(into, slot, file.width, file.DecodePixels());
+  const Ptr<Sprite> sprite =
+      New<Sprite>(slot.page, AreaInSlot(slot, file.width, file.height), file.border, file.pixelsPerUnit);
+  slot.page->WriteLater([file, slot = slot.area, sprite = WeakPtr<Sprite>(sprite)](Texture& into) {
+    const std::vector<uint8_t> pixels = file.DecodePixels();
+    MeasureIfHeld(sprite, pixels, file.width);
+    into.Write(slot, WithGutter(slot, file.width, pixels));
   });
-  return New<Sprite>(slot.page, area, file.border, file.pixelsPerUnit);
+  return sprite;
 }
 
 }  // namespace
@@ -373,16 +400,23 @@ Ptr<Sprite> Sprite::Painted(int width, int height, std::function<void(Texture&)>
   if (!slot) {
     const Ptr<Texture> picture = New<Texture>(width, height);
     picture->filter = Texture::Filter::Mipmapped;
-    picture->WriteLater(std::move(paint));
+    picture->WriteOnceLater(std::move(paint));
     return New<Sprite>(picture, PixelRect{0, 0, width, height}, SpriteBorder{}, pixelsPerUnit);
   }
-  const PixelRect area =
-      PlaceOnPage(*slot, width, height, [width, height, paint = std::move(paint)](Texture& into, PixelRect slot) {
-        Texture picture(width, height);
-        paint(picture);
-        WriteWithGutter(into, slot, width, picture.Pixels());
-      });
-  return New<Sprite>(slot->page, area, SpriteBorder{}, pixelsPerUnit);
+  const Ptr<Sprite> sprite = New<Sprite>(slot->page, AreaInSlot(*slot, width, height), SpriteBorder{}, pixelsPerUnit);
+  // Painting draws, so it is done once, and what it painted is kept for the page to be written again from.
+  auto painted = std::make_shared<std::vector<uint8_t>>();
+  slot->page->WriteLater([width, height, paint = std::move(paint), painted, slot = slot->area,
+                          sprite = WeakPtr<Sprite>(sprite)](Texture& into) {
+    if (painted->empty()) {
+      Texture picture(width, height);
+      paint(picture);
+      MeasureIfHeld(sprite, picture.Pixels(), width);
+      *painted = WithGutter(slot, width, picture.Pixels());
+    }
+    into.Write(slot, *painted);
+  });
+  return sprite;
 }
 
 Ptr<Sprite> Sprite::Load(std::string_view address) {
@@ -453,20 +487,16 @@ Sprite::Cover Sprite::CoverOf(int level, bool holed) const {
           std::span(_triangles).subspan(place.firstTriangleCorner, place.triangleCorners)};
 }
 
-void Sprite::FindCovers() const {
-  // A grey picture is opaque.
-  if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return;
-  _texture->RunPendingWrites();
-  const std::span<const uint8_t> pixels = _texture->Pixels();
-  // The extremes of the centres of the texels that show, across, up and along both diagonals, and the cells that hold
-  // any of them.
-  float least[4], most[4];
+void Sprite::Measure(PixelRows picture) { _silhouette = SilhouetteOf(picture, _area.width, _area.height); }
+
+std::shared_ptr<const Sprite::Silhouette> Sprite::SilhouetteOf(PixelRows picture, int width, int height) {
+  auto silhouette = std::make_shared<Silhouette>(Silhouette{{}, {}, Cells(width, height)});
+  auto& [least, most, cells] = *silhouette;
   std::ranges::fill(least, Math::kInfinity);
   std::ranges::fill(most, -Math::kInfinity);
-  Cells cells(_area.width, _area.height);
-  for (int y = 0; y < _area.height; ++y) {
-    const uint8_t* row = &pixels[(size_t(_area.y + y) * _texture->Width() + _area.x) * 4];
-    for (int x = 0; x < _area.width; ++x) {
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = picture.Row(y);
+    for (int x = 0; x < width; ++x) {
       if (row[x * 4 + 3] == 0) continue;
       const float across = x + 0.5f, up = y + 0.5f;
       const float measures[] = {across, up, across + up, across - up};
@@ -477,7 +507,18 @@ void Sprite::FindCovers() const {
       cells.Mark(x, y);
     }
   }
+  return silhouette;
+}
+
+void Sprite::FindCovers() const {
+  // A grey picture is opaque.
+  if (_texture->PixelFormat() != Texture::Format::Rgba || _area.width <= 0 || _area.height <= 0) return;
+  // A picture read or painted is measured as it is written.
+  _texture->RunPendingWrites();
+  if (!_silhouette) _silhouette = SilhouetteOf(_texture->RowsOf(_area), _area.width, _area.height);
+  const auto& [least, most, shownCells] = *_silhouette;
   if (least[0] > most[0]) return;
+  Cells cells = shownCells;
   cells.ListShown();
 
   // Worked out for every mipmap at once, and kept in one block, as a battle meets a sprite's first large particle.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ class Sprite {
   /// the outline's corners and the triangles that fill it.
   Cover CoverOf(int level, bool holed = true) const;
 
+  /// Takes note of which texels of the picture show, from its pixels (RGBA rows from the bottom up) as they are
+  /// written, so that its covers are later worked out without reading its texture, whose pixels may have gone by then.
+  void Measure(PixelRows picture);
+
   /// The last part of its address.
   std::string name;
   Vector2 pivot{0.5f, 0.5f};
@@ -82,6 +87,11 @@ class Sprite {
   };
   /// Works out the covers of every mipmap, or leaves them unknown while there is nothing to outline.
   void FindCovers() const;
+  struct Silhouette;
+  static std::shared_ptr<const Silhouette> SilhouetteOf(PixelRows picture, int width, int height);
+
+  /// Which texels show; measured from the texture when the picture was not measured as it was written.
+  mutable std::shared_ptr<const Silhouette> _silhouette;
 
   /// The covers for each mipmap one after the other; empty until the first is asked for.
   mutable std::vector<Vector2> _corners;

@@ -19,6 +19,14 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+/// Where an area's pixels lie in memory: its bottom row, and how many bytes on the next one begins.
+struct PixelRows {
+  const uint8_t* first = nullptr;
+  size_t stride = 0;
+
+  const uint8_t* Row(int row) const { return first + size_t(row) * stride; }
+};
+
 /// Red, green, blue and alpha, clamped to a byte each.
 std::array<uint8_t, 4> ChannelBytes(Color color);
 
@@ -58,9 +66,21 @@ class Texture {
   std::span<const uint8_t> Pixels();
   /// Copies tightly packed rows into `area`, which must lie inside the picture.
   void Write(PixelRect area, std::span<const uint8_t> pixels);
-  /// Puts off costly decoding until the pixels are needed, which without a window is never.
+  /// Where the pixels of an area lie, which needs no more of the picture in memory than that area when it was written
+  /// since the rest was let go of (see `LetGoOfSentPixels`).
+  PixelRows RowsOf(PixelRect area);
+  /// Puts off costly decoding until the pixels are needed, which without a window is never. `write` must write the same
+  /// each time: once the device holds all that a texture's writes wrote, its pixels go, and should they be read again,
+  /// they are written again by the same writes in the same order.
   void WriteLater(std::function<void(Texture&)> write);
+  /// As `WriteLater`, for a write that may run only once, such as one that draws: the texture then keeps its pixels.
+  void WriteOnceLater(std::function<void(Texture&)> write);
   void RunPendingWrites();
+  /// Whether the whole picture is in memory, or none of it has ever been written.
+  bool HoldsPixels() const { return !_letGo; }
+  /// Lets go of the pixels of each texture whose every write was put off and can be run again, once the device holds
+  /// all of it: the pages of pictures, whose copies in memory are otherwise kept only for the few areas read again.
+  static void LetGoOfSentPixels();
 
   /// For the device: the areas written since the last call.
   std::vector<PixelRect> TakeChanges();
@@ -82,11 +102,31 @@ class Texture {
 
  private:
   size_t Offset(int x, int y) const { return (size_t(y) * _width + x) * BytesPerPixel(); }
+  struct PendingWrite {
+    std::function<void(Texture&)> write;
+    bool again;
+  };
+  /// An area written since the pixels were let go of, kept until the device has it.
+  struct Block {
+    PixelRect area;
+    std::vector<uint8_t> pixels;
+  };
+  bool DeviceHoldsAll() const;
+  /// Writes the whole picture again from its writes, after its pixels were let go of.
+  void WriteAgain();
+  /// From now on the pixels stay, and the writes go.
+  void KeepPixels();
 
   int _width, _height;
   Format _format;
   int _layer = -1;
   std::vector<uint8_t> _pixels;
   std::vector<PixelRect> _changes, _layerChanges;
-  std::vector<std::function<void(Texture&)>> _pendingWrites;
+  std::vector<PendingWrite> _pendingWrites;
+  /// The writes run so far, in order, while all of them can be run again.
+  std::vector<std::function<void(Texture&)>> _writes;
+  std::vector<Block> _blocks;
+  /// Whether every write so far can be run again.
+  bool _writable = true;
+  bool _letGo = false, _writingLater = false, _writingAgain = false, _remembered = false;
 };

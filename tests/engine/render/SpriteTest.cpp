@@ -202,3 +202,26 @@ TEST(SpriteTest, APaintedPictureTakesASlotOfAnOpenSharedPageWhenSmallAndIsPainte
   EXPECT_EQ(large->GetTexture()->GetPixel(599, 15), (Color{1, 1, 1}));
   EXPECT_EQ(paintings, 2);
 }
+
+TEST(SpriteTest, APictureOnAPageIsOutlinedFromWhatWasWrittenAfterThePagesPixelsHaveGone) {
+  const auto disc = [](int x, int y) { return std::hypot(x - 24 + 0.5f, y - 16 + 0.5f) < 14; };
+  const auto paint = [&](Texture& into) {
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 48; ++x) into.SetPixel(x, y, Color::White().WithAlpha(disc(x, y) ? 1.f : 0.f));
+    }
+  };
+  const Ptr<Texture> shared = Sprite::SharedPage();
+  const Ptr<Sprite> painted = Sprite::Painted(48, 32, paint);
+  Texture& page = *painted->GetTexture();
+  ASSERT_GE(page.Layer(), 0);
+  page.RunPendingWrites();
+  page.TakeLayerChanges();
+  Texture::LetGoOfSentPixels();
+  ASSERT_FALSE(page.HoldsPixels());
+
+  const Picture picture(disc);
+  for (int level = 0; level <= Sprite::kMostOutlinedLevel; ++level) {
+    EXPECT_TRUE(std::ranges::equal(painted->CoverOf(level).corners, picture.sprite.CoverOf(level).corners)) << level;
+  }
+  EXPECT_FALSE(page.HoldsPixels());
+}
