@@ -4,7 +4,8 @@
 
 #include "engine/render/Texture.h"
 
-/// Hands out areas of square textures, in shelves, opening a new page when the others are full.
+/// Hands out areas of square textures, each where its top stays lowest over what is already taken, opening a new page
+/// when the others are full. Areas are never given back, so what lies under the tops is all there is to know.
 /// Pages of `kLayerSide` take a layer (`Texture::Layer`), so that one draw can read from any of them.
 class AtlasPages {
  public:
@@ -33,17 +34,19 @@ class AtlasPages {
   Ptr<Texture> FirstPage();
 
  private:
-  struct Shelf {
-    int y, height, usedWidth;
+  /// A stretch of a page's width above which nothing is taken yet, from `y`.
+  struct Step {
+    int x, y, width;
   };
   struct Page {
     Ptr<Texture> texture;
-    std::vector<Shelf> shelves;
-    int usedHeight = 0;
+    /// From left to right, across the whole page.
+    std::vector<Step> skyline;
   };
 
   void OpenPage();
-  Shelf* ShelfFor(Page& page, int width, int height) const;
+  std::optional<PixelRect> Place(Page& page, int width, int height) const;
+  static void Raise(Page& page, PixelRect area);
 
   int _side, _grain;
   Texture::Format _format;

@@ -162,6 +162,17 @@ TEST(AtlasPages, ASlotOnTheOpenPagesOnlyTakesRoomThatIsLeftThere) {
   EXPECT_NE(atlas.Allocate(4, 4).page, first);
 }
 
+TEST(AtlasPages, PicturesOfTwoHeightsThatFitAPageTogetherShareIt) {
+  AtlasPages atlas(256, 4, Texture::Format::Rgba, Texture::Filter::Linear);
+  // The lower picture goes beside the first tall one, and the tall ones over both.
+  const std::pair<int, int> kSizes[] = {{128, 100}, {128, 70}, {128, 100}, {128, 100}};
+  std::vector<AtlasPages::Slot> slots;
+  for (const auto& [width, height] : kSizes) slots.push_back(atlas.Allocate(width, height));
+  for (const AtlasPages::Slot& slot : slots) EXPECT_EQ(slot.page, slots.front().page);
+  EXPECT_EQ(slots[1].area, (PixelRect{128, 0, 128, 72}));
+  EXPECT_EQ(slots[3].area, (PixelRect{0, 100, 128, 100}));
+}
+
 TEST(PictureFile, KeepsPixelsUprightAndRefusesBadHeaders) {
   Texture texture(1, 2);
   texture.SetPixel(0, 0, Color::Red());
