@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "engine/audio/AudioClip.h"
 #include "tools/pack/media/SoundRecipe.h"
 #include "tools/pack/media/SvgPicture.h"
@@ -24,6 +25,37 @@ TEST(SvgPicture, RefusesWhatCannotBeAPicture) {
                           R"(<svg width="8" height="8" data-border="5"/>)"}) {
     EXPECT_THROW(RasterizeSvg(svg, ""), DataError) << svg;
   }
+}
+
+// An event's hub shows its title picture 820 high across a phone's width of 1032, which keeps the middle 604 of its
+// 720 and cuts the sides; its title keeps the margin of 24 that the screen keeps at its own edges.
+TEST(SvgPicture, AnEventsTitleLiesWithinWhatItsHubShows) {
+  constexpr int kShown = 604, kMargin = 24 * 480 / 820;
+  const std::string shared = Files::ReadText(Files::Path("content/art/Shared.defs")).value_or("");
+  const auto titles = Files::List(Files::Path("content/art/icons/events"));
+  int checked = 0;
+  for (const Files::Path& path : titles) {
+    if (!path.filename().string().starts_with("Title_")) continue;
+    SCOPED_TRACE(path.filename().string());
+    const PictureFile picture = RasterizeSvg(Files::ReadText(path).value(), shared);
+    const std::vector<uint8_t> pixels = picture.DecodePixels();
+    // The words are the light fill of the band low in the picture; the drawing above them is darker.
+    int left = picture.width, right = -1;
+    for (int row = picture.height * 7 / 48; row < picture.height * 17 / 48; ++row) {
+      for (int column = 0; column < picture.width; ++column) {
+        const uint8_t* pixel = &pixels.at((static_cast<size_t>(row) * picture.width + column) * 4);
+        if (pixel[0] < 220 || pixel[1] < 220 || pixel[2] < 150) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
+    }
+    ASSERT_GE(right, left) << "no title";
+    const int edge = (picture.width - kShown) / 2 + kMargin;
+    EXPECT_GE(left, edge);
+    EXPECT_LE(right, picture.width - 1 - edge);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(SoundRecipe, ReadsChordsHoldsAndRestsInBeats) {
