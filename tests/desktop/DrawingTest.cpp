@@ -3,6 +3,7 @@
 #include "engine/desktop/DrawListRenderer.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/AtlasPages.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -318,6 +319,32 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsGlyph) {
     }
   }
   EXPECT_EQ(bands, (std::vector{Color::Black(), Color::Red(), Color::White(), Color::Red(), Color::Black()}));
+}
+
+TEST_F(DrawingTest, TheDeviceCountsWhatEachTextureTakesThereUntilItGoes) {
+  const auto picture = [](Texture::Format format, Texture::Filter filter) {
+    const Ptr<Texture> texture = New<Texture>(64, 32, format);
+    texture->filter = filter;
+    return texture;
+  };
+  const struct {
+    const char* what;
+    Ptr<Texture> texture;
+    int64_t bytes;
+  } cases[] = {
+      {"a picture", picture(Texture::Format::Rgba, Texture::Filter::Linear), 64 * 32 * 4},
+      {"a gray one, in one channel", picture(Texture::Format::Gray, Texture::Filter::Point), 64 * 32},
+      {"a mipmapped one, halved down to a texel", picture(Texture::Format::Rgba, Texture::Filter::Mipmapped),
+       4 * (64 * 32 + 32 * 16 + 16 * 8 + 8 * 4 + 4 * 2 + 2 * 1 + 1 * 1)},
+      {"a target, with its depth and stencil", New<RenderTarget>(64, 32), 64 * 32 * 8},
+  };
+  const int64_t before = GlDevice::Objects().textureBytes;
+  for (const auto& [what, texture, bytes] : cases) {
+    window.Device().Send(texture.Get());
+    EXPECT_EQ(GlDevice::Objects().textureBytes - before, bytes) << what;
+    texture->deviceCopy.reset();
+    EXPECT_EQ(GlDevice::Objects().textureBytes, before) << what;
+  }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ class GlTexture : public DeviceCopy {
     GlDevice::CountObjects(&DeviceObjects::textures, 1);
     BindForUpload();
     glTexStorage2D(GL_TEXTURE_2D, _levels, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    _bytes = GlDevice::TextureBytes(texture.Width(), texture.Height(), texture.BytesPerPixel(), _levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipFilter : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -89,8 +90,10 @@ class GlTexture : public DeviceCopy {
 
     if (texture.IsRenderTarget()) {
       CreateFrameBuffer(static_cast<RenderTarget&>(texture));
+      GlDevice::CountTextureBytes(_bytes);
       return;
     }
+    GlDevice::CountTextureBytes(_bytes);
     texture.TakeChanges();
     Upload(texture, std::array{PixelRect{0, 0, texture.Width(), texture.Height()}});
   }
@@ -105,6 +108,7 @@ class GlTexture : public DeviceCopy {
       glDeleteTextures(1, &name);
     }
     GlDevice::CountObjects(&DeviceObjects::textures, -1);
+    GlDevice::CountTextureBytes(-_bytes);
   }
 
   static GlTexture& Of(Texture& texture) {
@@ -145,6 +149,7 @@ class GlTexture : public DeviceCopy {
       glGenRenderbuffers(1, &_depthBuffer);
       glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
+      _bytes += GlDevice::TextureBytes(target.Width(), target.Height(), 4);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     }
     constexpr GLfloat kTransparent[4] = {};
@@ -169,6 +174,7 @@ class GlTexture : public DeviceCopy {
   int _context = contextCount;
   GLuint _depthBuffer = 0;
   int _levels = 1;
+  int64_t _bytes = 0;
 };
 
 /// Depth and stencil are left as they are: whatever tests against them clears them first.
@@ -326,6 +332,14 @@ GlDevice::~GlDevice() {
 }
 
 bool GlDevice::IsAlive() { return contextAlive; }
+
+int64_t GlDevice::TextureBytes(int width, int height, int bytesPerTexel, int levels) {
+  int64_t bytes = 0;
+  for (int level = 0; level < levels; ++level) {
+    bytes += int64_t(std::max(1, width >> level)) * std::max(1, height >> level) * bytesPerTexel;
+  }
+  return bytes;
+}
 
 int GlDevice::Generation() { return contextCount; }
 

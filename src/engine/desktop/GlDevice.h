@@ -29,6 +29,8 @@ struct DeviceTraffic {
 /// themselves. A count that is higher after a scene than before it shows something that outlived the scene.
 struct DeviceObjects {
   int textures = 0, geometries = 0, programs = 0;
+  /// What the pictures, the atlas array and the targets' buffers take on the device, every mipmap counted.
+  int64_t textureBytes = 0;
 };
 
 /// A linked shader program. Sources are GLSL ES 3.00 without the version and precision lines.
@@ -140,6 +142,9 @@ class GlDevice {
   /// Alive now. None once the context has gone, whatever copies outlive it.
   static const DeviceObjects& Objects() { return objects; }
   static void CountObjects(int DeviceObjects::*kind, int change) { objects.*kind += change; }
+  static void CountTextureBytes(int64_t change) { objects.textureBytes += change; }
+  /// What a picture of this size takes with its first `levels` mipmaps, each half the one before.
+  static int64_t TextureBytes(int width, int height, int bytesPerTexel, int levels = 1);
 
  private:
   friend class GlProgram;

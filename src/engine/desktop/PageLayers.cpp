@@ -10,12 +10,15 @@ namespace {
 
 constexpr int kPageSide = AtlasPages::kLayerSide, kPageLevels = AtlasPages::kLayerMipLevels + 1;
 
+int64_t LayerBytes(int layers) { return layers * GlDevice::TextureBytes(kPageSide, kPageSide, 4, kPageLevels); }
+
 }  // namespace
 
 PageLayers::PageLayers() { glGenFramebuffers(2, _mipFrameBuffers); }
 
 PageLayers::~PageLayers() {
   glDeleteTextures(1, &_pages);
+  GlDevice::CountTextureBytes(-LayerBytes(int(_filledLayers.size())));
   glDeleteFramebuffers(2, _mipFrameBuffers);
 }
 
@@ -63,6 +66,7 @@ void PageLayers::MakeRoomForLayers(int count) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn);
   glDeleteTextures(1, &old);
+  GlDevice::CountTextureBytes(LayerBytes(count) - LayerBytes(int(_filledLayers.size())));
   _filledLayers.resize(count, false);
 }
 

@@ -72,6 +72,7 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   objects.Set("textures", device.textures);
   objects.Set("geometries", device.geometries);
   objects.Set("programs", device.programs);
+  objects.Set("texture_mb", float(device.textureBytes) / (1 << 20));
   for (const auto& [name, cost] : kCosts) {
     std::vector<float> values;
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);

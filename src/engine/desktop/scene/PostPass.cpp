@@ -22,6 +22,9 @@ GLuint Attach(GLenum attachment, GLenum format, GLint filter, int width, int hei
   return texture;
 }
 
+/// A capture's colour and its depth with stencil, four bytes a pixel each.
+int64_t CaptureBytes(int width, int height) { return 2 * GlDevice::TextureBytes(width, height, 4); }
+
 float RadialLength(const Material& blur) {
   return Math::Clamp01(blur.GetFloat("_radius") * blur.GetFloat("_density")) * kLongestRadialBlur;
 }
@@ -117,6 +120,7 @@ void PostPass::Release() {
     glDeleteFramebuffers(1, &capture.frameBuffer);
     glDeleteTextures(1, &capture.color);
     glDeleteTextures(1, &capture.depth);
+    if (capture.color) GlDevice::CountTextureBytes(-CaptureBytes(_width, _height));
     capture = {};
   }
 }
@@ -201,6 +205,7 @@ void PostPass::BeginCapture(int width, int height) {
       glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
       capture.color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, width, height);
       capture.depth = Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, GL_NEAREST, width, height);
+      GlDevice::CountTextureBytes(CaptureBytes(width, height));
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _captures[_capture].frameBuffer);
