@@ -9,7 +9,11 @@
 /// Pages of `kLayerSide` take a layer (`Texture::Layer`), so that one draw can read from any of them.
 class AtlasPages {
  public:
-  static constexpr int kLayerSide = 2048;
+  /// Every layer of the device's array has this side, and the driver keeps each layer whole with its mipmaps, so the
+  /// last page opened, seldom more than half full, costs a layer all the same. At 1024 a battle's pictures and glyphs
+  /// take seven layers (37 MB) where at 2048 they took three (63 MB), as the lobby's take six where they took three,
+  /// and the largest picture that shares a page (512 with its gutter) still fits beside another.
+  static constexpr int kLayerSide = 1024;
   /// How many times a mipmapped page that is a layer is halved.
   static constexpr int kLayerMipLevels = 2;
 

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
+/// A whole page, which a shape of that size fills.
+constexpr int kPage = AtlasPages::kLayerSide;
 
 TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   std::deque<Texture> textures;
@@ -31,7 +33,7 @@ TEST(DrawList, ABatchThatReadsSeveralTexturesTakesShapesUntilItsExtraSamplesCove
   std::deque<Texture> textures;
   for (int count = 0; count < 3; ++count) textures.emplace_back(1, 1);
   AtlasPages atlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
-  Texture* pages[] = {atlas.Allocate(2048, 2048).page.Get(), atlas.Allocate(2048, 2048).page.Get()};
+  Texture* pages[] = {atlas.Allocate(kPage, kPage).page.Get(), atlas.Allocate(kPage, kPage).page.Get()};
   // Three hundredths of the screen each, and the textures that each batch then reads.
   const struct {
     std::vector<Texture*> shapes;
@@ -61,8 +63,8 @@ TEST(DrawList, PagesThatAreLayersAreReadAsOneTextureBesideTheOthers) {
   AtlasPages pictures(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
   AtlasPages glyphs(AtlasPages::kLayerSide, 1, Texture::Format::Gray, Texture::Filter::Linear);
   AtlasPages small(256, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
-  Texture* first = pictures.Allocate(2048, 2048).page.Get();
-  Texture* second = pictures.Allocate(2048, 2048).page.Get();
+  Texture* first = pictures.Allocate(kPage, kPage).page.Get();
+  Texture* second = pictures.Allocate(kPage, kPage).page.Get();
   Texture* glyphPage = glyphs.FirstPage().Get();
   Texture repeated(AtlasPages::kLayerSide, AtlasPages::kLayerSide);
   repeated.filter = Texture::Filter::Mipmapped;
