@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasWarmUp.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
@@ -83,6 +84,14 @@ void GameInitializer::OnWake() {
   IServerOperation::ServerOperationQueue::RegistedOperationClear();
   Qv::QvUIManager::CloseAllPopup();
   GameStart();
+  StartRoutine(WarmUpCanvasesAhead());
+}
+
+// The player reads the terms, downloads, signs in and chooses a server here, while the first battle would have to
+// make every kind of batch that its HUD may draw once it has been started: they are made now, a few a frame.
+Routine GameInitializer::WarmUpCanvasesAhead() {
+  constexpr int kKindsAFrame = 2;
+  while (!CanvasWarmUp::RunSome(kKindsAFrame)) co_await NextFrame();
 }
 
 void GameInitializer::OnChangeLoadProgress(float fProc) { _loadSlider->SetFillAmount(fProc); }

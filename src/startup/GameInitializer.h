@@ -45,6 +45,7 @@ class GameInitializer : public Qv::QvInitializer_Async {
   Routine ShowTitle();
   void GameStart() { StartRoutine(MaskFade_Internal()); }
   Routine MaskFade_Internal();
+  Routine WarmUpCanvasesAhead();
 
   void OnDownloadVersionComplete(bool bExistPatchList, bool noPatchMode_dev, int maxFisze);
   void OnDownloadGameFileProgressChanged(float fProgress, std::string szInfo);

@@ -55,7 +55,11 @@ TEST_F(WarmUpTest, AMipmappedPictureOfAnySizeIsMadeWithoutPreparing) {
 }
 
 TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
-  CanvasWarmUp::Run();
+  // Spread over frames, as while a title or a loading battle goes on in front.
+  int frames = 1;
+  while (!CanvasWarmUp::RunSome(5)) ++frames;
+  EXPECT_GT(frames, 2);
+  EXPECT_TRUE(CanvasWarmUp::RunSome(5));
   // Of the kinds that the canvases draw with, in sizes that the warm-up does not use. Glyphs are read from their page's
   // layer.
   std::vector<Texture*> pictures;
@@ -115,7 +119,7 @@ TEST_F(WarmUpTest, PaintsThePicturesItIsGivenAndHandsThemToTheDevice) {
   Texture& portrait = Make(6, 9, Texture::Format::Rgba, Texture::Filter::Mipmapped);
   bool painted = false;
   portrait.WriteLater([&painted](Texture&) { painted = true; });
-  CanvasWarmUp::Run(std::array{&portrait});
+  CanvasWarmUp::Hand(std::array{&portrait});
   EXPECT_TRUE(painted);
   EXPECT_TRUE(portrait.deviceCopy);
 }

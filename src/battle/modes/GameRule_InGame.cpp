@@ -42,6 +42,9 @@ namespace {
 constexpr float kLevelShare = 0.9f;
 /// As long as the first part of a drama takes to fade in.
 constexpr float kFirstPartSeconds = 0.8f;
+/// The HUD's kinds of batch drawn in a frame while the battle loads: each of them may first be needed in the middle
+/// of the battle, and in a software renderer whose shader cache is empty a kind takes tens of milliseconds.
+constexpr int kHudKindsAFrame = 12;
 
 /// The level's warm-ups are held while a battle loads, until the battle is ready to draw them or stops loading.
 struct WarmUpsHeld {
@@ -51,9 +54,8 @@ struct WarmUpsHeld {
   WarmUpsHeld& operator=(const WarmUpsHeld&) = delete;
 };
 
-/// The HUD shows the fighters' portraits in the middle of the battle, with skills and changes of character, and each
-/// of its kinds of batch may first be needed there.
-void WarmUpHud() {
+/// The HUD shows the fighters' portraits in the middle of the battle, with skills and changes of character.
+void HandPortraits() {
   std::vector<Texture*> portraits;
   const auto add = [&portraits](const Ptr<ActorTableData>& definition) {
     if (!definition) return;
@@ -65,7 +67,7 @@ void WarmUpHud() {
   const GameControllerSets& sets = GameController::Sets();
   for (const Ptr<ControlSqaudActorState>& member : sets.SquadList()) add(member->pcActor->GetTableData());
   if (const Ref<GameActor_PC> striker = sets.FriendActor()) add(striker->GetTableData());
-  CanvasWarmUp::Run(portraits);
+  CanvasWarmUp::Hand(portraits);
 }
 
 }  // namespace
@@ -294,7 +296,8 @@ Routine GameRule_InGame::WarmUp(Callback<float> onProgress) {
     show(0, ++done, held);
     co_await EndOfFrame();
   }
-  WarmUpHud();
+  while (!CanvasWarmUp::RunSome(kHudKindsAFrame)) co_await EndOfFrame();
+  HandPortraits();
   show(0, held, held);
   co_await EndOfFrame();
   const std::vector<std::function<void()>> world = WorldWarmUp::Steps();

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWarmUp.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void PaintPending(const DrawList& list) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(bool showing) : _canvasContext(SecondContext::Start(showing)) {
+  CanvasWarmUp::Forget();
   DrawList::drawNow = [this](const DrawList& list) {
     FinishCanvases();
     PaintPending(list);

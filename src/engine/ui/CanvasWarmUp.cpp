@@ -62,57 +62,117 @@ void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = D
   DrawList::drawNow(list);
 }
 
-/// The atlas pages count as one texture beside the others, however many a batch reads, and glyphs are read from them
-/// alone: as the first shape of a batch, with up to three textures of their own after them, portraits among them.
-void RunWithPages(const Kinds& kinds) {
-  const Ptr<Texture> page = Sprite::SharedPage();
-  Texture* glyphs = GlyphPage();
+/// The textures that a shape of a step stands for: those of the kinds, or the pages that the device has when the step
+/// is drawn.
+enum class Slot { kNone, kPicture, kPortrait, kPage, kGlyphs };
+
+/// One batch of the warm-up: a shape for each slot, in order, the first picture slot taking the first picture.
+struct Step {
+  std::vector<Slot> slots;
+  bool clips = false;
+  DrawBlend blend = DrawBlend::Alpha;
+  Rect uv = kInside;
+};
+
+void Draw(const Step& step, const Kinds& kinds) {
+  std::vector<Shape> shapes;
+  size_t picture = 0;
+  for (const Slot slot : step.slots) {
+    switch (slot) {
+      case Slot::kNone: shapes.push_back({}); break;
+      case Slot::kPicture: shapes.push_back({kinds.pictures.at(picture++).get()}); break;
+      case Slot::kPortrait: shapes.push_back({kinds.portrait.get()}); break;
+      case Slot::kPage: shapes.push_back({Sprite::SharedPage().Get()}); break;
+      case Slot::kGlyphs: {
+        // Without a font there are no glyphs to read.
+        Texture* glyphs = GlyphPage();
+        if (!glyphs) return;
+        shapes.push_back({glyphs, true});
+        break;
+      }
+    }
+  }
+  DrawBatch(shapes, step.clips, step.blend, step.uv);
+}
+
+std::vector<Slot> Pictures(int count, bool portrait) {
+  std::vector<Slot> slots(count, Slot::kPicture);
+  if (portrait && count > 0) slots.front() = Slot::kPortrait;
+  return slots;
+}
+
+// A portrait mostly fills a batch's first slot. Each program also meets the other form of list once. Texts are read
+// from their pages' layers: a page of glyphs is a layer, and a layer beyond the batches' reach would take more pages
+// than memory holds, so no batch reads glyphs from a texture of its own. The atlas pages count as one texture beside
+// the others, however many a batch reads, and glyphs are read from them alone: as the first shape of a batch, with up
+// to three textures of their own after them, portraits among them.
+std::vector<Step> Steps() {
+  std::vector<Step> steps;
+  for (const bool clips : {false, true}) {
+    for (const Rect uv : {kInside, kRepeated}) steps.push_back({{Slot::kNone}, clips, DrawBlend::Alpha, uv});
+    for (int count = 1; count <= DrawList::kTexturesPerBatch; ++count) {
+      for (const Rect uv : {kInside, kRepeated}) steps.push_back({Pictures(count, false), clips, DrawBlend::Alpha, uv});
+      steps.push_back({Pictures(count, true), clips});
+    }
+  }
   for (const bool clips : {false, true}) {
     for (int count = 0; count < DrawList::kTexturesPerBatch; ++count) {
-      std::vector<Shape> plain{{page.Get()}};
-      for (int slot = 0; slot < count; ++slot) plain.push_back({kinds.pictures[slot].get()});
-      std::vector<Shape> portrait = plain;
-      if (count > 0) portrait[1] = {kinds.portrait.get()};
-      for (const std::vector<Shape>& shapes : {plain, portrait}) {
-        std::vector<Shape> text = shapes;
-        if (glyphs) text.push_back({glyphs, true});
+      for (const bool portrait : {false, true}) {
+        std::vector<Slot> shapes{Slot::kPage};
+        for (const Slot slot : Pictures(count, portrait)) shapes.push_back(slot);
+        std::vector<Slot> text = shapes;
+        text.push_back(Slot::kGlyphs);
         for (const Rect uv : {kInside, kRepeated}) {
-          DrawBatch(shapes, clips, DrawBlend::Alpha, uv);
-          DrawBatch(text, clips, DrawBlend::Alpha, uv);
+          steps.push_back({shapes, clips, DrawBlend::Alpha, uv});
+          steps.push_back({text, clips, DrawBlend::Alpha, uv});
         }
       }
     }
   }
-  DrawBatch({{page.Get()}}, false, DrawBlend::Multiply);
+  steps.push_back({{Slot::kPage}, false, DrawBlend::Multiply});
+  steps.push_back({{Slot::kPicture}, false, DrawBlend::Multiply});
+  return steps;
+}
+
+/// How far the warm-up has come on the device in use: the canvases' programs stay as long as it does.
+struct Progress {
+  std::unique_ptr<Kinds> kinds;
+  std::vector<Step> steps;
+  size_t next = 0;
+  bool done = false;
+};
+
+Progress& Made() {
+  static auto& progress = *new Progress;
+  return progress;
 }
 
 }  // namespace
 
 namespace CanvasWarmUp {
 
-// A portrait mostly fills a batch's first slot. Each program also meets the other form of list once. Texts are read
-// from their pages' layers: a page of glyphs is a layer, and a layer beyond the batches' reach would take more pages
-// than memory holds, so no batch reads glyphs from a texture of its own.
-void Run(std::span<Texture* const> pictures) {
-  if (!DrawList::drawNow) return;
-  const Kinds kinds;
-  for (const bool clips : {false, true}) {
-    for (const Rect uv : {kInside, kRepeated}) DrawBatch({Shape{}}, clips, DrawBlend::Alpha, uv);
-    for (int count = 1; count <= DrawList::kTexturesPerBatch; ++count) {
-      std::vector<Shape> plain;
-      for (int slot = 0; slot < count; ++slot) plain.push_back({kinds.pictures[slot].get()});
-      for (const Rect uv : {kInside, kRepeated}) DrawBatch(plain, clips, DrawBlend::Alpha, uv);
-
-      std::vector<Shape> portrait = plain;
-      portrait.front() = {kinds.portrait.get()};
-      DrawBatch(portrait, clips);
-    }
+bool RunSome(int count) {
+  if (!DrawList::drawNow) return true;
+  Progress& progress = Made();
+  if (progress.done) return true;
+  if (!progress.kinds) {
+    progress.kinds = std::make_unique<Kinds>();
+    progress.steps = Steps();
   }
-  RunWithPages(kinds);
-  DrawBatch({{kinds.pictures.front().get()}}, false, DrawBlend::Multiply);
+  for (; count > 0 && progress.next < progress.steps.size(); --count)
+    Draw(progress.steps[progress.next++], *progress.kinds);
+  if (progress.next < progress.steps.size()) return false;
+  progress = {.done = true};
+  return true;
+}
+
+void Hand(std::span<Texture* const> pictures) {
+  if (!DrawList::drawNow) return;
   for (Texture* picture : pictures) {
     if (picture) DrawBatch({{picture}}, false);
   }
 }
+
+void Forget() { Made() = {}; }
 
 }  // namespace CanvasWarmUp
