@@ -32,6 +32,8 @@ TEST_F(Layout, PlacesAnElementAsItsAttributesSay) {
        {510, 780, 490, 100}},
       {"<Grid align='top-left'><Panel size='400'/><Panel size='400'/><Panel name='It'/></Grid>", {0, 200, 400, 400}},
       {"<Grid rows='2' cell='100' align='top-left'><Panel/><Panel/><Panel name='It'/></Grid>", {100, 900, 100, 100}},
+      {"<Grid columns='5' gap='20' width='fit' anchor='center'><Panel size='100'/><Panel name='It' size='100'/></Grid>",
+       {510, 450, 100, 100}},
   };
   for (const auto& [elements, box] : kCases) {
     const Ref<SceneObject> canvas = Show(elements);

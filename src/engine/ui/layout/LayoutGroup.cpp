@@ -229,7 +229,11 @@ GridLayout::Shape GridLayout::ShapeFor(float width) const {
     shape.columns = DivideRoundingUp(count, _rows);
     return shape;
   }
-  if (_columns <= 0) {
+  if (_columns > 0 && count < _columns && Transform()->GetLength(0).sizing == Sizing::Fit) {
+    // A grid as wide as what it holds takes only the columns that it fills, so a short row stands where the grid is
+    // placed rather than at the left of empty columns.
+    shape.columns = std::max(count, 1);
+  } else if (_columns <= 0) {
     constexpr float kSlack = 0.01f;
     const float fitting = (width + _gap.x + kSlack) / std::max(shape.cell.x + _gap.x, 1.f);
     shape.columns = std::max(1, std::isfinite(width) ? Math::FloorToInt(fitting) : count);

@@ -39,7 +39,11 @@ void UIPopup_GrowthEffect::ShowMaterial(const Ref<Component>& slot, const std::v
   SafeActive(slot, exists);
   if (index < std::ssize(effects)) SafeActive(effects[index], exists);
   if (index < std::ssize(sounds) && sounds[index]) {
+    // The sound sits on the material's cell, which leaves the row with its material so that the row closes up; it is
+    // shown before its sound is set, so that showing it plays nothing.
+    if (exists) SafeActive(sounds[index]->Object(), true);
     sounds[index]->SetType(exists ? UIFeature_SFX::eType::Enable : UIFeature_SFX::eType::Max);
+    if (!exists) SafeActive(sounds[index]->Object(), false);
   }
 }
 
