@@ -56,6 +56,8 @@ void GameInitializer::log(std::string_view logstr) { Print(logstr); }
 void GameInitializer::OnWake() {
   _instance = this;
   _gameDefine->ActivateThisDefine();
+  // A change of language in the options stays on this title until the next one has loaded.
+  Qv::QvLocaleTable::onLanguageChanged.AddUnique(this, &GameInitializer::OnLanguageChanged);
 
   // The run begins with a wait, so the fragments added after the base's are in time.
   RegistLoadFragments(New<CustomLocaleLoadFragment>());
@@ -199,6 +201,10 @@ void GameInitializer::SetServerName() {
     m_currentServerText->SetText(*name);
     options.currentServerName = *name;
   }
+}
+
+void GameInitializer::OnLanguageChanged() {
+  if (m_currentServer && m_currentServer->IsActiveInHierarchy() && _gatewayServerProc) SetServerName();
 }
 
 void GameInitializer::OnClickSceneChange() {

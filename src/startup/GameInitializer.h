@@ -43,6 +43,8 @@ class GameInitializer : public Qv::QvInitializer_Async {
  private:
   void SetTitle();
   Routine ShowTitle();
+  /// The server line is written once, so it is written again in a new language.
+  void OnLanguageChanged();
   void GameStart() { StartRoutine(MaskFade_Internal()); }
   Routine MaskFade_Internal();
   Routine WarmUpCanvasesAhead();
