@@ -228,9 +228,15 @@ void GameActor::UpdateSubAction(float delta) {
   SetNavAgentIsStop(true);
   if (IsSubActionOver()) return EndSubAction();
 
+  // The last step carries the actor only through what is left of the action, and the action ends with it, so that a
+  // throw lasts as long and carries as far at any frame rate. Left for the next frame, a thrown foe stayed in flight
+  // for a frame after it had landed, as long as 50 ms at 20 frames a second, and a string of blows that came to it
+  // then took it for out of reach and ran the striker into the pack.
+  const float step = std::min(delta, info.subActionTime);
   info.subActionTime -= delta;
   info.leastBlendTime -= delta;
-  if (_navAgent && _navAgent->IsOnNavMesh()) _navAgent->Move(info.subActionDir * GetSubActionMoveSpeed() * delta);
+  if (_navAgent && _navAgent->IsOnNavMesh()) _navAgent->Move(info.subActionDir * GetSubActionMoveSpeed() * step);
+  if (info.subActionTime <= 0) return EndSubAction();
 
   const Ref<SceneObject> root = FindDummyObject(GameDefine::ACTOR_PIVOT_ROOT);
   if (!root || !(info.parameterHeight > 0)) return;
