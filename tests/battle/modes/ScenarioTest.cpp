@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/content/stages/GameTable_Stage.h"
@@ -163,6 +164,21 @@ TEST_P(ScenarioDefeatTest, LeadsToTheLobbyWithNothingClearedOrPaid) {
 
 INSTANTIATE_TEST_SUITE_P(, ScenarioDefeatTest, testing::Values("Decline", "Accept", "Countdown"),
                          [](const auto& info) { return info.param; });
+
+TEST_F(ScenarioTest, TheContinueCountdownRunsFromWhenTheOfferStandsOpen) {
+  StartOnOpenGround();
+  FallAndWaitForOffer();
+  const Ref<UIPopup_Notice> offer = QvUIManager::GetUIPopup<UIPopup_Notice>();
+  // On a busy machine the frames that open the offer may each be as long as the game lets one be.
+  constexpr float kStalledFrame = 1.0f / 3;
+  while (offer->PopupState() == UIPopup::ePopupState::eOpening) Step(1, kStalledFrame);
+  const Ref<Text> seconds = offer->Object()->FindDescendant("Countdown/Seconds")->GetComponent<Text>();
+  const float countdown = GameTable_EnvVars::GetVarFloat(eGameEnvVar::CONTINUE_COUNTDOWN);
+  EXPECT_EQ(seconds->GetText(), std::to_string(Math::ToInt(countdown)));
+  Play(countdown - 0.1f);
+  EXPECT_TRUE(IsOfferingContinue());
+  EXPECT_TRUE(PlayUntil([] { return !IsOfferingContinue(); }, 1));
+}
 
 TEST_F(ScenarioTest, ALimitAllowsOneContinueMoreThanItsNumber) {
   const int limit = GameTable_EnvVars::GetVarInt(eGameEnvVar::CONTINUE_LIMIT_COUNT_SCENARIO);

@@ -82,7 +82,10 @@ void UIPopup_Notice::SetMoneyContinue(eCostType::e eType, int64_t nValue) {
 Routine UIPopup_Notice::SetLeftTimeShow(float fTime) {
   const Ref<GameRule_InGame> rule = RuleManager::RunningRule().As<GameRule_InGame>();
   if (!rule) co_return;
-  for (float elapsed = Time::Delta(); elapsed < fTime; elapsed += Time::Delta()) {
+  // The time runs from the first frame that shows the offer whole: the frames that open it after a fall may be long
+  // ones on a busy machine, and time spent on them was time that the player never saw.
+  while (PopupState() == ePopupState::eOpening) co_await NextFrame();
+  for (float elapsed = 0; elapsed < fTime; elapsed += Time::Delta()) {
     m_timeLeft->SetText(std::to_string(Math::ToInt(fTime - elapsed)));
     co_await NextFrame();
   }
