@@ -1,5 +1,6 @@
 #include "battle/world/GameManager.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "game/Shortcuts.h"
 #include "game/content/items/GameItemData_Rune.h"
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/actors/GameTable_Actor.h"
@@ -11,6 +12,7 @@
 #include "player/records/ServerData_Actor_Client.h"
 #include "player/records/ServerData_CoreData.h"
 #include "tools/drive/samples/ScreenSample.h"
+#include "ui/screens/character/UIPopup_CharacterStatus.h"
 #include "ui/screens/character/UIPopup_DNA.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_DNA.h"
 #include "ui/screens/character/UIPopup_SimpleInfo_Equip.h"
@@ -159,6 +161,11 @@ const ScreenSampleTable kSamples{
     {"BreakDownCharacters", BreakDownCharacters},
     {"CombineRunes", CombineRunes},
     {"CharacterCard", [] { GameManager::OnShowSimpleInfo(Owned("PC_002_Seora")); }},
+    {"CharacterStats",
+     [] {
+       if (const auto sheet = Qv::Utils::OpenScreen<UIPopup_CharacterStatus>())
+         sheet->Set(Owned("PC_002_Seora"), UserDataManager::MyUserData().Get());
+     }},
     {"GenesCard", [] { QvUIManager::OpenPopup<UIPopup_SimpleInfo_DNA>()->Init(Owned("PC_002_Seora")); }},
     {"EquipmentCard",
      [] {
