@@ -40,7 +40,8 @@ void UIPopup_SelectBox::OnOpen(std::string_view szSubject, const std::vector<eQu
 
 void UIPopup_SelectBox::Offer(std::string_view subject, const std::vector<Choice>& choices,
                               Callback<std::string> callback) {
-  _subject->SetText(Localised(subject));
+  // By its key, so that the title follows a change of language made from this very list.
+  _subject->SetKey(subject);
   SafeActive(_note, false);
   _callback = std::move(callback);
   _objectPool.ChangeObjectCount(static_cast<int>(choices.size()));
