@@ -106,7 +106,9 @@ std::optional<eStoreMarkType::e> GameUI_Lobby_SideMenu::MarkOfUnseen(const Produ
   return mark;
 }
 
-void GameUI_Lobby_SideMenu::Describe(Fields& f) { OPTIONAL_FIELDS(f, _subscribe, _friend, _store, _storeDesc, _storeFree); }
+void GameUI_Lobby_SideMenu::Describe(Fields& f) {
+  OPTIONAL_FIELDS(f, _subscribe, _friend, _store, _storeDesc, _storeFree);
+}
 
 void GameUI_Lobby_SideMenu::OnEnable() {
   // The store's mark is a word of the language shown.
