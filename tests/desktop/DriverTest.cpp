@@ -324,6 +324,9 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   // The main thread works for no longer than the frame takes, whatever it waits for.
   EXPECT_GT(stats["render_cpu_ms"]["median"].AsFloat(), 0);
   EXPECT_LE(stats["render_cpu_ms"]["worst"].AsFloat(), stats["render_ms"]["worst"].AsFloat() + 0.05f);
+  // The software renderer's own threads are weighed apart from whatever else shares the processors.
+  ASSERT_TRUE(stats.Contains("raster_threads_ms"));
+  EXPECT_GE(stats["raster_threads_ms"].AsFloat(), 0);
 
   const float reference = stats["reference_ms"]["median"].AsFloat();
   EXPECT_GT(reference, 0);

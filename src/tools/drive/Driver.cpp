@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "base/Clock.h"
@@ -20,6 +23,7 @@
 #include "engine/desktop/Window.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PictureFile.h"
@@ -65,6 +69,33 @@ float ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return float(now.tv_sec) * 1000 + float(now.tv_nsec) / 1e6f;
+}
+
+/// The processor time that the threads of this process that the software renderer rasterises on have taken, which
+/// tells its work on the frames apart from what else runs on the same cores; nothing under another driver.
+std::optional<float> RasterThreadsMilliseconds() {
+  if (Device::softwareRasterThreads == 0) return std::nullopt;
+  constexpr std::string_view kRasterThread = "llvmpipe-";
+  const float millisecondsPerTick = 1000.0f / float(sysconf(_SC_CLK_TCK));
+  std::error_code failure;
+  uint64_t ticks = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failure)) {
+    // A file of the system's that tells no size, so read as a stream.
+    std::ifstream file(task.path() / "stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The name stands in brackets, and may hold spaces; the times spent in the program and in the system follow it
+    // as the twelfth and thirteenth fields.
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) continue;
+    if (!std::string_view(stat).substr(open + 1, close - open - 1).starts_with(kRasterThread)) continue;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    uint64_t user = 0, system = 0;
+    if (fields >> user >> system) ticks += user + system;
+  }
+  return float(ticks) * millisecondsPerTick;
 }
 
 /// Runs `work` and puts the line's place before whatever it throws.
@@ -120,6 +151,7 @@ void Driver::OpenSoundFile() {
 void Driver::Play(const std::vector<PlayLine>& script) {
   for (const PlayLine& line : script) At(line, [&] { PlayCommand::For(line); });
   _measuring = !_options.statsFile.empty() && std::ranges::count(script, "measure", &PlayLine::command) == 0;
+  if (_measuring) _rasterStartMs = RasterThreadsMilliseconds();
   // Only a script that asks what was heard needs the clips noted, which a long run would otherwise keep by thousands.
   _sounds->NoteStarts(std::ranges::count(script, "expect-sound", &PlayLine::command) > 0);
 
@@ -134,8 +166,11 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   _errors.ThrowIfAnnouncedInVain();
   // The restarted game measured the rest, and wrote the statistics.
   if (_handedOver || _options.statsFile.empty()) return;
+  const std::optional<float> rasterEndMs = RasterThreadsMilliseconds();
   if (_measuring) TimeReferenceFrames();
   Json report = Summarize(_frames, _referenceMs);
+  if (_rasterStartMs && rasterEndMs && !_frames.empty())
+    report.Set("raster_threads_ms", (*rasterEndMs - *_rasterStartMs) / float(_frames.size()));
   if (_options.window) AddFramesShown(report, _frames, _targetFrameRate, _targetQuality);
   Files::WriteText(_options.statsFile, report.Dump(2) + "\n");
 }
@@ -347,6 +382,7 @@ void Driver::StartMeasuring() {
   _referenceMs.clear();
   _measuring = true;
   TimeReferenceFrames();
+  _rasterStartMs = RasterThreadsMilliseconds();
 }
 
 void Driver::TimeReferenceFrames() {

@@ -121,6 +121,8 @@ class Driver {
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
+  /// The processor time that the software renderer's own threads had taken when the measured frames began.
+  std::optional<float> _rasterStartMs;
   std::optional<Vector2> _heldFinger;
   struct ForbiddenText {
     std::string text, place;
