@@ -71,6 +71,13 @@ void RectTransform::SetLength(int axis, float length) {
   if (_parent) _parent->InvalidateLayout();
 }
 
+void RectTransform::SetMinLength(int axis, float length) {
+  float& least = axis == 0 ? _minWidth : _minHeight;
+  if (least == length) return;
+  least = length;
+  InvalidateLayout();
+}
+
 void RectTransform::SetSizeDelta(Vector2 delta) {
   for (const int axis : {0, 1}) {
     if (delta[axis] == _sizeDelta[axis]) continue;

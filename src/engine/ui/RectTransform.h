@@ -52,6 +52,8 @@ class RectTransform final : public Component {
   void SetSizeDelta(Vector2 delta);
   /// Makes a side (0 the width, 1 the height) follow the content.
   void FitContent(int axis);
+  /// The least that a side may be, whatever its content or its share.
+  void SetMinLength(int axis, float length);
 
   /// Around the pivot.
   Rect LocalRect() const;

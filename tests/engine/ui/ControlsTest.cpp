@@ -403,6 +403,32 @@ TEST_F(Controls, AScrollViewFollowsTheFingerGlidesAndSpringsBack) {
   EXPECT_EQ(BoxOf("Content").y, 0) << "content that shrinks leaves no gap";
 }
 
+TEST_F(Controls, AScrollViewThatFillsItsViewSharesItAmongRowsOfFillAndScrollsWhatIsLonger) {
+  struct Case {
+    const char* view;
+    int rows;
+    const char* limits;
+    float rowHeight, contentHeight;
+  };
+  const Case kCases[] = {
+      {"fillView='true'", 3, "minHeight='200' maxHeight='500'", 1000.f / 3, 1000},
+      {"fillView='true'", 3, "minHeight='200' maxHeight='300'", 300, 1000},
+      {"fillView='true'", 8, "minHeight='200' maxHeight='300'", 200, 1600},
+      {"", 3, "minHeight='200' maxHeight='500'", 200, 600},
+  };
+  for (const Case& test : kCases) {
+    std::string rows;
+    for (int i = 0; i < test.rows; ++i) rows += Format("<Panel name='Row{0}' height='fill' {1}/>", i, test.limits);
+    const std::string elements =
+        Format("<Scroll name='It' size='1000' {0}><Column name='List'>{1}</Column></Scroll>", test.view, rows);
+    const Ref<SceneObject> canvas = Show(elements);
+    Step();
+    EXPECT_NEAR(BoxOf("Row0").height, test.rowHeight, 0.5f) << elements;
+    EXPECT_NEAR(BoxOf("List").height, test.contentHeight, 0.5f) << elements;
+    canvas->DestroyNow();
+  }
+}
+
 TEST_F(Controls, ADragGoesToTheScrollViewThatRunsItsWay) {
   Show(
       "<Scroll name='Outer'><Panel height='2000'><Scroll name='Inner' horizontal='true'><Panel "

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Painter.h"
@@ -90,7 +92,7 @@ void ScrollView::Reveal(Ref<RectTransform> item) {
 }
 
 void ScrollView::Describe(Fields& f) {
-  FIELDS(f, _horizontal, _elastic, _inertia, _indicator);
+  FIELDS(f, _horizontal, _elastic, _inertia, _indicator, _fillView);
   CONTROL_PART(f, _content);
   CONTROL_PART(f, _verticalBar);
   CONTROL_PART(f, _horizontalBar);
@@ -119,6 +121,13 @@ void ScrollView::OnLateFrame() {
   }
   OnScrolled();
   Report();
+  if (_fillView) StretchContent();
+}
+
+void ScrollView::StretchContent() {
+  const int axis = Axis();
+  const Ref<RectTransform> content = Content();
+  content->SetMinLength(axis, std::max(0.f, Viewport()->Size()[axis] - content->Margin().Total(axis)));
 }
 
 void ScrollView::Glide(float seconds) {

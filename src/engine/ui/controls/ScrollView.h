@@ -5,7 +5,8 @@
 #include "engine/ui/events/PointerHandler.h"
 
 /// Moves its content, by default its first child, under the finger or the wheel, with momentum and a springy end.
-/// The content fits its own children along the scrolling direction unless it has a fixed size.
+/// The content fits its own children along the scrolling direction unless it has a fixed size. With `fillView`, content
+/// that is shorter than the view is stretched to it, so that its rows of `fill` share what is left.
 class ScrollView : public UIComponent, public PointerHandler {
   COMPONENT(ScrollView, UIComponent)
 
@@ -61,6 +62,7 @@ class ScrollView : public UIComponent, public PointerHandler {
  private:
   void Glide(float seconds);
   void Report();
+  void StretchContent();
 
   Ref<RectTransform> _content;
   Ref<ScrollBar> _verticalBar, _horizontalBar;
@@ -70,6 +72,7 @@ class ScrollView : public UIComponent, public PointerHandler {
   /// Draws a thin mark of the position where there is no bar.
   bool _indicator = true;
   bool _scrollable = true;
+  bool _fillView = false;
 
   bool _contentReady = false;
   bool _dragging = false;
