@@ -334,6 +334,23 @@ TEST_F(WarmUpTest, APictureDrawnOnlyToPrepareIsPreparedForEveryKindOfFrame) {
   EXPECT_LT(draw(std::nullopt), kWithoutPreparing) << "without effects";
 }
 
+TEST_F(WarmUpTest, APictureDrawnToPrepareReadiesTheEffectsForTheShapeOfTheFrames) {
+  const auto graded = [](float width, float height) {
+    RenderQueue queue;
+    queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {width, height}});
+    queue.post = {.vignette = 0.3f};
+    queue.atmosphere.skybox = New<Material>(Shader::Sky);
+    queue.clearMode = ClearMode::Skybox;
+    queue.Finish();
+    return queue;
+  };
+  // The frames of a phone, whose sides are no powers of two.
+  window.Device().BeginFrame(540, 960);
+  RenderQueue::drawNow(graded(540, 960), nullptr);
+  // A square, as the world's warm-up draws, is no shape of a frame that the effects could go over.
+  EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(graded(256, 256), nullptr); }), kWithoutPreparing);
+}
+
 TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWithoutPreparing) {
   WorldWarmUp::Run();
   const View view{Lens{}, Vector3::Zero(), Quaternion::Identity(), {540, 960}};

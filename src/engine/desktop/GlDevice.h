@@ -98,6 +98,8 @@ class GlDevice {
   void BeginFrame(int width, int height, bool covered = false);
   /// The frame's picture so far, with depth and stencil.
   RenderTarget& Frame() { return *_frame; }
+  /// Null until the first frame has begun.
+  const RenderTarget* LastFrame() const { return _frame.get(); }
   /// Copies the frame into `area` of the window and blacks out the rest.
   void Present(PixelRect area);
   /// Hands what was drawn to the driver without waiting for it, then waits until the frame before is done: a software

@@ -93,7 +93,14 @@ bool SceneRenderer::Draw(const RenderQueue& queue, RenderTarget* target, const s
   }
   for (Texture* page : queue.streamPages) page->RunPendingWrites();
 
-  if (queue.post || queue.imageEffect) _post.Prepare(target->Width(), target->Height(), PostPass::HasLens(queue));
+  if (queue.post || queue.imageEffect) {
+    // A picture drawn only to prepare goes into a scratch of its own size, but the effects go over the frames, and the
+    // driver prepares them afresh for a side that is a power of two where the frame's is not: as for a warm-up's
+    // square, which would make every program of the post pass a second time for a shape that no frame has.
+    const RenderTarget* const frame = _device.LastFrame();
+    const RenderTarget& shape = _preparing && frame ? *frame : *target;
+    _post.Prepare(shape.Width(), shape.Height(), PostPass::HasLens(queue));
+  }
   // Reading a picture just drawn makes the driver wait until it is finished, so the world is caught only for effects
   // that read it.
   const bool hasEffects = PostPass::ChangesPicture(queue);
