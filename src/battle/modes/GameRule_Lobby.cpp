@@ -14,6 +14,7 @@
 #include "net/calls/RankCalls.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "startup/OptionManager.h"
 #include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/lobby/badges/RedDotManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
@@ -81,8 +82,24 @@ Routine ShowArenaSettlement(Ptr<ServerData_ContentArena_Client> arena) {
   co_await UntilClosed(settlement);
 }
 
-Routine ShowSeasonSettlement(Ptr<ServerData_AIRankEndInfo> season) {
-  const std::string rankId = season->rankId;
+/// The settlements still to show to the logged-in player. Those kept for another player, or for the same one on
+/// another channel, are not theirs to see.
+std::vector<Ptr<ServerData_AIRankEndInfo>>& UntoldSeasonsOf(const FullUserData& me) {
+  GameRule_Lobby::UntoldSeasons& untold = GameRule_Lobby::untoldSeasons;
+  const Ptr<OptionState>& options = OptionManager::State();
+  const std::string player = (options ? options->currentChannelID : std::string()) + "/" + me.UniqueID();
+  if (untold.player != player) untold = {player, {}};
+  return untold.seasons;
+}
+
+Routine ShowSeasonSettlement(Ptr<FullUserData> me) {
+  co_await UntilNoLesson();
+  std::vector<Ptr<ServerData_AIRankEndInfo>>& untold = UntoldSeasonsOf(*me);
+  if (untold.empty()) co_return;
+  // Taken off the list as it opens, so that it is shown once.
+  const Ptr<ServerData_AIRankEndInfo> season = untold.front();
+  untold.erase(untold.begin());
+  const std::string rankId = season ? std::string(season->rankId) : std::string();
   if (rankId != "AI_PVP_RANK" && rankId != "TIMEATTACK_RANK") co_return;
   const Ptr<RankTierData> tier = GameTable_Rank::Instance()->GetTierData(rankId, std::string(season->tier));
   if (!tier) co_return;
@@ -91,25 +108,29 @@ Routine ShowSeasonSettlement(Ptr<ServerData_AIRankEndInfo> season) {
   if (tier->seasonReward) GameTable_RandomBox::Instance()->CreateRandomBoxProcessResult(*tier->seasonReward, rolled);
   const auto reward = New<ServerData_CoreData>();
   rolled.ToInsertData(*reward);
-  co_await UntilNoLesson();
   const auto settlement = OpenNotice<UIPopup_SettlementLeagueReward>(
       rankId == "AI_PVP_RANK" ? "UIPopup_SettlementLeagueReward" : "UIPopup_SettlementTimeAttackReward");
   if (settlement) settlement->Init(season, reward);
   co_await UntilClosed(settlement);
 }
 
+/// Asks for the seasons that finished since the last check and keeps them, with those that an earlier lobby was left
+/// before it showed, until each has been shown.
 Routine ShowFinishedSeasons(Ptr<FullUserData> me) {
   const DateTime now = NetworkManager::GetCurrentTime();
-  if (!GameRule_Lobby::IsSeasonCheckDue(GameRule_Lobby::lastDateTime, now)) co_return;
-  GameRule_Lobby::lastDateTime = now.AddMinutes(-kSeasonClosingMinutes);
-
-  using Reply = Ptr<ServerResponse_GetRankSeasonFinished>;
-  const auto answer = New<std::optional<Reply>>();
-  me->UpdateRankSeasonFinished([answer](Reply reply) { *answer = reply; });
-  while (!*answer) co_await NextFrame();
-  const Reply reply = **answer;
-  if (!reply || !reply->IsSuccess()) co_return;
-  for (const Ptr<ServerData_AIRankEndInfo>& season : reply->ranks) co_await ShowSeasonSettlement(season);
+  if (GameRule_Lobby::IsSeasonCheckDue(GameRule_Lobby::lastDateTime, now)) {
+    GameRule_Lobby::lastDateTime = now.AddMinutes(-kSeasonClosingMinutes);
+    using Reply = Ptr<ServerResponse_GetRankSeasonFinished>;
+    const auto answer = New<std::optional<Reply>>();
+    me->UpdateRankSeasonFinished([answer](Reply reply) { *answer = reply; });
+    while (!*answer) co_await NextFrame();
+    const Reply reply = **answer;
+    if (reply && reply->IsSuccess()) {
+      std::vector<Ptr<ServerData_AIRankEndInfo>>& untold = UntoldSeasonsOf(*me);
+      untold.insert(untold.end(), reply->ranks.begin(), reply->ranks.end());
+    }
+  }
+  while (!UntoldSeasonsOf(*me).empty()) co_await ShowSeasonSettlement(me);
 }
 
 void ReopenStageMap(const GameRuleParameter_Lobby& wanted) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/DateTime.h"
 #include "battle/modes/GameRule.h"
 
 namespace Qv {
 class UIPopup;
 }
+struct ServerData_AIRankEndInfo;
 
 /// The rule of the lobby. It runs no battle: it shows the notices that have piled up, one after another, and then
 /// reopens the screens that the player left for a battle.
@@ -21,6 +25,15 @@ class GameRule_Lobby : public GameRule {
   static inline DateTime lastDateTime;
 
   static DateTime GetLeagueLastTime() { return lastDateTime; }
+
+  /// The finished seasons that the server has handed over and no lobby has shown yet, and whose they are. The server
+  /// gives each once, and a lobby can be left while its settlements wait for a lesson to end, so they outlive it.
+  struct UntoldSeasons {
+    std::string player;
+    std::vector<Ptr<ServerData_AIRankEndInfo>> seasons;
+  };
+  static inline UntoldSeasons untoldSeasons;
+
   /// The server closes seasons on the hour, so finished seasons are asked for once in each hour of the clock,
   /// a few minutes after it begins. `now` is the server's time.
   static bool IsSeasonCheckDue(DateTime last, DateTime now);

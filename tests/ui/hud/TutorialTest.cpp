@@ -1,5 +1,7 @@
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
+#include "battle/modes/RuleManager.h"
 #include "battle/world/GameManager.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/control/GameControllerSets.h"
@@ -12,6 +14,7 @@
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
+#include "net/calls/RankCalls.h"
 #include "player/FullUserData.h"
 #include "server/player/Player.h"
 #include "support/game/BattleTest.h"
@@ -391,6 +394,52 @@ TEST_F(Tutorial, TheLobbyShowsASettlementOnlyOnceTheLessonUnderWayHasEnded) {
   EXPECT_TRUE(TutorialManager::IsProgressingSequence());
   TutorialManager::Instance()->Abandon();
   EXPECT_TRUE(PlayUntil(settlementShown, 3));
+}
+
+// The server hands a finished season over once, and the lobby holds its settlement back while a lesson runs: a lobby
+// left meanwhile leaves the settlement to the next one, which shows it once.
+TEST_F(Tutorial, ASettlementHeldBackForALessonOutlivesTheLobbyThatTookIt) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_AIPVP));
+  ASSERT_EQ(Call(&FullUserData::RequestAIPvpSuggestOpponents, false), eServerResult::OK_Success);
+  const std::vector<int64_t> squad = {Me()->HeadCharacter()->uniqueID, kNoID, kNoID};
+  ASSERT_EQ(Call(&FullUserData::RequestGamePlay_AIPvP, squad, Me()->Challange_AIArena()->suggestedOpponents.at(0)),
+            eServerResult::OK_Success);
+  Call(&FullUserData::RequestGameResult_AIPvP, nullptr, eInGameResult::win, true);
+  Clock::Advance(TimeSpan::FromDays(7));
+  // Back to a level at which no mode opens, whose lesson the lobby would give first.
+  Arrange([](Server::Player& player) {
+    player.state.property->properties.clear();
+    player.state.userExp = 0;
+  });
+  TutorialManager::DestroyInstance();
+  Resources::Provide(std::string(TutorialManager::TUTORIAL_DATA_ASSET_PATH) + ".xml",
+                     R"(<Template><TutorialDataAsset>
+                          <_datas sequence="NicknameChange" startCondition="NicknameChange_Start"/>
+                        </TutorialDataAsset></Template>)");
+  const auto enterLobby = [this] {
+    Me()->SetAttendanceState(false);
+    const Ref<GameRule> before = RuleManager::RunningRule();
+    GameManager::Instance()->GameModeChange_Lobby(New<GameRuleParameter_Lobby>());
+    ASSERT_TRUE(PlayUntil(
+        [&] { return RuleManager::IsRunning(eGameRuleType::Lobby) && RuleManager::RunningRule() != before; }));
+  };
+  const auto settlementShown = [] { return Scene::FindObject("UIPopup_SettlementLeagueReward") != nullptr; };
+
+  enterLobby();
+  ASSERT_TRUE(PlayUntil(TutorialManager::IsProgressingSequence, 5));
+  Play(1);
+  EXPECT_FALSE(settlementShown());
+  EXPECT_TRUE(Call(&FullUserData::UpdateRankSeasonFinished)->ranks.empty()) << "the lobby has not taken the season";
+
+  EnterStage();
+  enterLobby();
+  TutorialManager::Instance()->Abandon();
+  ASSERT_TRUE(PlayUntil(settlementShown, 5));
+  Qv::QvUIManager::CloseAllPopup();
+  ASSERT_TRUE(PlayUntil([&] { return !settlementShown(); }, 3));
+  EXPECT_FALSE(PlayUntil(settlementShown, 3));
+  enterLobby();
+  EXPECT_FALSE(PlayUntil(settlementShown, 3));
 }
 
 TEST_F(Tutorial, ALessonThatTheServerWillNotStoreEndsWithANoticeAndIsOfferedAgain) {
