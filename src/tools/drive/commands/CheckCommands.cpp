@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "tools/drive/Driver.h"
@@ -104,6 +105,39 @@ void ExpectApart(Driver&, const PlayLine& line) {
     throw std::runtime_error(line.arguments[0] + " overlaps " + line.arguments[1]);
 }
 
+/// The branch below `ancestor` that holds the object, or the object itself when it is a child of it.
+Ref<SceneObject> BranchBelow(Ref<SceneObject> object, Ref<SceneObject> ancestor) {
+  while (object->Parent() != ancestor) object = object->Parent();
+  return object;
+}
+
+/// A canvas sorted by its own order draws apart from the hierarchy around it.
+bool SortsOnItsOwn(Ref<SceneObject> object, Ref<SceneObject> above) {
+  for (; object && object != above; object = object->Parent()) {
+    const Ref<Canvas> canvas = object->GetComponent<Canvas>();
+    if (canvas && canvas->OverridesSorting()) return true;
+  }
+  return false;
+}
+
+/// Within a canvas the hierarchy draws in order, each object before its children, so that where two rectangles
+/// overlap the one that comes later in it is seen.
+void ExpectInFront(Driver&, const PlayLine& line) {
+  const std::string& front = line.arguments[0];
+  const std::string& back = line.arguments[1];
+  if (!OnScreen(front).Overlaps(OnScreen(back))) throw std::runtime_error(front + " does not overlap " + back);
+  const Ref<SceneObject> first = FindObjects(front).front();
+  const Ref<SceneObject> second = FindObjects(back).front();
+  if (second->IsDescendantOf(first)) throw std::runtime_error(back + " lies within " + front);
+  if (first->IsDescendantOf(second)) return;
+  Ref<SceneObject> common = first->Parent();
+  while (common && !second->IsDescendantOf(common)) common = common->Parent();
+  if (!common || SortsOnItsOwn(first, common) || SortsOnItsOwn(second, common))
+    throw std::runtime_error(front + " and " + back + " are drawn by canvases of their own");
+  if (BranchBelow(first, common)->SiblingIndex() < BranchBelow(second, common)->SiblingIndex())
+    throw std::runtime_error(back + " is drawn over " + front);
+}
+
 /// A tail that points at a control reaches its edge; this leaves room for the anti-aliased tip and a frame around it.
 constexpr float kNearShareOfHeight = 0.02f;
 
@@ -176,6 +210,7 @@ const PlayCommandTable kCommands{
     {"expect-apart OBJECT OTHER", ExpectApart},
     {"expect-inside OBJECT OTHER", ExpectInside},
     {"expect-near OBJECT OTHER", ExpectNear},
+    {"expect-in-front OBJECT OTHER", ExpectInFront},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
     {"forbid-text TEXT...",
      [](Driver& driver, Line line) { driver.ForbidText(Strings::Replace(line.Rest(0), "\\n", "\n"), line.place); },
