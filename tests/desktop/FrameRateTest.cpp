@@ -49,3 +49,35 @@ TEST(FrameRateReport, WritesTheRateShownOnceEveryFiveSecondsWithTheLongestGap) {
 TEST(FrameRateReport, AFileThatCannotBeWrittenIsSaidAtOnce) {
   EXPECT_THROW(FrameRateReport("/nonexistent-folder/frame-rate.txt"), std::runtime_error);
 }
+
+TEST(FrameSummary, NamesTheSlowestAndTheMostAllocatingFrameAfterTheFirstSecond) {
+  // A second of settling in whose slow frame does not count, then steady frames with two outliers of their own.
+  std::vector<FrameCost> frames(200);
+  for (FrameCost& frame : frames) {
+    frame.updateMs = 1;
+    frame.renderCpuMs = 4;
+  }
+  frames[10].renderCpuMs = 100;
+  frames[10].allocations = 1000;
+  frames[150].updateMs = 6;
+  frames[150].renderCpuMs = 9;
+  frames[150].programsMade = 2;
+  frames[170].allocations = 40;
+  const Json report = Summarize(frames);
+  const Json& slowest = report["slowest_frame"];
+  EXPECT_EQ(slowest["frame"].AsInt(), 150);
+  EXPECT_FLOAT_EQ(slowest["processor_ms"].AsFloat(), 15);
+  EXPECT_FLOAT_EQ(slowest["median_processor_ms"].AsFloat(), 5);
+  EXPECT_FLOAT_EQ(slowest["times_median"].AsFloat(), 3);
+  EXPECT_EQ(slowest["programs_made"].AsInt(), 2);
+  EXPECT_EQ(report["most_allocating_frame"]["frame"].AsInt(), 170);
+  EXPECT_FLOAT_EQ(report["most_allocating_frame"]["allocations"].AsFloat(), 40);
+  // The first-second frames still count in the spread.
+  EXPECT_FLOAT_EQ(report["allocations"]["worst"].AsFloat(), 1000);
+}
+
+TEST(FrameSummary, TooFewFramesNameNoOutlier) {
+  const Json report = Summarize(std::vector<FrameCost>(60));
+  EXPECT_FALSE(report.Contains("slowest_frame"));
+  EXPECT_FALSE(report.Contains("most_allocating_frame"));
+}

@@ -229,8 +229,11 @@ void Driver::Step(bool draw) {
   const auto start = SteadyClock::now();
   const float processorStart = ThreadMilliseconds();
   const uint64_t before = AllocationCount();
+  const DeviceObjects objectsBefore = GlDevice::Objects();
   FrameLoop::Step(kFrameSeconds, drawFrame);
   cost.allocations = AllocationCount() - before;
+  cost.programsMade = std::max(0, GlDevice::Objects().programs - objectsBefore.programs);
+  cost.texturesMade = std::max(0, GlDevice::Objects().textures - objectsBefore.textures);
   cost.updateMs = ThreadMilliseconds() - processorStart - drawingProcessorMs;
   if (_measuring) {
     _frames.push_back(cost);

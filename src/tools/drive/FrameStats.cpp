@@ -23,6 +23,8 @@ constexpr std::pair<const char*, float FrameCost::*> kCosts[] = {{"update_ms", &
                                                                  {"mesh_vertices", &FrameCost::meshVertices},
                                                                  {"mesh_triangles", &FrameCost::meshTriangles},
                                                                  {"allocations", &FrameCost::allocations}};
+/// Frames that the slowest frame is sought after: the first second is a battle's or a scene's settling in.
+constexpr size_t kSettlingFrames = 60;
 constexpr std::pair<const char*, size_t> kPercentiles[] = {{"median", 50}, {"p99", 99}, {"worst", 100}};
 
 long PeakMemoryMegabytes() {
@@ -57,6 +59,37 @@ void SetSpread(Json& report, const char* name, std::vector<float> values) {
   for (const auto& [label, percent] : kPercentiles) spread.Set(label, Percentile(values, percent));
 }
 
+float ProcessorMs(const FrameCost& frame) { return frame.updateMs + frame.renderCpuMs; }
+
+/// What one frame did, by its index among the measured frames, to find out why it cost what it did.
+Json DescribeFrame(const std::vector<FrameCost>& frames, size_t index) {
+  const FrameCost& frame = frames[index];
+  Json described;
+  described.Set("frame", index);
+  described.Set("processor_ms", ProcessorMs(frame));
+  for (const auto& [name, cost] : kCosts) described.Set(name, frame.*cost);
+  described.Set("programs_made", frame.programsMade);
+  described.Set("textures_made", frame.texturesMade);
+  return described;
+}
+
+void SetOutliers(Json& report, const std::vector<FrameCost>& frames) {
+  if (frames.size() <= kSettlingFrames) return;
+  std::vector<float> processorMs;
+  for (const FrameCost& frame : frames) processorMs.push_back(ProcessorMs(frame));
+  const auto settled = frames.begin() + kSettlingFrames;
+  const size_t slowest =
+      size_t(std::ranges::max_element(processorMs.begin() + kSettlingFrames, processorMs.end()) - processorMs.begin());
+  const size_t mostAllocating =
+      size_t(std::ranges::max_element(settled, frames.end(), {}, &FrameCost::allocations) - frames.begin());
+  std::ranges::sort(processorMs);
+  const float median = Percentile(processorMs, 50);
+  Json& slowestFrame = report.Set("slowest_frame", DescribeFrame(frames, slowest));
+  slowestFrame.Set("median_processor_ms", median);
+  slowestFrame.Set("times_median", median > 0 ? ProcessorMs(frames[slowest]) / median : 0.0f);
+  report.Set("most_allocating_frame", DescribeFrame(frames, mostAllocating));
+}
+
 }  // namespace
 
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs) {
@@ -78,6 +111,7 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
     for (const FrameCost& frame : frames) values.push_back(frame.*cost);
     SetSpread(report, name, std::move(values));
   }
+  SetOutliers(report, frames);
   if (referenceMs.empty()) return report;
   SetSpread(report, "reference_ms", referenceMs);
   report.Set("render_ratio", report["render_ms"]["median"].AsFloat() / report["reference_ms"]["median"].AsFloat());

@@ -17,11 +17,16 @@ struct FrameCost {
   float allocations = 0;
   /// In a window, the time since the frame before was shown; 0 for the first.
   float presentMs = 0;
+  /// What the graphics device gained in the frame: the programs linked and the textures made, first uses among them.
+  int programsMade = 0, texturesMade = 0;
 };
 
 /// The report of --stats: the number of frames, the memory at its peak and at the end, what the graphics device holds
 /// at the end, and the spread of each cost. Given the times of a reference frame drawn in the same run, also their
-/// spread, and the median render time as a multiple of theirs.
+/// spread, and the median render time as a multiple of theirs. After the first second of frames, it names the frame
+/// that took the most processor time (`update_ms` and `render_cpu_ms` together) as `slowest_frame`, with that time as a
+/// multiple of the median frame's and what else the frame did, and the one that allocated the most as
+/// `most_allocating_frame`.
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs = {});
 
 /// In a window, adds what the player saw: the spread of the time from one frame shown to the next (`present_ms`),
