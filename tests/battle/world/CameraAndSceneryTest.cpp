@@ -91,8 +91,8 @@ TEST_F(BattleCameraTest, TheQualityDecidesFrameRateAndPostEffects) {
   EXPECT_EQ(FrameLoop::targetFrameRate, 30);
 }
 
-// By memory, as the first start chooses; and no higher than Middle where a software renderer rasterises on fewer
-// threads than High needs for its frame rate. A device that draws in hardware has none.
+// By memory, as the first start chooses; and no higher than Middle, or Low, where a software renderer rasterises on
+// fewer threads than High, or Middle, needs for its frame rate. A device that draws in hardware has none.
 TEST(QualitySuggestion, WeighsMemoryAndWhatTheRendererCanDo) {
   struct Case {
     int memory, rasterThreads;
@@ -102,7 +102,8 @@ TEST(QualitySuggestion, WeighsMemoryAndWhatTheRendererCanDo) {
       {3299, 0, eQualityType::Low},     {3300, 0, eQualityType::Middle}, {6999, 0, eQualityType::Middle},
       {7000, 0, eQualityType::High},    {2900, 15, eQualityType::Low},   {8192, 4, eQualityType::Middle},
       {8192, 7, eQualityType::Middle},  {8192, 8, eQualityType::High},   {23000, 15, eQualityType::High},
-      {6000, 15, eQualityType::Middle},
+      {6000, 15, eQualityType::Middle}, {8192, 1, eQualityType::Low},    {8192, 2, eQualityType::Low},
+      {8192, 3, eQualityType::Low},     {4000, 3, eQualityType::Low},    {4000, 4, eQualityType::Middle},
   };
   for (const Case& device : cases) {
     EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(device.memory, device.rasterThreads), device.suggested)

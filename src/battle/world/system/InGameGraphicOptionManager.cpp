@@ -17,8 +17,9 @@ namespace {
 constexpr int kFrameRateOutsideBattle = 30;
 constexpr int kMiddleMemoryMegabytes = 3300, kHighMemoryMegabytes = 7000;
 /// A software renderer on four threads draws a battle at about 50 frames a second, short of High's 60 and above
-/// Middle's 45; on fifteen, at well above 60.
-constexpr int kHighRasterThreads = 8;
+/// Middle's 45; on fifteen, at well above 60. On two, its threads take 44 to 48 ms of processor time for each frame of
+/// a battle in a window, so they cannot finish one in Middle's 22 ms, but can in Low's 33.
+constexpr int kMiddleRasterThreads = 4, kHighRasterThreads = 8;
 constexpr float kShadowSize = 2, kShadowDistance = 3;
 
 /// The quality as a place in the table of frame rates.
@@ -37,6 +38,8 @@ eQualityType::e InGameGraphicOptionManager::SuggestQuality() {
 
 eQualityType::e InGameGraphicOptionManager::SuggestQuality(int memoryMegabytes, int rasterThreads) {
   if (memoryMegabytes < kMiddleMemoryMegabytes) return eQualityType::Low;
+  // A device that draws in hardware has no raster threads.
+  if (rasterThreads > 0 && rasterThreads < kMiddleRasterThreads) return eQualityType::Low;
   if (memoryMegabytes < kHighMemoryMegabytes) return eQualityType::Middle;
   const bool rendererHolds = rasterThreads == 0 || rasterThreads >= kHighRasterThreads;
   return rendererHolds ? eQualityType::High : eQualityType::Middle;
