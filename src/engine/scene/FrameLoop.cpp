@@ -68,6 +68,8 @@ void FrameLoop::RunFixedSteps() {
   Time::_delta = frameDelta;
 }
 
+void FrameLoop::RestartFixedSteps() { unsteppedSeconds = 0; }
+
 void FrameLoop::SetPaused(bool paused) {
   Lifecycle::Broadcast("OnPause", [paused](Component& component) { component.OnPause(paused); });
 }

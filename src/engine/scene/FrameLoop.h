@@ -36,6 +36,10 @@ class FrameLoop {
   /// Runs every `OnQuit`, then destroys all objects. Afterwards the world is empty and can be used again.
   static void Shutdown();
 
+  /// Starts the count towards the next fixed step from nothing, as a scene that was just entered does: its fixed
+  /// steps then fall on the same frames of it however many frames came before.
+  static void RestartFixedSteps();
+
   /// The rate that the game asks the window's loop for; 0 or less leaves it to the display.
   static inline int targetFrameRate = 60;
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/templates/TemplateBuilder.h"
 
@@ -110,6 +111,8 @@ Ref<Scene> Scene::LoadNow(const std::string& name, SceneLoadMode mode) {
     roots.push_back(scene._roots.emplace_back(built->Child(0)->Detach()).get());
     roots.back()->SetSceneOfTree(&scene);
   }
+  // How many frames a load took differs from one run to the next; what the new scene does in its fixed steps does not.
+  FrameLoop::RestartFixedSteps();
   Lifecycle::RefreshActive(roots);
   onLoaded(&scene, mode);
   return &scene;

@@ -5,7 +5,9 @@
 #include "support/base/CapturedLog.h"
 #include "support/engine/WorldTest.h"
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 
 namespace {
@@ -41,6 +43,19 @@ class HookProbe : public Component {
   }
 };
 DEFINE_COMPONENT(HookProbe)
+
+/// Counts the fixed steps that it has seen.
+class StepCounter : public Component {
+  COMPONENT(StepCounter, Component)
+
+ public:
+  int steps = 0;
+
+ private:
+  void OnFixedStep() override { ++steps; }
+};
+
+DEFINE_COMPONENT(StepCounter)
 
 class SceneCore : public WorldTest {
  protected:
@@ -401,6 +416,23 @@ TEST_F(SceneLoading, AHeldLoadWaitsAndCanBeSuperseded) {
   Step(5);
   EXPECT_TRUE(held->IsDone() && later->IsDone());
   EXPECT_THAT(TakeTrace(), ElementsAre("Old.destroy", "New.wake"));
+}
+
+// A load takes a number of frames that differs from run to run, so that a seeded fight would come out differently if
+// its fixed steps fell where those of the scenes before it left off.
+TEST_F(SceneLoading, AnEnteredSceneTakesItsFixedStepsOnTheSameFramesHoweverLongTheWayThere) {
+  Resources::Provide("Scenes/Counted.xml", "<Scene><Object name='Counted'><StepCounter/></Object></Scene>");
+  std::vector<std::vector<int>> seen;
+  for (int before = 0; before < 6; ++before) {
+    Step(before);
+    Scene::Load("Counted");
+    Step();
+    const Ref<StepCounter> counter = Scene::FindObject("Counted")->GetComponent<StepCounter>();
+    std::vector<int>& steps = seen.emplace_back();
+    for (int frame = 0; frame < 12; ++frame, Step()) steps.push_back(counter->steps);
+    Scene::LoadNow("Old");
+  }
+  EXPECT_THAT(seen, Each(Eq(seen.front())));
 }
 
 TEST_F(SceneLoading, AMissingSceneLeavesTheWorldAsItIs) {
