@@ -18,6 +18,7 @@
 #include "ui/hud/tutorial/TutorialManager.h"
 #include "ui/lobby/badges/RedDotManager.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
+#include "ui/lobby/home/Headline.h"
 #include "ui/lobby/menu/PopupButtons.h"
 #include "ui/screens/social/UIPopup_SettlementArenaReward.h"
 #include "ui/screens/social/UIPopup_SettlementLeagueReward.h"
@@ -206,6 +207,8 @@ bool GameRule_Lobby::IsSeasonCheckDue(DateTime last, DateTime now) {
 }
 
 void GameRule_Lobby::OpenCloseNotice() {
+  // The top bar's menu lies over the lobby, and the key folds it before it offers to quit.
+  if (const auto bar = UIFeature_GlobalHeadline::Instanced(); bar && bar->HeadlineMenu()->FoldByBackKey()) return;
   const auto notice = QvUIManager::OpenPopup<UIPopup_Notice>();
   if (!notice) return;
   const auto quit = [] { Qv::QvFramework::Instanced()->GameShutdown(); };

@@ -41,14 +41,22 @@ void UIFeature_HeadlineMenu::OpenMenu() {
   Object()->SetActive(true);
   SafeActive(m_mousePreventer, true);
   m_prevUIPopupCount = QvUIManager::OpenedPopupCount();
+  _folding = false;
   _slide.Stop();
   _slide = StartRoutine(Slide(true));
 }
 
 void UIFeature_HeadlineMenu::CloseMenu() {
   if (!Object()->IsActiveInHierarchy()) return;
+  _folding = true;
   _slide.Stop();
   _slide = StartRoutine(Slide(false));
+}
+
+bool UIFeature_HeadlineMenu::FoldByBackKey() {
+  if (!Object()->IsActiveInHierarchy()) return false;
+  if (!_folding) CloseMenu();
+  return true;
 }
 
 Routine UIFeature_HeadlineMenu::Slide(bool open) {

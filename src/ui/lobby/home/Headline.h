@@ -14,6 +14,8 @@ class UIFeature_HeadlineMenu : public Component {
   void OpenMenu();
   void CloseMenu();
   bool IsHeadlineMenuOpen() const { return m_isHeadlineMenuOpen; }
+  /// The back key folds the menu while it shows or slides, and reaches nothing behind it; false when it is away.
+  bool FoldByBackKey();
 
   void Describe(Fields& f) override;
   void OnWake() override;
@@ -36,6 +38,7 @@ class UIFeature_HeadlineMenu : public Component {
   float m_startTweenSpeed = 0.18f, m_endTweenSpeed = 0.12f;
 
   bool m_isHeadlineMenuOpen = false;
+  bool _folding = false;
   int m_prevUIPopupCount = 0;
   std::string m_prevUIPopup;
   RoutineHandle _slide;
