@@ -10,7 +10,10 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollBar.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
 #include "tools/drive/PlayCommand.h"
@@ -164,6 +167,48 @@ void ExpectInside(Driver&, const PlayLine& line) {
   }
 }
 
+/// Whether a picture or a text puts anything on the screen: a white image without a sprite and an empty text draw
+/// nothing.
+bool DrawsSomething(const Graphic& graphic) {
+  if (!graphic.IsActiveAndEnabled() || graphic.ShownColor().a <= 0) return false;
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) return !text->GetText().empty();
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    return image->GetSprite() || image->GetColor() != Color::White();
+  }
+  return true;
+}
+
+/// The share of an object's height in whose rows something below it draws: a list or a page that ends in an empty
+/// band covers less of it. The object's own background and its scroll bars, which stand beside whatever it holds, do
+/// not count.
+void ExpectFilled(Driver&, const PlayLine& line) {
+  const std::string& query = line.arguments[0];
+  const Rect box = OnScreen(query);
+  const Ref<SceneObject> object = FindObjects(query).front();
+  std::vector<std::pair<float, float>> spans;
+  for (const Ref<Graphic> graphic : object->GetComponentsInChildren<Graphic>()) {
+    if (graphic->Object() == object || !DrawsSomething(*graphic)) continue;
+    if (graphic->Object()->GetComponentInParent<ScrollBar>()) continue;
+    const Rect drawn = graphic->Object()->GetComponent<RectTransform>()->ScreenRect();
+    if (drawn.Max().x <= box.x || drawn.x >= box.Max().x) continue;
+    const float low = std::max(drawn.y, box.y);
+    const float high = std::min(drawn.Max().y, box.Max().y);
+    if (high > low) spans.emplace_back(low, high);
+  }
+  std::ranges::sort(spans);
+  float covered = 0, reached = box.y;
+  for (const auto& [low, high] : spans) {
+    covered += std::max(0.0f, high - std::max(low, reached));
+    reached = std::max(reached, high);
+  }
+  const float share = box.height > 0 ? covered / box.height : 0;
+  if (share < line.Number(1)) {
+    throw std::runtime_error(Format("{0} ({1}) is drawn over {2}% of its height, of which {3} pixels are empty", query,
+                                    Describe(box), static_cast<int>(std::lround(share * 100)),
+                                    static_cast<int>(std::lround(box.height - covered))));
+  }
+}
+
 void ExpectAtMost(Driver& driver, const PlayLine& line) {
   if (driver.MeasuredFrames().empty()) throw std::runtime_error("no frame has been measured");
   const Json report = Summarize(driver.MeasuredFrames(), driver.ReferenceTimes());
@@ -211,6 +256,7 @@ const PlayCommandTable kCommands{
     {"expect-inside OBJECT OTHER", ExpectInside},
     {"expect-near OBJECT OTHER", ExpectNear},
     {"expect-in-front OBJECT OTHER", ExpectInFront},
+    {"expect-filled OBJECT SHARE", ExpectFilled},
     {"expect-at-most COST FIGURE LIMIT", ExpectAtMost},
     {"forbid-text TEXT...",
      [](Driver& driver, Line line) { driver.ForbidText(Strings::Replace(line.Rest(0), "\\n", "\n"), line.place); },
