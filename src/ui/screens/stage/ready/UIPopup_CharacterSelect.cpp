@@ -94,6 +94,8 @@ void UIPopup_CharacterSelect::OnOpen() {
   // A change of scene drops the screen without closing it, so it may still be subscribed.
   FullUserData::onSquadUpdated.AddUnique(this, &UIPopup_CharacterSelect::OnRefreshSquad);
   FullUserData::onInvenStateUpdated.AddUnique(this, &UIPopup_CharacterSelect::RefreshEnterCost);
+  // A sweep from here raises the squad's levels without touching the squad itself.
+  FullUserData::onActorListUpdated.AddUnique(this, &UIPopup_CharacterSelect::SetTeamOverall);
 }
 
 void UIPopup_CharacterSelect::OnOpenComplete() { ReportToTutorial({eTutorialCondition::Enter_Stage_Done}); }
@@ -101,6 +103,7 @@ void UIPopup_CharacterSelect::OnOpenComplete() { ReportToTutorial({eTutorialCond
 void UIPopup_CharacterSelect::OnClose() {
   FullUserData::onSquadUpdated.Remove(this, &UIPopup_CharacterSelect::OnRefreshSquad);
   FullUserData::onInvenStateUpdated.Remove(this, &UIPopup_CharacterSelect::RefreshEnterCost);
+  FullUserData::onActorListUpdated.Remove(this, &UIPopup_CharacterSelect::SetTeamOverall);
 }
 
 // The stage
