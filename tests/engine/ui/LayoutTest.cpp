@@ -1,5 +1,6 @@
 #include "engine/ui/layout/BezierPath.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/ScaleToFit.h"
 #include "support/engine/CanvasTest.h"
 
 namespace {
@@ -49,6 +50,23 @@ TEST_F(Layout, FollowsTheScreenAndItsSafeArea) {
   Step();
   EXPECT_THAT(BoxOf("Safe"), IsBox(0, 10, 500, 750));
   EXPECT_THAT(BoxOf("Corner"), IsBox(450, 710, 50, 50));
+}
+
+TEST_F(Layout, ScalesAFixedDrawingUpToTheRoomAroundIt) {
+  const std::pair<const char*, Rect> kCases[] = {
+      // The narrower side of the room decides.
+      {"<Panel size='600 900'><Panel name='It' size='400'><ScaleToFit/></Panel></Panel>", {200, 200, 600, 600}},
+      {"<Panel size='600 900'><Panel name='It' size='400'><ScaleToFit most='1.2'/></Panel></Panel>",
+       {260, 260, 480, 480}},
+      // A room smaller than the drawing leaves it at its own size.
+      {"<Panel size='300'><Panel name='It' size='400'><ScaleToFit/></Panel></Panel>", {300, 300, 400, 400}},
+  };
+  for (const auto& [elements, box] : kCases) {
+    const Ref<SceneObject> canvas = Show(elements);
+    Step();
+    EXPECT_THAT(BoxOf("It"), IsBox(box.x, box.y, box.width, box.height)) << elements;
+    canvas->DestroyNow();
+  }
 }
 
 TEST_F(Layout, LongerTextGrowsEveryBoxThatFitsIt) {
