@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt libcrypto zlib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET bullet fontconfig freetype2 libcurl libzip pugixml stb)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET egl glesv2 sdl2 SDL2_mixer)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET egl glesv2 sdl2 SDL2_mixer x11)
 # SDL2_mixer passes on the feature macros of its codecs, which clash with the precompiled header.
 set_target_properties(PkgConfig::Desktop PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET libenet)

@@ -124,6 +124,51 @@ TEST_F(WindowTest, TheMouseFindsItsPlaceBetweenBlackBarsAndAtAnyRenderSize) {
   EXPECT_EQ(window->ReadFrame()->Height(), 800);
 }
 
+// Nothing tells the window of a pointer that stays still while the window moves or changes its size under it, as a
+// desktop without a window manager does it: a press must still land on what is drawn under the pointer.
+TEST_F(WindowTest, APressLandsUnderAStillPointerAfterTheWindowMovesOrChangesSize) {
+  Open(450, 800);
+  Do("mousemove 300 500");
+  ASSERT_TRUE(RunUntil([] { return Vector2::Distance(Input::PointerPosition(), {300, 300}) < 1; }));
+  const auto touch = [](TouchPhase phase) {
+    return [phase] { return !Input::Touches().empty() && Input::Touches()[0].phase == phase; };
+  };
+  for (const auto& [change, size, place] : {
+           std::tuple{"windowmove %1 100 60", Vector2{450, 800}, Vector2{200, 360}},
+           {"windowmove %1 0 0", {450, 800}, {300, 300}},
+           {"windowsize %1 540 900", {540, 900}, {300, 400}},
+           {"windowsize %1 400 700", {400, 700}, {300, 200}},
+           {"windowmove %1 50 100 windowsize %1 500 820 windowsize %1 480 760", {480, 760}, {250, 360}},
+           // Between black bars, 60 to each side.
+           {"windowsize %1 690 760", {570, 760}, {190, 360}},
+       }) {
+    SCOPED_TRACE(change);
+    Do(change);
+    const double settled = Time::UnscaledNow() + 0.2;
+    ASSERT_TRUE(RunUntil([&, size = size] { return Screen::Size() == size && Time::UnscaledNow() > settled; }));
+    Do("mousedown 1");
+    ASSERT_TRUE(RunUntil(touch(TouchPhase::Began)));
+    EXPECT_LT(Vector2::Distance(Input::Touches()[0].position, place), 1)
+        << Input::Touches()[0].position.x << " " << Input::Touches()[0].position.y;
+    Do("mouseup 1");
+    ASSERT_TRUE(RunUntil(touch(TouchPhase::Ended)));
+    EXPECT_LT(Vector2::Distance(Input::Touches()[0].position, place), 1)
+        << Input::Touches()[0].position.x << " " << Input::Touches()[0].position.y;
+  }
+
+  // A finger held while the window changes goes with the point under it, and is lifted there.
+  Do("mousedown 1");
+  ASSERT_TRUE(RunUntil(touch(TouchPhase::Began)));
+  Do("windowsize %1 480 900");
+  ASSERT_TRUE(RunUntil([] { return Vector2::Distance(Input::PointerPosition(), {250, 500}) < 1; }));
+  Do("windowmove %1 0 0");
+  ASSERT_TRUE(RunUntil([] { return Vector2::Distance(Input::PointerPosition(), {300, 400}) < 1; }));
+  Do("mouseup 1");
+  ASSERT_TRUE(RunUntil(touch(TouchPhase::Ended)));
+  EXPECT_LT(Vector2::Distance(Input::Touches()[0].position, {300, 400}), 1)
+      << Input::Touches()[0].position.x << " " << Input::Touches()[0].position.y;
+}
+
 TEST_F(WindowTest, TheSystemTellsTheSecondClickOfADoubleClick) {
   Open(450, 800);
   std::vector<int> tapCounts;

@@ -4,6 +4,7 @@
 
 #include "engine/desktop/FrameRenderer.h"
 #include "engine/desktop/SdlKeys.h"
+#include "engine/desktop/WindowPointer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -77,6 +78,7 @@ Window::Window(const std::string& title, Kind kind) {
   // Of the window's surface, which a second context may then take over to show the frames.
   if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
   _renderer = std::make_unique<FrameRenderer>(kind == Kind::Visible);
+  _pointer = std::make_unique<WindowPointer>(_window);
   if (kind == Kind::Offscreen) return;
 
   SDL_SetWindowMinimumSize(_window, int(kMinHeight * kPortrait), kMinHeight);
@@ -111,12 +113,16 @@ void Window::PollEvents() {
   // The cursor is never locked: the mouse is the player's finger, and the desktop stays theirs.
   if (cursorVisible != bool(SDL_ShowCursor(SDL_QUERY))) SDL_ShowCursor(cursorVisible);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  // A window that moved or changed its size has another point of the screen under the pointer, held or not.
+  if (const std::optional<Vector2> place = _pointer->PlaceAfterChange())
+    Input::Feed::TouchMove(ToScreen(place->x, place->y));
 }
 
 void Window::Handle(const SDL_Event& event) {
   using namespace Input;
   switch (event.type) {
     case SDL_QUIT: _closeRequested = true; break;
+    case SDL_SYSWMEVENT: return _pointer->Take(event);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreenToWindow();
       _minimized = SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
@@ -137,7 +143,10 @@ void Window::Handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_RIGHT) Feed::Key(KeyCode::Mouse1, down);
       if (event.button.button == SDL_BUTTON_MIDDLE) Feed::Key(KeyCode::Mouse2, down);
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      const Vector2 point = ToScreen(event.button.x, event.button.y);
+      // Where the server says the press was: SDL gives the place that the pointer last moved to, in the window as it
+      // stood then.
+      const Vector2 place = _pointer->Place({float(event.button.x), float(event.button.y)});
+      const Vector2 point = ToScreen(place.x, place.y);
       // The system's own double-click time and distance decide which clicks belong together.
       return down ? Feed::TouchDown(point, 0, event.button.clicks) : Feed::TouchUp(point, 0);
     }

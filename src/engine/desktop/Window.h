@@ -7,6 +7,7 @@
 
 class FrameRenderer;
 class GlDevice;
+class WindowPointer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -59,5 +60,6 @@ class Window : public Platform {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   std::unique_ptr<FrameRenderer> _renderer;
+  std::unique_ptr<WindowPointer> _pointer;
   bool _closeRequested = false, _minimized = false;
 };
