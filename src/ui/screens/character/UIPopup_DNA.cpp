@@ -64,11 +64,15 @@ void UIPopup_DNA::OnOpen() {
   _slotIndex = 0;
   m_isRequestProc = false;
   FullUserData::onInvenStateUpdated.Add(this, &UIPopup_DNA::Refresh);
+  // The inventory's event comes while a reply is still being merged, before the snapshot that the upgrade's check
+  // reads has been rebuilt: a gene just injected would find its slot still empty there, and leave Upgrade grey.
+  if (const auto me = UserDataManager::MyUserData()) me->onUserDataRefreshed.Add(this, &UIPopup_DNA::Refresh);
   UIFeature_GlobalHeadline::PushOverlappedMoneyViewer(eMoneyType::GOLDDUST);
 }
 
 void UIPopup_DNA::OnClose() {
   FullUserData::onInvenStateUpdated.Remove(this, &UIPopup_DNA::Refresh);
+  if (const auto me = UserDataManager::MyUserData()) me->onUserDataRefreshed.Remove(this, &UIPopup_DNA::Refresh);
   UIFeature_GlobalHeadline::PopOverlappedMoneyViewer();
 }
 
