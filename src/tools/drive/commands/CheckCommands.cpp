@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollBar.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -178,6 +179,19 @@ bool DrawsSomething(const Graphic& graphic) {
   return true;
 }
 
+/// What of a graphic's rectangle shows through the masks between it and the object that holds it, such as a list's.
+Rect ShownPart(Ref<SceneObject> drawn, Ref<SceneObject> holder) {
+  Rect shown = drawn->GetComponent<RectTransform>()->ScreenRect();
+  for (Ref<SceneObject> above = drawn; above && above != holder; above = above->Parent()) {
+    const Ref<Mask> mask = above->GetComponent<Mask>();
+    if (!mask || !mask->IsEnabled()) continue;
+    const Rect window = above->GetComponent<RectTransform>()->ScreenRect();
+    shown = Rect::FromCorners({std::max(shown.x, window.x), std::max(shown.y, window.y)},
+                              {std::min(shown.Max().x, window.Max().x), std::min(shown.Max().y, window.Max().y)});
+  }
+  return shown;
+}
+
 /// The share of an object's height in whose rows something below it draws: a list or a page that ends in an empty
 /// band covers less of it. The object's own background and its scroll bars, which stand beside whatever it holds, do
 /// not count.
@@ -189,8 +203,8 @@ void ExpectFilled(Driver&, const PlayLine& line) {
   for (const Ref<Graphic> graphic : object->GetComponentsInChildren<Graphic>()) {
     if (graphic->Object() == object || !DrawsSomething(*graphic)) continue;
     if (graphic->Object()->GetComponentInParent<ScrollBar>()) continue;
-    const Rect drawn = graphic->Object()->GetComponent<RectTransform>()->ScreenRect();
-    if (drawn.Max().x <= box.x || drawn.x >= box.Max().x) continue;
+    const Rect drawn = ShownPart(graphic->Object(), object);
+    if (drawn.width <= 0 || drawn.Max().x <= box.x || drawn.x >= box.Max().x) continue;
     const float low = std::max(drawn.y, box.y);
     const float high = std::min(drawn.Max().y, box.Max().y);
     if (high > low) spans.emplace_back(low, high);
