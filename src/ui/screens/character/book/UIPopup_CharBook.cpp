@@ -86,6 +86,13 @@ void UIPopup_CharBook::OnOpen() {
   _text_Count->SetText(Format("{0}  /  {1}", collected, listed));
 }
 
+void UIPopup_CharBook::OnTextSetting() {
+  for (int index = 0; index < _objectPool.ActivatedCount(); ++index) {
+    const Ref<UIList_EntitySlot> slot = _objectPool.Item(index);
+    if (slot->ActorTableData()) slot->SetName(slot->ActorTableData()->nameLocale);
+  }
+}
+
 void UIPopup_CharBook::OnClickSlot(Ref<UIList_EntitySlot> pSlot) {
   if (!pSlot || !pSlot->ActorTableData()) return;
   const Ptr<ServerData_Actor_Client> character = GetServerDataActorClient(pSlot->ActorTableData()->TId());

@@ -22,6 +22,8 @@ class UIPopup_CharBook : public Qv::UIPopup {
  protected:
   void OnAwake() override;
   void OnOpen() override;
+  /// The names under the faces follow a change of language while the book is open.
+  void OnTextSetting() override;
 
  private:
   void OnClickSlot(Ref<UIList_EntitySlot> pSlot);
