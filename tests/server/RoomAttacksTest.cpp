@@ -243,6 +243,24 @@ TEST_F(RoomAttacks, SilentLinesFromManyAddressesOfThisMachineGiveWayToAPlayer) {
   EXPECT_LE(patient.Count().lines, size_t{Server::RoomHost::kLinesPerAddress});
 }
 
+// A client that begins its handshake and never answers holds a place of the host's until its line times out; a
+// machine's many such must leave places for a player all the same.
+TEST_F(RoomAttacks, HandshakesNeverFinishedLeaveAPlaceForAPlayer) {
+  constexpr int kHandshakes = 320;
+  std::list<RawLine> unanswering;
+  for (int i = 0; i < kHandshakes; ++i) {
+    // Asks once, and never hears the host again.
+    unanswering.emplace_back(host.Port(), ("127.0.2." + std::to_string(i % 200 + 1)).c_str()).Pump();
+  }
+  std::this_thread::sleep_for(200ms);
+
+  const Ptr<RoomClient> player = Honest(victim);
+  ASSERT_TRUE(player->Connect()) << "no place was left for a player";
+  Until([&] { player->Service(); }, [&] { return player->GetState() == RoomClient::State::Connected; });
+  player->CreateRoom("Room 1", kOptions);
+  Until([&] { player->Service(); }, [&] { return player->InRoom(); });
+}
+
 TEST_F(RoomAttacks, LinesThatNameNoPlayerGiveWayToOneThatDoes) {
   std::deque<RawLine> hoard;
   for (int i = 0; i < Server::RoomHost::kLinesPerAddress; ++i) {

@@ -44,6 +44,12 @@ void LetGo(ENetPacket* packet) {
 
 enet_uint32 Since(enet_uint32 then, enet_uint32 now) { return static_cast<enet_uint32>(now - then); }
 
+/// ENet has taken a place for the line, and its client has not yet finished the handshake.
+bool InHandshake(const ENetPeer& peer) {
+  return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+         peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
 /// The address that a line counts against. A program of this machine may speak from any address of the loopback
 /// range, which is all one machine's.
 enet_uint32 MachineOf(const ENetPeer* peer) {
@@ -126,6 +132,35 @@ void RoomHost::Serve() {
     return true;
   };
 
+  // Since when each place in a handshake has been so, by the handshake's id. A client that never finishes its handshake
+  // would hold its place until ENet gives up on it, and a machine's many could take every place there is, leaving
+  // none for a player's line to begin in: the oldest of a machine's handshakes give way beyond as many as it may have
+  // lines.
+  std::map<const ENetPeer*, std::pair<enet_uint32, enet_uint32>> handshakes;
+  const auto limitHandshakes = [&](enet_uint32 now) {
+    std::map<enet_uint32, std::vector<std::pair<enet_uint32, ENetPeer*>>> byMachine;
+    for (ENetPeer* peer = _host->peers; peer < _host->peers + _host->peerCount; ++peer) {
+      if (!InHandshake(*peer)) {
+        handshakes.erase(peer);
+        continue;
+      }
+      auto& [handshake, since] = handshakes.try_emplace(peer, peer->connectID, now).first->second;
+      if (handshake != peer->connectID) {
+        handshake = peer->connectID;
+        since = now;
+      }
+      byMachine[MachineOf(peer)].emplace_back(since, peer);
+    }
+    for (auto& [machine, begun] : byMachine) {
+      if (begun.size() <= size_t{kLinesPerAddress}) continue;
+      std::ranges::sort(begun);
+      for (size_t i = 0; i < begun.size() - kLinesPerAddress; ++i) {
+        handshakes.erase(begun[i].second);
+        enet_peer_disconnect_now(begun[i].second, static_cast<enet_uint32>(RoomDisconnectCause::ByServerLogic));
+      }
+    }
+  };
+
   while (!_stopping) {
     ENetEvent event;
     int serviced = enet_host_service(_host, &event, kServiceMillis);
@@ -166,6 +201,7 @@ void RoomHost::Serve() {
     }
 
     const enet_uint32 now = enet_time_get();
+    limitHandshakes(now);
     for (auto& [id, line] : std::map(lines)) {
       ENetPeer* peer = line.peer;
       if (hub.WasRefused(id)) {
