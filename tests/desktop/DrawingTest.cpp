@@ -5,6 +5,8 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace {
@@ -21,6 +23,35 @@ class DrawingTest : public testing::Test {
     window.Device().BeginFrame(kSide, kSide);
     DrawListRenderer().Draw(window.Device(), list);
     return window.Device().ReadBack(window.Device().Frame());
+  }
+
+  /// On a frame of its own size, which may be larger than the fixture's.
+  Ptr<Texture> Picture(const DrawList& drawn) {
+    window.Device().BeginFrame(int(drawn.ScreenSize().x), int(drawn.ScreenSize().y));
+    DrawListRenderer().Draw(window.Device(), drawn);
+    return window.Device().ReadBack(window.Device().Frame());
+  }
+
+  /// The largest difference of a channel between two pictures of one size, in 255ths.
+  static int MostDifferent(Texture& a, Texture& b) {
+    float most = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x) {
+        const Color one = a.GetPixel(x, y), other = b.GetPixel(x, y);
+        most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+      }
+    }
+    return int(std::lround(most * 255));
+  }
+
+  static float PaintedArea(const DrawList& drawn) {
+    float area = 0;
+    for (size_t index = 0; index < drawn.Indices().size(); index += 3) {
+      const auto corner = [&](size_t step) { return drawn.Vertices()[drawn.Indices()[index + step]]; };
+      const DrawList::Vertex a = corner(0), b = corner(1), c = corner(2);
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
   }
 
   static bool Near(Color a, Color b) {
@@ -319,6 +350,108 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsGlyph) {
     }
   }
   EXPECT_EQ(bands, (std::vector{Color::Black(), Color::Red(), Color::White(), Color::Red(), Color::Black()}));
+}
+
+TEST_F(DrawingTest, ASpriteDrawnAsOnlyWhatCanShowOfItLooksAsItsWholeQuadDoes) {
+  constexpr float kFrame = 160;
+  // Round pictures, one with a hole, at about their size, shrunk to between two mipmaps and further, enlarged, off the
+  // pixel grid, squeezed and turned, over a ground of another colour. A small one, a much shrunk one and a rounded
+  // square are drawn whole.
+  const struct {
+    const char* sprite;
+    Vector2 size;
+    float turn;
+    bool spared;
+  } kCases[] = {{"ui/Circle", {128, 128}, 0, true}, {"ui/Ring", {96.4f, 96.4f}, 0, true},
+                {"ui/Ring", {150, 150}, 0, true},   {"ui/Glow", {140, 70.5f}, 0, true},
+                {"ui/Ring", {120, 120}, 30, true},  {"ui/Circle", {45.3f, 45.3f}, 0, false},
+                {"ui/Round", {100, 60}, 0, false},  {"ui/Circle", {24, 24}, 0, false}};
+  for (const auto& [address, size, turn, spared] : kCases) {
+    const Ptr<Sprite> sprite = Sprite::Load(address);
+    const auto draw = [&](bool covered) {
+      DrawList drawn;
+      drawn.Begin({kFrame, kFrame});
+      drawn.AddRect({}, {0, 0, kFrame, kFrame}, kWhole, {0.1f, 0.3f, 0.2f});
+      Painter painter(drawn);
+      painter.MoveTo(
+          Matrix4::Compose({kFrame / 2 + 0.37f, kFrame / 2 + 0.21f, 0}, Quaternion::Euler(0, 0, turn), {1, 1, 1}));
+      const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
+      const Paint paint{.texture = sprite->GetTexture().Get()};
+      if (covered) {
+        painter.Covered(paint, *sprite, area, Color{1, 0.8f, 0.6f, 0.9f});
+      } else {
+        painter.Quad(paint, area, sprite->Uv(), Color{1, 0.8f, 0.6f, 0.9f});
+      }
+      return std::pair{Picture(drawn), PaintedArea(drawn) - kFrame * kFrame};
+    };
+    const auto [whole, wholeArea] = draw(false);
+    const auto [covered, coveredArea] = draw(true);
+    // A shape drawn at half its size lies where the driver's choice between two mipmaps tips, which a triangle's
+    // rounding may tip either way: that differs by a few 255ths in a soft picture, and far more than that where a
+    // part that shows were cut away.
+    EXPECT_LE(MostDifferent(*whole, *covered), 8) << address << ' ' << size.x;
+    EXPECT_EQ(coveredArea < wholeArea * 0.95f, spared) << address << ' ' << size.x;
+  }
+}
+
+TEST_F(DrawingTest, AGlyphIsDrawnAsFarAsItsFieldShowsAndNoFurther) {
+  constexpr float kFrame = 160;
+  const struct {
+    const char* text;
+    float size;
+    bool bold, italic;
+    TextPaint paint;
+  } kCases[] = {{"Wg", 60, false, false, {}},
+                {"Wg", 23.5f, true, false, {}},
+                {"Aj", 70, false, true, {}},
+                {"17", 64, true, false, {.outlineWidth = 6, .outlineColor = Color::Red()}},
+                {"8:", 48, false, false, {.shadowOffset = {3, -4}, .shadowColor = Color::Red().WithAlpha(0.7f)}},
+                {"가.", 15, false, false, {.outlineWidth = 2, .outlineColor = Color::Blue()}}};
+  for (const auto& [text, size, bold, italic, paint] : kCases) {
+    TextLayout layout;
+    layout.SetText(text);
+    layout.SetStyle({.size = size, .bold = bold, .italic = italic, .alignment = {0.5f, 0.5f}});
+    layout.SetBox({kFrame, kFrame});
+    DrawList drawn, whole;
+    for (DrawList* each : {&drawn, &whole}) {
+      each->Begin({kFrame, kFrame});
+      each->AddRect({}, {0, 0, kFrame, kFrame}, kWhole, {0.1f, 0.3f, 0.2f});
+    }
+    layout.Draw(drawn, {{0.3f, 0.6f}}, paint);
+    // Each glyph's quad carried out to the whole of its field, by the quad's own map from places in its texture to the
+    // screen. A quad's first corner and third are opposite.
+    const std::span<const DrawList::Vertex> vertices = drawn.Vertices();
+    const std::span<const uint32_t> indices = drawn.Indices();
+    for (size_t first = 6; first < indices.size(); first += 6) {
+      const DrawList::Vertex &v0 = vertices[indices[first]], &v1 = vertices[indices[first + 1]],
+                             &v2 = vertices[indices[first + 2]];
+      const Vector2 p0{v0.x, v0.y}, p1{v1.x, v1.y}, p2{v2.x, v2.y}, t0{v0.u, v0.v}, t1{v1.u, v1.v}, t2{v2.u, v2.v};
+      const Glyph* field = nullptr;
+      for (const char32_t code : std::u32string(U"Wg Aj17 8:가.")) {
+        Glyph& glyph = Fonts::Find(code, bold);
+        Fonts::Rasterize(glyph);
+        const Rect uv = glyph.uv;
+        if (glyph.texture && uv.x <= std::min(t0.x, t2.x) && uv.Max().x >= std::max(t0.x, t2.x) &&
+            uv.y <= std::min(t0.y, t2.y) && uv.Max().y >= std::max(t0.y, t2.y)) {
+          field = &glyph;
+        }
+      }
+      ASSERT_TRUE(field) << text;
+      const Vector2 e1 = t1 - t0, e2 = t2 - t0;
+      const float determinant = e1.x * e2.y - e1.y * e2.x;
+      const auto corner = [&](float right, float up) {
+        const Vector2 place{field->uv.x + right * field->uv.width, field->uv.y + up * field->uv.height}, d = place - t0;
+        const float along1 = (d.x * e2.y - d.y * e2.x) / determinant, along2 = (e1.x * d.y - e1.y * d.x) / determinant;
+        const Color color{v0.color[0] / 255.f, v0.color[1] / 255.f, v0.color[2] / 255.f, v0.color[3] / 255.f};
+        return DrawVertex{p0 + (p1 - p0) * along1 + (p2 - p0) * along2, place, color};
+      };
+      whole.AddQuad({.texture = field->texture, .distanceField = true, .edge = v0.edge / 255.f},
+                    {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    }
+    EXPECT_LE(MostDifferent(*Picture(whole), *Picture(drawn)), 2) << text << ' ' << size;
+    EXPECT_LT(PaintedArea(drawn) - kFrame * kFrame, (PaintedArea(whole) - kFrame * kFrame) * 0.97f)
+        << text << ' ' << size;
+  }
 }
 
 TEST_F(DrawingTest, TheDeviceCountsWhatEachTextureTakesThereUntilItGoes) {

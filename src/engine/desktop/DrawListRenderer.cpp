@@ -119,7 +119,7 @@ using CompactVertex = DrawListRenderer::CompactVertex;
 /// powers of two, as an atlas page's are, goes exactly. In steps of the largest count that two bytes hold, such a place
 /// moved by up to a sixty-fourth of a texel, and so did the span of a shape drawn at half its size: enough to tip the
 /// driver's choice of mipmap, which lies at its very edge there, and soften the shape's lines.
-constexpr float kPlaceSteps = 65536;
+constexpr float kPlaceSteps = 1 / DrawList::kPlaceStep;
 /// The far edge of a texture, which two bytes cannot count to, goes a step short of it.
 constexpr float kLastStep = std::numeric_limits<uint16_t>::max();
 

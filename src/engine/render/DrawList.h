@@ -48,6 +48,9 @@ class DrawList {
   enum Effect : uint8_t { kAdditive = 1, kGrayscale = 2, kDistanceField = 4 };
   /// A vertex's slot takes the low bits of its byte, and its effects the rest.
   static constexpr int kSlotBits = 5;
+  /// A place in a texture within it goes to the device in steps of this share of the texture, so that a place on this
+  /// grid is drawn exactly where it is.
+  static constexpr float kPlaceStep = 1.f / 65536;
 
   struct Clip {
     float xMin, yMin, xMax, yMax, cornerRadius;

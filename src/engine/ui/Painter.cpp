@@ -1,6 +1,10 @@
 #include "engine/ui/Painter.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 void Painter::MoveTo(const SceneObject& object) { MoveTo(object.LocalToWorld()); }
@@ -37,6 +41,61 @@ void Painter::Quad(Paint paint, Rect area, Rect uv, Color color) const {
                           {ToScreen(Vector2{min.x, max.y}), {uv.x, uvMax.y}, color},
                           {ToScreen(max), uvMax, color},
                           {ToScreen(Vector2{max.x, min.y}), {uvMax.x, uv.y}, color}}});
+}
+
+namespace {
+
+/// Smaller shapes are drawn whole, as their outline's extra edges would cost about what it spares.
+constexpr float kLeastCoveredPixels = 32 * 32, kLeastHoledPixels = 64 * 64;
+/// The driver's span of a pixel on a turned shape may exceed the true one by this much, which may pick a smaller
+/// mipmap, whose filter reaches farther.
+constexpr float kSpanAllowance = std::numbers::sqrt2_v<float>;
+
+}  // namespace
+
+void Painter::Covered(Paint paint, const Sprite& sprite, Rect area, Color color) const {
+  const Rect uv = sprite.Uv();
+  const PixelRect texels = sprite.Area();
+  // The pixels that a texel spans along each of the sprite's axes, and the fewest that it spans any way.
+  const Vector2 across = _xAxis * (area.width / float(std::max(texels.width, 1))),
+                along = _yAxis * (area.height / float(std::max(texels.height, 1)));
+  const float spans = Vector2::Dot(across, across) + Vector2::Dot(along, along);
+  const float determinant = across.x * along.y - across.y * along.x;
+  const float fewest =
+      std::sqrt(std::max((spans - std::sqrt(std::max(spans * spans - 4 * determinant * determinant, 0.f))) / 2, 0.f));
+  const float pixels = std::abs(determinant) * float(texels.width) * float(texels.height);
+  const Texture& texture = *sprite.GetTexture();
+  // The mipmap that the driver reads, or a smaller one: the nearest to its span, which is sharpened, never widened.
+  const int level = texture.filter != Texture::Filter::Mipmapped || fewest <= 0
+                        ? 0
+                        : std::max(int(std::floor(std::log2(kSpanAllowance / fewest) + 0.5f)), 0);
+  if (pixels < kLeastCoveredPixels || fewest <= 0 || level > Sprite::kMostOutlinedLevel) {
+    return Quad(paint, area, uv, color);
+  }
+  // An outline and a hole have at most twelve corners each, and the triangles between them one for each corner.
+  std::array<DrawVertex, 24> vertices;
+  std::array<uint16_t, 3 * 24> indices;
+  const Sprite::Cover cover = sprite.CoverOf(level, pixels >= kLeastHoledPixels);
+  if (std::ranges::equal(cover.corners, Sprite::kWholeArea) || cover.corners.size() > vertices.size() ||
+      cover.triangles.size() > indices.size()) {
+    return Quad(paint, area, uv, color);
+  }
+
+  paint.texture = sprite.GetTexture().Get();
+  paint.grayscale |= gray;
+  color = color * tint;
+  for (size_t index = 0; index < cover.corners.size(); ++index) {
+    // On the grid of places that go to the device exactly, or the shape would read its texture a little off where it
+    // meets the corners of the cover, which are rarely on it. The outline allows half a texel for rounding.
+    const Vector2 place = uv.Min() + uv.Size() * cover.corners[index];
+    const Vector2 onGrid{std::round(place.x / DrawList::kPlaceStep) * DrawList::kPlaceStep,
+                         std::round(place.y / DrawList::kPlaceStep) * DrawList::kPlaceStep};
+    const Vector2 share{(onGrid.x - uv.x) / uv.width, (onGrid.y - uv.y) / uv.height};
+    vertices[index] = {ToScreen(area.Min() + area.Size() * share), onGrid, color};
+  }
+  std::ranges::copy(cover.triangles, indices.begin());
+  _list->AddTriangles(paint, std::span(vertices).first(cover.corners.size()),
+                      std::span(indices).first(cover.triangles.size()));
 }
 
 void Painter::Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale) const {

@@ -28,6 +28,9 @@ class Painter {
   Vector2 YAxis() const { return _yAxis; }
 
   void Quad(Paint paint, Rect area, Rect uv, Color color) const;
+  /// The whole sprite over `area`, as `Quad` draws it, but only the part of it that can show: the driver shades every
+  /// pixel of a triangle, also where the picture is transparent.
+  void Covered(Paint paint, const Sprite& sprite, Rect area, Color color) const;
   /// Keeps the sprite's borders at their size times `borderScale`, or smaller where they would not fit.
   void Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale = 1) const;
   /// A polygon that can be seen whole from its first corner. The texture's `uv` is spread over `area`.

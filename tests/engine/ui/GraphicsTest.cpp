@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/render/DrawList.h"
 #include "engine/ui/events/PointerEvents.h"
 #include "support/engine/CanvasTest.h"
@@ -34,7 +36,7 @@ TEST_F(Graphics, PaintTheAreaTheyShould) {
       {"<Image size='100' color='red' fill='Up' amount='0.25'/>", 2500},
       {"<Image size='100' color='red' fill='Clockwise' amount='0.625'/>", 6250},
       {"<Image size='100' color='red' scale='-2 1 1'/>", 20000},
-      {"<Image size='200 100' sprite='ui/Circle' fit='Contain'/>", 10000},
+      {"<Image size='40 20' sprite='ui/Circle' fit='Contain'/>", 400},
       {"<Image size='300 20' sprite='ui/Pill' fill='Right' amount='0.5'/>", 3000},
       {"<Panel alpha='0'><Image color='red'/></Panel>", 0},
       {"<Diamond size='200' values='1 0.5 1 0.5'/>", 10000},
@@ -46,6 +48,21 @@ TEST_F(Graphics, PaintTheAreaTheyShould) {
   for (const auto& [elements, area] : kCases) {
     const Ref<SceneObject> canvas = Show(elements);
     EXPECT_NEAR(PaintedArea(), area, 1 + area * 0.0001f) << elements;
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(Graphics, ALargeRoundPictureIsPaintedLittleBeyondItsDiscAndARingNotInItsHole) {
+  constexpr float kDisc = 10000 * std::numbers::pi_v<float> / 4;
+  const struct {
+    const char* elements;
+    float least, most;
+  } kCases[] = {{"<Image size='200 100' sprite='ui/Circle' fit='Contain'/>", kDisc, (kDisc + 10000) / 2},
+                {"<Image size='100' sprite='ui/Ring' rotation='0 0 20'/>", 1000, kDisc}};
+  for (const auto& [elements, least, most] : kCases) {
+    const Ref<SceneObject> canvas = Show(elements);
+    EXPECT_GT(PaintedArea(), least) << elements;
+    EXPECT_LT(PaintedArea(), most) << elements;
     canvas->DestroyNow();
   }
 }

@@ -85,6 +85,9 @@ void Image::Draw(Painter& painter) {
     KeepProportions(_fit, _sprite->Size(), area, uv);
   }
   if (radial) return DrawRadial(painter, paint, area, uv);
+  if (_sprite && uv == _sprite->Uv() && (_fill == ImageFill::None || _amount >= 1)) {
+    return painter.Covered(paint, *_sprite, area, color);
+  }
   painter.Quad(paint, FilledPart(area, _fill, _amount), FilledPart(uv, _fill, _amount), color);
 }
 

@@ -17,6 +17,25 @@ constexpr int kFieldPixelsPerEm = 48;
 constexpr int kFieldSpread = 8;
 constexpr int kPageSide = AtlasPages::kLayerSide;
 static_assert(Fonts::kFieldRange == 2.f * kFieldSpread / kFieldPixelsPerEm);
+static_assert(Fonts::kFieldTexel == 1.f / kFieldPixelsPerEm);
+
+/// The texels whose field reaches the edge, as shares of the field's rows (from the bottom up), or all of it.
+Rect InkOf(std::span<const uint8_t> field, int width, int height) {
+  constexpr uint8_t kEdge = 128;
+  int left = width, bottom = height, right = -1, top = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (field[size_t(y) * width + x] < kEdge) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  return {float(left) / width, float(bottom) / height, float(right + 1 - left) / width,
+          float(top + 1 - bottom) / height};
+}
 
 std::string FindFontFile(FcConfig* config, const char* family, bool bold) {
   FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
@@ -74,6 +93,7 @@ class FontLibrary {
       const uint8_t* start = bitmap.buffer + row * bitmap.pitch;
       pixels.insert(pixels.end(), start, start + width);
     }
+    glyph.ink = InkOf(pixels, width, height);
     const AtlasPages::Slot slot = _atlas.Allocate(width + 1, height + 1);
     slot.page->Write({slot.area.x, slot.area.y, width, height}, pixels);
 

@@ -12,6 +12,9 @@ struct Glyph {
   /// Where its picture goes, from the pen on the baseline. This and the rest are set by Fonts::Rasterize.
   Rect box;
   Rect uv;
+  /// The part of `box` where the field reaches the glyph's edge, as shares of it: the field falls away from there to
+  /// its rim, over which nothing is drawn.
+  Rect ink{0, 0, 1, 1};
   /// Null for a blank.
   Texture* texture = nullptr;
 
@@ -29,6 +32,8 @@ inline constexpr float kLineHeight = 1.2f;
 inline constexpr float kAscent = 0.94f;
 /// A distance field runs from 0 to 1 over this length, and is 0.5 on the glyph's edge.
 inline constexpr float kFieldRange = 1.f / 3;
+/// The side of a texel of a glyph's field.
+inline constexpr float kFieldTexel = 1.f / 48;
 
 /// Glyphs live as long as the process. One that no font has logs once and is a hollow box.
 Glyph& Find(char32_t code, bool bold, int family = 0);

@@ -16,6 +16,9 @@ constexpr float kItalicSlant = 0.2f;
 constexpr float kRegularWeight = 0.008f, kBoldWeight = 0.014f;
 /// Nearer to the rim of a distance field, an outline would be cut off square.
 constexpr float kOutermostEdge = 0.08f;
+/// How far beyond a point the bilinear filter of a glyph's field reads, and a texel more for a field that is not quite
+/// a distance, in text sizes.
+constexpr float kFieldFilterReach = 2 * Fonts::kFieldTexel;
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\u3000' || code == U'\u200B'; }
 
@@ -254,6 +257,22 @@ void TextLayout::DrawPass(Pass pass, DrawList& list, const TextPlacement& placem
     if (pass != Pass::Fill) color = pass == Pass::Shadow ? paint.shadowColor : paint.outlineColor;
     color.a = pass == Pass::Fill ? alpha : color.a * alpha;
 
+    const float swell = (styled.bold ? kBoldWeight : kRegularWeight) + growth / size;
+    const float edge = std::max(0.5f - swell / Fonts::kFieldRange, kOutermostEdge);
+    // Only as far beyond the ink as the field stays above the edge, and a pixel and the filter's reach more: the rest
+    // of the field's rim would be shaded for nothing. Lengths in text sizes.
+    const float pixel =
+        1 / (size * std::max(std::min(placement.xAxis.Magnitude(), placement.yAxis.Magnitude()), 1e-6f));
+    const float reach = (0.5f - edge) * Fonts::kFieldRange + pixel + kFieldFilterReach;
+    // On the field's texels, which a place in a page goes to exactly.
+    const float columns = glyph.box.width / Fonts::kFieldTexel, rows = glyph.box.height / Fonts::kFieldTexel;
+    const float leftmost = std::max(std::floor((glyph.ink.x - reach / glyph.box.width) * columns), 0.f) / columns;
+    const float rightmost =
+        std::min(std::ceil((glyph.ink.Max().x + reach / glyph.box.width) * columns), columns) / columns;
+    const float lowest = std::max(std::floor((glyph.ink.y - reach / glyph.box.height) * rows), 0.f) / rows;
+    const float highest = std::min(std::ceil((glyph.ink.Max().y + reach / glyph.box.height) * rows), rows) / rows;
+    if (leftmost >= rightmost || lowest >= highest) return glyph.advance * size;
+
     const auto corner = [&](float right, float up) {
       const float rise = glyph.box.y + up * glyph.box.height;
       const float slant = styled.italic ? rise * kItalicSlant : 0;
@@ -265,11 +284,9 @@ void TextLayout::DrawPass(Pass pass, DrawList& list, const TextPlacement& placem
           {glyph.uv.x + right * glyph.uv.width, glyph.uv.y + up * glyph.uv.height},
           pass == Pass::Fill ? color * Math::Lerp(paint.gradientBottom, paint.gradientTop, heightInLine) : color};
     };
-    const float swell = (styled.bold ? kBoldWeight : kRegularWeight) + growth / size;
-    const Paint ink{.texture = glyph.texture,
-                    .distanceField = true,
-                    .edge = std::max(0.5f - swell / Fonts::kFieldRange, kOutermostEdge)};
-    list.AddQuad(ink, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    const Paint ink{.texture = glyph.texture, .distanceField = true, .edge = edge};
+    list.AddQuad(ink, {corner(leftmost, lowest), corner(leftmost, highest), corner(rightmost, highest),
+                       corner(rightmost, lowest)});
     return glyph.advance * size;
   };
 
