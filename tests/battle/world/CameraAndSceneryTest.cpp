@@ -92,22 +92,48 @@ TEST_F(BattleCameraTest, TheQualityDecidesFrameRateAndPostEffects) {
 }
 
 // By memory, as the first start chooses; and no higher than Middle, or Low, where a software renderer rasterises on
-// fewer threads than High, or Middle, needs for its frame rate. A device that draws in hardware has none.
+// fewer threads than High, or Middle, needs for its frame rate on the screen's pixels. A device that draws in hardware
+// has none.
 TEST(QualitySuggestion, WeighsMemoryAndWhatTheRendererCanDo) {
+  constexpr int64_t kPhone = 540 * 960, kTall = 540 * 1200, kLarge = 1080 * 1920, kLargeTall = 1080 * 2400;
   struct Case {
     int memory, rasterThreads;
     eQualityType::e suggested;
+    int64_t pixels = kPhone;
   };
   const Case cases[] = {
-      {3299, 0, eQualityType::Low},     {3300, 0, eQualityType::Middle}, {6999, 0, eQualityType::Middle},
-      {7000, 0, eQualityType::High},    {2900, 15, eQualityType::Low},   {8192, 4, eQualityType::Middle},
-      {8192, 7, eQualityType::Middle},  {8192, 8, eQualityType::High},   {23000, 15, eQualityType::High},
-      {6000, 15, eQualityType::Middle}, {8192, 1, eQualityType::Low},    {8192, 2, eQualityType::Low},
-      {8192, 3, eQualityType::Low},     {4000, 3, eQualityType::Low},    {4000, 4, eQualityType::Middle},
+      {3299, 0, eQualityType::Low},
+      {3300, 0, eQualityType::Middle},
+      {6999, 0, eQualityType::Middle},
+      {7000, 0, eQualityType::High},
+      {2900, 15, eQualityType::Low},
+      {8192, 4, eQualityType::Middle},
+      {8192, 7, eQualityType::Middle},
+      {8192, 8, eQualityType::High},
+      {23000, 15, eQualityType::High},
+      {6000, 15, eQualityType::Middle},
+      {8192, 1, eQualityType::Low},
+      {8192, 2, eQualityType::Low},
+      {8192, 3, eQualityType::Low},
+      {4000, 3, eQualityType::Low},
+      {4000, 4, eQualityType::Middle},
+      // The threads' share of a larger screen.
+      {23000, 4, eQualityType::Middle, kTall},
+      {23000, 8, eQualityType::High, kTall},
+      {23000, 4, eQualityType::Low, kLarge},
+      {23000, 10, eQualityType::Low, kLarge},
+      {23000, 11, eQualityType::Middle, kLarge},
+      {23000, 15, eQualityType::Middle, kLarge},
+      {23000, 22, eQualityType::High, kLarge},
+      {23000, 11, eQualityType::Low, kLargeTall},
+      {6000, 15, eQualityType::Middle, kLargeTall},
+      {23000, 0, eQualityType::High, kLargeTall},
+      {2900, 0, eQualityType::Low, kLargeTall},
   };
   for (const Case& device : cases) {
-    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(device.memory, device.rasterThreads), device.suggested)
-        << device.memory << " MB, " << device.rasterThreads << " threads";
+    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(device.memory, device.rasterThreads, device.pixels),
+              device.suggested)
+        << device.memory << " MB, " << device.rasterThreads << " threads, " << device.pixels << " pixels";
   }
 }
 

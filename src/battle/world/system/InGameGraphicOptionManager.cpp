@@ -2,6 +2,7 @@
 
 #include "battle/world/camera/GameCamera.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/Projectors.h"
 #include "engine/scene/FrameLoop.h"
@@ -20,6 +21,10 @@ constexpr int kMiddleMemoryMegabytes = 3300, kHighMemoryMegabytes = 7000;
 /// Middle's 45; on fifteen, at well above 60. On two, its threads take 44 to 48 ms of processor time for each frame of
 /// a battle in a window, so they cannot finish one in Middle's 22 ms, but can in Low's 33.
 constexpr int kMiddleRasterThreads = 4, kHighRasterThreads = 8;
+/// Those counts hold for a phone's screen of 540 x 960 and up to half as many pixels again, and its threads' work
+/// grows with the pixels: at 1080 x 1920 four threads take 158 to 176 ms of processor time for each frame, which
+/// they cannot finish in Middle's 22 ms, but can in Low's 33, whose world is drawn at most 512 wide.
+constexpr int64_t kPixelsHeldByThreads = 540 * 960 * 3 / 2;
 constexpr float kShadowSize = 2, kShadowDistance = 3;
 
 /// The quality as a place in the table of frame rates.
@@ -33,16 +38,20 @@ size_t Tier() {
 eQualityType::e InGameGraphicOptionManager::Quality() { return OptionManager::State()->qualityType; }
 
 eQualityType::e InGameGraphicOptionManager::SuggestQuality() {
-  return SuggestQuality(Device::SystemMemoryMegabytes(), Device::softwareRasterThreads);
+  return SuggestQuality(Device::SystemMemoryMegabytes(), Device::softwareRasterThreads,
+                        int64_t(Screen::Width()) * Screen::Height());
 }
 
-eQualityType::e InGameGraphicOptionManager::SuggestQuality(int memoryMegabytes, int rasterThreads) {
+eQualityType::e InGameGraphicOptionManager::SuggestQuality(int memoryMegabytes, int rasterThreads, int64_t pixels) {
   if (memoryMegabytes < kMiddleMemoryMegabytes) return eQualityType::Low;
-  // A device that draws in hardware has no raster threads.
-  if (rasterThreads > 0 && rasterThreads < kMiddleRasterThreads) return eQualityType::Low;
+  // A device that draws in hardware has no raster threads. A quality needs its count of them, and as many again for
+  // each further share of pixels that they hold.
+  const auto rendererHolds = [&](int threads) {
+    return rasterThreads == 0 || (rasterThreads >= threads && pixels * threads <= kPixelsHeldByThreads * rasterThreads);
+  };
+  if (!rendererHolds(kMiddleRasterThreads)) return eQualityType::Low;
   if (memoryMegabytes < kHighMemoryMegabytes) return eQualityType::Middle;
-  const bool rendererHolds = rasterThreads == 0 || rasterThreads >= kHighRasterThreads;
-  return rendererHolds ? eQualityType::High : eQualityType::Middle;
+  return rendererHolds(kHighRasterThreads) ? eQualityType::High : eQualityType::Middle;
 }
 
 int InGameGraphicOptionManager::MaxScreenWidth() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,11 @@ class InGameGraphicOptionManager {
 
   /// The quality that the player has chosen.
   static eQualityType::e Quality();
-  /// For this machine: by its memory, and no higher than Middle where a software renderer has fewer threads than High
-  /// needs to hold its frame rate.
+  /// For this machine and its screen: by its memory, and no higher than Middle, or Low, where a software renderer has
+  /// too few threads for the screen's pixels to hold High's, or Middle's, frame rate.
   static eQualityType::e SuggestQuality();
-  /// Without a software renderer, `rasterThreads` is 0.
-  static eQualityType::e SuggestQuality(int memoryMegabytes, int rasterThreads = 0);
+  /// Without a software renderer, `rasterThreads` is 0. By default the screen is a phone's, 540 x 960.
+  static eQualityType::e SuggestQuality(int memoryMegabytes, int rasterThreads = 0, int64_t pixels = 540 * 960);
   static int MaxScreenWidth();
 
   static void OnOptionChanged() { Refresh(); }
