@@ -356,18 +356,40 @@ TEST_F(DrawingTest, ASpriteDrawnAsOnlyWhatCanShowOfItLooksAsItsWholeQuadDoes) {
   constexpr float kFrame = 160;
   // Round pictures, one with a hole, at about their size, shrunk to between two mipmaps and further, enlarged, off the
   // pixel grid, squeezed and turned, over a ground of another colour. A small one, a much shrunk one and a rounded
-  // square are drawn whole.
+  // square are drawn whole, and so is a sweep over a picture without a hole.
   const struct {
     const char* sprite;
     Vector2 size;
     float turn;
     bool spared;
-  } kCases[] = {{"ui/Circle", {128, 128}, 0, true}, {"ui/Ring", {96.4f, 96.4f}, 0, true},
-                {"ui/Ring", {150, 150}, 0, true},   {"ui/Glow", {140, 70.5f}, 0, true},
-                {"ui/Ring", {120, 120}, 30, true},  {"ui/Circle", {45.3f, 45.3f}, 0, false},
-                {"ui/Round", {100, 60}, 0, false},  {"ui/Circle", {24, 24}, 0, false}};
-  for (const auto& [address, size, turn, spared] : kCases) {
+    /// Below 1, a sweep from the top clockwise.
+    float amount = 1;
+  } kCases[] = {{"ui/Circle", {128, 128}, 0, true},
+                {"ui/Ring", {96.4f, 96.4f}, 0, true},
+                {"ui/Ring", {150, 150}, 0, true},
+                {"ui/Glow", {140, 70.5f}, 0, true},
+                {"ui/Ring", {120, 120}, 30, true},
+                {"ui/Circle", {45.3f, 45.3f}, 0, false},
+                {"ui/Round", {100, 60}, 0, false},
+                {"ui/Circle", {12, 12}, 0, false},
+                {"ui/Ring", {130.3f, 130.3f}, 0, true, 0.3f},
+                {"ui/Ring", {100, 100}, 10, true, 0.62f},
+                {"ui/Circle", {90, 90}, 0, false, 0.9f},
+                {"ui/Circle", {12, 12}, 0, false, 0.45f}};
+  for (const auto& [address, size, turn, spared, amount] : kCases) {
     const Ptr<Sprite> sprite = Sprite::Load(address);
+    const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
+    // The centre, then the rim where the sweep starts, the corners that it passes and where it ends.
+    std::vector<Vector2> fan{area.Center()};
+    const auto onRim = [&](float share) {
+      const Vector2 direction{std::sin(share * 2 * Math::kPi), std::cos(share * 2 * Math::kPi)};
+      return area.Center() + direction / std::max(std::abs(direction.x), std::abs(direction.y)) * area.Size() / 2;
+    };
+    fan.push_back(onRim(0));
+    for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f}) {
+      if (corner < amount) fan.push_back(onRim(corner));
+    }
+    fan.push_back(onRim(amount));
     const auto draw = [&](bool covered) {
       DrawList drawn;
       drawn.Begin({kFrame, kFrame});
@@ -375,12 +397,13 @@ TEST_F(DrawingTest, ASpriteDrawnAsOnlyWhatCanShowOfItLooksAsItsWholeQuadDoes) {
       Painter painter(drawn);
       painter.MoveTo(
           Matrix4::Compose({kFrame / 2 + 0.37f, kFrame / 2 + 0.21f, 0}, Quaternion::Euler(0, 0, turn), {1, 1, 1}));
-      const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
       const Paint paint{.texture = sprite->GetTexture().Get()};
-      if (covered) {
-        painter.Covered(paint, *sprite, area, Color{1, 0.8f, 0.6f, 0.9f});
+      const Color color{1, 0.8f, 0.6f, 0.9f};
+      if (amount < 1) {
+        covered ? painter.CoveredFan(paint, *sprite, fan, color, area)
+                : painter.Fan(paint, fan, color, area, sprite->Uv());
       } else {
-        painter.Quad(paint, area, sprite->Uv(), Color{1, 0.8f, 0.6f, 0.9f});
+        covered ? painter.Covered(paint, *sprite, area, color) : painter.Quad(paint, area, sprite->Uv(), color);
       }
       return std::pair{Picture(drawn), PaintedArea(drawn) - kFrame * kFrame};
     };
@@ -389,8 +412,8 @@ TEST_F(DrawingTest, ASpriteDrawnAsOnlyWhatCanShowOfItLooksAsItsWholeQuadDoes) {
     // A shape drawn at half its size lies where the driver's choice between two mipmaps tips, which a triangle's
     // rounding may tip either way: that differs by a few 255ths in a soft picture, and far more than that where a
     // part that shows were cut away.
-    EXPECT_LE(MostDifferent(*whole, *covered), 8) << address << ' ' << size.x;
-    EXPECT_EQ(coveredArea < wholeArea * 0.95f, spared) << address << ' ' << size.x;
+    EXPECT_LE(MostDifferent(*whole, *covered), 8) << address << ' ' << size.x << ' ' << amount;
+    EXPECT_EQ(coveredArea < wholeArea * 0.95f, spared) << address << ' ' << size.x << ' ' << amount;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -51,10 +53,70 @@ constexpr float kLeastCoveredPixels = 32 * 32, kLeastHoledPixels = 64 * 64;
 /// mipmap, whose filter reaches farther.
 constexpr float kSpanAllowance = std::numbers::sqrt2_v<float>;
 
+/// A share of a sprite's area moved to the nearest place in its texture that goes to the device exactly, or the shape
+/// would read its texture a little off where it meets the corners of the cover, which are rarely on that grid. The
+/// outline allows half a texel for rounding.
+Vector2 OnPlaceGrid(Vector2 share, Rect uv) {
+  const Vector2 place = uv.Min() + uv.Size() * share;
+  const Vector2 onGrid{std::round(place.x / DrawList::kPlaceStep) * DrawList::kPlaceStep,
+                       std::round(place.y / DrawList::kPlaceStep) * DrawList::kPlaceStep};
+  return {(onGrid.x - uv.x) / uv.width, (onGrid.y - uv.y) / uv.height};
+}
+
+/// A line through two points, which are kept in one order whichever way it was met, so that two shapes that meet
+/// along it work out the same points on it to the bit.
+struct Line {
+  Vector2 from, to;
+
+  Line() = default;
+  Line(Vector2 a, Vector2 b) : from(std::tie(a.x, a.y) < std::tie(b.x, b.y) ? a : b), to(from == a ? b : a) {}
+  float Side(Vector2 point) const {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  }
+};
+
+Vector2 Crossing(Line one, Line other) {
+  if (std::tie(other.from.x, other.from.y, other.to.x, other.to.y) <
+      std::tie(one.from.x, one.from.y, one.to.x, one.to.y))
+    std::swap(one, other);
+  const Vector2 along = one.to - one.from, otherAlong = other.to - other.from, apart = other.from - one.from;
+  const float turn = along.x * otherAlong.y - along.y * otherAlong.x;
+  if (turn == 0) return one.from;
+  return one.from + along * ((apart.x * otherAlong.y - apart.y * otherAlong.x) / turn);
+}
+
+/// The part of a triangle within another, either way round, as a convex polygon of at most six corners.
+size_t Overlap(std::array<Vector2, 3> shape, std::array<Vector2, 3> within, std::array<Vector2, 12>& into) {
+  // Each corner with the line along which the polygon goes on from it.
+  struct Corner {
+    Vector2 at;
+    Line onwards;
+  };
+  std::array<Corner, 12> from{Corner{shape[0], {shape[0], shape[1]}}, Corner{shape[1], {shape[1], shape[2]}},
+                              Corner{shape[2], {shape[2], shape[0]}}},
+      to = from;
+  size_t count = 3;
+  for (size_t side = 0; side < 3 && count > 0; ++side) {
+    const Line edge{within[side], within[(side + 1) % 3]};
+    const float inward = edge.Side(within[(side + 2) % 3]) < 0 ? -1.f : 1.f;
+    size_t kept = 0;
+    for (size_t index = 0; index < count && kept + 2 <= to.size(); ++index) {
+      const Corner& corner = from[index];
+      const bool inside = inward * edge.Side(corner.at) >= 0;
+      const bool nextInside = inward * edge.Side(from[(index + 1) % count].at) >= 0;
+      if (inside) to[kept++] = corner;
+      if (inside != nextInside) to[kept++] = {Crossing(corner.onwards, edge), inside ? edge : corner.onwards};
+    }
+    from = to;
+    count = kept;
+  }
+  for (size_t index = 0; index < count; ++index) into[index] = from[index].at;
+  return count;
+}
+
 }  // namespace
 
-void Painter::Covered(Paint paint, const Sprite& sprite, Rect area, Color color) const {
-  const Rect uv = sprite.Uv();
+std::optional<Sprite::Cover> Painter::CoverOf(const Sprite& sprite, Rect area) const {
   const PixelRect texels = sprite.Area();
   // The pixels that a texel spans along each of the sprite's axes, and the fewest that it spans any way.
   const Vector2 across = _xAxis * (area.width / float(std::max(texels.width, 1))),
@@ -69,33 +131,74 @@ void Painter::Covered(Paint paint, const Sprite& sprite, Rect area, Color color)
   const int level = texture.filter != Texture::Filter::Mipmapped || fewest <= 0
                         ? 0
                         : std::max(int(std::floor(std::log2(kSpanAllowance / fewest) + 0.5f)), 0);
-  if (pixels < kLeastCoveredPixels || fewest <= 0 || level > Sprite::kMostOutlinedLevel) {
-    return Quad(paint, area, uv, color);
-  }
-  // An outline and a hole have at most twelve corners each, and the triangles between them one for each corner.
-  std::array<DrawVertex, 24> vertices;
-  std::array<uint16_t, 3 * 24> indices;
+  if (pixels < kLeastCoveredPixels || fewest <= 0 || level > Sprite::kMostOutlinedLevel) return std::nullopt;
   const Sprite::Cover cover = sprite.CoverOf(level, pixels >= kLeastHoledPixels);
-  if (std::ranges::equal(cover.corners, Sprite::kWholeArea) || cover.corners.size() > vertices.size() ||
-      cover.triangles.size() > indices.size()) {
-    return Quad(paint, area, uv, color);
+  if (std::ranges::equal(cover.corners, Sprite::kWholeArea) || cover.corners.size() > kMostCoverCorners ||
+      cover.triangles.size() > 3 * kMostCoverCorners) {
+    return std::nullopt;
   }
+  return cover;
+}
+
+void Painter::Covered(Paint paint, const Sprite& sprite, Rect area, Color color) const {
+  const Rect uv = sprite.Uv();
+  const std::optional<Sprite::Cover> cover = CoverOf(sprite, area);
+  if (!cover) return Quad(paint, area, uv, color);
 
   paint.texture = sprite.GetTexture().Get();
   paint.grayscale |= gray;
   color = color * tint;
-  for (size_t index = 0; index < cover.corners.size(); ++index) {
-    // On the grid of places that go to the device exactly, or the shape would read its texture a little off where it
-    // meets the corners of the cover, which are rarely on it. The outline allows half a texel for rounding.
-    const Vector2 place = uv.Min() + uv.Size() * cover.corners[index];
-    const Vector2 onGrid{std::round(place.x / DrawList::kPlaceStep) * DrawList::kPlaceStep,
-                         std::round(place.y / DrawList::kPlaceStep) * DrawList::kPlaceStep};
-    const Vector2 share{(onGrid.x - uv.x) / uv.width, (onGrid.y - uv.y) / uv.height};
-    vertices[index] = {ToScreen(area.Min() + area.Size() * share), onGrid, color};
+  std::array<DrawVertex, kMostCoverCorners> vertices;
+  for (size_t index = 0; index < cover->corners.size(); ++index) {
+    const Vector2 share = OnPlaceGrid(cover->corners[index], uv);
+    vertices[index] = {ToScreen(area.Min() + area.Size() * share), uv.Min() + uv.Size() * share, color};
   }
-  std::ranges::copy(cover.triangles, indices.begin());
-  _list->AddTriangles(paint, std::span(vertices).first(cover.corners.size()),
-                      std::span(indices).first(cover.triangles.size()));
+  std::array<uint16_t, 3 * kMostCoverCorners> indices;
+  std::ranges::copy(cover->triangles, indices.begin());
+  _list->AddTriangles(paint, std::span(vertices).first(cover->corners.size()),
+                      std::span(indices).first(cover->triangles.size()));
+}
+
+void Painter::CoveredFan(Paint paint, const Sprite& sprite, std::span<const Vector2> corners, Color color,
+                         Rect area) const {
+  const Rect uv = sprite.Uv();
+  const std::optional<Sprite::Cover> cover = CoverOf(sprite, area);
+  paint.texture = sprite.GetTexture().Get();
+  // Each piece of the sweep costs the driver the pixels along its edges, which only a cover with a hole spares enough
+  // of the sweep's to pay for.
+  if (!cover || cover->triangles.size() == 3 * (cover->corners.size() - 2)) return Fan(paint, corners, color, area, uv);
+
+  paint.grayscale |= gray;
+  color = color * tint;
+  const auto toShare = [&](Vector2 point) {
+    return Vector2{(point.x - area.x) / area.width, (point.y - area.y) / area.height};
+  };
+  // The cover's corners on the grid of places, then each of the fan's triangles where it overlaps each of the cover's.
+  std::array<Vector2, kMostCoverCorners> onGrid;
+  for (size_t index = 0; index < cover->corners.size(); ++index) onGrid[index] = OnPlaceGrid(cover->corners[index], uv);
+  for (size_t index = 2; index < corners.size(); ++index) {
+    const std::array fan{toShare(corners[0]), toShare(corners[index - 1]), toShare(corners[index])};
+    for (size_t first = 0; first + 2 < cover->triangles.size(); first += 3) {
+      const std::array part{onGrid[cover->triangles[first]], onGrid[cover->triangles[first + 1]],
+                            onGrid[cover->triangles[first + 2]]};
+      std::array<Vector2, 12> polygon;
+      const size_t count = Overlap(fan, part, polygon);
+      if (count < 3) continue;
+      std::array<DrawVertex, 12> vertices;
+      std::array<uint16_t, 3 * 10> indices;
+      for (size_t corner = 0; corner < count; ++corner) {
+        const Vector2 share = polygon[corner];
+        vertices[corner] = {ToScreen(area.Min() + area.Size() * share), uv.Min() + uv.Size() * share, color};
+      }
+      for (size_t corner = 2; corner < count; ++corner) {
+        const size_t at = 3 * (corner - 2);
+        indices[at] = 0;
+        indices[at + 1] = uint16_t(corner - 1);
+        indices[at + 2] = uint16_t(corner);
+      }
+      _list->AddTriangles(paint, std::span(vertices).first(count), std::span(indices).first(3 * (count - 2)));
+    }
+  }
 }
 
 void Painter::Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale) const {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "base/Color.h"
 #include "base/Vector.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 
 class SceneObject;
-class Sprite;
 
 /// Draws in the local space of one rectangle, under the tint and greying that its ancestors ask for.
 class Painter {
@@ -31,6 +32,9 @@ class Painter {
   /// The whole sprite over `area`, as `Quad` draws it, but only the part of it that can show: the driver shades every
   /// pixel of a triangle, also where the picture is transparent.
   void Covered(Paint paint, const Sprite& sprite, Rect area, Color color) const;
+  /// A fan, as `Fan` draws it with the whole sprite spread over `area`, within only the part of the sprite that can
+  /// show.
+  void CoveredFan(Paint paint, const Sprite& sprite, std::span<const Vector2> corners, Color color, Rect area) const;
   /// Keeps the sprite's borders at their size times `borderScale`, or smaller where they would not fit.
   void Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale = 1) const;
   /// A polygon that can be seen whole from its first corner. The texture's `uv` is spread over `area`.
@@ -40,6 +44,11 @@ class Painter {
   bool gray = false;
 
  private:
+  /// An outline and a hole have at most twelve corners each.
+  static constexpr size_t kMostCoverCorners = 24;
+  /// The part of the sprite that can show where it is drawn over `area`, or none when it is not worth drawing apart.
+  std::optional<Sprite::Cover> CoverOf(const Sprite& sprite, Rect area) const;
+
   DrawList* _list;
   Vector2 _origin, _xAxis{1, 0}, _yAxis{0, 1};
   float _zoom = 1;

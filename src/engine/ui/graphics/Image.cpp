@@ -104,6 +104,7 @@ void Image::DrawRadial(Painter& painter, const Paint& paint, Rect area, Rect uv)
     if (cornerTurn < _amount) corners[count++] = onRim(cornerTurn);
   }
   corners[count++] = onRim(_amount);
+  if (_sprite && uv == _sprite->Uv()) return painter.CoveredFan(paint, *_sprite, {corners, count}, ShownColor(), area);
   painter.Fan(paint, {corners, count}, ShownColor(), area, uv);
 }
 
