@@ -21,13 +21,14 @@ void UIElement_StageInfo::Describe(Fields& f) {
          _stageDiffColor_Nrml, _stageDiffColor_Hard, _stageDiffColor_Hell, _stageName, _color_StageCleared,
          _color_StageNotClear, _clearRank, _btn_Nuclear, _nuclearImageRotTarget, _nuclearRoot, _nuclearStates,
          _nuclearActiveMark, _nuclearClearMark);
-  OPTIONAL_FIELDS(f, _root_RewardItem, _stageLinkRoot, _nextStageLink, _prevClearLink, _lockedButton);
+  OPTIONAL_FIELDS(f, _root_RewardItem, _stageLinkRoot, _nextStageLink, _prevClearLink, _lockedButton, _nameButton);
 }
 
 void UIElement_StageInfo::OnWake() {
   _button->onClick.Add(this, &UIElement_StageInfo::OnClickButton);
   _btn_Nuclear->onClick.Add(this, &UIElement_StageInfo::OnClickNuclear);
   Qv::UIUtils::SafeAddClickEvent(_lockedButton, {this, &UIElement_StageInfo::OnClickLocked});
+  Qv::UIUtils::SafeAddClickEvent(_nameButton, {this, &UIElement_StageInfo::OnClickName});
   // The pad follows a drag only while someone listens.
   _quickDragHandler->Init([](Vector2) {}, nullptr, {this, &UIElement_StageInfo::OnFastDrag});
 }
@@ -105,6 +106,11 @@ void UIElement_StageInfo::OnClickButton() {
     TutorialManager::AddCondition(eTutorialCondition::Enter_Stage, TutorialManager::eTutorialConditionCategory::Lobby);
   }
   CallCharacterSelectUI(false);
+}
+
+void UIElement_StageInfo::OnClickName() {
+  if (!_button->IsInteractable()) return OnClickLocked();
+  OnClickButton();
 }
 
 void UIElement_StageInfo::OnClickNuclear() {

@@ -40,10 +40,13 @@ class UIElement_StageInfo : public Component {
   void ShowRank(eGameClearRank::e rank);
   void ShowBoss(const Ptr<ActorTableData_PC>& boss);
   void OnFastDrag(Vector2 direction) { _onQuickDrag(direction); }
+  void OnClickName();
 
   Ref<Button> _button;
   /// Over the button while the round is locked.
   Ref<Button> _lockedButton;
+  /// The round's name below the button, which answers a tap as the button and the lock above it do.
+  Ref<Button> _nameButton;
   Ref<Qv::UIEventer_MovableDragHandler> _quickDragHandler;
   std::vector<Ref<SceneObject>> _root_currentStage, _root_Boss;
   Ref<SceneObject> _root_RewardItem;
