@@ -18,6 +18,7 @@
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
 #include "startup/DefineSymbolsManager.h"
+#include "startup/DriverPreparation.h"
 #include "startup/OptionManager.h"
 #include "startup/StartupDialogs.h"
 #include "startup/login/GameLoginProc.h"
@@ -88,6 +89,9 @@ void GameInitializer::OnWake() {
   GameStart();
   StartRoutine(WarmUpCanvasesAhead());
 }
+
+// A battle follows the title, and its loading needs the processors more than the driver's preparation does.
+void GameInitializer::OnDestroy() { DriverPreparation::Stop(); }
 
 // The player reads the terms, downloads, signs in and chooses a server here, while the first battle would have to
 // make every kind of batch that its HUD may draw once it has been started: they are made now, a few a frame.

@@ -35,6 +35,7 @@ class GameInitializer : public Qv::QvInitializer_Async {
 
   void Describe(Fields& f) override;
   void OnWake() override;
+  void OnDestroy() override;
 
  protected:
   void OnChangeLoadProgress(float fProc) override;

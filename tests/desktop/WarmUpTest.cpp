@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/Window.h"
@@ -268,6 +269,27 @@ TEST_F(WarmUpTest, ItPreparesWhatTheLevelMayDrawAndNoMore) {
   WorldWarmUp::Run();
   EXPECT_LT(DrawFigure(Material(Shader::Toon, BlendMode::Alpha), true), kWithoutPreparing) << "faded as it leaves";
   EXPECT_GT(DrawFigure(Material(Shader::Lit), true), kWithoutPreparing) << "a lit figure, which the level has not";
+}
+
+// Before any level is known, as while a first start's title waits, every surface without a texture may be prepared:
+// nearly everything is drawn so, and a driver that keeps what it prepared on disk then has it for whichever level.
+TEST_F(WarmUpTest, BeforeAnyLevelEveryKindOfSurfaceWithoutATextureCanBePrepared) {
+  for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel()) step();
+  for (const Shader shader : {Shader::Lit, Shader::Toon, Shader::Unlit}) {
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
+      for (const bool jointed : {false, true}) {
+        Material whole(shader, blend), dissolving(shader, blend), flashing(shader, blend);
+        dissolving.SetFloat("_Dissolve", 0.5f);
+        flashing.SetColor("_IllumColor", Color{0.8f, 0.8f, 0.8f});
+        const std::pair<const char*, const Material*> materials[] = {
+            {"whole", &whole}, {"dissolving", &dissolving}, {"flashing", &flashing}};
+        for (const auto& [name, material] : materials) {
+          EXPECT_LT(DrawFigure(*material, jointed), kWithoutPreparing)
+              << name << ", shader " << int(shader) << ", blend " << int(blend) << ", jointed " << jointed;
+        }
+      }
+    }
+  }
 }
 
 // A battle's level makes the programs of its own surfaces, which the next level may not draw: they go with it, and

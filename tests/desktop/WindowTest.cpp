@@ -14,6 +14,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
@@ -26,6 +27,7 @@
 #include "framework/core/shell/QvFramework.h"
 #include "framework/presentation/effects/QvRadialBlur.h"
 #include "framework/presentation/popup/QvUIManager.h"
+#include "startup/DriverPreparation.h"
 #include "support/engine/WorldTest.h"
 #include "tools/drive/UiProbe.h"
 
@@ -398,6 +400,16 @@ TEST_F(WindowTest, TheGalleryAnswersTheMouseAndTheKeyboard) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindComponent<RecyclingScrollView>()); }));
   Do("mousemove 225 400 click --repeat 3 5");
   EXPECT_TRUE(RunUntil([] { return Scene::FindComponent<RecyclingScrollView>()->VerticalPosition() < 1; }));
+}
+
+// Started by the game beside itself while its title waits, with no display of its own.
+TEST_F(WorldTest, TheProgramPreparesTheDriverWithoutAWindowAndSaysSo) {
+  const std::filesystem::path saves = SaveFolder::Path() / "saves";
+  std::filesystem::create_directories(saves);
+  const std::string command = Format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy {0} {1} --data-dir '{2}'",
+                                     GameProgram(), DriverPreparation::kOption, saves.string());
+  EXPECT_EQ(Process(command).Wait(), EXIT_SUCCESS);
+  EXPECT_EQ(Files::ReadText(saves / "driver-prepared"), Device::ApplicationVersion());
 }
 
 TEST_F(WorldTest, TheProgramExplainsABadStartInOneLine) {

@@ -1,5 +1,8 @@
 #include "battle/modes/GameRule_InGame.h"
 
+#include <chrono>
+
+#include "base/Clock.h"
 #include "battle/actors/GameActor_PC.h"
 #include "battle/actors/limit/ExtraBuffManager.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
@@ -16,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldWarmUp.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasWarmUp.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/debug/QvDebug.h"
@@ -42,9 +46,30 @@ namespace {
 constexpr float kLevelShare = 0.9f;
 /// As long as the first part of a drama takes to fade in.
 constexpr float kFirstPartSeconds = 0.8f;
+/// Warm-ups go on within a frame while those of the frame so far took less than this: the driver finds most of them in
+/// its shader cache, when it keeps one, and they take a few milliseconds each; one that takes longer ends its frame.
+/// A drama in front plays on between them; the loading screen alone only moves its bar.
+constexpr auto kWarmUpsAFrameUnderDrama = std::chrono::milliseconds(12);
+constexpr auto kWarmUpsAFrame = std::chrono::milliseconds(60);
 /// The HUD's kinds of batch drawn in a frame while the battle loads: each of them may first be needed in the middle
 /// of the battle, and in a software renderer whose shader cache is empty a kind takes tens of milliseconds.
 constexpr int kHudKindsAFrame = 12;
+
+/// Tells when the warm-ups drawn since the frame began have had their time. Where the clock moves only with the
+/// frames, as in a scripted run, each has a frame of its own, so that the run takes the same frames on any machine.
+class WarmUpFrame {
+ public:
+  explicit WarmUpFrame(const RoutineHandle& drama) : _drama(drama) {}
+  bool Spent() const {
+    if (Clock::IsStopped()) return true;
+    return std::chrono::steady_clock::now() - _began >= (_drama ? kWarmUpsAFrameUnderDrama : kWarmUpsAFrame);
+  }
+  void Restart() { _began = std::chrono::steady_clock::now(); }
+
+ private:
+  const RoutineHandle& _drama;
+  std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+};
 
 /// The level's warm-ups are held while a battle loads, until the battle is ready to draw them or stops loading.
 struct WarmUpsHeld {
@@ -251,7 +276,7 @@ Routine GameRule_InGame::Prepare(Callback<float> onProgress, Callback<bool> onCo
   const Completion shown;
   const RoutineHandle drama = StartRoutine(PlayDramaOnce(stage ? stage->dramaStageStart : "", shown.Signal()));
   co_await shown.Wait();
-  co_await WarmUp(onProgress);
+  co_await WarmUp(onProgress, drama);
   onProgress(1);
   co_await drama;
   RegisterExtraBuffs();
@@ -284,7 +309,7 @@ void GameRule_InGame::RegisterExtraBuffs() {
   }
 }
 
-Routine GameRule_InGame::WarmUp(Callback<float> onProgress) {
+Routine GameRule_InGame::WarmUp(Callback<float> onProgress, RoutineHandle drama) {
   // Each step may take longer than a frame in a software renderer, so the bar moves on between them: over the first
   // half of what is left of it for what the level loaded and the HUD, over the other half for the world.
   const auto show = [onProgress](float half, float done, float steps) {
@@ -292,19 +317,25 @@ Routine GameRule_InGame::WarmUp(Callback<float> onProgress) {
   };
   const float held = float(HeldWarmUps::Count()) + 1;
   float done = 0;
+  WarmUpFrame frame(drama);
   while (HeldWarmUps::DrawNext()) {
     show(0, ++done, held);
+    if (!frame.Spent()) continue;
     co_await EndOfFrame();
+    frame.Restart();
   }
   while (!CanvasWarmUp::RunSome(kHudKindsAFrame)) co_await EndOfFrame();
   HandPortraits();
   show(0, held, held);
   co_await EndOfFrame();
+  frame.Restart();
   const std::vector<std::function<void()>> world = WorldWarmUp::Steps();
   for (size_t step = 0; step < world.size(); ++step) {
     world[step]();
     show(1, float(step + 1), float(world.size()));
+    if (!frame.Spent()) continue;
     co_await EndOfFrame();
+    frame.Restart();
   }
 }
 
@@ -327,9 +358,11 @@ Routine GameRule_InGame::PlayDramaOnce(std::string key, Callback<> onShown) {
   }
   const Completion watched;
   viewer->Init(key, watched.Signal());
-  // Whatever holds up the frames after this should not hold a half-opened screen, nor its first part half faded in.
+  // Whatever holds up the frames after this should not hold a half-opened screen, nor its first part half faded in,
+  // unless the player has skipped it by then.
   while (viewer && viewer->PopupState() == UIPopup::ePopupState::eOpening) co_await EndOfFrame();
-  co_await RealSeconds(kFirstPartSeconds);
+  for (const double until = Time::UnscaledNow() + kFirstPartSeconds; Time::UnscaledNow() < until && !watched.Done();)
+    co_await EndOfFrame();
   onShown();
   co_await watched.Wait();
 }

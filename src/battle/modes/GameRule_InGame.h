@@ -137,7 +137,8 @@ class GameRule_InGame : public GameRule {
   void CreateStriker(Vector3 position, Vector3 euler);
   void RegisterExtraBuffs();
   /// Prepares the driver for what the battle draws, with the bar from where the level left it to its end.
-  Routine WarmUp(Callback<float> onProgress);
+  /// With the drama in front of them while it runs.
+  Routine WarmUp(Callback<float> onProgress, RoutineHandle drama);
   /// `onShown` runs once the drama's first part shows, or at once when there is none to show.
   Routine PlayDramaOnce(std::string key, Callback<> onShown = nullptr);
 

@@ -14,6 +14,7 @@ class Completion {
   Callback<> Signal() const {
     return [done = _done] { *done = true; };
   }
+  bool Done() const { return *_done; }
   /// Looks at the end of each frame; work that is done already costs none.
   Routine Wait() const { return WaitFor(_done); }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -156,6 +157,22 @@ void DrawSky() {
   RenderQueue::drawNow(queue, nullptr);
 }
 
+/// A step for each surface, then the stream's pictures and the sky, then a step for each of the `later` ones.
+std::vector<std::function<void()>> StepsFor(std::span<const Surface> surfaces, std::span<const Surface> later = {}) {
+  if (!RenderQueue::drawNow) return {};
+  const Ptr<Mesh> box = Mesh::Load("Box");
+  if (!box) return {};
+  std::vector<std::function<void()>> steps;
+  const auto add = [&](std::span<const Surface> kinds) {
+    for (const Surface& surface : kinds) steps.emplace_back([box, surface] { DrawKind(*box, surface); });
+  };
+  add(surfaces);
+  steps.emplace_back([box] { DrawStreamPictures(*box); });
+  steps.emplace_back(DrawSky);
+  add(later);
+  return steps;
+}
+
 }  // namespace
 
 namespace WorldWarmUp {
@@ -181,14 +198,25 @@ void Run() {
 }
 
 std::vector<std::function<void()>> Steps() {
-  if (!RenderQueue::drawNow) return {};
-  const Ptr<Mesh> box = Mesh::Load("Box");
-  if (!box) return {};
-  std::vector<std::function<void()>> steps;
-  for (const Surface& surface : LevelSurfaces()) steps.emplace_back([box, surface] { DrawKind(*box, surface); });
-  steps.emplace_back([box] { DrawStreamPictures(*box); });
-  steps.emplace_back(DrawSky);
-  return steps;
+  const std::set<Surface> surfaces = LevelSurfaces();
+  return StepsFor(std::vector(surfaces.begin(), surfaces.end()));
+}
+
+std::vector<std::function<void()>> StepsForAnyLevel() {
+  // What nearly every level draws comes first, as the player may start before all is made: whole surfaces, solid or
+  // blended; then those that add light and those that dissolve, which draw the whole one again.
+  std::vector<Surface> first, later;
+  for (const bool dissolves : {false, true}) {
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
+      for (const Shader shader : {Shader::Toon, Shader::Lit, Shader::Unlit}) {
+        for (const bool figure : {true, false}) {
+          const bool common = !dissolves && blend != BlendMode::Additive;
+          (common ? first : later).push_back({shader, blend, nullptr, figure, dissolves});
+        }
+      }
+    }
+  }
+  return StepsFor(first, later);
 }
 
 }  // namespace WorldWarmUp

@@ -1,0 +1,41 @@
+#include "app/PrepareDriver.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/desktop/GlDevice.h"
+#include "engine/desktop/Window.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/WorldWarmUp.h"
+#include "startup/DriverPreparation.h"
+
+namespace {
+
+/// The post pass prepares its programs for the shape of the frames, which the driver tells by whether each side is a
+/// power of two: a phone-shaped window's, and the same with the picture narrowed to 512 pixels, as the lowest quality
+/// of the options draws a battle.
+constexpr std::pair<int, int> kFrameShapes[] = {{540, 960}, {512, 910}};
+
+void PreparePostPass(GlDevice& device, std::pair<int, int> shape) {
+  const auto [width, height] = shape;
+  device.BeginFrame(width, height);
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {float(width), float(height)}});
+  queue.post = PostSettings{};
+  queue.Finish();
+  RenderQueue::drawNow(queue, nullptr);
+  device.EndFrame();
+}
+
+}  // namespace
+
+void PrepareDriver(const std::filesystem::path& saveFolder) {
+  Window window("Nightwarden", Window::Kind::Offscreen);
+  // In the order in which a first battle needs them, as the game may end this before it is done: the post pass for
+  // the loading screen's frames, the world, and the post pass for a battle's narrowed ones.
+  PreparePostPass(window.Device(), kFrameShapes[0]);
+  for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel()) step();
+  PreparePostPass(window.Device(), kFrameShapes[1]);
+  DriverPreparation::NoteDone(saveFolder);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// A software renderer compiles each program as it is first drawn with, and on a first start, with its shader cache
+/// still empty, that took most of the first battle's loading. While the logo and the title wait for the player (the
+/// terms, the download, the sign-in), a process of its own draws every kind of surface that a level may draw, away from
+/// any screen, so that the driver keeps what it compiled on disk and the battle's warm-ups find it there. The process
+/// ends once it has drawn them all, as the title ends, or with the game, so that it never takes the processors from a
+/// battle's loading; whatever it had not drawn by then the battle prepares itself.
+namespace DriverPreparation {
+
+/// The option that makes the game's program prepare the driver and do nothing else.
+inline constexpr const char* kOption = "--prepare-driver";
+
+/// Starts `program` with the option and the save folder, unless the renderer draws in hardware or this version has
+/// prepared the driver for the folder already.
+void Start(const std::string& program, const std::filesystem::path& saveFolder);
+/// Ends the process if it still runs.
+void Stop();
+bool Running();
+
+/// Whether this version has prepared the driver for the save folder.
+bool Done(const std::filesystem::path& saveFolder);
+/// Said by the process once it has drawn everything.
+void NoteDone(const std::filesystem::path& saveFolder);
+
+}  // namespace DriverPreparation

@@ -1,0 +1,87 @@
+#include "startup/DriverPreparation.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "support/base/TemporaryFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A program in the folder that runs the shell script given.
+std::string Program(const TemporaryFolder& folder, const std::string& script) {
+  const std::string program = folder / "prepare";
+  Files::WriteText(program, "#!/bin/sh\n" + script + "\n");
+  chmod(program.c_str(), 0755);
+  return program;
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+class DriverPreparationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::applicationVersion = "1.2.3";
+    Device::softwareRasterThreads = 2;
+  }
+  void TearDown() override { DriverPreparation::Stop(); }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(DriverPreparationTest, TheProgramIsToldToPrepareForTheSaveFolder) {
+  DriverPreparation::Start(Program(folder, "echo \"$@\" > \"$3/told\""), folder.path);
+  ASSERT_TRUE(Eventually([] { return !DriverPreparation::Running(); }));
+  EXPECT_EQ(Files::ReadText(folder / "told"), "--prepare-driver --data-dir " + folder.path.string() + "\n");
+}
+
+TEST_F(DriverPreparationTest, ItIsStartedOnlyForASoftwareRendererThatThisVersionHasNotPrepared) {
+  const std::string program = Program(folder, "exec sleep 60");
+  Device::softwareRasterThreads = 0;
+  DriverPreparation::Start(program, folder.path);
+  EXPECT_FALSE(DriverPreparation::Running()) << "a device that draws in hardware";
+
+  Device::softwareRasterThreads = 2;
+  DriverPreparation::NoteDone(folder.path);
+  EXPECT_TRUE(DriverPreparation::Done(folder.path));
+  DriverPreparation::Start(program, folder.path);
+  EXPECT_FALSE(DriverPreparation::Running()) << "prepared by this version";
+
+  Platform::applicationVersion = "1.2.4";
+  EXPECT_FALSE(DriverPreparation::Done(folder.path));
+  DriverPreparation::Start(program, folder.path);
+  EXPECT_TRUE(DriverPreparation::Running()) << "prepared by an earlier version";
+}
+
+TEST_F(DriverPreparationTest, AnEmptyVersionIsNotTakenForAMissingNote) {
+  Platform::applicationVersion = "";
+  EXPECT_FALSE(DriverPreparation::Done(folder.path));
+}
+
+TEST_F(DriverPreparationTest, StoppingEndsTheProcessAtOnce) {
+  DriverPreparation::Start(Program(folder, "echo $$ > \"$3/pid\"; exec sleep 60"), folder.path);
+  ASSERT_TRUE(Eventually([&] { return Files::ReadText(folder / "pid").has_value(); }));
+  const pid_t process = std::stoi(*Files::ReadText(folder / "pid"));
+  const auto began = std::chrono::steady_clock::now();
+  DriverPreparation::Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+  EXPECT_FALSE(DriverPreparation::Running());
+  EXPECT_NE(kill(process, 0), 0) << "the process is gone, and reaped";
+}
+
+}  // namespace
