@@ -21,6 +21,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasWarmUp.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/RichText.h"
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/debug/QvDebug.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -78,6 +81,17 @@ struct WarmUpsHeld {
   WarmUpsHeld(const WarmUpsHeld&) = delete;
   WarmUpsHeld& operator=(const WarmUpsHeld&) = delete;
 };
+
+/// Has the font make the pictures of every character of the texts that the battle holds, shown or not yet.
+void PrepareGlyphs() {
+  std::vector<StyledChar> chars;
+  for (const Ref<Text>& text : Scene::FindComponents<Text>(true)) {
+    const TextLayout& layout = text->Layout();
+    RichText::Parse(layout.Text(), layout.Style(), chars);
+    for (const StyledChar& styled : chars)
+      Fonts::Rasterize(Fonts::Find(styled.code, styled.bold, layout.Style().family));
+  }
+}
 
 /// The HUD shows the fighters' portraits in the middle of the battle, with skills and changes of character.
 void HandPortraits() {
@@ -326,6 +340,9 @@ Routine GameRule_InGame::WarmUp(Callback<float> onProgress, RoutineHandle drama)
   }
   while (!CanvasWarmUp::RunSome(kHudKindsAFrame)) co_await EndOfFrame();
   HandPortraits();
+  // A banner that first shows in the middle of the fight, such as a team skill's, would have the font make the
+  // pictures of its words in that frame, several milliseconds of it.
+  PrepareGlyphs();
   show(0, held, held);
   co_await EndOfFrame();
   frame.Restart();
