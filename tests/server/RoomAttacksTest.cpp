@@ -432,11 +432,16 @@ TEST(RoomMemory, ARoomKeepsBoundedLifetimesAndBufferAndFreesThemOnceEmpty) {
 
   // A joiner is sent what the room keeps, and no more.
   joiner.Send({.kind = Kind::Join, .text = "Room 1"});
-  Until(pump, [&] { return joiner.Heard(Kind::Joined); });
+  // The room sends the joiner about 2 MB at once, which on a busy machine takes longer than the usual patience.
+  Until(
+      pump, [&] { return joiner.Heard(Kind::Joined); }, 30s);
   const size_t kept = host.Count().rooms.bufferedMessages;
-  Until(pump, [&] {
-    return std::ranges::count(joiner.heard, Kind::Event, &RoomMessage::kind) >= static_cast<std::ptrdiff_t>(kept);
-  });
+  Until(
+      pump,
+      [&] {
+        return std::ranges::count(joiner.heard, Kind::Event, &RoomMessage::kind) >= static_cast<std::ptrdiff_t>(kept);
+      },
+      30s);
   pump();
   EXPECT_EQ(std::ranges::count(joiner.heard, Kind::Event, &RoomMessage::kind), static_cast<std::ptrdiff_t>(kept));
 
