@@ -193,7 +193,11 @@ class GameActor : public Qv::QvEntity, public RoomObservable {
                             float fDelay, bool bIgnoreFirstTick, bool bCreateEffect);
   /// An ability's own effect. One that would follow a corpse is left out.
   Ptr<GameActorAttachedObject> ShowAbilityParticle(const Ptr<ParticleTableData>& pParticle, std::string_view szDummy,
-                                                   bool bFollow, float fLifeTime, bool bUpdateOnFrame);
+                                                   bool bFollow, float fLifeTime, bool bUpdateOnFrame,
+                                                   bool bRealtime = false);
+  /// Moving on while game time stands still, as the player's character does through its ultimate's cut-in. What it
+  /// strikes then shows at once, and not all together once game time comes back.
+  bool AnimatesInRealTime() const;
   /// The running battle's, or null.
   static Ptr<ExtraBuffManager> ExtraBuffs();
   /// Stunned, asleep or afraid.

@@ -6,6 +6,7 @@
 #include "battle/actors/skills/SkillEventProcessor.h"
 #include "battle/modes/GameRule_InGame.h"
 #include "battle/modes/RuleManager.h"
+#include "engine/animation/Animator.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "game/definitions/skills/SkillTableData.h"
 
@@ -181,8 +182,13 @@ bool GameActor::ApplyAbilParam_forDelay(const GameActorApplyDelayedAbility& dela
 
 Ptr<GameActorAttachedObject> GameActor::ShowAbilityParticle(const Ptr<ParticleTableData>& pParticle,
                                                             std::string_view szDummy, bool bFollow, float fLifeTime,
-                                                            bool bUpdateOnFrame) {
+                                                            bool bUpdateOnFrame, bool bRealtime) {
   if (bFollow && IsDead()) return nullptr;
   return EventManager::CreateParticleOnActor(this, pParticle, szDummy, {}, {}, bFollow, false, false, bUpdateOnFrame,
-                                             false, fLifeTime);
+                                             bRealtime, fLifeTime);
+}
+
+bool GameActor::AnimatesInRealTime() const {
+  const Ref<Animator> animator = ActorAnimator();
+  return animator && animator->updateMode == Animator::UpdateMode::UnscaledTime;
 }

@@ -3,7 +3,13 @@
 #include "battle/actors/skills/SkillEventProcessor.h"
 #include "battle/world/control/GameController.h"
 #include "battle/world/control/GameControllerSets.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/RunningList.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "framework/core/time/TimeUtils.h"
+#include "game/definitions/GameConstants.h"
 #include "game/definitions/GameDefine.h"
+#include "game/definitions/presentation/GameTable_Particle.h"
 #include "game/definitions/skills/GameTable_Buff.h"
 #include "game/definitions/skills/GameTable_Projectile.h"
 
@@ -147,6 +153,46 @@ TEST_F(SkillCastTest, ASweepReachesEachTargetInItsTurn) {
   EXPECT_EQ(Lost(enemy), 0);
   StepFor(0.1f);
   EXPECT_GT(Lost(enemy), 0);
+}
+
+TEST_F(SkillCastTest, BlowsStruckWhileGameTimeStandsStillEachShowTheirGlowAsTheyLand) {
+  const Ref<GameActor> enemy = Enemy();
+  const auto blow = Blow(eAbilRangeType::RANGE, 4, 0);
+  blow->particle = GameTable_Particle::Instance()->FindParticleData("FX_Hit_Fire");
+  // The ages of the hit glows that are alive.
+  const auto glows = [] {
+    std::vector<float> ages;
+    for (const ParticleSystem* system : RunningList<ParticleSystem>::All()) {
+      const Ref<SceneObject> root = system->Object()->Root();
+      if (root->Name().starts_with("FX_Hit_Fire") && system->Object() != root && system->size.x == 2)
+        for (const ParticleSystem::Particle& glow : system->Particles()) ages.push_back(glow.age);
+    }
+    return ages;
+  };
+  const auto strikeTwice = [&] {
+    Reached(blow, {enemy});
+    Step(6);
+    Reached(blow, {enemy});
+    Step(3);
+  };
+
+  // As through an ultimate's cut-in: the world holds still while the striker goes on.
+  Qv::TimeUtils::SetTimeScale(0, GameConstants::TIMELAYER_SKILLPRESENT);
+  hero->ActorAnimator()->updateMode = Animator::UpdateMode::UnscaledTime;
+  strikeTwice();
+  // A glow is lit in the first frame after its blow, so it is one frame younger than the blow.
+  EXPECT_THAT(glows(), testing::UnorderedElementsAre(testing::FloatNear(8 * kFrame, 1e-4f),
+                                                     testing::FloatNear(2 * kFrame, 1e-4f)));
+  StepFor(1);
+  EXPECT_THAT(glows(), testing::IsEmpty());
+
+  // Blows in game time wait for it with the rest of the world.
+  hero->ActorAnimator()->updateMode = Animator::UpdateMode::Normal;
+  strikeTwice();
+  EXPECT_THAT(glows(), testing::IsEmpty());
+  Qv::TimeUtils::SetTimeScale(1, GameConstants::TIMELAYER_SKILLPRESENT);
+  Step();
+  EXPECT_EQ(glows().size(), 2u);
 }
 
 TEST_F(SkillCastTest, ACounterWorksOnlyInTheLastMomentsOfAWindUp) {

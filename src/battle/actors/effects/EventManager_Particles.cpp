@@ -67,7 +67,7 @@ void EventManager::CreateParticleOnActor(Ref<GameActor> pCaster, const Ptr<Skill
 void EventManager::OnGame_Skill_CreateActiveEffect(const Ptr<SkillTableData>& pSkill, Ref<GameActor> pCaster,
                                                    eSkillAbilEnableType::e eEventType, int nIndex) {
   if (!pSkill || !pCaster) return;
-  CreateParticleOnActor(pCaster, pSkill, eEventType, nIndex, false);
+  CreateParticleOnActor(pCaster, pSkill, eEventType, nIndex, pCaster->AnimatesInRealTime());
   if (eEventType == eSkillAbilEnableType::SkillEvent && pSkill->isChanneling)
     pSkill->ActivateSkillDirect(pCaster, false, nIndex);
   if (eEventType == eSkillAbilEnableType::WhenReady) PlayOnCaster(pSkill->sfxCast, pCaster);

@@ -167,8 +167,11 @@ void SkillEventProcessor::CreateAbilityEffect(const Ptr<AbilData>& pAbil, Ref<Ga
                                               bool bUpdateOnFrame) {
   GameTable_SFX::PlaySound(pAbil->sfx, pTarget->Position());
   if (pAbil->particleFollowDummy && pTarget->IsDead()) return;
+  // A blow struck while game time stands still would otherwise wait, and show together with every later one on the
+  // same target, as one glow of twice the light.
+  const bool isStruckInRealTime = _caster && _caster->AnimatesInRealTime();
   pTarget->ShowAbilityParticle(pAbil->particle, pAbil->particleDummy, pAbil->particleFollowDummy, fLifeTime,
-                               bUpdateOnFrame);
+                               bUpdateOnFrame, isStruckInRealTime);
   pTarget->CreateAbilityEffectForNetworkPlayer(pAbil, fLifeTime, bUpdateOnFrame);
 }
 
