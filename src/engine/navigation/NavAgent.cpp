@@ -67,6 +67,8 @@ void NavAgent::Reattach() {
       _path = std::make_unique<NavPath>(_mesh);
     }
   }
+  // Between two levels a path kept from the last one has no ground to stand on; the next level's gives it a new one.
+  if (!_mesh) _path = nullptr;
   if (!_path) return;
   SceneObject& object = *Object();
   if (!levelChanged && object.PoseVersion() == _poseSeen && !_path->IsStale()) return;

@@ -72,6 +72,26 @@ TEST_F(NavigationTest, AnAgentTurnedOffAndOnStartsAfreshWhereItNowStands) {
   EXPECT_NEAR(At(agent).z, -5, 0.1f);
 }
 
+TEST_F(NavigationTest, AnAgentTurnedOnWhileNoGroundIsLoadedWaitsForTheNext) {
+  const Ref<SceneObject> ground = SpawnGround();
+  const Ref<NavAgent> agent = AgentAt({-15, 0, -3});
+  ASSERT_TRUE(agent->SetDestination({15, 0, -3}));
+  Step(30);
+  agent->SetEnabled(false);
+  ground->SetActive(false);
+  agent->Object()->SetPosition({5, 0, 5});
+  agent->SetEnabled(true);
+  EXPECT_FALSE(agent->SetDestination({5, 0, -5}));
+  agent->Object()->SetPosition({6, 0, 5});
+  Step(30);
+  EXPECT_NEAR(At(agent).x, 6, 0.01f);
+
+  ground->SetActive(true);
+  ASSERT_TRUE(agent->SetDestination({6, 0, -5}));
+  StepFor(3);
+  EXPECT_NEAR(At(agent).z, -5, 0.1f);
+}
+
 TEST_F(NavigationTest, AChaserHeldUpAndSetDownElsewhereChasesOnFromThere) {
   SpawnGround();
   const Vector3 goal(10, 0, 0);
