@@ -12,6 +12,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/UI.h"
 #include "framework/core/time/TimeUtils.h"
+#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/RankCalls.h"
@@ -244,6 +245,34 @@ TEST_F(Tutorial, AStepShowsItsHoleOnlyOnceThePopupsHaveStoppedMoving) {
     ++framesOpening;
   }
   EXPECT_GT(framesOpening, 2);
+  Step(1);
+  EXPECT_EQ(Running(), Sequence::Rune);
+  EXPECT_TRUE(holeShown());
+}
+
+// The lobby reports its lessons as it comes back from a battle, while the scene's fade still covers it: a step laid out
+// then would show dimmed behind the fade, with its hole's button out of reach.
+TEST_F(Tutorial, AStepShowsItsHoleOnlyOnceTheScenesFadeHasLifted) {
+  Teach(R"(<_datas sequence="Rune" startCondition="Enter_Rune" endCondition="Exit_Rune" inputArea="Mask_1">
+             <_highlight_1 bShowUnmask="true" unmask_anchorType="Center" unmask_posX="540" unmask_posY="960" unmask_width="200" unmask_height="200"/>
+           </_datas>)");
+  const Ref<Qv::QvGlobalUI> overlay = Qv::QvGlobalUI::Instance();
+  overlay->MaskFade(false, 0, true);
+  Step(2);
+  ASSERT_TRUE(Qv::QvGlobalUI::IsMaskShown());
+  overlay->MaskFade(true, 0.5f, true);
+  TutorialManager::AddCondition(Condition::Enter_Rune, Category::All);
+  const auto holeShown = [] {
+    const Ref<SceneObject> hole = Scene::FindObject("TutorialCanvas/Root/Hole1");
+    return hole && hole->IsActiveInHierarchy();
+  };
+  int framesCovered = 0;
+  while (Qv::QvGlobalUI::IsMaskShown()) {
+    EXPECT_FALSE(holeShown()) << "frame " << framesCovered;
+    Step(1);
+    ++framesCovered;
+  }
+  EXPECT_GT(framesCovered, 10);
   Step(1);
   EXPECT_EQ(Running(), Sequence::Rune);
   EXPECT_TRUE(holeShown());

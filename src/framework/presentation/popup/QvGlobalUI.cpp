@@ -62,6 +62,8 @@ void QvGlobalUI::StartOrSetMaskFade(float fRatio, bool bFadeIn, float fTime, boo
 
 void QvGlobalUI::SetMaskFadeRatio(float fRatio) { _globalMask->SetAlpha(fRatio); }
 
+bool QvGlobalUI::IsMaskShown() { return _instanced && _instanced->_globalMask->Alpha() > 0; }
+
 Routine QvGlobalUI::FadeMask(bool fadeIn, float seconds, bool showEmblem) {
   constexpr float kEndAlpha = GEnv::GLOBALUI_DEFAULT_ENDALPHA;
   _maskComponent->SetCatchesTouches(true);

@@ -25,6 +25,9 @@ class QvGlobalUI : public Component, public IPooledAcrossScenes {
   /// Sets the mask's alpha, and starts a fade unless one is running.
   void StartOrSetMaskFade(float fRatio, bool bFadeIn, float fTime, bool bShowEmblem);
   void SetMaskFadeRatio(float fRatio);
+  /// The scene fade covers the screen, wholly or in part: a scene is still to come into view, or is on its way out.
+  /// Never makes the overlay.
+  static bool IsMaskShown();
 
   /// Blocks touches and the back key until it is hidden.
   void ShowIndicator(bool bStopGame);

@@ -9,6 +9,7 @@
 #include "framework/core/data/ResourceUtils.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/core/util/ObjectUtils.h"
+#include "framework/presentation/popup/QvGlobalUI.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/popup/UIPopup.h"
 #include "ui/hud/tutorial/UITutorialLayout.h"
@@ -19,8 +20,9 @@ constexpr int kTimeLayer = 3;
 
 void SetPaused(bool paused) { Qv::TimeUtils::SetTimeScale(paused ? 0 : 1, kTimeLayer); }
 
-/// Longer than any popup's show or hide effect; a popup that never settles holds the lesson no longer.
-constexpr float kPopupSettleLimit = 2;
+/// Longer than any popup's show or hide effect and than the scene's fade; a screen that never settles holds the
+/// lesson no longer.
+constexpr float kScreenSettleLimit = 2;
 
 /// A popup that is still growing in or fading out is not yet where its controls will stand, nor does it yet cover, or
 /// stop covering, what lies under it.
@@ -30,6 +32,10 @@ bool PopupsSettling() {
     return popup && (popup->PopupState() == State::eOpening || popup->PopupState() == State::eClosing);
   });
 }
+
+/// A screen that comes back from a battle is reported as the scene's fade begins to lift: until it has, the fade
+/// darkens the lesson and takes the touch meant for its hole.
+bool ScreenSettling() { return PopupsSettling() || Qv::QvGlobalUI::IsMaskShown(); }
 
 /// These say that the player has already done what the first step of their lesson would ask for.
 bool SkipsFirstStep(eTutorialCondition::e condition) {
@@ -147,11 +153,11 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
     TutorialLayout()->SetLayoutOnlyInputBlock();
     co_await Seconds(data->_startDelay);
   }
-  // The holes are placed for the screens as they will stand, so they wait for the popups to stop moving; they are laid
-  // out in the same pass as the popups then.
-  if (PopupsSettling()) {
+  // The holes are placed for the screens as they will stand, so they wait for the popups to stop moving and for the
+  // scene to come into view; they are laid out in the same pass as the popups then.
+  if (ScreenSettling()) {
     TutorialLayout()->SetLayoutOnlyInputBlock();
-    for (float waited = 0; PopupsSettling() && waited < kPopupSettleLimit; waited += Qv::TimeUtils::RealTime())
+    for (float waited = 0; ScreenSettling() && waited < kScreenSettleLimit; waited += Qv::TimeUtils::RealTime())
       co_await NextFrame();
   }
   if (beginsLesson && !IsItsScreenInFront(data->_startCondition)) co_return PutOff(data->_startCondition);
