@@ -1,4 +1,4 @@
-// The command that turns a running battle into a steady load for measuring.
+// The commands that turn a running battle into a steady load for measuring, or into a certain loss.
 
 #include "battle/actors/ActorData.h"
 #include "battle/actors/GameActor_ENPC.h"
@@ -48,6 +48,14 @@ void Surround(Driver&, const PlayLine& line) {
   }
 }
 
-const PlayCommandTable kCommands{{"surround ENEMIES", Surround}};
+/// The player's characters decide nothing more in this battle: a fight that both sides play on their own, whose outcome
+/// would follow the timing, is then lost whatever the timing.
+void HoldSquad(Driver&, const PlayLine&) {
+  if (GameController::Sets().SquadList().empty()) throw std::runtime_error("no battle is running");
+  for (const Ptr<ControlSqaudActorState>& member : GameController::Sets().SquadList())
+    member->pcActor->SetAIEnabled(false);
+}
+
+const PlayCommandTable kCommands{{"surround ENEMIES", Surround}, {"hold-squad", HoldSquad}};
 
 }  // namespace
