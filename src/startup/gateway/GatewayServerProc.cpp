@@ -83,7 +83,10 @@ Routine GatewayServerProc::ProcessCheckVersion(Ref<DownLoadDataFragment> fragmen
 Routine GatewayServerProc::FetchDocument(std::string url) {
   HttpRequest request = HttpRequest::Get(std::move(url));
   request.Send();
-  while (!request.IsDone()) co_await NextFrame();
+  // Always a whole frame, so that a quick server and a slow one give the same run.
+  do {
+    co_await NextFrame();
+  } while (!request.IsDone());
   if (request.IsConnectionError()) {
     Startup::PrintError("[GatewayServerProc] " + request.Error());
     Startup::OfferRetry(Startup::RestartFromLogo);
@@ -113,7 +116,9 @@ Routine GatewayServerProc::CheckMaintenance() {
   HttpRequest request =
       HttpRequest::Get(DefineSymbolsManager::ExpandURL(DefineSymbolsManager::Current().addressLookupURL));
   request.Send();
-  while (!request.IsDone()) co_await NextFrame();
+  do {
+    co_await NextFrame();
+  } while (!request.IsDone());
   if (!request.Error().empty())
     Startup::PrintError("[GatewayServerProc] failed to get my ip address error=" + request.Error());
 

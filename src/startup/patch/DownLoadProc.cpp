@@ -89,7 +89,10 @@ Routine DownLoadProc::DownloadVersionsCoroutine() {
     request.SetRequestHeader("Expires", "0");
   }
   request.Send();
-  while (!request.IsDone()) co_await NextFrame();
+  // Always a whole frame, so that a quick server and a slow one give the same run.
+  do {
+    co_await NextFrame();
+  } while (!request.IsDone());
 
   try {
     CompareVersions(ReadPatchList(request));
@@ -130,10 +133,12 @@ Routine DownLoadProc::DownloadPatchFiles() {
 
     BundleDownload download(url, bundle);
     auto state = BundleDownload::State::Running;
+    // Never looked at in the frame that sent it, so that a quick server and a slow one give the same run.
+    const int64_t sent = Time::FrameCount();
     while (state == BundleDownload::State::Running) {
       OnDownloadProgressChanged(download.DownloadedBytes());
       co_await EndOfFrame();
-      state = download.Advance(Time::Delta());
+      if (Time::FrameCount() != sent) state = download.Advance(Time::Delta());
     }
     if (state == BundleDownload::State::Failed) {
       Startup::PrintError("[DownLoadProc] DownloadPatchFiles Error : " + download.Error());

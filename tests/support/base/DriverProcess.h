@@ -28,8 +28,9 @@ struct DriverProcess {
   enum class Log { Append, Replace };
 
   /// Starts the driver that was built beside this test program, with `arguments` after its name; what it prints goes
-  /// to `log`.
-  static pid_t Start(const std::vector<std::string>& arguments, const std::filesystem::path& log, Log mode) {
+  /// to `log`. It works in `folder`, where its screenshots land, or else in this program's working folder.
+  static pid_t Start(const std::vector<std::string>& arguments, const std::filesystem::path& log, Log mode,
+                     const std::filesystem::path& folder = {}) {
     const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("nightwarden-drive");
     std::vector<std::string> words = {driver};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -42,6 +43,7 @@ struct DriverProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), flags, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t process = -1;
     const int failure = posix_spawn(&process, driver.c_str(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
