@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/FrameRate.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/desktop/Window.h"
@@ -40,7 +41,8 @@ void RunInWindow(Window& window, FrameRateReport* report) {
     window.ShowFrame();
     if (report) report->Presented();
   };
-  auto lastFrame = SteadyClock::now(), nextFrame = lastFrame;
+  auto lastFrame = SteadyClock::now();
+  FramePacer pacer;
   while (!window.CloseRequested() && !FrameLoop::IsQuitRequested()) {
     window.PollEvents();
     if (window.IsMinimized()) {
@@ -50,7 +52,6 @@ void RunInWindow(Window& window, FrameRateReport* report) {
     const auto now = SteadyClock::now();
     FrameLoop::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), show);
 
-    nextFrame = std::max(nextFrame + FrameInterval(), SteadyClock::now());
-    std::this_thread::sleep_until(nextFrame);
+    std::this_thread::sleep_until(pacer.Next(SteadyClock::now(), FrameInterval()));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/FramePacer.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Quality.h"
@@ -80,4 +81,70 @@ TEST(FrameSummary, TooFewFramesNameNoOutlier) {
   const Json report = Summarize(std::vector<FrameCost>(60));
   EXPECT_FALSE(report.Contains("slowest_frame"));
   EXPECT_FALSE(report.Contains("most_allocating_frame"));
+}
+
+namespace {
+
+using SteadyClock = FramePacer::SteadyClock;
+
+/// Runs frames that take `work` each, waiting as the pacer says, and returns when each one began, and when the one
+/// after the last would.
+std::vector<SteadyClock::time_point> PacedStarts(const std::vector<SteadyClock::duration>& work,
+                                                 SteadyClock::duration interval) {
+  SteadyClock::time_point now{};
+  FramePacer pacer(now);
+  std::vector<SteadyClock::time_point> starts;
+  for (const SteadyClock::duration frame : work) {
+    starts.push_back(now);
+    now += frame;
+    now = std::max(now, pacer.Next(now, interval));
+  }
+  starts.push_back(now);
+  return starts;
+}
+
+float MillisecondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
+  return std::chrono::duration<float, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+TEST(FramePacer, FramesThatOverrunNowAndThenAreMadeUpSoThatTheRateAskedForHolds) {
+  struct Case {
+    const char* name;
+    std::vector<SteadyClock::duration> pattern;
+    float framesASecond;
+  };
+  const Case cases[] = {
+      // Quick frames wait out their own interval, and never go faster.
+      {"quick", {5ms}, 30},
+      // One frame in three runs 15 ms over; the two after it have time to spare.
+      {"one slow in three", {48ms, 25ms, 25ms}, 30},
+      {"alternating", {40ms, 25ms}, 30},
+      // Frames that all take longer than the interval are shown as fast as they come.
+      {"all slow", {40ms}, 25},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<SteadyClock::duration> work;
+    for (int frame = 0; frame < 300; ++frame) work.push_back(test.pattern[frame % test.pattern.size()]);
+    const std::vector<SteadyClock::time_point> starts = PacedStarts(work, SteadyClock::duration(1s) / 30);
+    const float seconds = MillisecondsBetween(starts.front(), starts.back()) / 1000;
+    EXPECT_NEAR(float(starts.size() - 1) / seconds, test.framesASecond, 0.05f);
+    for (size_t frame = 1; frame < starts.size(); ++frame) {
+      // The frames keep to their deadlines: none begins before its turn at the rate asked for.
+      ASSERT_GE(MillisecondsBetween(starts.front(), starts[frame]), float(frame) * 1000 / 30 - 0.01f);
+    }
+  }
+}
+
+TEST(FramePacer, ALongHoldUpIsNotRacedThroughAfterwards) {
+  // Steady frames, one held up for half a second (a scene loading), then steady again.
+  std::vector<SteadyClock::duration> work(61, 10ms);
+  work[30] = 500ms;
+  const std::vector<SteadyClock::time_point> starts = PacedStarts(work, SteadyClock::duration(1s) / 30);
+  // The frame after it begins at once, and those after that keep the interval again instead of catching up.
+  EXPECT_NEAR(MillisecondsBetween(starts[30], starts[31]), 500, 0.01f);
+  for (size_t frame = 32; frame < starts.size(); ++frame)
+    EXPECT_NEAR(MillisecondsBetween(starts[frame - 1], starts[frame]), 1000.f / 30, 0.01f) << frame;
 }

@@ -246,10 +246,9 @@ void Driver::Step(bool draw) {
   // ahead of real time only talks to the room host the more often, so it need not wait.
   if (_options.window) {
     // As the game's own window does.
-    _realFrameEnd = std::max(_realFrameEnd + std::chrono::duration_cast<SteadyClock::duration>(
-                                                 std::chrono::duration<double>(1.0 / FrameLoop::targetFrameRate)),
-                             SteadyClock::now());
-    std::this_thread::sleep_until(_realFrameEnd);
+    std::this_thread::sleep_until(
+        _pacer.Next(SteadyClock::now(), std::chrono::duration_cast<SteadyClock::duration>(
+                                            std::chrono::duration<double>(1.0 / FrameLoop::targetFrameRate))));
   } else if (_soundDevice || _options.realTime || SharesARoom()) {
     _realFrameEnd = std::max(_realFrameEnd, start) +
                     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
@@ -385,6 +384,9 @@ void Driver::StartMeasuring() {
   _referenceMs.clear();
   _measuring = true;
   TimeReferenceFrames();
+  // The reference frames held the window's picture meanwhile, which no player of the game ever waits for: the gaps
+  // between frames shown are counted from the first measured one.
+  _lastPresent.reset();
   _rasterStartMs = RasterThreadsMilliseconds();
 }
 

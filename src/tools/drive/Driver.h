@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "base/Random.h"
 #include "base/Vector.h"
@@ -105,6 +106,8 @@ class Driver {
   std::optional<SoundLog> _sounds;
   /// When the frame being played may end at the earliest, while the sound is written.
   std::chrono::steady_clock::time_point _realFrameEnd;
+  /// When each frame may begin in a window, at the rate that the game aims at.
+  FramePacer _pacer;
   /// When the window last showed a frame.
   std::optional<std::chrono::steady_clock::time_point> _lastPresent;
   /// The frame rate that the game aimed at in the last measured frame, and the quality option that chose it.
