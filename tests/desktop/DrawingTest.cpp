@@ -75,6 +75,34 @@ TEST_F(DrawingTest, BlendsOverWhatIsThere) {
   }
 }
 
+TEST_F(DrawingTest, ACopiedPictureShowsWhatBlendingItOverBlackShowsWhateverLiesUnderIt) {
+  // A world drawn smaller than the screen and stretched over it, point-sampled, with a translucent texel among them.
+  Texture world(3, 5);
+  world.filter = Texture::Filter::Point;
+  for (int y = 0; y < world.Height(); ++y) {
+    for (int x = 0; x < world.Width(); ++x) world.SetPixel(x, y, {x / 2.f, y / 4.f, 0.3f});
+  }
+  world.SetPixel(1, 2, Color{0.8f, 0.6f, 0.4f}.WithAlpha(0.5f));
+  list.AddRect({&world}, kEverything, kWhole, Color::White());
+  const Ptr<Texture> blended = Picture();
+
+  list.Begin({kSide, kSide});
+  list.AddRect({}, kEverything, kWhole, Color::Red());
+  list.AddRect({.texture = &world, .blend = DrawBlend::Replace}, kEverything, kWhole, Color::White());
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_TRUE(list.Batches()[1].replaces);
+  const Ptr<Texture> copied = Picture();
+  EXPECT_EQ(MostDifferent(*copied, *blended), 0);
+  EXPECT_EQ(copied->GetPixel(kSide / 2, kSide / 2).a, 1);
+
+  // Tinted, it is blended: the red shows through.
+  list.Begin({kSide, kSide});
+  list.AddRect({}, kEverything, kWhole, Color::Red());
+  list.AddRect({.texture = &world, .blend = DrawBlend::Replace}, kEverything, kWhole, Color::White().WithAlpha(0.5f));
+  EXPECT_FALSE(list.Batches().back().replaces);
+  EXPECT_GT(Picture()->GetPixel(2, 2).r, blended->GetPixel(2, 2).r + 0.3f);
+}
+
 TEST_F(DrawingTest, ARoundClipCutsTheCornersOff) {
   list.PushClip({0, 32, 32, 32}, 16);
   list.AddRect({}, kEverything, kWhole, Color::White());

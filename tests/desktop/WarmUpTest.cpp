@@ -67,6 +67,8 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
   for (int slot = 0; slot < DrawList::kTexturesPerBatch; ++slot)
     pictures.push_back(&Make(32, 16, Texture::Format::Rgba, Texture::Filter::Mipmapped));
   Texture& portrait = Make(12, 18, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  // A world drawn smaller than the screen, copied over it.
+  Texture& world = Make(30, 54, Texture::Format::Rgba, Texture::Filter::Point);
   // The atlases' pages, which go to the device together.
   AtlasPages pictureAtlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
   AtlasPages glyphAtlas(AtlasPages::kLayerSide, 1, Texture::Format::Gray, Texture::Filter::Linear);
@@ -95,6 +97,7 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
       {{page, pictures[0], glyphPage}},
       {{page, &portrait, pictures[0], glyphPage, pictures[1]}, true},
       {{glyphPage, pictures[0], pictures[1], pictures[2]}, true, DrawBlend::Alpha, true},
+      {{&world}, false, DrawBlend::Replace},
   };
   for (const Case& batch : cases) {
     // The textures first go to the device, which is no preparing.

@@ -83,6 +83,11 @@ vec4 Sample(int slot, float pageBias) {
 }
 
 void main() {
+  // Opaque, as the same texel blended over opaque black comes out.
+  if (REPLACES) {
+    result = vec4(texture(textures[0], uv).rgb, 1.0);
+    return;
+  }
   int effects = int(paint.y);
   bool field = DISTANCE_FIELDS && (effects & DISTANCE_FIELD) != 0;
   float uvPerPixel = sqrt(length(dFdx(uv)) * length(dFdy(uv)));
@@ -108,8 +113,9 @@ constexpr int kPageSide = AtlasPages::kLayerSide;
 std::string FragmentShader(const DrawListRenderer::Kind& kind) {
   return Format("const int TEXTURES = {0}, FIRST_PAGE = {1}, NO_TEXTURE = {2};\nconst float PAGE_SIDE = {3}.0;\n",
                 kind.textures, int(DrawList::kFirstPageSlot), int(DrawList::kNoTexture), kPageSide)
-      .append(Format("const bool PAGES = bool({0}), DISTANCE_FIELDS = bool({1}), CLIPS = bool({2});", int(kind.pages),
-                     int(kind.distanceFields), int(kind.clips)))
+      .append(
+          Format("const bool PAGES = bool({0}), DISTANCE_FIELDS = bool({1}), CLIPS = bool({2}), REPLACES = bool({3});",
+                 int(kind.pages), int(kind.distanceFields), int(kind.clips), int(kind.replaces)))
       .append(kFragmentShader);
 }
 
@@ -308,7 +314,7 @@ void DrawListRenderer::Prepare(GlDevice& device, const DrawList& list, Submissio
   submission.batches.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
-    const Kind kind{textureCount, batch.hasPages, batch.hasDistanceFields, batch.hasClips};
+    const Kind kind{textureCount, batch.hasPages, batch.hasDistanceFields, batch.hasClips, batch.replaces};
     Variant& variant = _variants.try_emplace(kind, kind).first->second;
     Submission::Batch& sent = submission.batches.emplace_back();
     sent.program = &variant.program;
@@ -316,6 +322,7 @@ void DrawListRenderer::Prepare(GlDevice& device, const DrawList& list, Submissio
     sent.placeScaleUniform = variant.placeScaleUniform;
     sent.textureCount = textureCount;
     sent.multiply = batch.multiply;
+    sent.replaces = batch.replaces;
     sent.firstIndex = batch.firstIndex;
     sent.indexCount = batch.indexCount;
     for (int unit = 0; unit < textureCount; ++unit) sent.textures[unit] = device.Send(batch.textures[unit]);
@@ -325,7 +332,6 @@ void DrawListRenderer::Prepare(GlDevice& device, const DrawList& list, Submissio
 void DrawListRenderer::Submit(const Submission& submission, const VertexArrays& layouts) const {
   for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
 
   glActiveTexture(GL_TEXTURE0 + kClipUnit);
@@ -345,9 +351,15 @@ void DrawListRenderer::Submit(const Submission& submission, const VertexArrays& 
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, batch.textures[unit]);
     }
-    glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (batch.replaces) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glDrawElements(GL_TRIANGLES, batch.indexCount, indexType, reinterpret_cast<void*>(batch.firstIndex * indexSize));
     GlDevice::CountDrawCall();
   }
+  glEnable(GL_BLEND);
   glBindVertexArray(0);
 }

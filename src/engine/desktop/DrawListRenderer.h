@@ -23,7 +23,7 @@ class DrawListRenderer {
       int screenSizeUniform, placeScaleUniform;
       std::array<unsigned, DrawList::kTexturesPerBatch> textures;
       int textureCount;
-      bool multiply;
+      bool multiply, replaces;
       uint32_t firstIndex, indexCount;
     };
     std::vector<Batch> batches;
@@ -59,7 +59,7 @@ class DrawListRenderer {
   /// What a batch reads and does, which its shader is made for.
   struct Kind {
     int textures = 0;
-    bool pages = false, distanceFields = false, clips = false;
+    bool pages = false, distanceFields = false, clips = false, replaces = false;
 
     auto operator<=>(const Kind&) const = default;
   };

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/AtlasPages.h"
@@ -36,6 +37,12 @@ Rect VisibleBounds(std::span<const DrawVertex> vertices) {
     alpha = std::max(alpha, vertex.color.a);
   }
   return alpha > 0 ? Rect::FromCorners(min, max) : Rect{};
+}
+
+/// Whether the shape shows only its texture's own colours, as a copy of it shows them.
+bool Untouched(const Paint& paint, std::span<const DrawVertex> vertices) {
+  return paint.texture && !IsPaged(paint) && !paint.grayscale &&
+         std::ranges::all_of(vertices, [](const DrawVertex& vertex) { return vertex.color == Color::White(); });
 }
 
 bool MayCut(const DrawList::Clip& clip, Rect bounds) {
@@ -95,14 +102,15 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   if (indices.empty() || !IsVisible(bounds)) return;
 
   const float share = bounds.width * bounds.height / (_screenSize.x * _screenSize.y);
-  const uint8_t slot = SlotFor(paint, share > kLargeShare, share);
+  // A shape that lies within its clip is drawn as it is, not faded where its edge meets the clip's, so that it looks
+  // the same whether or not its batch holds a shape that the clip cuts.
+  const uint16_t clip = MayCut(CurrentClip(), bounds) ? _clipStack.back() : 0;
+  const bool replaces = paint.blend == DrawBlend::Replace && clip == 0 && Untouched(paint, vertices);
+  const uint8_t slot = SlotFor(paint, share > kLargeShare, share, replaces);
   const uint8_t effects = (paint.blend == DrawBlend::Additive ? kAdditive : 0) | (paint.grayscale ? kGrayscale : 0) |
                           (paint.distanceField ? kDistanceField : 0);
   const auto edge = uint8_t(std::clamp(paint.edge, 0.f, 1.f) * 255 + 0.5f);
   const auto slotAndEffects = uint8_t(slot | effects << kSlotBits);
-  // A shape that lies within its clip is drawn as it is, not faded where its edge meets the clip's, so that it looks
-  // the same whether or not its batch holds a shape that the clip cuts.
-  const uint16_t clip = MayCut(CurrentClip(), bounds) ? _clipStack.back() : 0;
   const auto first = uint32_t(_vertices.size());
   for (const DrawVertex& vertex : vertices) {
     _vertices.push_back({vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, ChannelBytes(vertex.color),
@@ -116,9 +124,17 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
   batch.hasClips |= clip != 0;
 }
 
-uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share) {
+uint8_t DrawList::SlotFor(const Paint& paint, bool large, float share, bool replaces) {
   const bool multiply = paint.blend == DrawBlend::Multiply;
-  if (!_batches.empty() && _batches.back().multiply == multiply && _batches.back().large == large) {
+  // A copy is a batch of its own, read from its texture alone.
+  if (replaces) {
+    Batch& batch = _batches.emplace_back(
+        Batch{.replaces = true, .large = large, .firstIndex = uint32_t(_indices.size()), .screenShare = share});
+    batch.textures[0] = paint.texture;
+    return 0;
+  }
+  if (!_batches.empty() && !_batches.back().replaces && _batches.back().multiply == multiply &&
+      _batches.back().large == large) {
     Batch& batch = _batches.back();
     if (const std::optional<uint8_t> slot = SlotInBatch(batch, paint, large, share)) {
       batch.screenShare += share;

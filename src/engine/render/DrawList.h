@@ -12,7 +12,10 @@
 
 class Texture;
 
-enum class DrawBlend : uint8_t { Alpha, Additive, Multiply };
+/// `Replace` puts a picture's colours in place of what lies under it, unblended and opaque, as `Alpha` shows them over
+/// opaque black: for a picture over the whole screen, such as the world drawn smaller than the screen and stretched
+/// over it. A shape that would be tinted, greyed, read from a page or cut by its clip is blended as `Alpha`.
+enum class DrawBlend : uint8_t { Alpha, Additive, Multiply, Replace };
 
 /// How the next triangles are coloured. The texture must live until the frame has been drawn.
 struct Paint {
@@ -69,6 +72,8 @@ class DrawList {
     std::array<Texture*, kTexturesPerBatch> textures{};
     bool hasPages = false;
     bool multiply = false;
+    /// One shape, copied from its texture's first slot with its colour unchanged.
+    bool replaces = false;
     /// A pixel costs as much as the batch has features, so large shapes are kept apart from the rest.
     bool large = false;
     bool hasDistanceFields = false, hasClips = false;
@@ -105,7 +110,7 @@ class DrawList {
   std::span<const Clip> Clips() const { return _clips; }
 
  private:
-  uint8_t SlotFor(const Paint& paint, bool large, float screenShare);
+  uint8_t SlotFor(const Paint& paint, bool large, float screenShare, bool replaces);
   /// Null when the shape would have to read another texture.
   std::optional<uint8_t> SlotInBatch(Batch& batch, const Paint& paint, bool large, float screenShare);
   uint8_t PageSlot(Texture& page);

@@ -33,6 +33,8 @@ struct Kinds {
   std::vector<std::unique_ptr<Texture>> pictures;
   /// A portrait, whose sides are not powers of two.
   std::unique_ptr<Texture> portrait = Make(6, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  /// A world drawn smaller than the screen, copied over it unfiltered.
+  std::unique_ptr<Texture> world = Make(6, Texture::Format::Rgba, Texture::Filter::Point);
 };
 
 struct Shape {
@@ -64,7 +66,7 @@ void DrawBatch(const std::vector<Shape>& shapes, bool clips, DrawBlend blend = D
 
 /// The textures that a shape of a step stands for: those of the kinds, or the pages that the device has when the step
 /// is drawn.
-enum class Slot { kNone, kPicture, kPortrait, kPage, kGlyphs };
+enum class Slot { kNone, kPicture, kPortrait, kWorld, kPage, kGlyphs };
 
 /// One batch of the warm-up: a shape for each slot, in order, the first picture slot taking the first picture.
 struct Step {
@@ -82,6 +84,7 @@ void Draw(const Step& step, const Kinds& kinds) {
       case Slot::kNone: shapes.push_back({}); break;
       case Slot::kPicture: shapes.push_back({kinds.pictures.at(picture++).get()}); break;
       case Slot::kPortrait: shapes.push_back({kinds.portrait.get()}); break;
+      case Slot::kWorld: shapes.push_back({kinds.world.get()}); break;
       case Slot::kPage: shapes.push_back({Sprite::SharedPage().Get()}); break;
       case Slot::kGlyphs: {
         // Without a font there are no glyphs to read.
@@ -131,6 +134,7 @@ std::vector<Step> Steps() {
   }
   steps.push_back({{Slot::kPage}, false, DrawBlend::Multiply});
   steps.push_back({{Slot::kPicture}, false, DrawBlend::Multiply});
+  steps.push_back({{Slot::kWorld}, false, DrawBlend::Replace});
   return steps;
 }
 

@@ -29,6 +29,47 @@ TEST(DrawList, SmallShapesShareABatchUntilAFifthTextureOrMultiplying) {
   EXPECT_EQ(list.Batches().size(), 3u);
 }
 
+TEST(DrawList, ACopyIsABatchOfItsOwnUnlessItWouldBeTintedGreyedReadFromAPageOrCut) {
+  Texture picture(4, 4);
+  AtlasPages atlas(kPage, 1, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  const Paint copy{.texture = &picture, .blend = DrawBlend::Replace};
+  struct Case {
+    const char* what;
+    Paint paint;
+    Color color = Color::White();
+    std::optional<Rect> clip;
+    bool replaces;
+  };
+  const Case cases[] = {
+      {"plain", copy, Color::White(), {}, true},
+      {"within its clip", copy, Color::White(), Rect{0, 0, 100, 100}, true},
+      {"tinted", copy, {1, 0.5f, 1}, {}, false},
+      {"translucent", copy, Color::White().WithAlpha(0.9f), {}, false},
+      {"greyed", {.texture = &picture, .blend = DrawBlend::Replace, .grayscale = true}, Color::White(), {}, false},
+      {"cut", copy, Color::White(), Rect{10, 10, 50, 50}, false},
+      {"from a page", {.texture = atlas.FirstPage().Get(), .blend = DrawBlend::Replace}, Color::White(), {}, false},
+      {"untextured", {.blend = DrawBlend::Replace}, Color::White(), {}, false},
+  };
+  for (const Case& shape : cases) {
+    DrawList list;
+    list.Begin({100, 100});
+    list.AddRect({&picture}, {1, 1, 2, 2}, kWhole, Color::White());
+    if (shape.clip) list.PushClip(*shape.clip);
+    list.AddRect(shape.paint, {0, 0, 100, 100}, kWhole, shape.color);
+    list.PopClip();
+    ASSERT_EQ(list.Batches().size(), 2u) << shape.what;
+    EXPECT_EQ(list.Batches()[1].replaces, shape.replaces) << shape.what;
+  }
+  // A large shape of the same texture would join a large one that is blended.
+  DrawList list;
+  list.Begin({100, 100});
+  list.AddRect(copy, {0, 0, 100, 100}, kWhole, Color::White());
+  list.AddRect({&picture}, {0, 0, 100, 100}, kWhole, Color::White());
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].indexCount, 6u);
+  EXPECT_FALSE(list.Batches()[1].replaces);
+}
+
 TEST(DrawList, ABatchThatReadsSeveralTexturesTakesShapesUntilItsExtraSamplesCoverASixteenthOfTheScreen) {
   std::deque<Texture> textures;
   for (int count = 0; count < 3; ++count) textures.emplace_back(1, 1);

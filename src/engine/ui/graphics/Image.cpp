@@ -117,5 +117,6 @@ void RawImage::Draw(Painter& painter) {
   if (!_texture) return;
   Rect area = Transform()->LocalRect(), uv = _uv;
   KeepProportions(_fit, {_texture->Width() * uv.width, _texture->Height() * uv.height}, area, uv);
-  painter.Quad({.texture = _texture.Get(), .grayscale = _gray}, area, uv, ShownColor());
+  const DrawBlend blend = _opaque ? DrawBlend::Replace : DrawBlend::Alpha;
+  painter.Quad({.texture = _texture.Get(), .blend = blend, .grayscale = _gray}, area, uv, ShownColor());
 }

@@ -53,6 +53,9 @@ class RawImage : public Graphic {
   void SetTexture(Ptr<Texture> texture) { _texture = std::move(texture); }
   Rect UvRect() const { return _uv; }
   void SetUvRect(Rect uv) { _uv = uv; }
+  /// Copies the texture's colours over what lies behind, opaque, while it is drawn untinted, rather than blending it:
+  /// for a picture that lies over the frame's black alone.
+  void SetOpaque(bool opaque) { _opaque = opaque; }
 
   void Describe(Fields& f) override;
   void Draw(Painter& painter) override;
@@ -62,4 +65,5 @@ class RawImage : public Graphic {
   Ptr<Texture> _texture;
   Rect _uv{0, 0, 1, 1};
   ImageFit _fit = ImageFit::Stretch;
+  bool _opaque = false;
 };

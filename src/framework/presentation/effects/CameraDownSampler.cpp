@@ -53,7 +53,10 @@ void CameraDownSampler::InitSceneCanvas() {
 
   const Ref<RectTransform> picture = RectTransform::Create("Picture", canvas);
   picture->Stretch();
-  picture->Object()->AddComponent<RawImage>()->SetTexture(_renderTexture);
+  const Ref<RawImage> image = picture->Object()->AddComponent<RawImage>();
+  image->SetTexture(_renderTexture);
+  // Behind every other canvas, over the frame's black, where a copy shows what blending showed.
+  image->SetOpaque(true);
   canvas->SetActive(true);
 }
 
