@@ -155,4 +155,27 @@ TEST_F(ParticleSystemTest, OnACanvasItIsDrawnInCanvasUnitsAndByNoCamera) {
   EXPECT_TRUE(queue.streamDraws.empty());
 }
 
+TEST_F(ParticleSystemTest, OnACanvasALargeParticleIsDrawnOnlyWhereItsSpriteShows) {
+  // The same flash, turned, as a plain quad and as its star.
+  float areas[2] = {};
+  for (const bool star : {false, true}) {
+    const Ref<SceneObject> canvas =
+        Spawn(std::string(R"(<Template as="Canvas"><UIParticles burst="1" size="800" )") + R"(startAngle="25" )" +
+              (star ? R"(sprite="effects/Star" )" : "") + "/></Template>");
+    Step(2);
+    DrawList list;
+    list.Begin(Screen::Size());
+    Canvas::DrawAll(list);
+    for (size_t index = 0; index < list.Indices().size(); index += 3) {
+      const auto corner = [&](size_t step) { return list.Vertices()[list.Indices()[index + step]]; };
+      const DrawList::Vertex a = corner(0), b = corner(1), c = corner(2);
+      areas[star] += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    canvas->DestroyNow();
+  }
+  EXPECT_GT(areas[0], 0);
+  EXPECT_LT(areas[1], areas[0] * 0.7f);
+  EXPECT_GT(areas[1], areas[0] * 0.1f);
+}
+
 }  // namespace

@@ -20,13 +20,27 @@ void ParticleGraphic::Draw(Painter& painter) {
                     .blend = system->additive >= 0.5f ? DrawBlend::Additive : DrawBlend::Alpha,
                     .grayscale = painter.gray};
   const Rect uv = system->sprite ? system->sprite->Uv() : Rect{};
+  // Each particle in a space of its own, its quad from -1 to 1 along its sides, so that a large one, such as a flash
+  // over the screen, is drawn only where its sprite shows.
+  Painter local(painter.List());
+  local.tint = painter.tint;
+  local.gray = painter.gray;
+  constexpr Rect kQuad{-1, -1, 2, 2};
   for (const ParticleSystem::Particle& particle : system->Particles()) {
     // On a canvas, the world's units are the screen's pixels.
     const ParticleSystem::Quad quad = system->QuadOf(particle, Vector3::Right(), Vector3::Up());
-    const auto corner = [&](float x, float y) {
-      return DrawVertex{(quad.center + quad.halfRight * (2 * x - 1) + quad.halfUp * (2 * y - 1)).XY(),
-                        uv.Min() + uv.Size() * Vector2{x, y}, quad.color * painter.tint};
-    };
-    painter.List().AddQuad(paint, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    Matrix4 toScreen;
+    toScreen.m[0] = quad.halfRight.x;
+    toScreen.m[1] = quad.halfRight.y;
+    toScreen.m[4] = quad.halfUp.x;
+    toScreen.m[5] = quad.halfUp.y;
+    toScreen.m[12] = quad.center.x;
+    toScreen.m[13] = quad.center.y;
+    local.MoveTo(toScreen);
+    if (system->sprite) {
+      local.Covered(paint, *system->sprite, kQuad, quad.color);
+    } else {
+      local.Quad(paint, kQuad, uv, quad.color);
+    }
   }
 }
