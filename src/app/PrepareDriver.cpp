@@ -30,12 +30,24 @@ void PreparePostPass(GlDevice& device, std::pair<int, int> shape) {
 
 }  // namespace
 
-void PrepareDriver(const std::filesystem::path& saveFolder) {
-  Window window("Nightwarden", Window::Kind::Offscreen);
-  // In the order in which a first battle needs them, as the game may end this before it is done: the post pass for
-  // the loading screen's frames, the world, and the post pass for a battle's narrowed ones.
-  PreparePostPass(window.Device(), kFrameShapes[0]);
-  for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel()) step();
-  PreparePostPass(window.Device(), kFrameShapes[1]);
+void PrepareDriver(const std::filesystem::path& saveFolder, int pass) {
+  {
+    Window window("Nightwarden", Window::Kind::Offscreen);
+    const auto draw = [](WorldWarmUp::Share share) {
+      for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel(share)) step();
+    };
+    // In the order in which a first battle needs them, as the game may end this before it is done: the post pass for
+    // the loading screen's frames, what nearly every level draws, and the post pass for a battle's narrowed ones.
+    if (pass < DriverPreparation::kPasses) {
+      PreparePostPass(window.Device(), kFrameShapes[0]);
+      draw(WorldWarmUp::Share::kMostLevels);
+      PreparePostPass(window.Device(), kFrameShapes[1]);
+    }
+    if (pass > 1) draw(WorldWarmUp::Share::kFewLevels);
+  }
+  // The driver has written what it compiled to disk as its context went.
+  if (pass < DriverPreparation::kPasses) {
+    DriverPreparation::BecomePass(std::filesystem::read_symlink("/proc/self/exe"), saveFolder, pass + 1);
+  }
   DriverPreparation::NoteDone(saveFolder);
 }

@@ -14,15 +14,19 @@
 int main(int argc, char** argv) {
   std::string scene, frameRateFile;
   bool prepareDriver = false;
+  int driverPass = 1;
   const auto addOptions = [&](CLI::App& app) {
     app.add_option("--scene", scene, "For developers: start from this scene")->type_name("NAME");
     app.add_option("--frame-rate", frameRateFile, "Write the frame rate shown in the window every five seconds")
         ->type_name("FILE");
     // What the game starts on its own, beside itself.
     app.add_flag(DriverPreparation::kOption, prepareDriver)->group("");
+    app.add_option(DriverPreparation::kPassOption, driverPass)
+        ->check(CLI::Range(1, DriverPreparation::kPasses))
+        ->group("");
   };
   const auto play = [&] {
-    if (prepareDriver) return PrepareDriver(LaunchOptions::Get().dataFolder);
+    if (prepareDriver) return PrepareDriver(LaunchOptions::Get().dataFolder, driverPass);
     Window window("Nightwarden", Window::Kind::Visible);
     window.SetIcon(*Texture::Load("icons/menu/Menu_Lantern"));
     const SdlAudio audio;

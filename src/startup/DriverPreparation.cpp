@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
 #include <vector>
 
 #include "base/Files.h"
@@ -43,6 +44,13 @@ void Start(const std::string& program, const std::filesystem::path& saveFolder) 
   if (getppid() != game) _exit(EXIT_FAILURE);
   execv(program.c_str(), const_cast<char* const*>(arguments.data()));
   _exit(EXIT_FAILURE);
+}
+
+void BecomePass(const std::string& program, const std::filesystem::path& saveFolder, int pass) {
+  const std::string folder = saveFolder, number = std::to_string(pass);
+  const std::vector<const char*> arguments = {program.c_str(), kOption,        "--data-dir", folder.c_str(),
+                                              kPassOption,     number.c_str(), nullptr};
+  execv(program.c_str(), const_cast<char* const*>(arguments.data()));
 }
 
 bool Running() {

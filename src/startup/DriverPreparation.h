@@ -13,10 +13,20 @@ namespace DriverPreparation {
 
 /// The option that makes the game's program prepare the driver and do nothing else.
 inline constexpr const char* kOption = "--prepare-driver";
+/// Given beside it with the number of a later pass. The driver keys some of the programs that it finds in its cache
+/// otherwise than the process that compiled them, so the next process would compile those again: a first battle's
+/// see-through figures took 0.6 to 2 s so. Each pass is a process of its own, and draws again what the pass before it
+/// drew, for what nearly every level draws comes first: the first pass draws that, the second draws it again and the
+/// rest, and the third the rest again.
+inline constexpr const char* kPassOption = "--driver-pass";
+inline constexpr int kPasses = 3;
 
 /// Starts `program` with the option and the save folder, unless the renderer draws in hardware or this version has
 /// prepared the driver for the folder already.
 void Start(const std::string& program, const std::filesystem::path& saveFolder);
+/// Becomes `program` preparing the given pass for the save folder, in the process that prepared the pass before it, so
+/// that the game ends whichever pass runs as it ends the first. Returns only if that failed.
+void BecomePass(const std::string& program, const std::filesystem::path& saveFolder, int pass);
 /// Ends the process if it still runs.
 void Stop();
 bool Running();

@@ -277,7 +277,9 @@ TEST_F(WarmUpTest, ItPreparesWhatTheLevelMayDrawAndNoMore) {
 // Before any level is known, as while a first start's title waits, every surface without a texture may be prepared:
 // nearly everything is drawn so, and a driver that keeps what it prepared on disk then has it for whichever level.
 TEST_F(WarmUpTest, BeforeAnyLevelEveryKindOfSurfaceWithoutATextureCanBePrepared) {
-  for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel()) step();
+  for (const WorldWarmUp::Share share : {WorldWarmUp::Share::kMostLevels, WorldWarmUp::Share::kFewLevels}) {
+    for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel(share)) step();
+  }
   for (const Shader shader : {Shader::Lit, Shader::Toon, Shader::Unlit}) {
     for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
       for (const bool jointed : {false, true}) {

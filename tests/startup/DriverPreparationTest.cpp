@@ -1,6 +1,7 @@
 #include "startup/DriverPreparation.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -71,6 +72,21 @@ TEST_F(DriverPreparationTest, ItIsStartedOnlyForASoftwareRendererThatThisVersion
 TEST_F(DriverPreparationTest, AnEmptyVersionIsNotTakenForAMissingNote) {
   Platform::applicationVersion = "";
   EXPECT_FALSE(DriverPreparation::Done(folder.path));
+}
+
+// The game holds the first pass's process, and ends it as the title ends: each later pass goes on in that process.
+TEST_F(DriverPreparationTest, ALaterPassTakesTheProcessOverAndIsToldItsNumber) {
+  const std::string program = Program(folder, "echo $$ \"$@\" > \"$3/told\"");
+  const pid_t pass = fork();
+  if (pass == 0) {
+    DriverPreparation::BecomePass(program, folder.path, 2);
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pass, &status, 0), pass);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Files::ReadText(folder / "told"),
+            std::to_string(pass) + " --prepare-driver --data-dir " + folder.path.string() + " --driver-pass 2\n");
 }
 
 TEST_F(DriverPreparationTest, StoppingEndsTheProcessAtOnce) {

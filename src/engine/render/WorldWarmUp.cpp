@@ -157,19 +157,16 @@ void DrawSky() {
   RenderQueue::drawNow(queue, nullptr);
 }
 
-/// A step for each surface, then the stream's pictures and the sky, then a step for each of the `later` ones.
-std::vector<std::function<void()>> StepsFor(std::span<const Surface> surfaces, std::span<const Surface> later = {}) {
+/// A step for each surface, then, unless only the surfaces are asked for, the stream's pictures and the sky.
+std::vector<std::function<void()>> StepsFor(std::span<const Surface> surfaces, bool onlySurfaces = false) {
   if (!RenderQueue::drawNow) return {};
   const Ptr<Mesh> box = Mesh::Load("Box");
   if (!box) return {};
   std::vector<std::function<void()>> steps;
-  const auto add = [&](std::span<const Surface> kinds) {
-    for (const Surface& surface : kinds) steps.emplace_back([box, surface] { DrawKind(*box, surface); });
-  };
-  add(surfaces);
+  for (const Surface& surface : surfaces) steps.emplace_back([box, surface] { DrawKind(*box, surface); });
+  if (onlySurfaces) return steps;
   steps.emplace_back([box] { DrawStreamPictures(*box); });
   steps.emplace_back(DrawSky);
-  add(later);
   return steps;
 }
 
@@ -202,21 +199,19 @@ std::vector<std::function<void()>> Steps() {
   return StepsFor(std::vector(surfaces.begin(), surfaces.end()));
 }
 
-std::vector<std::function<void()>> StepsForAnyLevel() {
-  // What nearly every level draws comes first, as the player may start before all is made: whole surfaces, solid or
-  // blended; then those that add light and those that dissolve, which draw the whole one again.
-  std::vector<Surface> first, later;
+std::vector<std::function<void()>> StepsForAnyLevel(Share share) {
+  std::vector<Surface> surfaces;
   for (const bool dissolves : {false, true}) {
     for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
       for (const Shader shader : {Shader::Toon, Shader::Lit, Shader::Unlit}) {
         for (const bool figure : {true, false}) {
           const bool common = !dissolves && blend != BlendMode::Additive;
-          (common ? first : later).push_back({shader, blend, nullptr, figure, dissolves});
+          if (common == (share == Share::kMostLevels)) surfaces.push_back({shader, blend, nullptr, figure, dissolves});
         }
       }
     }
   }
-  return StepsFor(first, later);
+  return StepsFor(surfaces, share == Share::kFewLevels);
 }
 
 }  // namespace WorldWarmUp

@@ -18,10 +18,12 @@ void Run();
 /// The same, cut into steps that may each take longer than a frame in a software renderer, so that a loading screen
 /// or a drama in front can go on between them. The surfaces are chosen as the steps are made.
 std::vector<std::function<void()>> Steps();
-/// Every kind of surface that a level may draw without a texture, as nearly everything is drawn, whole or dissolving,
-/// with the stream's pictures and the sky: for a driver that keeps what it prepared on disk, before any level is known.
-/// What nearly every level draws comes first.
-std::vector<std::function<void()>> StepsForAnyLevel();
+/// Of the kinds of surface that a level may draw without a texture: those that nearly every level draws, whole
+/// surfaces solid or blended with the stream's pictures and the sky, or the others, which add light or dissolve.
+enum class Share { kMostLevels, kFewLevels };
+/// Every kind of surface of the share that a level may draw without a texture, as nearly everything is drawn: for a
+/// driver that keeps what it prepared on disk, before any level is known.
+std::vector<std::function<void()>> StepsForAnyLevel(Share share);
 /// Notes the surfaces of a picture drawn to prepare, such as a template's as it is loaded, for the next warm-up.
 void Note(const RenderQueue& queue);
 
