@@ -125,6 +125,16 @@ void UIPopup_ItemInfoEquip::Redraw() {
     SafeActive(_btn_Unequip, _curItem->ownerUniqueID != kNoID);
   }
   SafeActive(_btn_Sell, _curItem->ownerUniqueID == kNoID);
+  // A row of buttons that shows none of them gives up its height: an experience ingot keeps only its sale.
+  for (const Ref<Button>& button : {_btn_Reinforce, _btn_Sell}) {
+    if (!button) continue;
+    const auto buttons = button->Object()->Parent();
+    bool shown = false;
+    for (const Ref<Button>& other : {_btn_Reinforce, _btn_LimitBreak, _btn_Change, _btn_Unequip, _btn_Sell}) {
+      shown = shown || (other && other->Object()->Parent() == buttons && other->Object()->IsActiveSelf());
+    }
+    SafeActive(buttons, shown);
+  }
 
   SafeActive(_root_ManageButtons, !_showOnly);
   SafeActive(_root_DefaultButtons, _showOnly);
