@@ -109,7 +109,9 @@ bool UIFeature_Notification::Set(const std::string& szTid, const std::string& sz
   if (!Remember(szTid, eCategory)) return false;
 
   ShowKind(szTid, eCategory);
-  _nameDest->SetText(Localised(szName));
+  // A notice may wait its turn through a change of language, so the mission's line is written in the one shown now.
+  const auto row = _mission ? GameTable_Mission::Instance()->FindMissionData(_mission->GetMissionType()) : nullptr;
+  _nameDest->SetText(row ? _mission->GetDescription(*row) : Localised(szName));
   const int waiting = static_cast<int>(GameManager::Instance()->Notification().size());
   _leastCountRoot->SetActive(waiting > 0);
   _leastCount->SetText(Format("{0}", waiting));
