@@ -46,8 +46,5 @@ void PrepareDriver(const std::filesystem::path& saveFolder, int pass) {
     if (pass > 1) draw(WorldWarmUp::Share::kFewLevels);
   }
   // The driver has written what it compiled to disk as its context went.
-  if (pass < DriverPreparation::kPasses) {
-    DriverPreparation::BecomePass(std::filesystem::read_symlink("/proc/self/exe"), saveFolder, pass + 1);
-  }
-  DriverPreparation::NoteDone(saveFolder);
+  DriverPreparation::EndPass(std::filesystem::read_symlink("/proc/self/exe"), saveFolder, pass);
 }

@@ -53,6 +53,11 @@ void BecomePass(const std::string& program, const std::filesystem::path& saveFol
   execv(program.c_str(), const_cast<char* const*>(arguments.data()));
 }
 
+void EndPass(const std::string& program, const std::filesystem::path& saveFolder, int pass) {
+  if (pass < kPasses) return BecomePass(program, saveFolder, pass + 1);
+  NoteDone(saveFolder);
+}
+
 bool Running() {
   if (process <= 0) return false;
   if (waitpid(process, nullptr, WNOHANG) == 0) return true;

@@ -27,6 +27,10 @@ void Start(const std::string& program, const std::filesystem::path& saveFolder);
 /// Becomes `program` preparing the given pass for the save folder, in the process that prepared the pass before it, so
 /// that the game ends whichever pass runs as it ends the first. Returns only if that failed.
 void BecomePass(const std::string& program, const std::filesystem::path& saveFolder, int pass);
+/// Ends the given pass: becomes `program` preparing the next one, or after the last notes that this version has
+/// prepared the driver for the folder. A pass that could not hand over to the next notes nothing, so that a later start
+/// prepares the driver again.
+void EndPass(const std::string& program, const std::filesystem::path& saveFolder, int pass);
 /// Ends the process if it still runs.
 void Stop();
 bool Running();

@@ -89,6 +89,17 @@ TEST_F(DriverPreparationTest, ALaterPassTakesTheProcessOverAndIsToldItsNumber) {
             std::to_string(pass) + " --prepare-driver --data-dir " + folder.path.string() + " --driver-pass 2\n");
 }
 
+// Only the last pass tells a later start that the driver is prepared: one that could not hand over leaves it to do.
+TEST_F(DriverPreparationTest, OnlyTheLastPassNotesThatTheDriverIsPrepared) {
+  const std::string missing = folder / "gone";
+  for (int pass = 1; pass < DriverPreparation::kPasses; ++pass) {
+    DriverPreparation::EndPass(missing, folder.path, pass);
+    EXPECT_FALSE(DriverPreparation::Done(folder.path)) << "pass " << pass << " could not hand over";
+  }
+  DriverPreparation::EndPass(missing, folder.path, DriverPreparation::kPasses);
+  EXPECT_TRUE(DriverPreparation::Done(folder.path));
+}
+
 TEST_F(DriverPreparationTest, StoppingEndsTheProcessAtOnce) {
   DriverPreparation::Start(Program(folder, "echo $$ > \"$3/pid\"; exec sleep 60"), folder.path);
   ASSERT_TRUE(Eventually([&] { return Files::ReadText(folder / "pid").has_value(); }));
