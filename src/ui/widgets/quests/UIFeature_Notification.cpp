@@ -1,5 +1,8 @@
 #include "ui/widgets/quests/UIFeature_Notification.h"
 
+#include <optional>
+#include <string>
+
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/tween/TweenBase.h"
@@ -49,6 +52,14 @@ bool Remember(const std::string& missionTid, eMissionCategory::e category) {
   return true;
 }
 
+/// The mission's line in the language shown now, or none for a notice that names no mission of the table.
+std::optional<std::string> LineOf(const Ptr<IMissionTableData>& mission) {
+  if (!mission) return std::nullopt;
+  const auto row = GameTable_Mission::Instance()->FindMissionData(mission->GetMissionType());
+  if (!row) return std::nullopt;
+  return mission->GetDescription(*row);
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(UIFeature_Notification)
@@ -68,9 +79,8 @@ void UIFeature_Notification::OnDestroy() { Qv::QvLocaleTable::onLanguageChanged.
 
 // The category and the kind follow their keys by themselves; the mission's line is written anew.
 void UIFeature_Notification::RetellMission() {
-  if (!_mission || !_button->Object()->IsActiveSelf()) return;
-  const auto row = GameTable_Mission::Instance()->FindMissionData(_mission->GetMissionType());
-  if (row) _nameDest->SetText(_mission->GetDescription(*row));
+  if (!_button->Object()->IsActiveSelf()) return;
+  if (const std::optional<std::string> line = LineOf(_mission)) _nameDest->SetText(*line);
 }
 
 void UIFeature_Notification::OnFrame() {
@@ -110,8 +120,7 @@ bool UIFeature_Notification::Set(const std::string& szTid, const std::string& sz
 
   ShowKind(szTid, eCategory);
   // A notice may wait its turn through a change of language, so the mission's line is written in the one shown now.
-  const auto row = _mission ? GameTable_Mission::Instance()->FindMissionData(_mission->GetMissionType()) : nullptr;
-  _nameDest->SetText(row ? _mission->GetDescription(*row) : Localised(szName));
+  _nameDest->SetText(LineOf(_mission).value_or(Localised(szName)));
   const int waiting = static_cast<int>(GameManager::Instance()->Notification().size());
   _leastCountRoot->SetActive(waiting > 0);
   _leastCount->SetText(Format("{0}", waiting));
