@@ -57,9 +57,11 @@ TEST(SteadyStart, AFirstStartShowsTheSamePicturesOnOneProcessorAsOnAll) {
   const std::array<TemporaryFolder, 3> folders;
   std::array<pid_t, 3> runs{};
   for (size_t run = 0; run < runs.size(); ++run) runs[run] = StartOn(processors[run], folders[run]);
+  // Every run is waited for before any is judged, so that none still writes to its folder as that is removed.
+  std::array<int, 3> endings{};
+  for (size_t run = 0; run < runs.size(); ++run) endings[run] = DriverProcess::Wait(runs[run]);
   for (size_t run = 0; run < runs.size(); ++run) {
-    ASSERT_EQ(DriverProcess::Wait(runs[run]), 0)
-        << names[run] << ": " << Files::ReadText(folders[run] / "log").value_or("");
+    ASSERT_EQ(endings[run], 0) << names[run] << ": " << Files::ReadText(folders[run] / "log").value_or("");
   }
 
   for (const char* picture : kPictures) {
