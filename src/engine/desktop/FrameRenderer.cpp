@@ -96,6 +96,11 @@ void FrameRenderer::EndFrame() {
   _device.EndFrame();
 }
 
+void FrameRenderer::AwaitShown() {
+  FinishCanvases();
+  if (_canvasContext) _canvasContext->AwaitShown();
+}
+
 void FrameRenderer::DrawApart(bool apart) {
   FinishCanvases();
   _apart = apart;

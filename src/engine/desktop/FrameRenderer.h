@@ -25,6 +25,8 @@ class FrameRenderer {
   void Show(int width, int height, PixelRect area);
   /// Hands what was drawn to the driver, and waits until the frame before is done.
   void EndFrame();
+  /// Until the frame drawn last is on the surface, where the second context shows it.
+  void AwaitShown();
   GlDevice& Device() { return _device; }
   /// Whether the frame's effects and canvases are drawn from a context of their own.
   bool DrawsApart() const { return _canvasContext && _apart; }

@@ -56,8 +56,6 @@ std::unique_ptr<SecondContext> SecondContext::Start(bool showing) {
 
 bool SecondContext::Shows() const { return _egl->surface != EGL_NO_SURFACE; }
 
-void SecondContext::Show() { eglSwapBuffers(_egl->display, _egl->surface); }
-
 SecondContext::SecondContext(std::unique_ptr<Egl> egl) : _egl(std::move(egl)), _thread(&SecondContext::Run, this) {}
 
 SecondContext::~SecondContext() {
@@ -115,6 +113,11 @@ void SecondContext::Finish(uint64_t* counted) {
   if (failure) std::rethrow_exception(failure);
 }
 
+void SecondContext::AwaitShown() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return !_showing; });
+}
+
 void SecondContext::Run() {
   eglBindAPI(EGL_OPENGL_ES_API);
   const bool current = eglMakeCurrent(_egl->display, _egl->surface, _egl->surface, _egl->context);
@@ -125,6 +128,8 @@ void SecondContext::Run() {
   }
   _changed.notify_all();
 
+  // What the last showing allocated counts with the next work.
+  uint64_t allocated = allocationCount ? allocationCount() : 0;
   for (std::unique_lock lock(_mutex); current;) {
     _changed.wait(lock, [this] { return _pending || _stopping; });
     if (!_pending) break;
@@ -133,7 +138,6 @@ void SecondContext::Run() {
     lock.unlock();
 
     std::exception_ptr failure;
-    const uint64_t allocated = allocationCount ? allocationCount() : 0;
     glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
     glDeleteSync(before);
     try {
@@ -145,12 +149,22 @@ void SecondContext::Run() {
     glFlush();
 
     const uint64_t allocations = allocationCount ? allocationCount() - allocated : 0;
+    allocated += allocations;
 
     lock.lock();
     _allocations = allocations;
     _drawn = drawn;
     _failure = failure;
     _pending = false;
+    _changed.notify_all();
+    if (!std::exchange(_shows, false)) continue;
+    // Copying the picture to the display takes a while with a software driver; the first thread meanwhile goes on
+    // with the next frame, which draws into frame buffers of its own and hands nothing over until this is done.
+    _showing = true;
+    lock.unlock();
+    eglSwapBuffers(_egl->display, _egl->surface);
+    lock.lock();
+    _showing = false;
     _changed.notify_all();
   }
   eglMakeCurrent(_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

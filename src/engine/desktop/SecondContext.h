@@ -30,8 +30,11 @@ class SecondContext {
   bool IsBusy() const { return _handed; }
   /// Whether this context has the surface, which only the work draws onto and shows.
   bool Shows() const;
-  /// From the work, once it has drawn onto the surface.
-  void Show();
+  /// From the work, once it has drawn onto the surface. The surface is shown once the work is done: the work counts as
+  /// finished meanwhile, since what it drew is on the surface already, and the next work waits for the showing.
+  void Show() { _shows = true; }
+  /// Until the surface that the finished work drew onto has been shown.
+  void AwaitShown();
 
   /// Where a program counts the allocations of each thread: how many the calling thread has made, and more to count
   /// for it. What the work and the driver allocate on the other thread is counted for the thread that finishes it.
@@ -52,6 +55,8 @@ class SecondContext {
   void *_before = nullptr, *_drawn = nullptr;
   std::exception_ptr _failure;
   uint64_t _allocations = 0;
-  bool _handed = false, _pending = false, _stopping = false;
+  bool _handed = false, _pending = false, _stopping = false, _showing = false;
+  /// The other thread's own: whether the work asked for the surface to be shown.
+  bool _shows = false;
   std::thread _thread;
 };

@@ -221,7 +221,11 @@ void Window::ShowFrame() {
 
 void Window::EndFrame() { _renderer->EndFrame(); }
 
-Ptr<Texture> Window::ReadFrame() { return Device().ReadBack(Device().Frame()); }
+Ptr<Texture> Window::ReadFrame() {
+  // What is read is then on the display too.
+  _renderer->AwaitShown();
+  return Device().ReadBack(Device().Frame());
+}
 
 GlDevice& Window::Device() { return _renderer->Device(); }
 
