@@ -1,6 +1,7 @@
 #include "game/content/stages/GameTable_Raid.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/GameTable_StageBuff.h"
+#include "game/definitions/presentation/GameTable_Icon.h"
 #include "player/records/ContentRecords.h"
 #include "support/game/ContentTest.h"
 
@@ -72,6 +73,25 @@ TEST_F(StageTest, RoundsWithoutAPlaceOfTheirOwnAreReported) {
   EXPECT_EQ(GameTable_Stage::Instance()->SerializedStages().at(0)->tid, "Stage_1_1_Normal");
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("already registed"),
                                                  testing::HasSubstr("StageGroup"), testing::HasSubstr("Round")));
+}
+
+// A picture stands for one place: the hunt's floors, the daily dungeons, the raid's levels, the time attack's stages,
+// the patrols and the clan battle that share a picture share their name.
+TEST_F(StageTest, ChallengeStagesOfDifferentNamesShowDifferentPictures) {
+  const auto stages = GameTable_Stage::Instance();
+  std::vector<Ptr<SubStageTableData>> all;
+  for (const auto* list : {&stages->HuntModeStages(), &stages->RaidModeStages(), &stages->TimeAttackStages(),
+                           &stages->IdleModeStages(), &stages->ClanBattleModeStages()})
+    all.insert(all.end(), list->begin(), list->end());
+  for (const auto& rounds : stages->DailyDungeonStages()) all.insert(all.end(), rounds.begin(), rounds.end());
+  ASSERT_GT(all.size(), 20);
+
+  std::map<std::string, std::string> nameOf;
+  for (const auto& stage : all) {
+    ASSERT_TRUE(stage->scenarioImage) << stage->tid;
+    const auto [shown, fresh] = nameOf.emplace(stage->scenarioImage->TId(), stage->stageName);
+    EXPECT_EQ(shown->second, stage->stageName) << stage->scenarioImage->TId() << " stands for both";
+  }
 }
 
 TEST_F(StageTest, FindsTheLastSRankStepBelowAClearCount) {
