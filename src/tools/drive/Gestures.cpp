@@ -66,13 +66,21 @@ void Gestures::DoubleClick(Driver& driver, Vector2 from, Vector2 to) {
   Click(driver, to, to, 2);
 }
 
-void Gestures::DoubleTap(Driver& driver, Vector2 point) {
-  constexpr float kPauseSeconds = 0.1f;
+void Gestures::DoubleTap(Driver& driver, Vector2 point, float pauseSeconds) {
   // Not the mouse's finger 0, whose clicks the window system counts.
   constexpr int kFinger = 1;
   ExpectNoFingerHeld(driver);
+  if (pauseSeconds <= 0) {
+    // All four at once, as a slow frame gets them: the input takes one of a finger's changes a frame.
+    for (int tap = 0; tap < 2; ++tap) {
+      Input::Feed::TouchDown(point, kFinger);
+      Input::Feed::TouchUp(point, kFinger);
+    }
+    for (int frame = 0; frame < 4; ++frame) driver.Step();
+    return;
+  }
   for (int tap = 0; tap < 2; ++tap) {
-    if (tap > 0) driver.Wait(kPauseSeconds);
+    if (tap > 0) driver.Wait(pauseSeconds);
     Input::Feed::TouchDown(point, kFinger);
     driver.Step();
     Input::Feed::TouchUp(point, kFinger);

@@ -21,8 +21,9 @@ void Click(Driver& driver, Vector2 from, Vector2 to, int tapCount = 1);
 /// Two clicks a tenth of a second apart, which the window system takes as a double click: the second comes down where
 /// the first came up.
 void DoubleClick(Driver& driver, Vector2 from, Vector2 to);
-/// Two taps of a finger a tenth of a second apart, which the game takes as a double tap.
-void DoubleTap(Driver& driver, Vector2 point);
+/// Two taps of a finger a tenth of a second apart, which the game takes as a double tap; with no pause, both come
+/// before the next frame, as a slow frame gets them.
+void DoubleTap(Driver& driver, Vector2 point, float pauseSeconds = 0.1f);
 void PressKey(Driver& driver, KeyCode key, float seconds = 0);
 
 /// Puts a finger down and leaves it there, so that other commands run while it is held.

@@ -114,7 +114,7 @@ void DoubleClick(Driver& driver, const PlayLine& line) {
 /// A quick double tap, as a player gives one to a control that wants a single press: the second tap lands on whatever
 /// the first one brought up there.
 void DoubleTap(Driver& driver, const PlayLine& line) {
-  Gestures::DoubleTap(driver, UiProbe::Center(Aim(driver, line.arguments[0])));
+  Gestures::DoubleTap(driver, UiProbe::Center(Aim(driver, line.arguments[0])), line.Number(1, 0.1f));
 }
 
 void Type(Driver& driver, const PlayLine& line) {
@@ -246,7 +246,7 @@ const PlayCommandTable kCommands{
     {"drag OBJECT DX DY [SECONDS]", Drag},
     {"click OBJECT [DX] [DY]", Click},
     {"double-click OBJECT [DX] [DY]", DoubleClick},
-    {"double-tap OBJECT", DoubleTap},
+    {"double-tap OBJECT [SECONDS]", DoubleTap},
     {"tap-while OBJECT", TapWhile},
     {"type TEXT...", Type},
     {"key NAME [SECONDS]", Key},
