@@ -33,14 +33,16 @@ void PreparePostPass(GlDevice& device, std::pair<int, int> shape) {
 void PrepareDriver(const std::filesystem::path& saveFolder, int pass) {
   {
     Window window("Nightwarden", Window::Kind::Offscreen);
-    const auto draw = [](WorldWarmUp::Share share) {
-      for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel(share)) step();
+    const auto draw = [](WorldWarmUp::Share share, bool seeThroughShaded = true) {
+      for (const std::function<void()>& step : WorldWarmUp::StepsForAnyLevel(share, seeThroughShaded)) step();
     };
     // In the order in which a first battle needs them, as the game may end this before it is done: the post pass for
-    // the loading screen's frames, what nearly every level draws, and the post pass for a battle's narrowed ones.
+    // the loading screen's frames, what nearly every level draws, and the post pass for a battle's narrowed ones. The
+    // blended surfaces in lit or toon light, such as a figure that fades, are among those that a later process keys
+    // anew, so the first pass leaves them to the second, which then comes to them sooner.
     if (pass < DriverPreparation::kPasses) {
       PreparePostPass(window.Device(), kFrameShapes[0]);
-      draw(WorldWarmUp::Share::kMostLevels);
+      draw(WorldWarmUp::Share::kMostLevels, pass > 1);
       PreparePostPass(window.Device(), kFrameShapes[1]);
     }
     if (pass > 1) draw(WorldWarmUp::Share::kFewLevels);

@@ -199,11 +199,12 @@ std::vector<std::function<void()>> Steps() {
   return StepsFor(std::vector(surfaces.begin(), surfaces.end()));
 }
 
-std::vector<std::function<void()>> StepsForAnyLevel(Share share) {
+std::vector<std::function<void()>> StepsForAnyLevel(Share share, bool seeThroughShaded) {
   std::vector<Surface> surfaces;
   for (const bool dissolves : {false, true}) {
     for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive}) {
       for (const Shader shader : {Shader::Toon, Shader::Lit, Shader::Unlit}) {
+        if (!seeThroughShaded && blend == BlendMode::Alpha && shader != Shader::Unlit) continue;
         for (const bool figure : {true, false}) {
           const bool common = !dissolves && blend != BlendMode::Additive;
           if (common == (share == Share::kMostLevels)) surfaces.push_back({shader, blend, nullptr, figure, dissolves});

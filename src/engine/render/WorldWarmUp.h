@@ -22,8 +22,9 @@ std::vector<std::function<void()>> Steps();
 /// surfaces solid or blended with the stream's pictures and the sky, or the others, which add light or dissolve.
 enum class Share { kMostLevels, kFewLevels };
 /// Every kind of surface of the share that a level may draw without a texture, as nearly everything is drawn: for a
-/// driver that keeps what it prepared on disk, before any level is known.
-std::vector<std::function<void()>> StepsForAnyLevel(Share share);
+/// driver that keeps what it prepared on disk, before any level is known. Without `seeThroughShaded`, the blended
+/// surfaces in lit or toon light are left out.
+std::vector<std::function<void()>> StepsForAnyLevel(Share share, bool seeThroughShaded = true);
 /// Notes the surfaces of a picture drawn to prepare, such as a template's as it is loaded, for the next warm-up.
 void Note(const RenderQueue& queue);
 
