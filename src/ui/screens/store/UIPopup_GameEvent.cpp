@@ -162,8 +162,7 @@ void UIPopup_GameEvent::Refresh() {
   SafeActive(_getTicketButton._button, _getTicketButton.EventData() != nullptr);
   if (!_useTicketButton.EventData()) SafeActive(_ticketRoot, false);
   RefreshTicket();
-  const bool ticketShown = _ticketRoot && _ticketRoot->IsActiveSelf();
-  SafeActive(_dungeonPicture, _getTicketButton.EventData() != nullptr && !ticketShown);
+  SafeActive(_dungeonPicture, _getTicketButton.EventData() != nullptr);
 }
 
 void UIPopup_GameEvent::RefreshTicket() {
