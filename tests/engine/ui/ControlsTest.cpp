@@ -364,6 +364,24 @@ TEST_F(Controls, AnInputEditsWholeCharactersUpToItsLimitAndKeepsAnUnfinishedSyll
   EXPECT_FALSE(Input::IsEnteringText());
 }
 
+TEST_F(Controls, AnEmptyFieldGivesUpItsHintToTheCaretWhileItTakesTyping) {
+  Show(
+      "<Input name='It' height='100' label='Label' placeholder='Hint'><Text name='Hint' text='Your name'/>"
+      "<Text name='Label'/></Input>");
+  const Ref<Text> hint = Find<Text>("Hint");
+  EXPECT_TRUE(hint->IsEnabled());
+  Tap("It");
+  EXPECT_FALSE(hint->IsEnabled()) << "the caret would stand in the middle of the hint's words";
+  Tap({500, 900});
+  EXPECT_TRUE(hint->IsEnabled());
+
+  Tap("It");
+  Input::Feed::Text("Ann");
+  Step();
+  Tap({500, 900});
+  EXPECT_FALSE(hint->IsEnabled());
+}
+
 TEST_F(Controls, ANumberFieldDropsLettersAndMayBeCorrectedFromItsOwnEvent) {
   Show("<Input name='It' kind='Integer' label='Label'><Text name='Label'/></Input>");
   const Ref<InputField> field = Find<InputField>("It");

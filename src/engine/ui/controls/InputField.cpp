@@ -110,7 +110,8 @@ void InputField::ShowValue() {
   _label->SetPlain(true);
   _label->SetWrap(_kind == InputKind::Lines);
   _label->SetText(Strings::ToUtf8(shown));
-  if (_placeholder) _placeholder->SetEnabled(shown.empty());
+  // While the field takes typing its caret stands alone, where the hint would otherwise run through it.
+  if (_placeholder) _placeholder->SetEnabled(shown.empty() && !_editing);
 }
 
 Rect InputField::CaretRect() const {
@@ -153,6 +154,9 @@ void InputField::OnSelectionChanged(bool selected) {
   _editing = selected;
   if (selected) {
     _caret = Strings::ToUtf32(_text).size();
+    // The caret shows from the moment the field is taken, rather than at some point of its blink.
+    _lastEditTime = Time::UnscaledNow();
+    ShowValue();
     Input::BeginTextEntry(Transform()->ScreenRect());
     return;
   }
