@@ -107,7 +107,12 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
       {"reinforcing", [&] { return Call(&FullUserData::RequestCharReinforce, Character(id)); }},
       {"training", [&] { return Call(&FullUserData::RequestCharTraining, Character(id), 0); }},
       {"gene", [&] { return Call(&FullUserData::RequestCharDNAUpgrade, Character(id), 0); }},
-      {"transcendence", [&] { return Call(&FullUserData::RequestCharTrans, Character(id), Ids{}); }},
+      {"transcendence",
+       [&] {
+         // Each transcendence takes a copy of the character, at its grade, along.
+         return Call(&FullUserData::RequestCharTrans, Character(id),
+                     Ids{GiveCharacter("PC_002_Seora", 1, Character(id)->grade)});
+       }},
   };
   constexpr int kLongerThanAny = 300;
   const int power = Character(id)->GetAttackPower(Me().Get());
@@ -131,6 +136,42 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
   EXPECT_GT(Character(id)->GetAttackPower(Me().Get()), power);
   EXPECT_EQ(Call(&FullUserData::RequestCharTrainingReset, Character(id), 0), R::OK_Success);
   EXPECT_EQ(Character(id)->GetUsingTrainingPoint(), 0);
+}
+
+// The picker offers copies of the rising character at its grade that stand in no squad; the server believes none of
+// that without looking.
+TEST_F(GrowthCalls, ATranscendenceTakesOneCopyOfTheCharacterFromOutsideTheSquads) {
+  const int top = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LEVEL);
+  const int64_t rising = GiveCharacter("PC_002_Seora", top, 6);
+  const int64_t copy = GiveCharacter("PC_002_Seora", 1, 6), lowerCopy = GiveCharacter("PC_002_Seora", 1, 5);
+  const int64_t stranger = GiveCharacter("PC_005_Corvin", 1, 6), inSquad = GiveCharacter("PC_002_Seora", 1, 6);
+  Arrange([&](Server::Player& player) { player.state.squadData.at(0)->characters.at(1) = inSquad; });
+  constexpr int64_t kNobodys = 987'654'321;
+  const std::pair<const char*, Ids> kRefused[] = {
+      {"none", {}},
+      {"itself", {rising}},
+      {"another character", {stranger}},
+      {"a lower grade", {lowerCopy}},
+      {"a member of a squad", {inSquad}},
+      {"nobody's", {kNobodys}},
+      {"one copy twice", {copy, copy}},
+      {"a copy and more", {copy, stranger}},
+  };
+  const Json before = StateAsJson();
+  for (const auto& [name, fellows] : kRefused) {
+    const auto request = New<ServerRequest_ActorTrans>(Me()->LastUserData());
+    request->actorUniqueID = rising;
+    request->material = fellows;
+    EXPECT_FALSE(SendRaw(request)->IsSuccess()) << name;
+  }
+  LogInAgain();
+  EXPECT_EQ(StateAsJson(), before);
+
+  EXPECT_EQ(Call(&FullUserData::RequestCharTrans, Character(rising), Ids{copy}), R::OK_Success);
+  EXPECT_EQ(Character(rising)->trans, 1);
+  EXPECT_EQ(Character(copy), nullptr);
+  EXPECT_NE(Character(inSquad), nullptr);
+  ExpectSameAsFreshLogin();
 }
 
 // The transfer screen offers only the receiver's own copies, since a gene belongs to its character's group.

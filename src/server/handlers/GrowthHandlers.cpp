@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/content/items/GameTable_Item.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_Actor.h"
@@ -22,10 +24,16 @@ void Spend(Player& player, const GrowthCost& cost, const ServerData_Actor& chara
     player.SpendItem(material->GetItem(character.charTid)->TId(), material->reqCount);
 }
 
-/// An awakening or a transcendence also uses up characters like the one that rises, as many as the cost names.
+/// An awakening or a transcendence also uses up characters like the one that rises, as many as the cost names. The
+/// picker offers none that stands in a squad, and neither does the server take one.
 void SpendWithFellows(Player& player, const GrowthCost& cost, const ServerData_Actor& character,
                       const std::vector<int64_t>& fellows, eServerActorRemoveReason reason) {
   Require(std::ssize(fellows) == cost.characters, GameErr_NotEnoughMaterial);
+  for (const int64_t id : fellows) {
+    const bool isInSquad =
+        std::ranges::any_of(player.state.squadData, [id](const auto& squad) { return squad->IsInSquad(id); });
+    Require(!isInSquad, GameErr_CantUseThatChar);
+  }
   Spend(player, cost, character);
   for (const int64_t id : fellows) player.RemoveCharacter(id, reason, character.uniqueID);
 }

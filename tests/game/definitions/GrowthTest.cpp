@@ -27,7 +27,10 @@ TEST_F(GrowthTest, EveryCharacterCanBeRaisedAllTheWay) {
                   testing::HasSubstr(element));
     }
     for (int trans = 0; trans < GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_MAX_TRANS_VALUE); ++trans) {
-      EXPECT_TRUE(materials->FindMaterialData(*actor, false, trans));
+      // A transcendence takes a copy of the character along, so its picker opens in play.
+      const auto step = materials->FindMaterialData(*actor, false, trans);
+      ASSERT_TRUE(step);
+      EXPECT_GE(step->reqSameGradeCharCount, 1) << "transcendence " << trans + 1;
     }
     for (int level = 0; level <= character->maxGrade; ++level) {
       const auto cost = GameTable_ActorReinforce::Instance()->FindCostByLevel(*actor, level, true);

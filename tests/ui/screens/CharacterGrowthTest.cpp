@@ -249,6 +249,16 @@ TEST_F(CharacterGrowth, TranscendingNeedsTheLimitStepOfItsLevelAndATopGradeCanno
             Format("Needs limit break step {0}", Env::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LIMIT2)));
   Arrange([&](Server::Player& player) { ++player.state.FindActorState(id)->limit; });
   screen->Init(Character(id), false, {});
+  EXPECT_FALSE(Usable(screen, "Request")) << "a copy goes along";
+  const int64_t copy = GiveCharacter("PC_002_Seora", 1, top);
+  screen->Init(Character(id), false, {});
+  screen->OnClickSelectCharacters();
+  Step(30);
+  const auto picker = QvUIManager::GetUIPopup<UIPopup_CharacterAwakeSelect>();
+  ASSERT_TRUE(picker);
+  picker->OnClickCard(Character(copy));
+  picker->OnClickAccept();
+  Step(30);
   EXPECT_TRUE(Usable(screen, "Request"));
 
   // Awakening a character already at its top grade closes the screen at once.
