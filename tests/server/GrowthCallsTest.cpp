@@ -140,7 +140,7 @@ TEST_F(GrowthCalls, EveryLadderEndsAtItsCapAndEachStepCostsSomething) {
 
 // The picker offers copies of the rising character at its grade that stand in no squad; the server believes none of
 // that without looking.
-TEST_F(GrowthCalls, ATranscendenceTakesOneCopyOfTheCharacterFromOutsideTheSquads) {
+TEST_F(GrowthCalls, ATranscendenceTakesOneCopyFromOutsideTheSquadsAndWaitsForItsLimitBreak) {
   const int top = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LEVEL);
   const int64_t rising = GiveCharacter("PC_002_Seora", top, 6);
   const int64_t copy = GiveCharacter("PC_002_Seora", 1, 6), lowerCopy = GiveCharacter("PC_002_Seora", 1, 5);
@@ -172,6 +172,20 @@ TEST_F(GrowthCalls, ATranscendenceTakesOneCopyOfTheCharacterFromOutsideTheSquads
   EXPECT_EQ(Character(copy), nullptr);
   EXPECT_NE(Character(inSquad), nullptr);
   ExpectSameAsFreshLogin();
+
+  // The second needs the first limit break step.
+  const int64_t next = GiveCharacter("PC_002_Seora", 1, 6);
+  const auto request = New<ServerRequest_ActorTrans>(Me()->LastUserData());
+  request->actorUniqueID = rising;
+  request->material = Ids{next};
+  EXPECT_FALSE(SendRaw(request)->IsSuccess());
+  LogInAgain();
+  EXPECT_EQ(Character(rising)->trans, 1);
+  Arrange([&](Server::Player& player) {
+    player.Character(rising)->limit = GameTable_EnvVars::GetVarInt(eGameEnvVar::CHAR_TRANS_ENABLE_LIMIT1);
+  });
+  EXPECT_EQ(Call(&FullUserData::RequestCharTrans, Character(rising), Ids{next}), R::OK_Success);
+  EXPECT_EQ(Character(rising)->trans, 2);
 }
 
 // The transfer screen offers only the receiver's own copies, since a gene belongs to its character's group.

@@ -77,6 +77,8 @@ HANDLE_CALL(ServerRequest_ActorWakeUp) {
 HANDLE_CALL(ServerRequest_ActorTrans) {
   Gates::RequireSwitch(eGameEnvVar::TRANS_UNLOCK);
   const auto character = player.Character(request.actorUniqueID);
+  // Past the first, a transcendence waits for its limit break step, as the screen says.
+  Require(character->limit >= Env::GetTransEnableLimit(*character), GameErr_NotEnoughLevel);
   SpendWithFellows(player, GrowthCosts::OfTranscendence(*character), *character, request.material,
                    eServerActorRemoveReason::tr);
   ++character->trans;
