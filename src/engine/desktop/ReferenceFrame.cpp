@@ -43,6 +43,8 @@ ReferenceFrame::ReferenceFrame()
 }
 
 float ReferenceFrame::Time(GlDevice& device, int width, int height) {
+  // Whatever the frames before left to the driver, on this context or the one that shares it, is not this frame's.
+  device.BeforeSharedUse();
   glFinish();
   const auto start = std::chrono::steady_clock::now();
   device.BeginFrame(width, height);

@@ -12,8 +12,9 @@ class ReferenceFrame {
  public:
   ReferenceFrame();
 
-  /// Once the driver has done what it was given before, draws into the device's frame and gives the milliseconds from
-  /// the start of the frame until the driver has finished it.
+  /// Once the driver has done what it was given before, on this context and on any that shares its objects, draws
+  /// into the device's frame and gives the milliseconds from the start of the frame until the driver has finished it.
+  /// The first time also prepares the program and sends the layers, so a caller draws it once before timing it.
   float Time(GlDevice& device, int width, int height);
 
  private:

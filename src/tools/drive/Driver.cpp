@@ -51,8 +51,17 @@ constexpr int64_t kForbiddenTextFrames = 6;
 /// Where a run's clock starts unless the script sets it: an afternoon far from the daily resets.
 const DateTime kDefaultStart(2026, 12, 26, 12, 0, 0);
 
-/// The reference frame is timed this many times as measuring begins, and as many again at the end.
-constexpr int kReferenceFrames = 30;
+/// The reference frame is timed in runs of this many, each after a few drawings untimed: the first ones after other
+/// work take longer, as the driver's threads and the caches turn to it, where the frames weighed against it are each
+/// drawn after one like it.
+constexpr size_t kReferenceRun = 10;
+constexpr int kReferenceWarmUp = 2;
+/// Offscreen, a run of them is timed after each of this many measured frames as well as at both ends, so that the
+/// reference sees the load and the clock speed of the whole measured time rather than of its first and last moments.
+/// The frame after such a run begins with nothing of the one before to wait for, one frame in so many.
+constexpr size_t kFramesPerReferenceRun = 300;
+/// At least this many reference times weigh a run: what a short run lacks is timed at its end.
+constexpr size_t kReferenceFrames = 60;
 
 bool SharesARoom() {
   if (!RoomClient::IsCurrentConnected()) return false;
@@ -167,10 +176,11 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   // The restarted game measured the rest, and wrote the statistics.
   if (_handedOver || _options.statsFile.empty()) return;
   const std::optional<float> rasterEndMs = RasterThreadsMilliseconds();
-  if (_measuring) TimeReferenceFrames();
+  const float referenceRasterMs = _referenceRasterMs;
+  if (_measuring) TimeReferenceFrames(std::max(_referenceMs.size() + kReferenceRun, kReferenceFrames));
   Json report = Summarize(_frames, _referenceMs);
   if (_rasterStartMs && rasterEndMs && !_frames.empty())
-    report.Set("raster_threads_ms", (*rasterEndMs - *_rasterStartMs) / float(_frames.size()));
+    report.Set("raster_threads_ms", (*rasterEndMs - *_rasterStartMs - referenceRasterMs) / float(_frames.size()));
   if (_options.window) AddFramesShown(report, _frames, _targetFrameRate, _targetQuality);
   Files::WriteText(_options.statsFile, report.Dump(2) + "\n");
 }
@@ -239,6 +249,10 @@ void Driver::Step(bool draw) {
     _frames.push_back(cost);
     _targetFrameRate = FrameLoop::targetFrameRate;
     if (OptionManager::State()) _targetQuality = InGameGraphicOptionManager::Quality();
+    // A window's frames are paced, and reference frames drawn between them would stand in the gaps that the player
+    // sees.
+    if (draw && !_options.window && _frames.size() % kFramesPerReferenceRun == 0)
+      TimeReferenceFrames(_referenceMs.size() + kReferenceRun);
   }
   // The device takes its samples in real time, so each frame lasts at least its own length. A frame that ran late
   // (a scene loading) is not made up for by racing through the next ones, which the device would never hear.
@@ -383,18 +397,25 @@ void Driver::StartMeasuring() {
   _frames.clear();
   _referenceMs.clear();
   _measuring = true;
-  TimeReferenceFrames();
+  // In a window the reference is timed only before and after the frames shown, half its times each.
+  TimeReferenceFrames(_options.window ? kReferenceFrames / 2 : kReferenceRun);
   // The reference frames held the window's picture meanwhile, which no player of the game ever waits for: the gaps
   // between frames shown are counted from the first measured one.
   _lastPresent.reset();
+  _referenceRasterMs = 0;
   _rasterStartMs = RasterThreadsMilliseconds();
 }
 
-void Driver::TimeReferenceFrames() {
-  if (!_window || _options.statsFile.empty()) return;
+void Driver::TimeReferenceFrames(size_t until) {
+  if (!_window || _options.statsFile.empty() || _referenceMs.size() >= until) return;
+  GlDevice& device = _window->Device();
+  const RenderTarget& frame = device.Frame();
   if (!_reference) _reference = std::make_unique<ReferenceFrame>();
-  const RenderTarget& frame = _window->Device().Frame();
-  for (int count = 0; count < kReferenceFrames; ++count) {
-    _referenceMs.push_back(_reference->Time(_window->Device(), frame.Width(), frame.Height()));
-  }
+  // The driver's threads that draw it draw the frames as well: their time here is the reference's, not the frames'.
+  const std::optional<float> rasterStartMs = RasterThreadsMilliseconds();
+  // The first drawing ever also prepares the program and sends the layers.
+  for (int count = 0; count < kReferenceWarmUp; ++count) _reference->Time(device, frame.Width(), frame.Height());
+  while (_referenceMs.size() < until) _referenceMs.push_back(_reference->Time(device, frame.Width(), frame.Height()));
+  const std::optional<float> rasterEndMs = RasterThreadsMilliseconds();
+  if (rasterStartMs && rasterEndMs) _referenceRasterMs += *rasterEndMs - *rasterStartMs;
 }

@@ -92,7 +92,8 @@ class Driver {
   void ShowFrame(FrameCost& cost);
   void AwaitRequests();
   void OpenSoundFile();
-  void TimeReferenceFrames();
+  /// Draws the reference frame a few times untimed, then times it until the run has `until` of its times.
+  void TimeReferenceFrames(size_t until);
   void ThrowIfForbiddenTextShown();
 
   Options _options;
@@ -124,6 +125,8 @@ class Driver {
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
+  /// What the driver's rasterising threads spent on the reference frames since measuring began.
+  float _referenceRasterMs = 0;
   /// The processor time that the software renderer's own threads had taken when the measured frames began.
   std::optional<float> _rasterStartMs;
   std::optional<Vector2> _heldFinger;
