@@ -225,6 +225,42 @@ TEST_F(Tutorial, AStepThatShowsOneHoleLetsTouchesThroughThatHoleAlone) {
   }
 }
 
+// A second tap right behind the one that ends a step would land on what the step has just done, undoing it, while the
+// next step is yet to show; a next step that waits on the player must find the screen free.
+TEST_F(Tutorial, BetweenTwoStepsTouchesAreHeldOnlyWhileTheNextIsDue) {
+  Spawn("<Template as='Canvas' order='10'><Button name='Game'/></Template>");
+  int reached = 0;
+  Scene::FindObject("Game")->GetComponent<Button>()->onClick.Add([&reached] {
+    // The first tap is a pick, which reports the next step's start as well.
+    if (++reached == 1) TutorialManager::AddCondition(Condition::Enter_Rune_Done, Category::All);
+    TutorialManager::AddCondition(Condition::Exit_Rune, Category::All);
+  });
+  const std::string hole =
+      R"(<_highlight_1 bShowUnmask="true" unmask_anchorType="Center" unmask_posX="540" unmask_posY="960" unmask_width="200" unmask_height="200"/>)";
+  Teach(
+      R"(<_datas sequence="Rune" startCondition="Enter_Rune" endCondition="Exit_Rune" inputArea="Mask_1">)" + hole +
+      R"(</_datas><_datas sequence="Rune" startCondition="Enter_Rune_Done" endCondition="Exit_Rune" inputArea="Mask_1">)" +
+      hole + R"(</_datas><_datas sequence="Rune" startCondition="Enter_Rune_Set"/>)");
+  Report(Condition::Enter_Rune);
+  const Vector2 centre = Screen::Size() * 0.5f;
+  // Both taps before the next frame, as a slow frame gets them.
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::Feed::TouchDown(centre);
+    Input::Feed::TouchUp(centre);
+  }
+  Step(4);
+  Play(0.2f);
+  EXPECT_EQ(reached, 1) << "the second tap undid the pick";
+  EXPECT_EQ(Running(), Sequence::Rune);
+  EXPECT_TRUE(TutorialManager::Instance()->BprocessingStep()) << "the next step did not show";
+
+  TouchAt(centre);
+  ASSERT_EQ(reached, 2);
+  Step(3);
+  TouchAt(centre);
+  EXPECT_EQ(reached, 3) << "the screen stayed held while the lesson waited on the player";
+}
+
 // A hole placed while a dialog still grows in would point beside the button that it is for, and show the shade's gap
 // over whatever the dialog has yet to cover.
 TEST_F(Tutorial, AStepShowsItsHoleOnlyOnceThePopupsHaveStoppedMoving) {

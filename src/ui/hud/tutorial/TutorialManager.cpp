@@ -103,6 +103,7 @@ bool TutorialManager::IsProgressingSequence() {
 void TutorialManager::Update(float /*fDelta*/) {
   OfferPutOffLesson();
   UpdateConditionQueue();
+  ReleaseHeldTouchesOnceNothingIsDue();
 }
 
 void TutorialManager::UpdateConditionQueue() {
@@ -128,6 +129,8 @@ bool TutorialManager::StartStepOn(eTutorialCondition::e condition, eTutorialSequ
   if (!step || step->_startCondition != condition) return false;
   _curSequence = sequence;
   _bProcessingStep = true;
+  // The step takes the overlay over from the hold.
+  _heldSeconds = -1;
   Qv::QvUIManager::EnableHardwareButton = false;
   // On the game manager, so that the step outlives a change of scene.
   _stepRoutine = GameManager::Instance()->StartRoutine(ProcessSequenceStep(New<TutorialData>(*step)));
@@ -166,12 +169,16 @@ Routine TutorialManager::ProcessSequenceStep(Ptr<TutorialData> data) {
   while (!TakeCondition(data->_endCondition)) co_await NextFrame();
   // The same touch may start the next step.
   if (data->_endCondition == eTutorialCondition::Touch_For_NextStep) AddCondition(data->_endCondition);
+  // A tap that ends a step is often followed at once by a second, of a double tap or of a hasty hand. Let through,
+  // it would land on what the step has just done, undoing a pick, or beside it, on the screen that is still opening,
+  // and open another over the one that the next step points into. A step that keeps its layout keeps its own holes.
+  if (!CheckEndSequence() && !data->_tutorialLayoutKeep) HoldTouchesBetweenSteps();
   co_await NextFrame();
 
   if (!data->_endPause) SetPaused(false);
   if (_tutorialLayoutInstance) {
     _tutorialLayoutInstance->CheckAndDestroySpecificPrefab();
-    if (!data->_tutorialLayoutKeep) _tutorialLayoutInstance->Object()->SetActive(false);
+    if (!data->_tutorialLayoutKeep && _heldSeconds < 0) _tutorialLayoutInstance->Object()->SetActive(false);
   }
   if (data->_complete) co_await StoreAsComplete(data->_sequence);
 
@@ -203,12 +210,35 @@ bool TutorialManager::TakeCondition(eTutorialCondition::e condition) {
   return true;
 }
 
+void TutorialManager::HoldTouchesBetweenSteps() {
+  if (!_tutorialLayoutInstance) return;
+  _tutorialLayoutInstance->SetLayoutOnlyInputBlock();
+  _heldSeconds = 0;
+}
+
+bool TutorialManager::IsNextStepDue() const {
+  if (ScreenSettling()) return true;
+  const TutorialData* const next = GetTutorialDataByStep(_curSequence, m_startindex + _curStepIndex);
+  return next && std::ranges::count(_conditionQueue, next->_startCondition) > 0;
+}
+
+void TutorialManager::ReleaseHeldTouchesOnceNothingIsDue() {
+  // While a step runs, the hold is its own until it has ended.
+  if (_heldSeconds < 0 || _bProcessingStep) return;
+  _heldSeconds += Qv::TimeUtils::RealTime();
+  // A next step that waits on the player, as a battle's on a walk, must not find the screen held.
+  if (_curSequence != eTutorialSequence::None && _heldSeconds < kScreenSettleLimit && IsNextStepDue()) return;
+  _heldSeconds = -1;
+  if (_tutorialLayoutInstance) _tutorialLayoutInstance->Object()->SetActive(false);
+}
+
 bool TutorialManager::CheckEndSequence() const {
   return !GetTutorialDataByStep(_curSequence, m_startindex + _curStepIndex + 1);
 }
 
 void TutorialManager::EndSequence() {
   Qv::QvUIManager::EnableHardwareButton = true;
+  _heldSeconds = -1;
   _curSequence = eTutorialSequence::None;
   _curStepIndex = 0;
 }
@@ -238,6 +268,7 @@ void TutorialManager::Abandon() {
   _putOff.clear();
   _conditionQueue.clear();
   _bProcessingStep = false;
+  _heldSeconds = -1;
   if (_curSequence != eTutorialSequence::None) EndSequence();
   SetPaused(false);
   DeleteLayoutInstance();

@@ -108,6 +108,11 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   /// Begins the first of the lessons put off whose screen is in front.
   void OfferPutOffLesson();
   bool TakeCondition(eTutorialCondition::e condition);
+  /// Between a step and the next, keeps the shade up and swallows every touch, for as long as the next step is due.
+  void HoldTouchesBetweenSteps();
+  /// Whether the next step of the running lesson has been reported, or may be any moment, as a screen settles.
+  bool IsNextStepDue() const;
+  void ReleaseHeldTouchesOnceNothingIsDue();
   bool CheckEndSequence() const;
   void EndSequence();
 
@@ -139,4 +144,6 @@ class TutorialManager : public Qv::Singleton<TutorialManager> {
   Ptr<bool> _completionAhead;
   /// The reports that began lessons which found another screen over their own, in the order they came.
   std::vector<eTutorialCondition::e> _putOff;
+  /// The real seconds for which touches have been held between two steps; negative while they are not.
+  float _heldSeconds = -1;
 };

@@ -200,12 +200,7 @@ void UIPopup_EquipReinforce::OnFrame() {
 
 void UIPopup_EquipReinforce::OnClickCard(Ptr<ServerData_Item_Equip> pEquip) {
   if (!pEquip || pEquip->Equals(_equipItem)) return;
-  if (IsInMaterialList(pEquip)) {
-    // The reinforcing lesson holds the list once an ingot is picked and waits for Reinforce: a second tap that
-    // took the ingot back would leave a button with nothing to spend.
-    if (TutorialManager::Instance()->CurSequence() == eTutorialSequence::Character_EquipmentReinforce) return;
-    return PopFromMaterialList(pEquip);
-  }
+  if (IsInMaterialList(pEquip)) return PopFromMaterialList(pEquip);
   if (static_cast<int>(std::floor(_sliderValue_Target)) == MaxLevel()) return;
   PushToMaterialList(pEquip, true);
 }

@@ -317,12 +317,7 @@ void UIPopup_SquadSelect::OnClickCard(Ptr<ServerData_Actor_Client> pActor) {
     if (pActor->Equals(card->UserActor())) return OnClickFocus(card);
   }
   if (const auto row = RowOf(*pActor); row && row->exclusiveOnlyExpProvide) return;
-  if (_waitChangeData) {
-    // The squad lesson holds the list once a Warden is picked and waits for the empty slot: a second tap that
-    // dropped the pick would leave that slot unable to take anyone.
-    if (TutorialManager::Instance()->CurSequence() == eTutorialSequence::Main2) return;
-    return Refresh();
-  }
+  if (_waitChangeData) return Refresh();
 
   _waitChangeData = pActor;
   const Ref<UIList_CharCard> target = std::exchange(_selectedSquadData, nullptr);
