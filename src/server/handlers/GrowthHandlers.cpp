@@ -29,11 +29,7 @@ void Spend(Player& player, const GrowthCost& cost, const ServerData_Actor& chara
 void SpendWithFellows(Player& player, const GrowthCost& cost, const ServerData_Actor& character,
                       const std::vector<int64_t>& fellows, eServerActorRemoveReason reason) {
   Require(std::ssize(fellows) == cost.characters, GameErr_NotEnoughMaterial);
-  for (const int64_t id : fellows) {
-    const bool isInSquad =
-        std::ranges::any_of(player.state.squadData, [id](const auto& squad) { return squad->IsInSquad(id); });
-    Require(!isInSquad, GameErr_CantUseThatChar);
-  }
+  for (const int64_t id : fellows) Require(!player.IsInSquad(id), GameErr_CantUseThatChar);
   Spend(player, cost, character);
   for (const int64_t id : fellows) player.RemoveCharacter(id, reason, character.uniqueID);
 }

@@ -56,9 +56,7 @@ bool IsBare(const std::vector<int64_t>& slots) {
 // The client only drops the one record, so nothing else may refer to it.
 Ptr<ServerData_Actor> TakeCharacter(Player& player, int64_t id) {
   const auto character = player.Character(id);
-  const bool isInSquad =
-      std::ranges::any_of(player.state.squadData, [id](const auto& squad) { return squad->IsInSquad(id); });
-  Require(!isInSquad && IsBare(character->equipment) && IsBare(character->rune),
+  Require(!player.IsInSquad(id) && IsBare(character->equipment) && IsBare(character->rune),
           eServerResult::GameErr_CantUseThatChar);
   player.RemoveCharacter(id, eServerActorRemoveReason::sell);
   return character;

@@ -206,6 +206,11 @@ Ptr<ServerData_Actor> Player::Character(int64_t uniqueID) const {
   return Required(state.FindActorState(uniqueID), eServerResult::GameErr_DataConflicted);
 }
 
+bool Player::IsInSquad(int64_t characterID) const {
+  return std::ranges::any_of(state.squadData,
+                             [characterID](const auto& squad) { return squad->IsInSquad(characterID); });
+}
+
 Ptr<ServerData_Item_Equip> Player::Equipment(int64_t uniqueID) const {
   return Required(state.FindEquipmentItemState(uniqueID), eServerResult::GameErr_DataConflicted);
 }

@@ -60,6 +60,8 @@ class Player {
   Ptr<ServerData_Actor> Character(int64_t uniqueID) const;
   Ptr<ServerData_Item_Equip> Equipment(int64_t uniqueID) const;
   Ptr<ServerData_Item_Rune> Rune(int64_t uniqueID) const;
+  /// Whether any of the player's squads holds the character.
+  bool IsInSquad(int64_t characterID) const;
 
   /// Refuses with `GameErr_NotEnoughMoney`. Cash is taken from the free bucket first.
   void Pay(const Price& price);
