@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -96,12 +99,40 @@ std::string Describe(const Rect& rect) {
   return Format("{0} {1} {2}x{3}", whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height));
 }
 
+/// Where the main camera shows a sprite of the world, as it draws it: its whole quad, on the screen or not.
+std::optional<Rect> SpriteOnScreen(Ref<SceneObject> object) {
+  const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
+  const Ref<Camera> camera = Camera::Main();
+  if (!renderer || !renderer->sprite || !camera) return std::nullopt;
+  const View& view = camera->ViewOfScreen();
+  const Matrix4& matrix = object->LocalToWorld();
+  constexpr float kSpriteUnitsPerWorldUnit = 100;
+  const Vector2 extent =
+      renderer->size == Vector2::Zero() ? renderer->sprite->Size() / kSpriteUnitsPerWorldUnit : renderer->size;
+  Vector3 right = matrix.MultiplyVector({extent.x, 0, 0}), up = matrix.MultiplyVector({0, extent.y, 0});
+  if (renderer->faceCamera) {
+    right = view.right * right.Magnitude();
+    up = view.up * up.Magnitude();
+  }
+  const Vector2 pivot = renderer->sprite->pivot;
+  const Vector3 corner = matrix.Translation() - right * pivot.x - up * pivot.y;
+  float left = INFINITY, bottom = INFINITY, rightmost = -INFINITY, top = -INFINITY;
+  for (const Vector3 point : {corner, corner + right, corner + up, corner + right + up}) {
+    const Vector3 shown = view.WorldToScreen(point);
+    left = std::min(left, shown.x);
+    rightmost = std::max(rightmost, shown.x);
+    bottom = std::min(bottom, shown.y);
+    top = std::max(top, shown.y);
+  }
+  return Rect::FromCorners({left, bottom}, {rightmost, top});
+}
+
 Rect OnScreen(const std::string& query) {
   const std::vector<Ref<SceneObject>> objects = FindObjects(query);
   if (objects.empty()) throw std::runtime_error(query + " is not there");
-  const Ref<RectTransform> rect = objects.front()->GetComponent<RectTransform>();
-  if (!rect) throw std::runtime_error(query + " has no place on the screen");
-  return rect->ScreenRect();
+  if (const Ref<RectTransform> rect = objects.front()->GetComponent<RectTransform>()) return rect->ScreenRect();
+  if (const std::optional<Rect> sprite = SpriteOnScreen(objects.front())) return *sprite;
+  throw std::runtime_error(query + " has no place on the screen");
 }
 
 void ExpectApart(Driver&, const PlayLine& line) {
