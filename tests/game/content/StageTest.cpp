@@ -1,3 +1,4 @@
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/stages/GameTable_Raid.h"
 #include "game/content/stages/GameTable_Stage.h"
 #include "game/content/stages/GameTable_StageBuff.h"
@@ -76,7 +77,8 @@ TEST_F(StageTest, RoundsWithoutAPlaceOfTheirOwnAreReported) {
 }
 
 // A picture stands for one place: the hunt's floors, the daily dungeons, the raid's levels, the time attack's stages,
-// the patrols and the clan battle that share a picture share their name.
+// the patrols and the clan battle that share a picture share their name, and an event dungeon's picture, on its hub
+// and under its stages, is its own.
 TEST_F(StageTest, ChallengeStagesOfDifferentNamesShowDifferentPictures) {
   const auto stages = GameTable_Stage::Instance();
   std::vector<Ptr<SubStageTableData>> all;
@@ -91,6 +93,13 @@ TEST_F(StageTest, ChallengeStagesOfDifferentNamesShowDifferentPictures) {
     ASSERT_TRUE(stage->scenarioImage) << stage->tid;
     const auto [shown, fresh] = nameOf.emplace(stage->scenarioImage->TId(), stage->stageName);
     EXPECT_EQ(shown->second, stage->stageName) << stage->scenarioImage->TId() << " stands for both";
+  }
+  for (const Ptr<EventDungeonData>& dungeon : GameTable_Event::Instance()->DungeonList().Values()) {
+    ASSERT_TRUE(dungeon->eventImage) << dungeon->TId();
+    const auto [shown, fresh] = nameOf.emplace(dungeon->eventImage->TId(), dungeon->nameLocale);
+    EXPECT_TRUE(fresh) << dungeon->eventImage->TId() << " stands for " << dungeon->nameLocale << " and "
+                       << shown->second;
+    for (const auto& stage : dungeon->stages) EXPECT_EQ(stage->scenarioImage, dungeon->eventImage) << stage->tid;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -10,6 +12,7 @@
 #include "ui/screens/events/UIPopup_Bingo.h"
 #include "ui/screens/events/UIPopup_Dice.h"
 #include "ui/screens/store/UIPopup_GameEvent.h"
+#include "ui/widgets/Drawing.h"
 
 namespace {
 
@@ -94,6 +97,32 @@ TEST_F(EventHubTest, APastEventWithADungeonAloneShowsOnlyTheDungeon) {
   EXPECT_TRUE(shown("GetTicket"));
   EXPECT_EQ(hub->Object()->FindDescendant("Dungeon")->FindDescendant("Name")->GetComponent<Text>()->GetText(),
             Qv::QvLocaleTable::GetLocalstring("Dungeon_FirstSnow_Name"));
+}
+
+// The dungeon's card shows the picture of the hub's own dungeon, each dungeon a different one, also in a popup that
+// showed another list before.
+TEST_F(EventHubTest, EachDungeonCardShowsItsOwnDungeonsPicture) {
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  const auto picture = hub->Object()->FindDescendant("Dungeon")->FindDescendant("Picture");
+  const auto events = GameTable_Event::Instance();
+  std::set<Sprite*> seen;
+  for (const char* list :
+       {"EventList_Roulette", "EventList_Dice", "EventList_Bingo", "EventList_Festival", "EventList_FirstSnow"}) {
+    SCOPED_TRACE(list);
+    hub->Init(List(list), std::string_view(list) == "EventList_FirstSnow");
+    WorldTest::StepFor(1);
+    Ptr<EventDungeonData> dungeon;
+    for (const Ptr<EventData>& event : events->AllEventData()) {
+      if (event->szEventListTid == list && event->eventType == eGameEventType::DUNGEON)
+        dungeon = events->GetEventDungeonData(event->TId());
+    }
+    ASSERT_TRUE(dungeon);
+    const Ptr<Sprite> expected = Drawing::SpriteOf(dungeon->eventImage);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(picture->IsActiveInHierarchy());
+    EXPECT_EQ(picture->GetComponent<Image>()->GetSprite(), expected);
+    EXPECT_TRUE(seen.insert(expected.Get()).second) << dungeon->TId() << " shares its picture";
+  }
 }
 
 // The bingo board names what its countdown counts; the other games show the time alone.

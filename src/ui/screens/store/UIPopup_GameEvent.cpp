@@ -146,6 +146,7 @@ void UIPopup_GameEvent::Refresh() {
   for (const Ptr<::EventData>& event : _eventDatas) _validEndTime = std::max(_validEndTime, event->validEndTIme);
   SafeActive(_eventBuffButton, TargetCharacters() > 0);
 
+  Ptr<Sprite> dungeonPicture;
   for (const Ptr<::EventData>& event : _eventDatas) {
     if (SpendsTickets(event->eventType)) {
       _useTicketButton.Init(event, {this, &UIPopup_GameEvent::OnClickButton});
@@ -153,6 +154,7 @@ void UIPopup_GameEvent::Refresh() {
       _getTicketButton.Init(event, {this, &UIPopup_GameEvent::OnClickButton});
       if (const auto dungeon = GameTable_Event::Instance()->GetEventDungeonData(event->TId())) {
         SafeSetText(_curMissionName, DungeonName(*dungeon));
+        dungeonPicture = SpriteOf(dungeon->eventImage);
       }
     }
   }
@@ -162,7 +164,9 @@ void UIPopup_GameEvent::Refresh() {
   SafeActive(_getTicketButton._button, _getTicketButton.EventData() != nullptr);
   if (!_useTicketButton.EventData()) SafeActive(_ticketRoot, false);
   RefreshTicket();
-  SafeActive(_dungeonPicture, _getTicketButton.EventData() != nullptr);
+  // The card shows the dungeon's own picture, the one its stages are played under.
+  SafeSetImage(_dungeonPicture, dungeonPicture);
+  SafeActive(_dungeonPicture, _getTicketButton.EventData() != nullptr && dungeonPicture != nullptr);
 }
 
 void UIPopup_GameEvent::RefreshTicket() {

@@ -59,8 +59,8 @@ class UIPopup_GameEvent : public Qv::UIPopup {
   ButtonComponent _useTicketButton;
   ButtonComponent _getTicketButton;
   Ref<Text> _curMissionName;
-  /// Stands in the room that a hub without a ticket count leaves.
-  Ref<SceneObject> _dungeonPicture;
+  /// The dungeon's own picture, standing in the room that a hub without a ticket count leaves.
+  Ref<Image> _dungeonPicture;
 
   Ptr<EventListData> _pEventList;
   std::vector<Ptr<::EventData>> _eventDatas;
