@@ -13,16 +13,20 @@ void SpriteRenderer::Describe(Fields& f) {
   FIELDS(f, sprite, color, size, faceCamera, sortingOrder);
 }
 
-void SpriteRenderer::Submit(RenderQueue& queue) {
-  if (!sprite || !material) return;
+SpriteRenderer::Quad SpriteRenderer::QuadIn(const View& view) const {
   const Matrix4& matrix = Object()->LocalToWorld();
   const Vector2 extent = size == Vector2::Zero() ? sprite->Size() / kSpriteUnitsPerWorldUnit : size;
   Vector3 right = matrix.MultiplyVector({extent.x, 0, 0}), up = matrix.MultiplyVector({0, extent.y, 0});
   if (faceCamera) {
-    right = queue.view.right * right.Magnitude();
-    up = queue.view.up * up.Magnitude();
+    right = view.right * right.Magnitude();
+    up = view.up * up.Magnitude();
   }
-  const Vector3 center = matrix.Translation() + right * (0.5f - sprite->pivot.x) + up * (0.5f - sprite->pivot.y);
+  return {matrix.Translation() + right * (0.5f - sprite->pivot.x) + up * (0.5f - sprite->pivot.y), right, up};
+}
+
+void SpriteRenderer::Submit(RenderQueue& queue) {
+  if (!sprite || !material) return;
+  const auto [center, right, up] = QuadIn(queue.view);
   if (!queue.view.CanSee({center, (right + up).Magnitude() / 2})) return;
 
   // A sprite shares its texture with others, so it scrolls only through a repeating texture on the material.

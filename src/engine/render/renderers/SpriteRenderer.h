@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/render/View.h"
 #include "engine/render/renderers/Renderer.h"
 
 /// A picture in the world, in its object's x-y plane or turned to the camera. 100 of the sprite's units are one of the
@@ -10,6 +11,13 @@ class SpriteRenderer : public Renderer {
 
   void Submit(RenderQueue& queue) override;
   void Describe(Fields& f) override;
+
+  /// The quad that the view shows of the sprite, in the world: its centre, and its whole width and height as vectors.
+  struct Quad {
+    Vector3 center, right, up;
+  };
+  /// Needs a sprite.
+  Quad QuadIn(const View& view) const;
 
   Ptr<Sprite> sprite;
   Color color = Color::White();

@@ -105,17 +105,8 @@ std::optional<Rect> SpriteOnScreen(Ref<SceneObject> object) {
   const Ref<Camera> camera = Camera::Main();
   if (!renderer || !renderer->sprite || !camera) return std::nullopt;
   const View& view = camera->ViewOfScreen();
-  const Matrix4& matrix = object->LocalToWorld();
-  constexpr float kSpriteUnitsPerWorldUnit = 100;
-  const Vector2 extent =
-      renderer->size == Vector2::Zero() ? renderer->sprite->Size() / kSpriteUnitsPerWorldUnit : renderer->size;
-  Vector3 right = matrix.MultiplyVector({extent.x, 0, 0}), up = matrix.MultiplyVector({0, extent.y, 0});
-  if (renderer->faceCamera) {
-    right = view.right * right.Magnitude();
-    up = view.up * up.Magnitude();
-  }
-  const Vector2 pivot = renderer->sprite->pivot;
-  const Vector3 corner = matrix.Translation() - right * pivot.x - up * pivot.y;
+  const auto [center, right, up] = renderer->QuadIn(view);
+  const Vector3 corner = center - (right + up) * 0.5f;
   float left = INFINITY, bottom = INFINITY, rightmost = -INFINITY, top = -INFINITY;
   for (const Vector3 point : {corner, corner + right, corner + up, corner + right + up}) {
     const Vector3 shown = view.WorldToScreen(point);
