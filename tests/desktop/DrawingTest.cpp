@@ -445,6 +445,55 @@ TEST_F(DrawingTest, ASpriteDrawnAsOnlyWhatCanShowOfItLooksAsItsWholeQuadDoes) {
   }
 }
 
+TEST_F(DrawingTest, ANineSlicePictureLeavesOutAClearMiddleAndLooksAsWithIt) {
+  constexpr float kFrame = 160;
+  // Frames with nothing between their borders, stretched, with smaller borders, turned and off the pixel grid; a plate
+  // whose middle is filled; and a frame squeezed until its middle reads a mipmap too small to know, which keeps it.
+  const struct {
+    const char* sprite;
+    Vector2 size;
+    float borderScale, turn;
+    bool spared;
+  } kCases[] = {{"ui/Frame", {140, 90}, 1, 0, true},   {"ui/Frame", {61.3f, 47.7f}, 0.5f, 0, true},
+                {"ui/Focus", {150, 120}, 1, 30, true}, {"ui/Frame", {120, 120}, 0.25f, 10, true},
+                {"ui/Round", {140, 90}, 1, 0, false},  {"ui/Focus", {98, 98}, 1, 0, false}};
+  for (const auto& [address, size, borderScale, turn, spared] : kCases) {
+    const Ptr<Sprite> sprite = Sprite::Load(address);
+    const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
+    const SpriteBorder border = sprite->Border();
+    const float scale =
+        std::min({borderScale, size.x / (border.left + border.right), size.y / (border.bottom + border.top)});
+    const Rect uv = sprite->Uv();
+    const Vector2 uvPerUnit{uv.width / sprite->Size().x, uv.height / sprite->Size().y};
+    const Rect middle{area.x + border.left * scale, area.y + border.bottom * scale,
+                      size.x - (border.left + border.right) * scale, size.y - (border.bottom + border.top) * scale};
+    const Rect middleUv{uv.x + border.left * uvPerUnit.x, uv.y + border.bottom * uvPerUnit.y,
+                        uv.width - (border.left + border.right) * uvPerUnit.x,
+                        uv.height - (border.bottom + border.top) * uvPerUnit.y};
+    const auto draw = [&](bool withMiddle) {
+      DrawList drawn;
+      drawn.Begin({kFrame, kFrame});
+      drawn.AddRect({}, {0, 0, kFrame, kFrame}, kWhole, {0.1f, 0.3f, 0.2f});
+      Painter painter(drawn);
+      painter.MoveTo(
+          Matrix4::Compose({kFrame / 2 + 0.37f, kFrame / 2 + 0.21f, 0}, Quaternion::Euler(0, 0, turn), {1, 1, 1}));
+      const Paint paint{.texture = sprite->GetTexture().Get()};
+      const Color color{1, 0.8f, 0.6f, 0.9f};
+      painter.Sliced(paint, *sprite, area, color, borderScale);
+      const float sliced = PaintedArea(drawn);
+      // The middle as the slices would draw it, over them.
+      if (withMiddle) painter.Quad(paint, middle, middleUv, color);
+      return std::pair{Picture(drawn), sliced - kFrame * kFrame};
+    };
+    const auto [alone, slicedArea] = draw(false);
+    const float wholeArea = size.x * size.y;
+    EXPECT_NEAR(slicedArea, spared ? wholeArea - middle.width * middle.height : wholeArea, 1)
+        << address << ' ' << size.x;
+    // What was left out shows nothing: drawn over the rest, it changes no pixel.
+    if (spared) EXPECT_EQ(MostDifferent(*alone, *draw(true).first), 0) << address << ' ' << size.x;
+  }
+}
+
 TEST_F(DrawingTest, AGlyphIsDrawnAsFarAsItsFieldShowsAndNoFurther) {
   constexpr float kFrame = 160;
   const struct {

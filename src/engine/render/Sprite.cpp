@@ -487,7 +487,38 @@ Sprite::Cover Sprite::CoverOf(int level, bool holed) const {
           std::span(_triangles).subspan(place.firstTriangleCorner, place.triangleCorners)};
 }
 
-void Sprite::Measure(PixelRows picture) { _silhouette = SilhouetteOf(picture, _area.width, _area.height); }
+void Sprite::Measure(PixelRows picture) {
+  _silhouette = SilhouetteOf(picture, _area.width, _area.height);
+  _middle = {};
+}
+
+bool Sprite::MiddleShows(int level) const {
+  if (level < 0 || level > kMostOutlinedLevel || _texture->PixelFormat() != Texture::Format::Rgba) return true;
+  Middle& known = _middle[level];
+  if (known != Middle::Unknown) return known == Middle::Shows;
+  known = Middle::Shows;
+  if (_area.width <= 0 || _area.height <= 0) return true;
+  _texture->RunPendingWrites();
+  if (!_silhouette) _silhouette = SilhouetteOf(_texture->RowsOf(_area), _area.width, _area.height);
+  const Cells& cells = _silhouette->cells;
+  // The middle in texels, widened by the filter's reach, against the centres of the first and last texels of each cell.
+  const float reach = kFilterReach[level];
+  const float left = _border.left * _pixelsPerUnit - reach,
+              right = _area.width - _border.right * _pixelsPerUnit + reach;
+  const float bottom = _border.bottom * _pixelsPerUnit - reach,
+              top = _area.height - _border.top * _pixelsPerUnit + reach;
+  for (int y = 0; y < cells.up; ++y) {
+    const float lowest = float(y * cells.side) + 0.5f, highest = float((y + 1) * cells.side) - 0.5f;
+    if (highest < bottom || lowest > top) continue;
+    for (int x = 0; x < cells.across; ++x) {
+      const float leftmost = float(x * cells.side) + 0.5f, rightmost = float((x + 1) * cells.side) - 0.5f;
+      if (rightmost < left || leftmost > right || !cells.Shows(x, y)) continue;
+      return true;
+    }
+  }
+  known = Middle::Clear;
+  return false;
+}
 
 std::shared_ptr<const Sprite::Silhouette> Sprite::SilhouetteOf(PixelRows picture, int width, int height) {
   auto silhouette = std::make_shared<Silhouette>(Silhouette{{}, {}, Cells(width, height)});

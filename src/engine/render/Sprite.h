@@ -66,6 +66,9 @@ class Sprite {
   /// the hole spares enough of the outline, and the triangles that fill the outline around the hole; or without a hole,
   /// the outline's corners and the triangles that fill it.
   Cover CoverOf(int level, bool holed = true) const;
+  /// Whether a bilinear filter of the picture or of its mipmaps up to `level` could read other than transparent texels
+  /// within the middle of its nine slices, the part between its borders; true while that is not known.
+  bool MiddleShows(int level) const;
 
   /// Takes note of which texels of the picture show, from its pixels (RGBA rows from the bottom up) as they are
   /// written, so that its covers are later worked out without reading its texture, whose pixels may have gone by then.
@@ -97,4 +100,7 @@ class Sprite {
   mutable std::vector<Vector2> _corners;
   mutable std::vector<uint8_t> _triangles;
   mutable std::array<CoverPlace, kMostOutlinedLevel + 1> _covers{};
+  /// For each mipmap, whether `MiddleShows`: unknown, shows or clear.
+  enum class Middle : uint8_t { Unknown, Shows, Clear };
+  mutable std::array<Middle, kMostOutlinedLevel + 1> _middle{};
 };

@@ -201,6 +201,21 @@ void Painter::CoveredFan(Paint paint, const Sprite& sprite, std::span<const Vect
   }
 }
 
+int Painter::MiddleLevel(const Sprite& sprite, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+                         const float (&vs)[4]) const {
+  const Texture& texture = *sprite.GetTexture();
+  if (texture.filter != Texture::Filter::Mipmapped) return 0;
+  const Vector2 pixels{(xs[2] - xs[1]) * _xAxis.Magnitude(), (ys[2] - ys[1]) * _yAxis.Magnitude()};
+  const Vector2 texels{(us[2] - us[1]) * float(texture.Width()), (vs[2] - vs[1]) * float(texture.Height())};
+  // The texels that a pixel spans along the middle's more squeezed side, as the driver may reckon them on a turned
+  // shape, and the mipmap that takes them, or a smaller one.
+  float span = 0;
+  if (pixels.x > 0) span = std::max(span, texels.x / pixels.x);
+  if (pixels.y > 0) span = std::max(span, texels.y / pixels.y);
+  span *= kSpanAllowance;
+  return span <= 1 ? 0 : int(std::ceil(std::log2(span)));
+}
+
 void Painter::Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, float borderScale) const {
   if (area.width <= 0 || area.height <= 0) return;
   const SpriteBorder border = sprite.Border();
@@ -215,14 +230,16 @@ void Painter::Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, 
   const float us[] = {uv.x, uv.x + border.left * uvPerUnit.x, uvMax.x - border.right * uvPerUnit.x, uvMax.x};
   const float vs[] = {uv.y, uv.y + border.bottom * uvPerUnit.y, uvMax.y - border.top * uvPerUnit.y, uvMax.y};
 
+  // The middle slice, from corner 5, comes last, so that a frame whose middle is clear leaves it out.
   static constexpr auto kIndices = [] {
     std::array<uint16_t, 54> indices{};
     size_t next = 0;
-    for (const int corner : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+    for (const int corner : {0, 1, 2, 4, 6, 8, 9, 10, 5}) {
       for (const int step : {0, 4, 5, 0, 5, 1}) indices[next++] = static_cast<uint16_t>(corner + step);
     }
     return indices;
   }();
+  constexpr size_t kAroundTheMiddle = 48;
   color = color * tint;
   DrawVertex vertices[16];
   for (int index = 0; index < 16; ++index) {
@@ -230,7 +247,9 @@ void Painter::Sliced(Paint paint, const Sprite& sprite, Rect area, Color color, 
   }
   paint.texture = sprite.GetTexture().Get();
   paint.grayscale |= gray;
-  _list->AddTriangles(paint, vertices, kIndices);
+  // A blended middle that reads only transparent texels changes nothing, but the driver would shade all its pixels.
+  const bool middleClear = paint.blend == DrawBlend::Alpha && !sprite.MiddleShows(MiddleLevel(sprite, xs, ys, us, vs));
+  _list->AddTriangles(paint, vertices, std::span(kIndices).first(middleClear ? kAroundTheMiddle : kIndices.size()));
 }
 
 void Painter::Fan(Paint paint, std::span<const Vector2> corners, Color color, Rect area, Rect uv) const {

@@ -48,6 +48,10 @@ class Painter {
   static constexpr size_t kMostCoverCorners = 24;
   /// The part of the sprite that can show where it is drawn over `area`, or none when it is not worth drawing apart.
   std::optional<Sprite::Cover> CoverOf(const Sprite& sprite, Rect area) const;
+  /// The mipmap that the middle of a nine-slice picture is read from, or a smaller one, from the slices' edges on the
+  /// local axes and in the texture.
+  int MiddleLevel(const Sprite& sprite, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+                  const float (&vs)[4]) const;
 
   DrawList* _list;
   Vector2 _origin, _xAxis{1, 0}, _yAxis{0, 1};
