@@ -20,6 +20,17 @@
 
 using namespace Drawing;
 
+namespace {
+
+constexpr std::array kDifficultyKeys{"UI_Nomal", "UI_Hard", "UI_Hell"};
+
+/// A difficulty in the player's language; one the game has no word for reads as its number.
+std::string DifficultyName(size_t difficulty) {
+  return difficulty < kDifficultyKeys.size() ? Localised(kDifficultyKeys[difficulty]) : Format("{0}", difficulty);
+}
+
+}  // namespace
+
 DEFINE_COMPONENT(UIPopup_GameResult_Victory)
 
 void UIPopup_GameResult_Victory::Describe(Fields& f) {
@@ -76,7 +87,7 @@ void UIPopup_GameResult_Victory::BindCounters() {
   bind(_lerpValue_MaxCombo, writing(_statistics_ComboCount, Amount));
   bind(_lerpValue_AliveCharCount, writing(m_aliveCharDesc, Amount));
   bind(_lerpValue_StageDifficulty,
-       writing(m_stageDiffDesc, [](int difficulty) { return Format("{0}", static_cast<eDifficulty::e>(difficulty)); }));
+       writing(m_stageDiffDesc, [](int difficulty) { return DifficultyName(static_cast<size_t>(difficulty)); }));
   bind(_lerpValue_ArenaRank, {this, &UIPopup_GameResult_Victory::OnUpdateLerpValue_ArenaRank});
   bind(_lerpValue_LeagueELO, {this, &UIPopup_GameResult_Victory::OnUpdateLerpValue_LeagueELO});
 }
@@ -159,8 +170,7 @@ void UIPopup_GameResult_Victory::ShowStage() {
   if (difficulty < _color_Difficulty.size()) _stage->SetColor(_color_Difficulty[difficulty]);
   const bool mayRepeat = TutorialManager::Instance()->IsCompleteSequence(eTutorialSequence::Character_Equipment);
   if (_stageType == eStageType::Daily) {
-    constexpr std::array kNames{"UI_Nomal", "UI_Hard", "UI_Hell"};
-    if (difficulty < kNames.size()) _stage->SetText(Localised(kNames[difficulty]));
+    if (difficulty < kDifficultyKeys.size()) _stage->SetText(DifficultyName(difficulty));
     SafeActive(_btn_Continue, mayRepeat);
     return;
   }
