@@ -5,7 +5,9 @@
 #include "battle/world/control/GameController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/HoleLayer.h"
 #include "framework/core/extensions/SceneExtensions.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/definitions/GameDefine.h"
@@ -16,6 +18,7 @@
 
 DEFINE_COMPONENT(UIPopup_SkillPresent)
 DEFINE_COMPONENT(SkillCutInPortrait)
+DEFINE_COMPONENT(SkillCutInBand)
 
 void UIPopup_SkillPresent::OnOpen() { Qv::TimeUtils::SetTimeScale(0, GameDefine::TIMELAYER_SKILLPRESENT); }
 
@@ -58,4 +61,28 @@ void SkillCutInPortrait::OnEnable() {
   _illust->SetSprite(definition->illustData->LoadedSprite());
   _name->SetKey(definition->nameLocale);
   _band->SetColor(GameDefine::GetCharTypeColor(caster->ActorElementType()));
+}
+
+void SkillCutInBand::Describe(Fields& f) { FIELDS(f, _shade, _bandHole, _bandPlate); }
+
+void SkillCutInBand::OnWake() { _plateColor = _bandPlate->GetColor(); }
+
+void SkillCutInBand::OnDisable() {
+  _bandHole->SetEnabled(false);
+  _bandPlate->SetColor(_plateColor);
+}
+
+void SkillCutInBand::Merge() {
+  // While the band fades, what shows through it is the shade as well as the world, which one layer cannot give.
+  const bool merged = _shade->IsActiveAndEnabled() && CanvasGroup::CombinedAlpha(_bandPlate->Object()) >= 1 &&
+                      CanvasGroup::CombinedAlpha(_shade->Object()) >= 1;
+  _bandHole->SetEnabled(merged);
+  if (!merged) return _bandPlate->SetColor(_plateColor);
+
+  // The band over the shade, as one colour over what lies under both.
+  const Color shade = _shade->ShownColor(), plate = _plateColor;
+  const float alpha = 1 - (1 - shade.a) * (1 - plate.a);
+  if (alpha <= 0) return _bandPlate->SetColor(_plateColor);
+  const Color mixed = (shade * (shade.a * (1 - plate.a)) + plate * plate.a) * (1 / alpha);
+  _bandPlate->SetColor(mixed.WithAlpha(alpha));
 }

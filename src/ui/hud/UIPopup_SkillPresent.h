@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Color.h"
 #include "framework/presentation/popup/UIPopup.h"
 
+class Hole;
+class HoleLayer;
 class ParticleSystem;
 class SkillDirectTableData;
 
@@ -35,4 +38,27 @@ class SkillCutInPortrait : public Component {
   Ref<Text> _name;
   /// Takes the colour of the character's element.
   Ref<Image> _band;
+};
+
+/// Part of a cut-in: lets its band stand for the shade under it as well while nothing above fades the band, so that
+/// the driver blends one layer there rather than two. The shade leaves a hole where the band lies, and the band takes
+/// the colour that the shade and the band blended over each other give.
+class SkillCutInBand : public Component {
+  COMPONENT(SkillCutInBand, Component)
+
+  void Describe(Fields& f) override;
+  void OnWake() override;
+  void OnEnable() override { Merge(); }
+  void OnLateFrame() override { Merge(); }
+  void OnDisable() override;
+
+ private:
+  void Merge();
+
+  Ref<HoleLayer> _shade;
+  /// Lies over the whole band.
+  Ref<Hole> _bandHole;
+  Ref<Image> _bandPlate;
+  /// The band's own colour, as it was made.
+  Color _plateColor;
 };

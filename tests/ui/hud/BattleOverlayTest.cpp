@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/graphics/HoleLayer.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -148,6 +149,42 @@ TEST_F(BattleOverlay, ACutInStopsTheGameForTheLengthOfItsEffectInRealTime) {
     EXPECT_NEAR(static_cast<float>(frames) * kFrame, length, 2 * kFrame);
     EXPECT_FALSE(Qv::TimeUtils::IsGamePaused());
     EXPECT_EQ(_closings, opening + 1);
+  }
+}
+
+/// What a layer blended over `under` leaves, as the canvas blends.
+Color Over(Color under, Color layer) { return under * (1 - layer.a) + layer * layer.a; }
+
+TEST_F(BattleOverlay, ACutInsBandShowsTheShadeUnderItInEveryFrameOfItsAnimation) {
+  const Ptr<SkillDirectTableData> presentation = Player()->GetUltimateSkill()->tableData->directInfo;
+  const Ref<SceneObject> made = presentation->skillPresentUIFx->LoadedCutScene()->Object();
+  const Color band = made->FindDescendant("Scene/Band")->GetComponent<Image>()->GetColor();
+
+  for (int opening = 0; opening < 2; ++opening) {
+    const auto popup = OpenCutIn(presentation);
+    const Ref<SceneObject> effect = popup->Object()->GetComponentsInChildren<SkillCutInBand>().at(0)->Object();
+    const auto plate = effect->FindDescendant("Scene/Band")->GetComponent<Image>();
+    const auto hole = effect->FindDescendant("Scene/Band/BandHole")->GetComponent<Hole>();
+    const auto shade = effect->FindDescendant("Shade")->GetComponent<HoleLayer>();
+    int merged = 0, apart = 0;
+    for (int frame = 0; popup->PopupState() != UIPopup_SkillPresent::ePopupState::eClosed && frame < 600; ++frame) {
+      Step();
+      if (!plate->IsActiveAndEnabled()) continue;
+      const float fade = CanvasGroup::CombinedAlpha(plate->Object());
+      const Color shown = plate->ShownColor() * Color{1, 1, 1, fade};
+      const Color meant = band * Color{1, 1, 1, fade};
+      (hole->IsActiveAndEnabled() ? merged : apart)++;
+      for (const Color world : {Color::Black(), Color::White(), Color{0.9f, 0.2f, 0.4f}}) {
+        const Color under = hole->IsActiveAndEnabled() ? world : Over(world, shade->ShownColor());
+        const Color drawn = Over(under, shown), twoLayers = Over(Over(world, shade->ShownColor()), meant);
+        EXPECT_NEAR(drawn.r, twoLayers.r, 1e-5f) << "frame " << frame << ", faded to " << fade;
+        EXPECT_NEAR(drawn.g, twoLayers.g, 1e-5f) << "frame " << frame << ", faded to " << fade;
+        EXPECT_NEAR(drawn.b, twoLayers.b, 1e-5f) << "frame " << frame << ", faded to " << fade;
+      }
+    }
+    // The band stands for both while it is shown whole, and draws over the shade while it fades out.
+    EXPECT_GT(merged, 20) << "opening " << opening;
+    EXPECT_GT(apart, 2) << "opening " << opening;
   }
 }
 

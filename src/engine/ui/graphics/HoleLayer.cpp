@@ -14,6 +14,9 @@ const TemplateElement kHole("Hole", {"RectTransform", "Hole"});
 const TemplateElement kHoleLayer("HoleLayer", {"RectTransform", "HoleLayer"});
 
 constexpr int kStepsPerCorner = 10;
+constexpr size_t kMostRimPoints = 4 * (kStepsPerCorner + 1);
+/// The layer's four corners, and one more for each edge of a rim that cuts it.
+constexpr size_t kMostPieceCorners = 4 + kMostRimPoints;
 
 /// Positive when the point lies to the left of the line.
 float SideOf(Vector2 from, Vector2 to, Vector2 point) {
@@ -35,6 +38,7 @@ void KeepLeft(const std::vector<Vector2>& polygon, Vector2 from, Vector2 to, std
 
 void Hole::Outline(std::vector<Vector2>& points) const {
   points.clear();
+  points.reserve(kMostRimPoints);
   const Rect box = Transform()->LocalRect();
   const Vector2 half{std::abs(box.width) / 2, std::abs(box.height) / 2};
   Vector2 radius;
@@ -76,9 +80,18 @@ bool HoleLayer::CatchesTouch(Vector2 screenPoint) const {
   return _touch && !(_openHole && _openHole->IsActiveAndEnabled() && _openHole->Contains(screenPoint));
 }
 
-void HoleLayer::Draw(Painter& painter) {
+void HoleLayer::OnWake() { MakeRoom(); }
+
+void HoleLayer::MakeRoom() {
   _rims.resize(_holes.size());
   _pieces.resize(_holes.size() + 1);
+  for (std::vector<Vector2>& rim : _rims) rim.reserve(kMostRimPoints);
+  for (std::vector<Vector2>& piece : _pieces) piece.reserve(kMostPieceCorners);
+  _inside.reserve(kMostPieceCorners);
+}
+
+void HoleLayer::Draw(Painter& painter) {
+  MakeRoom();
   for (size_t index = 0; index < _holes.size(); ++index) {
     _rims[index].clear();
     if (_holes[index] && _holes[index]->IsActiveAndEnabled()) _holes[index]->Outline(_rims[index]);

@@ -25,10 +25,13 @@ class HoleLayer final : public Graphic {
   void SetOpenHole(Ref<Hole> hole) { _openHole = hole; }
 
   void Describe(Fields& f) override;
+  void OnWake() override;
   void Draw(Painter& painter) override;
   bool CatchesTouch(Vector2 screenPoint) const override;
 
  private:
+  /// Room for the most corners that cutting can make, taken as the layer is made rather than as it is first drawn.
+  void MakeRoom();
   /// Draws what lies outside the holes from `firstHole` on of the convex polygon `_pieces[firstHole]`.
   void DrawOutside(size_t firstHole, const Painter& painter);
 
