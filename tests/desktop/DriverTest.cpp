@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/presentation/popup/QvUIManager.h"
@@ -25,7 +26,7 @@ class DriverProbe : public Component {
 
   void Describe(Fields& f) override {
     FIELDS(f, _count);
-    METHODS(f, Count, Complain, Throw, Waste, Quit, Hum, Chime);
+    METHODS(f, Count, Complain, Throw, Waste, Quit, Hum, Chime, Fight, Leave);
   }
   void OnFrame() override {
     if (Input::GetKeyDown(KeyCode::Escape)) ++backs;
@@ -39,6 +40,9 @@ class DriverProbe : public Component {
   /// A clip that holds one value, so that the device's output shows its volume.
   void Hum() { Sound("Hum", kHumLevel, true, 0.5f); }
   void Chime() { Sound("Chime", kHumLevel, false, 1); }
+  /// A battle's scene, which the game's own name for it tells from the others.
+  void Fight() { Scene::Load("D_InGame"); }
+  void Leave() { Scene::Load("Lobby"); }
   void Quit() {
     FrameLoop::RequestQuit();
     tapsAtQuit = taps;
@@ -121,6 +125,15 @@ constexpr std::string_view kSounds = R"(
   <Button name="Chime" size="200 100" click="Chime"/>
 </Canvas></Scene>)";
 
+constexpr std::string_view kLobby = R"(
+<Scene><Canvas><DriverProbe/><Button name="Fight" size="200 100" click="Fight"/></Canvas></Scene>)";
+
+constexpr std::string_view kBattle = R"(
+<Scene><Canvas><DriverProbe/>
+  <Button name="Leave" size="200 100" pos="0 200" click="Leave"/>
+  <Button name="Again" size="200 100" click="Fight"/>
+</Canvas></Scene>)";
+
 /// Two copies of one box before the camera, and a third behind it.
 constexpr std::string_view kBoxes = R"(
 <Scene><Object position="0 0 -10"><Camera/></Object>
@@ -137,6 +150,8 @@ class DriverTest : public WorldTest {
     Resources::Provide("Scenes/Covers.xml", kCovers);
     Resources::Provide("Scenes/Sounds.xml", kSounds);
     Resources::Provide("Scenes/Boxes.xml", kBoxes);
+    Resources::Provide("Scenes/Lobby.xml", kLobby);
+    Resources::Provide("Scenes/D_InGame.xml", kBattle);
   }
 
   /// The failure, or nothing.
@@ -308,6 +323,26 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
   EXPECT_EQ(stats["allocations"]["median"].AsInt(), 1);
   EXPECT_THAT(Play("scene Faults\nmeasure\ntap Waste\nexpect-at-most allocations worst 0"), HasSubstr(":4: the worst"));
 #endif
+}
+
+// The memory as each battle ends shows what a long session keeps from one battle to the next.
+TEST_F(DriverTest, StatisticsNoteTheMemoryAsEachBattleEnds) {
+  const std::string file = folder / "stats.json";
+  ASSERT_EQ(Play("scene Lobby\ntap Fight\nwait-for Again\ntap Again\nwait 0.5\ntap Leave\nwait-for Fight\n"
+                 "tap Fight\nwait-for Leave\nmeasure\nwait 0.1",
+                 {.statsFile = file}),
+            "");
+  const Json stats = Json::Parse(*Files::ReadText(file));
+  // One battle left for the next and one for the lobby; the third is still on.
+  ASSERT_EQ(stats["battles"].Items().size(), 2u);
+  for (const Json& battle : stats["battles"].Items()) {
+    EXPECT_GT(battle["heap_mb"].AsInt(), 0);
+    EXPECT_GT(battle["peak_memory_mb"].AsInt(), 0);
+  }
+  EXPECT_LE(stats["battles"][1]["peak_memory_mb"].AsInt(), stats["peak_memory_mb"].AsInt());
+
+  ASSERT_EQ(Play("scene Lobby\nmeasure\nwait 0.1", {.statsFile = file}), "");
+  EXPECT_FALSE(Json::Parse(*Files::ReadText(file)).Contains("battles"));
 }
 
 TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceFrame) {

@@ -9,6 +9,7 @@
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "base/Random.h"
+#include "base/Ref.h"
 #include "base/Vector.h"
 #include "tools/drive/ErrorWatch.h"
 #include "tools/drive/FrameStats.h"
@@ -16,6 +17,8 @@
 #include "tools/drive/SoundLog.h"
 
 class ReferenceFrame;
+class Scene;
+enum class SceneLoadMode;
 class SdlAudio;
 class Window;
 
@@ -95,6 +98,8 @@ class Driver {
   /// Draws the reference frame a few times untimed, then times it until the run has `until` of its times.
   void TimeReferenceFrames(size_t until);
   void ThrowIfForbiddenTextShown();
+  /// With statistics asked for, notes the memory as each battle ends, when the scene after it has loaded.
+  static void OnSceneLoaded(Ref<Scene> scene, SceneLoadMode mode);
 
   Options _options;
   ErrorWatch _errors;
@@ -125,6 +130,9 @@ class Driver {
   int64_t _frameCount = 0;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
+  /// MemoryNow() as each battle ended, in the order they were fought, and whether a battle's scene is the last loaded.
+  std::vector<Json> _memoryAfterBattles;
+  bool _inBattle = false;
   /// What the driver's rasterising threads spent on the reference frames since measuring began.
   float _referenceRasterMs = 0;
   /// The processor time that the software renderer's own threads had taken when the measured frames began.

@@ -118,6 +118,13 @@ Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& r
   return report;
 }
 
+Json MemoryNow() {
+  Json memory;
+  memory.Set("heap_mb", HeapMegabytes());
+  memory.Set("peak_memory_mb", PeakMemoryMegabytes());
+  return memory;
+}
+
 void AddFramesShown(Json& report, const std::vector<FrameCost>& frames, int targetFrameRate, int quality) {
   std::vector<float> gaps;
   for (const FrameCost& frame : frames) {

@@ -29,6 +29,10 @@ struct FrameCost {
 /// `most_allocating_frame`.
 Json Summarize(const std::vector<FrameCost>& frames, const std::vector<float>& referenceMs = {});
 
+/// What the heap holds now (`heap_mb`) and the most that the process has held so far (`peak_memory_mb`), for a moment
+/// of a run such as a battle's end. It gives nothing back first, so that reading it changes nothing in the run.
+Json MemoryNow();
+
 /// In a window, adds what the player saw: the spread of the time from one frame shown to the next (`present_ms`),
 /// the frames shown a second over the measured frames (`shown_fps`), and the rate that the game aimed at then
 /// (`target_fps`) with the quality option that chose it, `Quality::kNames` of `quality`.
