@@ -554,6 +554,71 @@ TEST_F(DrawingTest, AGlyphIsDrawnAsFarAsItsFieldShowsAndNoFurther) {
   }
 }
 
+TEST_F(DrawingTest, ABatchDrawnInRunsOfFewerFeaturesLooksAsItsShapesDrawnEachOnItsOwn) {
+  constexpr float kFrame = 256;
+  PagedPicture picture(Texture::Format::Rgba, Texture::Filter::Mipmapped, 32);
+  PagedPicture glyphs(Texture::Format::Gray, Texture::Filter::Linear, 32);
+  picture.Paint(1);
+  glyphs.Paint(2);
+  struct Shape {
+    Paint paint;
+    Rect area;
+    Rect uv;
+    Color color;
+    bool clipped = false;
+  };
+  const Paint plain, pictured{.texture = picture.page.Get()},
+      field{.texture = glyphs.page.Get(), .distanceField = true, .edge = 0.4f};
+  const Color seeThrough = Color::White().WithAlpha(0.6f);
+  // Overlapping large pictures, which pay for programs of their own, among small glyphs and round clips, which do not.
+  const Shape large[] = {{pictured, {0, 0, 88, 80}, picture.Uv(), seeThrough},
+                         {field, {20, 20, 30, 30}, glyphs.Uv(), Color::Red()},
+                         {pictured, {40, 30, 88, 80}, picture.Uv(), Color::Blue().WithAlpha(0.7f)},
+                         {plain, {60, 50, 40, 40}, kWhole, Color::Green().WithAlpha(0.5f), true},
+                         {pictured, {80, 60, 88, 80}, picture.Uv(), seeThrough, true},
+                         {field, {90, 70, 30, 30}, glyphs.Uv(), Color::White()},
+                         {plain, {100, 100, 88, 80}, kWhole, Color::Green().WithAlpha(0.4f)},
+                         {pictured, {120, 120, 88, 80}, picture.Uv(), seeThrough}};
+  const auto add = [](DrawList& into, const Shape& shape) {
+    if (shape.clipped) into.PushClip(shape.area, shape.area.width / 3);
+    into.AddRect(shape.paint, shape.area, shape.uv, shape.color);
+    if (shape.clipped) into.PopClip();
+  };
+  for (const float scale : {1.f, 0.2f}) {
+    std::vector<Shape> shapes(std::begin(large), std::end(large));
+    for (Shape& shape : shapes)
+      shape.area = {shape.area.x * scale, shape.area.y * scale, shape.area.width * scale, shape.area.height * scale};
+    DrawList whole;
+    whole.Begin({kFrame, kFrame});
+    for (const Shape& shape : shapes) add(whole, shape);
+    ASSERT_EQ(whole.Batches().size(), 1u);
+    window.Device().BeginFrame(int(kFrame), int(kFrame));
+    DrawListRenderer().Draw(window.Device(), whole);
+    const int drawCalls = int(window.Device().Traffic().drawCalls);
+    const Ptr<Texture> drawn = window.Device().ReadBack(window.Device().Frame());
+
+    window.Device().BeginFrame(int(kFrame), int(kFrame));
+    for (const Shape& shape : shapes) {
+      DrawList alone;
+      alone.Begin({kFrame, kFrame});
+      add(alone, shape);
+      DrawListRenderer().Draw(window.Device(), alone);
+    }
+    const Ptr<Texture> apart = window.Device().ReadBack(window.Device().Frame());
+    // Small shapes are not worth another draw call.
+    if (scale < 1) {
+      EXPECT_EQ(drawCalls, 1);
+    } else {
+      EXPECT_GT(drawCalls, 1);
+    }
+    int differing = 0;
+    for (int y = 0; y < drawn->Height(); ++y) {
+      for (int x = 0; x < drawn->Width(); ++x) differing += drawn->GetPixel(x, y) != apart->GetPixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << scale;
+  }
+}
+
 TEST_F(DrawingTest, TheDeviceCountsWhatEachTextureTakesThereUntilItGoes) {
   const auto picture = [](Texture::Format format, Texture::Filter filter) {
     const Ptr<Texture> texture = New<Texture>(64, 32, format);

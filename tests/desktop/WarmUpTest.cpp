@@ -119,6 +119,33 @@ TEST_F(WarmUpTest, AfterItEachKindOfBatchIsDrawnWithoutPreparing) {
   }
 }
 
+TEST_F(WarmUpTest, AfterItABatchBrokenIntoRunsOfFewerFeaturesIsDrawnWithoutPreparing) {
+  while (!CanvasWarmUp::RunSome(5)) {
+  }
+  AtlasPages pictureAtlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  AtlasPages glyphAtlas(AtlasPages::kLayerSide, 1, Texture::Format::Gray, Texture::Filter::Linear);
+  const Paint picture{.texture = pictureAtlas.FirstPage().Get()},
+      glyph{.texture = glyphAtlas.FirstPage().Get(), .distanceField = true};
+  // Panels of a phone's screen, each too small to be drawn apart, between glyphs and a round clip.
+  DrawList list;
+  list.Begin({540, 960});
+  for (const bool repeats : {false, true}) {
+    const Rect uv{0, 0, repeats ? 3.f : 1.f, 1};
+    for (int row = 0; row < 6; ++row) {
+      list.AddRect(picture, {0, row * 150.f, 400, 140}, uv, Color::White());
+      list.AddRect(glyph, {10, row * 150.f, 20, 20}, uv, Color::White());
+      list.PushClip({20, row * 150.f + 20, 60, 60}, 30);
+      list.AddRect(picture, {0, row * 150.f, 100, 100}, uv, Color::White());
+      list.PopClip();
+    }
+    ASSERT_EQ(list.Batches().size(), 1u);
+    const int drawCalls = window.Device().Traffic().drawCalls;
+    EXPECT_LT(AllocationsOf([&] { DrawList::drawNow(list); }), kWithoutPreparing) << repeats;
+    EXPECT_GT(window.Device().Traffic().drawCalls - drawCalls, 2) << "the batch is drawn in runs";
+    list.Begin({540, 960});
+  }
+}
+
 TEST_F(WarmUpTest, PaintsThePicturesItIsGivenAndHandsThemToTheDevice) {
   Texture& portrait = Make(6, 9, Texture::Format::Rgba, Texture::Filter::Mipmapped);
   bool painted = false;

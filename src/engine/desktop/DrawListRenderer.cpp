@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "engine/desktop/PageLayers.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/Texture.h"
@@ -315,18 +317,105 @@ void DrawListRenderer::Prepare(GlDevice& device, const DrawList& list, Submissio
   for (const DrawList::Batch& batch : list.Batches()) {
     const int textureCount = std::ranges::find(batch.textures, nullptr) - batch.textures.begin();
     const Kind kind{textureCount, batch.hasPages, batch.hasDistanceFields, batch.hasClips, batch.replaces};
-    Variant& variant = _variants.try_emplace(kind, kind).first->second;
-    Submission::Batch& sent = submission.batches.emplace_back();
-    sent.program = &variant.program;
-    sent.screenSizeUniform = variant.screenSizeUniform;
-    sent.placeScaleUniform = variant.placeScaleUniform;
-    sent.textureCount = textureCount;
-    sent.multiply = batch.multiply;
-    sent.replaces = batch.replaces;
-    sent.firstIndex = batch.firstIndex;
-    sent.indexCount = batch.indexCount;
-    for (int unit = 0; unit < textureCount; ++unit) sent.textures[unit] = device.Send(batch.textures[unit]);
+    // A blend other than the usual one is kept whole: the driver is prepared for it only in the batch's own program.
+    if (batch.replaces || batch.multiply) {
+      _runs.clear();
+    } else {
+      Split(list, batch);
+    }
+    // A batch that is not worth breaking is drawn as the list made it.
+    if (_runs.size() <= 1) _runs.assign(1, {kind, batch.firstIndex, batch.indexCount});
+    std::array<unsigned, kTexturesPerBatch> textures{};
+    for (int unit = 0; unit < textureCount; ++unit) textures[unit] = device.Send(batch.textures[unit]);
+    for (const Run& run : _runs) {
+      Variant& variant = _variants.try_emplace(run.kind, run.kind).first->second;
+      Submission::Batch& sent = submission.batches.emplace_back();
+      sent.program = &variant.program;
+      sent.screenSizeUniform = variant.screenSizeUniform;
+      sent.placeScaleUniform = variant.placeScaleUniform;
+      sent.textureCount = run.kind.textures;
+      sent.multiply = batch.multiply;
+      sent.replaces = batch.replaces;
+      sent.firstIndex = run.firstIndex;
+      sent.indexCount = run.indexCount;
+      sent.textures = textures;
+    }
   }
+}
+
+DrawListRenderer::Kind DrawListRenderer::Needs(const DrawList::Vertex& vertex) {
+  const int slot = vertex.slotAndEffects & ((1 << DrawList::kSlotBits) - 1);
+  const int effects = vertex.slotAndEffects >> DrawList::kSlotBits;
+  return {.textures = slot < DrawList::kFirstPageSlot ? slot + 1 : 0,
+          .pages = slot >= DrawList::kFirstPageSlot && slot < DrawList::kNoTexture,
+          .distanceFields = (effects & DrawList::kDistanceField) != 0,
+          .clips = vertex.clip != 0};
+}
+
+DrawListRenderer::Kind DrawListRenderer::Union(const Kind& a, const Kind& b) {
+  return {std::max(a.textures, b.textures), a.pages || b.pages, a.distanceFields || b.distanceFields,
+          a.clips || b.clips, a.replaces || b.replaces};
+}
+
+float DrawListRenderer::PixelCost(const Kind& kind) {
+  // Nanoseconds of one rasterising thread for a pixel blended with a program of each feature, as measured on the
+  // software driver: a texture's sample costs four times what a plain colour does, and the driver reads every texture
+  // that the program has for every pixel, whichever one the pixel shows.
+  constexpr float kPlain = 2.7f, kSample = 10.6f, kField = 1.4f, kClip = 1.5f;
+  return kPlain + kSample * float(kind.textures + int(kind.pages)) + kField * float(kind.distanceFields) +
+         kClip * float(kind.clips);
+}
+
+void DrawListRenderer::Split(const DrawList& list, const DrawList::Batch& batch) {
+  // What another draw call costs the driver, in the nanoseconds of pixels that it saves.
+  constexpr float kDrawCallCost = 30000;
+  // A run ends at most this many spans of shapes after it starts, which bounds the search on a list of many spans.
+  constexpr size_t kLongestRun = 96;
+
+  // Spans of triangles in a row that need the same, each with its pixels.
+  _spans.clear();
+  const std::span<const DrawList::Vertex> vertices = list.Vertices();
+  const std::span<const uint32_t> indices = list.Indices();
+  for (uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
+    const DrawList::Vertex &a = vertices[indices[index]], &b = vertices[indices[index + 1]],
+                           &c = vertices[indices[index + 2]];
+    const Kind needs = Needs(a);
+    const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    if (_spans.empty() || _spans.back().kind != needs) _spans.push_back({needs, index, 0, 0});
+    _spans.back().indexCount += 3;
+    _spans.back().area += area;
+  }
+  if (_spans.empty()) {
+    _runs.clear();
+    return;
+  }
+
+  // The cheapest way to draw the first `end` spans, and where its last run starts: each run is drawn by the program
+  // with only what its spans need, in the order of the list.
+  const size_t count = _spans.size();
+  _cheapest.assign(count + 1, {0, 0});
+  _areaBefore.assign(count + 1, 0);
+  for (size_t span = 0; span < count; ++span) _areaBefore[span + 1] = _areaBefore[span] + _spans[span].area;
+  for (size_t end = 1; end <= count; ++end) {
+    Kind kind = _spans[end - 1].kind;
+    _cheapest[end] = {Math::kInfinity, end - 1};
+    for (size_t start = end; start-- > 0 && end - start <= kLongestRun;) {
+      kind = Union(kind, _spans[start].kind);
+      const float cost =
+          _cheapest[start].cost + kDrawCallCost + PixelCost(kind) * float(_areaBefore[end] - _areaBefore[start]);
+      if (cost < _cheapest[end].cost) _cheapest[end] = {cost, start};
+    }
+  }
+  _runs.clear();
+  for (size_t end = count; end > 0;) {
+    const size_t start = _cheapest[end].start;
+    Kind kind = _spans[start].kind;
+    for (size_t span = start + 1; span < end; ++span) kind = Union(kind, _spans[span].kind);
+    const uint32_t first = _spans[start].firstIndex;
+    _runs.push_back({kind, first, _spans[end - 1].firstIndex + _spans[end - 1].indexCount - first});
+    end = start;
+  }
+  std::ranges::reverse(_runs);
 }
 
 void DrawListRenderer::Submit(const Submission& submission, const VertexArrays& layouts) const {

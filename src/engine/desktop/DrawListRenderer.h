@@ -85,10 +85,41 @@ class DrawListRenderer {
     std::vector<std::byte> _sent;
   };
 
+  /// Shapes of a batch in a row, drawn by one program.
+  struct Run {
+    Kind kind;
+    uint32_t firstIndex, indexCount;
+  };
+  /// Triangles in a row that need the same of the program, and their pixels.
+  struct Span {
+    Kind kind;
+    uint32_t firstIndex, indexCount;
+    float area;
+  };
+  struct Cheapest {
+    float cost;
+    size_t start;
+  };
+
+  /// What the program must have for the shape that the vertex belongs to.
+  static Kind Needs(const DrawList::Vertex& vertex);
+  static Kind Union(const Kind& a, const Kind& b);
+  /// What a pixel costs the driver with a program of this kind.
+  static float PixelCost(const Kind& kind);
+  /// Into `_runs`: the batch's shapes in as many runs as it pays to draw each with a program that has only what its
+  /// shapes need, since the driver runs every instruction of a program for every pixel.
+  void Split(const DrawList& list, const DrawList::Batch& batch);
+
   /// Into a texture, which the vertex shader reads.
   void UploadClips(std::span<const DrawList::Clip> clips);
 
+  static constexpr int kTexturesPerBatch = DrawList::kTexturesPerBatch;
+
   std::map<Kind, Variant> _variants;
+  std::vector<Run> _runs;
+  std::vector<Span> _spans;
+  std::vector<Cheapest> _cheapest;
+  std::vector<double> _areaBefore;
   /// Vertices as the list has them, and with two bytes for each side of a place in the texture.
   VertexArrays _layouts;
   unsigned _vertexBuffer = 0, _indexBuffer = 0, _clipTexture = 0;
