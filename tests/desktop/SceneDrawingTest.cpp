@@ -118,6 +118,32 @@ TEST_F(SceneDrawingTest, EachOutlineModeMarksItsOwnParts) {
   }
 }
 
+// The level's parts that reach beyond the crowd are drawn after it, for the depth test to spare what the figures hide,
+// and still before the outlined figures, whose silhouettes need the whole world drawn.
+TEST_F(SceneDrawingTest, TheLevelBeyondTheCrowdLooksTheSameDrawnAfterItAndBeforeTheOutlinedFigures) {
+  const Color ground{0.2f, 0.2f, 0.2f};
+  Add(R"(position="0 0 20" scale="40 40 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#333 queue=1998"/>)");
+  Add(R"(position="-1 0.5 -3" scale=".8 .8 .8")",
+      R"(<MeshRenderer mesh="Box" material="Unlit _Color=#0f0 queue=1998"/>)");
+  Templates::Instantiate("Figures/PC_001_Ivan")
+      ->SetLocalPose({0, -1.5f, 0}, Quaternion::Euler(0, 180, 0), Vector3::One() * 1.3f);
+  const Ref<MeshOutline> outline = Add(R"(position="2.2 2.2 30" scale="1.2")",
+                                       R"(<MeshRenderer mesh="Ball" material="Unlit _Color=#fff"/>
+      <MeshOutline color="#f00"/>)")
+                                       ->GetComponent<MeshOutline>();
+  outline->mode = OutlineMode::SilhouetteOnly;
+  Draw();
+  EXPECT_THAT(At(-2.5f, -2.5f), IsNear(ground));
+  EXPECT_THAT(At(-1, 0.5f), IsNear(Color::Green())) << "the part nearer than the figure stands in front of it";
+  EXPECT_THAT(At(2.2f, 2.2f), IsNear(Color::Red() * 0.6f + ground * 0.4f)) << "the ground hides the outlined ball";
+  const auto unlike = [](Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.04f;
+  };
+  size_t figure = 0;
+  for (float y = -1; y <= 1; y += 0.25f) figure += unlike(At(0.3f, y), ground) && unlike(At(0.3f, y), Color::Green());
+  EXPECT_GT(figure, 4u) << "the figure stands in front of the ground";
+}
+
 TEST_F(SceneDrawingTest, TheMoonStandsWhereTheCameraSeesItsDirection) {
   camera->orthographic = false;
   camera->clearMode = ClearMode::Skybox;
