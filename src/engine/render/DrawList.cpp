@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/AtlasPages.h"
@@ -183,4 +185,39 @@ std::optional<uint8_t> DrawList::SlotInBatch(Batch& batch, const Paint& paint, b
 uint8_t DrawList::PageSlot(Texture& page) {
   if (std::ranges::find(_pages, &page) == _pages.end()) _pages.push_back(&page);
   return uint8_t(kFirstPageSlot + page.Layer());
+}
+
+double DrawList::CoveredPixels(size_t firstIndex, size_t endIndex) const {
+  double pixels = 0;
+  const size_t end = std::min(endIndex, _indices.size());
+  for (size_t index = firstIndex; index + 3 <= end; index += 3) {
+    // The triangle cut to the screen, one side after another.
+    std::array<Vector2, 9> corners, kept;
+    size_t count = 3;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = _vertices[_indices[index + corner]];
+      corners[corner] = {vertex.x, vertex.y};
+    }
+    for (int side = 0; side < 4 && count > 0; ++side) {
+      const int axis = side % 2;
+      const float edge = side < 2 ? 0 : (axis == 0 ? _screenSize.x : _screenSize.y), inward = side < 2 ? 1.f : -1.f;
+      const auto within = [&](Vector2 point) { return inward * ((axis == 0 ? point.x : point.y) - edge); };
+      size_t next = 0;
+      for (size_t corner = 0; corner < count; ++corner) {
+        const Vector2 from = corners[corner], to = corners[(corner + 1) % count];
+        const float here = within(from), there = within(to);
+        if (here >= 0) kept[next++] = from;
+        if ((here >= 0) != (there >= 0)) kept[next++] = from + (to - from) * (here / (here - there));
+      }
+      corners = kept;
+      count = next;
+    }
+    double twiceArea = 0;
+    for (size_t corner = 0; corner < count; ++corner) {
+      const Vector2 a = corners[corner], b = corners[(corner + 1) % count];
+      twiceArea += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    pixels += std::abs(twiceArea) / 2;
+  }
+  return pixels;
 }

@@ -100,6 +100,10 @@ class DrawList {
   /// is first seen. Set while there is a graphics device.
   static inline std::function<void(const DrawList&)> drawNow;
 
+  /// The pixels of the screen that the triangles of `Indices()` from `firstIndex` to `endIndex` cover, each counted
+  /// as often as a triangle covers it, as the driver shades them: whether they show or not, and within their clips.
+  double CoveredPixels(size_t firstIndex, size_t endIndex) const;
+
   Vector2 ScreenSize() const { return _screenSize; }
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }

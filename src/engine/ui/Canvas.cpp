@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,7 +29,11 @@ void DrawTree(const RectTransform& rect, const Matrix4& toWorld, Painter painter
   painter.MoveTo(toWorld);
   for (const Ref<UIComponent> part : rect.Parts()) part->PrepareDrawing(painter);
   if (painter.tint.a > 0) {
-    for (const Ref<UIComponent> part : rect.Parts()) part->Draw(painter);
+    for (const Ref<UIComponent> part : rect.Parts()) {
+      const size_t firstIndex = painter.List().Indices().size();
+      part->Draw(painter);
+      if (Canvas::partDrawn) Canvas::partDrawn(*part, painter.List(), firstIndex);
+    }
     for (const Ref<RectTransform> child : rect.Children()) {
       const Canvas* nested = child->OwnCanvas().Get();
       if (nested && (!nested->IsEnabled() || nested->OverridesSorting())) continue;

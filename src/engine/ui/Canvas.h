@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/UIComponent.h"
@@ -12,6 +13,9 @@ class Canvas final : public UIComponent {
   COMPONENT(Canvas, UIComponent)
 
   static void DrawAll(DrawList& list);
+  /// While set, told of each part that drew as `DrawAll` goes, with the list's indices before it drew: a measure of
+  /// what each part costs the driver.
+  static inline std::function<void(const UIComponent& part, const DrawList& list, size_t firstIndex)> partDrawn;
   /// Follows the screen's size and settles every pending layout.
   static void UpdateAll();
   /// The canvases that are drawn on their own, from the back to the front.

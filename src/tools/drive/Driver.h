@@ -71,6 +71,8 @@ class Driver {
   void SetDisplaySize(int width, int height);
   /// Does nothing but step unless the run is offscreen.
   void SaveScreenshot(const std::string& file);
+  /// Steps a frame that is drawn, as a screenshot's is.
+  void StepDrawn() { Step(true); }
   void StartMeasuring();
   const std::vector<FrameCost>& MeasuredFrames() const { return _frames; }
   /// The times of the reference frame, against which frames are weighed.

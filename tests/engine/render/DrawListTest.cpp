@@ -156,6 +156,26 @@ TEST(DrawList, DropsWhatNestedClipsHide) {
   EXPECT_EQ(list.Indices().size(), 6u);
 }
 
+TEST(DrawList, CountsThePixelsOfTheScreenThatItsTrianglesCoverAsOftenAsTheyCoverThem) {
+  DrawList list;
+  list.Begin({100, 50});
+  // Half off the left edge, a triangle past a corner, and two that overlap.
+  list.AddRect({}, {-10, 0, 20, 10}, kWhole, Color::White());
+  const size_t afterFirst = list.Indices().size();
+  list.AddTriangles({},
+                    std::array{DrawVertex{{80, 30}, {}, Color::White()}, DrawVertex{{115, 30}, {}, Color::White()},
+                               DrawVertex{{80, 65}, {}, Color::White()}},
+                    std::array<uint16_t, 3>{0, 1, 2});
+  const size_t afterTriangle = list.Indices().size();
+  list.AddRect({}, {40, 10, 10, 10}, kWhole, Color::White());
+  list.AddRect({}, {45, 10, 10, 10}, kWhole, Color::White().WithAlpha(0.5f));
+  EXPECT_DOUBLE_EQ(list.CoveredPixels(0, afterFirst), 100);
+  // The screen holds the corner of 20 by 20 less the tip past the triangle's long side, beyond x + y = 145.
+  EXPECT_DOUBLE_EQ(list.CoveredPixels(afterFirst, afterTriangle), 400 - 12.5);
+  EXPECT_DOUBLE_EQ(list.CoveredPixels(afterTriangle, list.Indices().size()), 200);
+  EXPECT_DOUBLE_EQ(list.CoveredPixels(0, list.Indices().size()), 100 + 387.5 + 200);
+}
+
 TEST(DrawList, ShapesNameTheirClipsInTheFramesTableWhereTheSameClipAgainTakesNoNewEntry) {
   DrawList list;
   list.Begin({100, 100});

@@ -4,11 +4,15 @@
 #include <iostream>
 
 #include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ObjectQuery.h"
@@ -62,6 +66,37 @@ void Dump(Driver&, Line line) {
   std::cout << std::flush;
 }
 
+/// The pixels that the canvases had the driver shade in the next frame, in all and for each part that drew, the
+/// costliest first.
+void InterfacePixels(Driver& driver, Line line) {
+  struct Part {
+    double pixels;
+    size_t triangles;
+    std::string name;
+  };
+  std::vector<Part> parts;
+  Canvas::partDrawn = [&](const UIComponent& part, const DrawList& list, size_t firstIndex) {
+    const size_t endIndex = list.Indices().size();
+    if (endIndex == firstIndex) return;
+    parts.push_back({list.CoveredPixels(firstIndex, endIndex), (endIndex - firstIndex) / 3,
+                     Format("{0} {1}", part.Type().Name(), part.Object()->Path())});
+  };
+  try {
+    driver.StepDrawn();
+  } catch (...) {
+    Canvas::partDrawn = nullptr;
+    throw;
+  }
+  Canvas::partDrawn = nullptr;
+  std::ranges::stable_sort(parts, std::greater{}, &Part::pixels);
+  double total = 0;
+  for (const Part& part : parts) total += part.pixels;
+  std::string report = Format("{0}\t{1}\tall\n", std::lround(total), parts.size());
+  for (const auto& [pixels, triangles, name] : parts)
+    report += Format("{0}\t{1}\t{2}\n", std::lround(pixels), triangles, name);
+  Files::WriteText(line.arguments[0], report, Files::Durability::SurvivesKill);
+}
+
 const PlayCommandTable kCommands{
     {"scene NAME", [](Driver& driver, Line line) { driver.StartFrom(line.arguments[0]); }, false},
     {"lang ko|en", Language, false},
@@ -72,6 +107,7 @@ const PlayCommandTable kCommands{
     {"notch TOP BOTTOM", [](Driver&, Line line) { Screen::SetSafeInsets(line.Number(0), line.Number(1)); }, false},
     {"background SECONDS", Background},
     {"shot FILE", [](Driver& driver, Line line) { driver.SaveScreenshot(line.arguments[0]); }},
+    {"interface-pixels FILE", InterfacePixels},
     {"measure", [](Driver& driver, Line) { driver.StartMeasuring(); }},
     {"dump [OBJECT]", Dump},
     {"restart", [](Driver& driver, Line) { driver.Restart(); }},
