@@ -118,9 +118,9 @@ TEST_F(SceneDrawingTest, EachOutlineModeMarksItsOwnParts) {
   }
 }
 
-// The level's parts that reach beyond the crowd are drawn after it, for the depth test to spare what the figures hide,
-// and still before the outlined figures, whose silhouettes need the whole world drawn.
-TEST_F(SceneDrawingTest, TheLevelBeyondTheCrowdLooksTheSameDrawnAfterItAndBeforeTheOutlinedFigures) {
+// The level, the crowd and the outlined figures go to the driver in parts of their own, and the outlined figures'
+// silhouettes need the whole level drawn before them.
+TEST_F(SceneDrawingTest, TheLevelStandsAroundTheCrowdAndHidesTheOutlinedFiguresBehindIt) {
   const Color ground{0.2f, 0.2f, 0.2f};
   Add(R"(position="0 0 20" scale="40 40 1")", R"(<MeshRenderer mesh="Box" material="Unlit _Color=#333 queue=1998"/>)");
   Add(R"(position="-1 0.5 -3" scale=".8 .8 .8")",

@@ -252,35 +252,14 @@ void WorldPass::DrawSolid(std::span<const MeshDraw> draws) {
   // The driver shades each draw's vertices on this thread as it is issued, but rasterises only what it has been
   // handed. So the level is handed over before the figures, whose joints make their vertices the dearest, and the
   // crowd before the outlined figures: each part is rasterised while the next one's vertices are shaded. A part more
-  // costs the driver more than it lets overlap.
+  // costs the driver more than it lets overlap. The ground stays in the level's part: drawn after the crowd, the depth
+  // test spares the shading of what the figures hide of it, but a battle's rasterising took no less time for that.
   const auto jointed = std::ranges::find_if(draws, [](const MeshDraw& draw) { return draw.jointCount > 1; });
   const auto outlined = std::ranges::find_if(draws, [](const MeshDraw& draw) { return draw.outline != nullptr; });
-  if (jointed >= outlined) {
-    for (auto draw = draws.begin(); draw != draws.end(); ++draw) {
-      if ((draw == jointed || draw == outlined) && draw != draws.begin()) glFlush();
-      DrawMesh(*draw);
-    }
-    return;
+  for (auto draw = draws.begin(); draw != draws.end(); ++draw) {
+    if ((draw == jointed || draw == outlined) && draw != draws.begin()) glFlush();
+    DrawMesh(*draw);
   }
-  // The level's queue comes before the figures', so the parts of it that reach further than any of the crowd, such as
-  // the ground under it, go after the crowd, where the depth test spares the shading of what the figures hide. Solid
-  // surfaces leave the same picture in any order.
-  const auto farEdge = [](const MeshDraw& draw) { return std::get<4>(draw.order); };
-  float crowdReach = -Math::kInfinity;
-  for (auto draw = jointed; draw != outlined; ++draw) crowdReach = std::max(crowdReach, farEdge(*draw));
-  const auto drawThose = [&](auto from, auto to, auto take) {
-    for (auto draw = from; draw != to; ++draw) {
-      if (take(*draw)) DrawMesh(*draw);
-    }
-  };
-  const auto nearer = [&](const MeshDraw& draw) { return farEdge(draw) <= crowdReach; };
-  const auto any = [](const MeshDraw&) { return true; };
-  drawThose(draws.begin(), jointed, nearer);
-  if (jointed != draws.begin()) glFlush();
-  drawThose(jointed, outlined, any);
-  drawThose(draws.begin(), jointed, std::not_fn(nearer));
-  if (outlined != draws.end()) glFlush();
-  drawThose(outlined, draws.end(), any);
 }
 
 void WorldPass::Clear() {
