@@ -330,6 +330,26 @@ TEST_P(WindowWayTest, TheWindowShowsEachFrameAsItWasDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, WindowWayTest, testing::Values(Way::Egl, Way::WithoutEgl), NameOf);
 
+// Where the second context shows the frames, each reaches the display after this thread handed it over, and after the
+// one before it: the time between two of them is what the player waits.
+TEST_F(EffectsTest, TheWindowSaysWhenEachFrameReachedTheDisplay) {
+  Open();
+  ASSERT_TRUE(window->ShowsApart());
+  window->AwaitShown();
+  const uint64_t before = window->TimesShown();
+  std::vector<std::chrono::steady_clock::time_point> handed;
+  for (int frame = 0; frame < 5; ++frame) {
+    handed.push_back(std::chrono::steady_clock::now());
+    FrameLoop::Step(kFrame, [&] { window->ShowFrame(); });
+  }
+  window->AwaitShown();
+  ASSERT_EQ(window->TimesShown(), before + handed.size());
+  for (size_t frame = 0; frame < handed.size(); ++frame) {
+    EXPECT_GT(window->ShownAt(before + frame), handed[frame]) << frame;
+    if (frame > 0) EXPECT_GT(window->ShownAt(before + frame), window->ShownAt(before + frame - 1)) << frame;
+  }
+}
+
 // A window through GLX draws everything on this thread, which must come to the same pixels as two threads do.
 TEST_F(EffectsTest, EveryEffectLooksTheSameDrawnOnOneThreadAsOnTwo) {
   Open();

@@ -32,6 +32,10 @@ class FrameRenderer {
   bool DrawsApart() const { return _canvasContext && _apart; }
   /// Whether the second context has the surface and shows the frames.
   bool ShowsApart() const { return _canvasContext && _canvasContext->Shows(); }
+  /// Where the second context shows the frames: how many it has shown, and when it showed the one numbered `index`
+  /// from 0, for the last `SecondContext::kShownTimesKept` of them.
+  uint64_t TimesShownApart() { return ShowsApart() ? _canvasContext->TimesShown() : 0; }
+  std::chrono::steady_clock::time_point ShownApartAt(uint64_t index) { return _canvasContext->ShownAt(index); }
   /// Draws them from this thread while not, where they could go apart: the frames are the same either way.
   void DrawApart(bool apart);
 

@@ -118,6 +118,16 @@ void SecondContext::AwaitShown() {
   _changed.wait(lock, [this] { return !_showing; });
 }
 
+uint64_t SecondContext::TimesShown() {
+  const std::lock_guard lock(_mutex);
+  return _timesShown;
+}
+
+std::chrono::steady_clock::time_point SecondContext::ShownAt(uint64_t index) {
+  const std::lock_guard lock(_mutex);
+  return _shownAt[index % kShownTimesKept];
+}
+
 void SecondContext::Run() {
   eglBindAPI(EGL_OPENGL_ES_API);
   const bool current = eglMakeCurrent(_egl->display, _egl->surface, _egl->surface, _egl->context);
@@ -163,7 +173,9 @@ void SecondContext::Run() {
     _showing = true;
     lock.unlock();
     eglSwapBuffers(_egl->display, _egl->surface);
+    const auto shown = std::chrono::steady_clock::now();
     lock.lock();
+    _shownAt[_timesShown++ % kShownTimesKept] = shown;
     _showing = false;
     _changed.notify_all();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -35,6 +37,11 @@ class SecondContext {
   void Show() { _shows = true; }
   /// Until the surface that the finished work drew onto has been shown.
   void AwaitShown();
+  /// How many times the surface has been shown so far.
+  uint64_t TimesShown();
+  /// When the showing numbered `index` from 0 was done, for the last `kShownTimesKept` of them.
+  std::chrono::steady_clock::time_point ShownAt(uint64_t index);
+  static constexpr uint64_t kShownTimesKept = 16;
 
   /// Where a program counts the allocations of each thread: how many the calling thread has made, and more to count
   /// for it. What the work and the driver allocate on the other thread is counted for the thread that finishes it.
@@ -56,6 +63,8 @@ class SecondContext {
   std::exception_ptr _failure;
   uint64_t _allocations = 0;
   bool _handed = false, _pending = false, _stopping = false, _showing = false;
+  uint64_t _timesShown = 0;
+  std::array<std::chrono::steady_clock::time_point, kShownTimesKept> _shownAt{};
   /// The other thread's own: whether the work asked for the surface to be shown.
   bool _shows = false;
   std::thread _thread;

@@ -227,6 +227,14 @@ Ptr<Texture> Window::ReadFrame() {
   return Device().ReadBack(Device().Frame());
 }
 
+void Window::AwaitShown() { _renderer->AwaitShown(); }
+
+bool Window::ShowsApart() const { return _renderer->ShowsApart(); }
+
+uint64_t Window::TimesShown() { return _renderer->TimesShownApart(); }
+
+std::chrono::steady_clock::time_point Window::ShownAt(uint64_t index) { return _renderer->ShownApartAt(index); }
+
 GlDevice& Window::Device() { return _renderer->Device(); }
 
 bool Window::DrawsApart() const { return _renderer->DrawsApart(); }

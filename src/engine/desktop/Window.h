@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/platform/Platform.h"
@@ -36,6 +37,13 @@ class Window : public Platform {
   /// Hands the frame drawn to the device, which goes on with it while the game prepares the next one.
   void EndFrame();
   Ptr<Texture> ReadFrame() override;
+  /// Until the frame shown last is on the display.
+  void AwaitShown();
+  /// Whether a frame reaches the display after `ShowFrame` returns, from a thread of its own: then `TimesShown` says
+  /// how many have reached it so far, and `ShownAt` when the one numbered `index` from 0 did, for the last few of them.
+  bool ShowsApart() const;
+  uint64_t TimesShown();
+  std::chrono::steady_clock::time_point ShownAt(uint64_t index);
   GlDevice& Device();
   /// Whether the frame's effects and canvases are drawn from a second context, on a thread of its own, where the
   /// driver lets one share this one's objects. Turning it off draws them from this thread, to the same pixels.

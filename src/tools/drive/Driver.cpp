@@ -189,6 +189,11 @@ void Driver::Play(const std::vector<PlayLine>& script) {
   if (_handedOver || _options.statsFile.empty()) return;
   const std::optional<float> rasterEndMs = RasterThreadsMilliseconds();
   const float referenceRasterMs = _referenceRasterMs;
+  if (_measuring && _window && _options.window) {
+    // The last frames reach the display meanwhile.
+    _window->AwaitShown();
+    TakeShownTimes();
+  }
   if (_measuring) TimeReferenceFrames(std::max(_referenceMs.size() + kReferenceRun, kReferenceFrames));
   Json report = Summarize(_frames, _referenceMs);
   if (_rasterStartMs && rasterEndMs && !_frames.empty())
@@ -293,12 +298,29 @@ void Driver::Step(bool draw) {
 }
 
 void Driver::ShowFrame(FrameCost& cost) {
+  // The frames that reached the display before this one is handed over are all measured already.
+  TakeShownTimes();
   // The window hears of the desktop's doings, though the script alone plays.
   _window->PollEvents();
   _window->ShowFrame();
+  // This frame is shown later, once the other thread has drawn the rest of it and copied it to the display.
+  if (_window->ShowsApart()) return;
   const auto now = SteadyClock::now();
   if (_lastPresent) cost.presentMs = std::chrono::duration<float, std::milli>(now - *_lastPresent).count();
   _lastPresent = now;
+}
+
+void Driver::TakeShownTimes() {
+  if (!_window || !_window->ShowsApart()) return;
+  for (const uint64_t shown = _window->TimesShown(); _showingsTaken < shown; ++_showingsTaken) {
+    const auto at = _window->ShownAt(_showingsTaken);
+    if (!_measuring || _nextShownFrame >= _frames.size()) continue;
+    if (_lastPresent) {
+      _frames[_nextShownFrame].presentMs = std::chrono::duration<float, std::milli>(at - *_lastPresent).count();
+    }
+    _lastPresent = at;
+    ++_nextShownFrame;
+  }
 }
 
 void Driver::ForbidText(std::string text, std::string place) {
@@ -414,7 +436,13 @@ void Driver::SaveScreenshot(const std::string& file) {
 void Driver::StartMeasuring() {
   // The first frame drawn compiles shaders and uploads pictures.
   Step(true);
+  if (_window && _options.window) {
+    // The frames shown so far are not measured.
+    _window->AwaitShown();
+    TakeShownTimes();
+  }
   _frames.clear();
+  _nextShownFrame = 0;
   _referenceMs.clear();
   _measuring = true;
   // In a window the reference is timed only before and after the frames shown, half its times each.

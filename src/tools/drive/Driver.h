@@ -95,6 +95,9 @@ class Driver {
   void Step(bool draw);
   /// Draws the frame in the window and shows it, noting how long since the one before was shown.
   void ShowFrame(FrameCost& cost);
+  /// Where the window shows its frames from a thread of its own: gives each measured frame that has reached the
+  /// display since the last call the time since the one before it did.
+  void TakeShownTimes();
   void AwaitRequests();
   void OpenSoundFile();
   /// Draws the reference frame a few times untimed, then times it until the run has `until` of its times.
@@ -118,6 +121,10 @@ class Driver {
   FramePacer _pacer;
   /// When the window last showed a frame.
   std::optional<std::chrono::steady_clock::time_point> _lastPresent;
+  /// Where the frames reach the display from a thread of their own: how many of its showings have been taken, and
+  /// the measured frame that the next one shows.
+  uint64_t _showingsTaken = 0;
+  size_t _nextShownFrame = 0;
   /// The frame rate that the game aimed at in the last measured frame, and the quality option that chose it.
   int _targetFrameRate = 0, _targetQuality = 0;
   std::optional<GameSession> _session;
