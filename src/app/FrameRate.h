@@ -14,7 +14,7 @@ class FrameRateReport {
 
   /// Throws when the file cannot be written.
   explicit FrameRateReport(const std::string& file);
-  /// As each frame has been handed to the window.
+  /// As each frame reaches the display, at `now`.
   void Presented(SteadyClock::time_point now = SteadyClock::now());
 
  private:

@@ -37,9 +37,15 @@ void PauseWhileMinimized(Window& window) {
 }  // namespace
 
 void RunInWindow(Window& window, FrameRateReport* report) {
-  const std::function<void()> show = [&window, report] {
+  uint64_t showingsTaken = window.TimesShown();
+  const std::function<void()> show = [&window, report, &showingsTaken] {
+    // Where another thread copies the frames to the display, each frame counts once its copy has ended.
+    if (report && window.ShowsApart()) {
+      for (const uint64_t shown = window.TimesShown(); showingsTaken < shown; ++showingsTaken)
+        report->Presented(window.ShownAt(showingsTaken));
+    }
     window.ShowFrame();
-    if (report) report->Presented();
+    if (report && !window.ShowsApart()) report->Presented();
   };
   auto lastFrame = SteadyClock::now();
   FramePacer pacer;
