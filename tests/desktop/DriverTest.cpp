@@ -336,7 +336,10 @@ TEST_F(DriverTest, StatisticsNoteTheMemoryAsEachBattleEnds) {
   // One battle left for the next and one for the lobby; the third is still on.
   ASSERT_EQ(stats["battles"].Items().size(), 2u);
   for (const Json& battle : stats["battles"].Items()) {
+#if !__has_feature(address_sanitizer)
+    // The address sanitizer's allocator keeps a heap of its own, which the C library's figures do not see.
     EXPECT_GT(battle["heap_mb"].AsInt(), 0);
+#endif
     EXPECT_GT(battle["peak_memory_mb"].AsInt(), 0);
   }
   EXPECT_LE(stats["battles"][1]["peak_memory_mb"].AsInt(), stats["peak_memory_mb"].AsInt());
