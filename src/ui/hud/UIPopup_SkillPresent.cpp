@@ -6,6 +6,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/graphics/HoleLayer.h"
 #include "framework/core/extensions/SceneExtensions.h"
@@ -19,6 +21,7 @@
 DEFINE_COMPONENT(UIPopup_SkillPresent)
 DEFINE_COMPONENT(SkillCutInPortrait)
 DEFINE_COMPONENT(SkillCutInBand)
+DEFINE_COMPONENT(SkillCutInPlate)
 
 void UIPopup_SkillPresent::OnOpen() { Qv::TimeUtils::SetTimeScale(0, GameDefine::TIMELAYER_SKILLPRESENT); }
 
@@ -60,7 +63,7 @@ void SkillCutInPortrait::OnEnable() {
   const Ptr<ActorTableData>& definition = caster->ActorDatas()->TableData();
   _illust->SetSprite(definition->illustData->LoadedSprite());
   _name->SetKey(definition->nameLocale);
-  _band->SetColor(GameDefine::GetCharTypeColor(caster->ActorElementType()));
+  _band->SetGlow(GameDefine::GetCharTypeColor(caster->ActorElementType()));
 }
 
 void SkillCutInBand::Describe(Fields& f) { FIELDS(f, _shade, _bandHole, _bandPlate); }
@@ -85,4 +88,52 @@ void SkillCutInBand::Merge() {
   if (alpha <= 0) return _bandPlate->SetColor(_plateColor);
   const Color mixed = (shade * (shade.a * (1 - plate.a)) + plate * plate.a) * (1 / alpha);
   _bandPlate->SetColor(mixed.WithAlpha(alpha));
+}
+
+void SkillCutInPlate::Describe(Fields& f) {
+  Base::Describe(f);
+  FIELDS(f, _glow);
+}
+
+namespace {
+
+/// Rows in each half of the band. Each row's colour is blended linearly between its edges, while the true colour of
+/// two layers is a ratio of two such blends; this many keep the difference well under a step of 255.
+constexpr int kRowsPerHalf = 8;
+constexpr int kRows = 2 * kRowsPerHalf;
+
+/// Two triangles for each row, between the two corners of its lower edge and the two of its upper.
+constexpr std::array<uint16_t, 6 * kRows> kRowTriangles = [] {
+  std::array<uint16_t, 6 * kRows> indices{};
+  for (int row = 0; row < kRows; ++row) {
+    const int low = 2 * row, corners[] = {low, low + 1, low + 3, low, low + 3, low + 2};
+    for (int corner = 0; corner < 6; ++corner) indices[6 * row + corner] = static_cast<uint16_t>(corners[corner]);
+  }
+  return indices;
+}();
+
+/// How much of the glow shows at a height of the band, from 0 at its lower edge to 1 at its upper.
+float GlowAt(float height) {
+  const float down = 1 - height;
+  return down < 0.5f ? 1.2f * down : 0.6f + 0.8f * (down - 0.5f);
+}
+
+}  // namespace
+
+void SkillCutInPlate::Draw(Painter& painter) {
+  const Rect area = Transform()->LocalRect();
+  if (area.width == 0 || area.height == 0 || !painter.List().IsVisible(painter.ToScreen(area))) return;
+  const Color tint = painter.tint, plate = ShownColor() * tint, glow = _glow * tint;
+  if (plate.a <= 0 && glow.a <= 0) return;
+
+  std::array<DrawVertex, 2 * (kRows + 1)> vertices;
+  for (int row = 0; row <= kRows; ++row) {
+    const float height = static_cast<float>(row) / kRows;
+    const float over = glow.a * GlowAt(height), alpha = over + plate.a * (1 - over);
+    const Color mixed = alpha > 0 ? (glow * over + plate * (plate.a * (1 - over))) * (1 / alpha) : plate;
+    const float y = area.y + area.height * height;
+    vertices[2 * row] = {painter.ToScreen(Vector2{area.x, y}), {}, mixed.WithAlpha(alpha)};
+    vertices[2 * row + 1] = {painter.ToScreen(Vector2{area.x + area.width, y}), {}, mixed.WithAlpha(alpha)};
+  }
+  painter.List().AddTriangles(Paint{.grayscale = _gray || painter.gray}, vertices, kRowTriangles);
 }

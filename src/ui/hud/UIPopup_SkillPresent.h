@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Color.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "framework/presentation/popup/UIPopup.h"
 
 class Hole;
 class HoleLayer;
 class ParticleSystem;
+class SkillCutInPlate;
 class SkillDirectTableData;
 
 /// Shows a skill's cut-in while game time stands still, and closes when that has run.
@@ -36,8 +38,23 @@ class SkillCutInPortrait : public Component {
  private:
   Ref<Image> _illust;
   Ref<Text> _name;
-  /// Takes the colour of the character's element.
-  Ref<Image> _band;
+  /// Its glow takes the colour of the character's element.
+  Ref<SkillCutInPlate> _band;
+};
+
+/// A cut-in's band: a block of its colour with a glow of another rising from its lower edge, transparent at the top,
+/// six tenths at the middle and whole at the bottom. It draws what the glow as a picture over the block would show,
+/// as one layer, so that the driver blends each of its pixels once rather than twice.
+class SkillCutInPlate final : public Graphic {
+  COMPONENT(SkillCutInPlate, Graphic)
+
+  void SetGlow(Color glow) { _glow = glow; }
+
+  void Describe(Fields& f) override;
+  void Draw(Painter& painter) override;
+
+ private:
+  Color _glow = Color::White();
 };
 
 /// Part of a cut-in: lets its band stand for the shade under it as well while nothing above fades the band, so that
@@ -58,7 +75,7 @@ class SkillCutInBand : public Component {
   Ref<HoleLayer> _shade;
   /// Lies over the whole band.
   Ref<Hole> _bandHole;
-  Ref<Image> _bandPlate;
+  Ref<SkillCutInPlate> _bandPlate;
   /// The band's own colour, as it was made.
   Color _plateColor;
 };

@@ -1,9 +1,14 @@
 #include "base/Clock.h"
 #include "battle/actors/ActorData.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/graphics/HoleLayer.h"
 #include "framework/core/locale/QvLocaleTable.h"
@@ -158,12 +163,12 @@ Color Over(Color under, Color layer) { return under * (1 - layer.a) + layer * la
 TEST_F(BattleOverlay, ACutInsBandShowsTheShadeUnderItInEveryFrameOfItsAnimation) {
   const Ptr<SkillDirectTableData> presentation = Player()->GetUltimateSkill()->tableData->directInfo;
   const Ref<SceneObject> made = presentation->skillPresentUIFx->LoadedCutScene()->Object();
-  const Color band = made->FindDescendant("Scene/Band")->GetComponent<Image>()->GetColor();
+  const Color band = made->FindDescendant("Scene/Band")->GetComponent<SkillCutInPlate>()->GetColor();
 
   for (int opening = 0; opening < 2; ++opening) {
     const auto popup = OpenCutIn(presentation);
     const Ref<SceneObject> effect = popup->Object()->GetComponentsInChildren<SkillCutInBand>().at(0)->Object();
-    const auto plate = effect->FindDescendant("Scene/Band")->GetComponent<Image>();
+    const auto plate = effect->FindDescendant("Scene/Band")->GetComponent<SkillCutInPlate>();
     const auto hole = effect->FindDescendant("Scene/Band/BandHole")->GetComponent<Hole>();
     const auto shade = effect->FindDescendant("Shade")->GetComponent<HoleLayer>();
     int merged = 0, apart = 0;
@@ -185,6 +190,53 @@ TEST_F(BattleOverlay, ACutInsBandShowsTheShadeUnderItInEveryFrameOfItsAnimation)
     // The band stands for both while it is shown whole, and draws over the shade while it fades out.
     EXPECT_GT(merged, 20) << "opening " << opening;
     EXPECT_GT(apart, 2) << "opening " << opening;
+  }
+}
+
+TEST_F(BattleOverlay, ACutInsBandInOneLayerShowsWhatItsFadePictureOverItsPlateShowed) {
+  const Ptr<Sprite> fade = Sprite::Load("ui/Fade");
+  Texture& picture = *fade->GetTexture();
+  ASSERT_TRUE(picture.HoldsPixels());
+  const Rect uv = fade->Uv();
+  // The picture's alpha at a share of its height from the bottom, as a bilinear filter reads it.
+  const auto fadeAt = [&](float height) {
+    const float y = std::clamp((uv.y + uv.height * height) * picture.Height() - 0.5f, 0.f, picture.Height() - 1.f);
+    const int x = static_cast<int>((uv.x + uv.width / 2) * picture.Width()), low = static_cast<int>(y);
+    const int high = std::min(low + 1, picture.Height() - 1);
+    return Math::Lerp(picture.GetPixel(x, low).a, picture.GetPixel(x, high).a, y - static_cast<float>(low));
+  };
+
+  const Ref<RectTransform> band = RectTransform::Create("Band", nullptr);
+  band->SetSize({260, 40});
+  const auto plate = band->Object()->AddComponent<SkillCutInPlate>();
+  const Color plateColor{0.08f, 0.07f, 0.2f, 0.92f}, glow{1, 0.45f, 0.2f};
+  plate->SetColor(plateColor);
+  plate->SetGlow(glow);
+  for (const float faded : {1.f, 0.55f, 0.1f}) {
+    DrawList list;
+    list.Begin({400, 400});
+    Painter painter(list);
+    painter.MoveTo(Matrix4::Compose({200, 200, 0}, Quaternion::Identity(), Vector3::One()));
+    painter.tint.a = faded;
+    plate->Draw(painter);
+    const Rect area = band->LocalRect();
+    ASSERT_GE(list.Vertices().size(), 4u);
+    for (const DrawList::Vertex& corner : list.Vertices()) {
+      const float height = (corner.y - 200 - area.y) / area.height;
+      const Color drawn{corner.color[0] / 255.f, corner.color[1] / 255.f, corner.color[2] / 255.f,
+                        corner.color[3] / 255.f};
+      // The picture's rows hold whole 255ths, its last rows' middles lie half a row within it, and a corner's colour
+      // goes to the driver in whole 255ths too.
+      constexpr float kNear = 2.5f / 255;
+      for (const Color world : {Color::Black(), Color::White(), Color{0.9f, 0.2f, 0.4f}}) {
+        const Color oneLayer = Over(world, drawn);
+        const Color twoLayers =
+            Over(Over(world, plateColor * Color{1, 1, 1, faded}), glow * Color{1, 1, 1, fadeAt(height) * faded});
+        EXPECT_NEAR(oneLayer.r, twoLayers.r, kNear) << "at " << height << ", faded to " << faded;
+        EXPECT_NEAR(oneLayer.g, twoLayers.g, kNear) << "at " << height << ", faded to " << faded;
+        EXPECT_NEAR(oneLayer.b, twoLayers.b, kNear) << "at " << height << ", faded to " << faded;
+      }
+    }
   }
 }
 
