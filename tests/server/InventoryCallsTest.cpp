@@ -2,6 +2,7 @@
 
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/EquipmentCalls.h"
+#include "net/calls/GrowthCalls.h"
 #include "net/calls/RuneCalls.h"
 #include "support/game/WealthyPlayerTest.h"
 
@@ -63,6 +64,46 @@ TEST_F(InventoryCalls, ASalePaysForEachThingOnceAndFreesWhatItWore) {
   EXPECT_EQ(Equipment(spare), nullptr);
   EXPECT_EQ(Equipment(worn)->ownerUniqueID, kNoID);
   ExpectSameAsFreshLogin();
+}
+
+// The sale, break-down and feeding pickers offer nobody who stands in a squad; the server takes nobody from a squad
+// either, which would leave it a place short.
+TEST_F(InventoryCalls, NoSaleBreakDownOrFeedingTakesAMemberOfASquad) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_DECOM_CHAR));
+  const int64_t member = GiveCharacter("PC_003_Bram");
+  Arrange([&](Server::Player& player) { player.state.squadData.at(0)->characters.at(2) = member; });
+  const auto sell = [&](int64_t id) {
+    const auto request = New<ServerRequest_Sell>(Me()->LastUserData());
+    request->sellChars = {id};
+    return SendRaw(request)->IsSuccess();
+  };
+  const auto breakDown = [&](int64_t id) {
+    const auto request = New<ServerRequest_DecompActor>(Me()->LastUserData());
+    request->decompChars = {id};
+    return SendRaw(request)->IsSuccess();
+  };
+  const auto feed = [&](int64_t id) {
+    const auto request = New<ServerRequest_ActorUpgrade>(Me()->LastUserData());
+    request->actorUniqueID = ivan;
+    request->materials = {id};
+    return SendRaw(request)->IsSuccess();
+  };
+  const std::pair<const char*, std::function<bool(int64_t)>> kWays[] = {
+      {"sale", sell}, {"break-down", breakDown}, {"feeding", feed}};
+
+  const Json before = StateAsJson();
+  for (const auto& [name, take] : kWays) EXPECT_FALSE(take(member)) << name;
+  LogInAgain();
+  EXPECT_EQ(StateAsJson(), before);
+  EXPECT_EQ(Me()->GetSquad(0)->actors[2], Character(member));
+
+  Ids taken;
+  for (const auto& [name, take] : kWays) {
+    EXPECT_TRUE(take(taken.emplace_back(GiveCharacter("PC_003_Bram")))) << name;
+  }
+  LogInAgain();
+  for (const int64_t id : taken) EXPECT_EQ(Character(id), nullptr);
+  EXPECT_EQ(Me()->GetSquad(0)->actors[2], Character(member));
 }
 
 TEST_F(InventoryCalls, EachExpansionIsPaidAndEndsAtItsLimit) {

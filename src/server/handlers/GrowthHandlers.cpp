@@ -41,6 +41,8 @@ HANDLE_CALL(ServerRequest_ActorUpgrade) {
   player.Pay(GrowthCosts::OfFeeding(player.state, request.materials));
   int64_t experience = 0;
   for (const int64_t id : request.materials) {
+    // As the material picker lists nobody from a squad, so the server takes nobody from one.
+    Require(!player.IsInSquad(id), GameErr_CantUseThatChar);
     experience += player.Character(id)->GetProvideExp(*character);
     player.RemoveCharacter(id, eServerActorRemoveReason::lv, character->uniqueID);
   }

@@ -22,6 +22,8 @@ class Sale {
 
   void Character(int64_t id) {
     const auto character = _player.Character(id);
+    // The sale list offers nobody who stands in a squad, which would be left a place short.
+    Require(!_player.IsInSquad(id), GameErr_CantUseThatChar);
     const uint8_t level = character->GetCurLevel();
     Earn(Env::GetVarCostType(eGameEnvVar::GAME_CHAR_SELL_COST_TYPE, eCostType::Max),
          Env::GetCharSellGainPrice(*character, level));
@@ -85,6 +87,7 @@ HANDLE_CALL(ServerRequest_DecompActor) {
   player.Pay(ServerOperation_DecompActor::PriceOf(player.state, request.decompChars));
   std::vector<std::string> boxes;
   for (const int64_t id : request.decompChars) {
+    Require(!player.IsInSquad(id), GameErr_CantUseThatChar);
     boxes.push_back(Env::GetCharDecompBoxID(player.Character(id)->grade));
     player.RemoveCharacter(id, eServerActorRemoveReason::decomp);
   }
