@@ -68,26 +68,17 @@ void SkillCutInPortrait::OnEnable() {
 
 void SkillCutInBand::Describe(Fields& f) { FIELDS(f, _shade, _bandHole, _bandPlate); }
 
-void SkillCutInBand::OnWake() { _plateColor = _bandPlate->GetColor(); }
-
 void SkillCutInBand::OnDisable() {
   _bandHole->SetEnabled(false);
-  _bandPlate->SetColor(_plateColor);
+  _bandPlate->SetUnder(Color::Clear());
 }
 
 void SkillCutInBand::Merge() {
-  // While the band fades, what shows through it is the shade as well as the world, which one layer cannot give.
-  const bool merged = _shade->IsActiveAndEnabled() && CanvasGroup::CombinedAlpha(_bandPlate->Object()) >= 1 &&
-                      CanvasGroup::CombinedAlpha(_shade->Object()) >= 1;
+  // A band that is not drawn at all would leave the hole bare.
+  const bool merged = _shade->IsActiveAndEnabled() && CanvasGroup::CombinedAlpha(_shade->Object()) >= 1 &&
+                      _bandPlate->IsActiveAndEnabled() && CanvasGroup::CombinedAlpha(_bandPlate->Object()) > 0;
   _bandHole->SetEnabled(merged);
-  if (!merged) return _bandPlate->SetColor(_plateColor);
-
-  // The band over the shade, as one colour over what lies under both.
-  const Color shade = _shade->ShownColor(), plate = _plateColor;
-  const float alpha = 1 - (1 - shade.a) * (1 - plate.a);
-  if (alpha <= 0) return _bandPlate->SetColor(_plateColor);
-  const Color mixed = (shade * (shade.a * (1 - plate.a)) + plate * plate.a) * (1 / alpha);
-  _bandPlate->SetColor(mixed.WithAlpha(alpha));
+  _bandPlate->SetUnder(merged ? _shade->ShownColor() : Color::Clear());
 }
 
 void SkillCutInPlate::Describe(Fields& f) {
@@ -98,7 +89,7 @@ void SkillCutInPlate::Describe(Fields& f) {
 namespace {
 
 /// Rows in each half of the band. Each row's colour is blended linearly between its edges, while the true colour of
-/// two layers is a ratio of two such blends; this many keep the difference well under a step of 255.
+/// the layers is a ratio of two such blends; this many keep the difference well under a step of 255.
 constexpr int kRowsPerHalf = 8;
 constexpr int kRows = 2 * kRowsPerHalf;
 
@@ -123,14 +114,17 @@ float GlowAt(float height) {
 void SkillCutInPlate::Draw(Painter& painter) {
   const Rect area = Transform()->LocalRect();
   if (area.width == 0 || area.height == 0 || !painter.List().IsVisible(painter.ToScreen(area))) return;
-  const Color tint = painter.tint, plate = ShownColor() * tint, glow = _glow * tint;
-  if (plate.a <= 0 && glow.a <= 0) return;
+  const Color tint = painter.tint, plate = ShownColor() * tint, glow = _glow * tint, under = _under;
+  if (plate.a <= 0 && glow.a <= 0 && under.a <= 0) return;
 
+  // The colour under the band, the block over it and the glow over both, as one colour and how much it covers.
+  const Color lower = under * under.a * (1 - plate.a) + plate * plate.a;
+  const float lowerAlpha = 1 - (1 - under.a) * (1 - plate.a);
   std::array<DrawVertex, 2 * (kRows + 1)> vertices;
   for (int row = 0; row <= kRows; ++row) {
     const float height = static_cast<float>(row) / kRows;
-    const float over = glow.a * GlowAt(height), alpha = over + plate.a * (1 - over);
-    const Color mixed = alpha > 0 ? (glow * over + plate * (plate.a * (1 - over))) * (1 / alpha) : plate;
+    const float over = glow.a * GlowAt(height), alpha = over + lowerAlpha * (1 - over);
+    const Color mixed = alpha > 0 ? (glow * over + lower * (1 - over)) * (1 / alpha) : plate;
     const float y = area.y + area.height * height;
     vertices[2 * row] = {painter.ToScreen(Vector2{area.x, y}), {}, mixed.WithAlpha(alpha)};
     vertices[2 * row + 1] = {painter.ToScreen(Vector2{area.x + area.width, y}), {}, mixed.WithAlpha(alpha)};

@@ -43,28 +43,29 @@ class SkillCutInPortrait : public Component {
 };
 
 /// A cut-in's band: a block of its colour with a glow of another rising from its lower edge, transparent at the top,
-/// six tenths at the middle and whole at the bottom. It draws what the glow as a picture over the block would show,
-/// as one layer, so that the driver blends each of its pixels once rather than twice.
+/// six tenths at the middle and whole at the bottom, over a colour that lies under the whole band, if any. It draws
+/// what the glow as a picture over the block over that colour would show, as one layer, so that the driver blends each
+/// of its pixels once rather than once a layer. What fades the band fades its block and glow, not the colour under it.
 class SkillCutInPlate final : public Graphic {
   COMPONENT(SkillCutInPlate, Graphic)
 
   void SetGlow(Color glow) { _glow = glow; }
+  void SetUnder(Color under) { _under = under; }
 
   void Describe(Fields& f) override;
   void Draw(Painter& painter) override;
 
  private:
-  Color _glow = Color::White();
+  Color _glow = Color::White(), _under = Color::Clear();
 };
 
-/// Part of a cut-in: lets its band stand for the shade under it as well while nothing above fades the band, so that
-/// the driver blends one layer there rather than two. The shade leaves a hole where the band lies, and the band takes
-/// the colour that the shade and the band blended over each other give.
+/// Part of a cut-in: lets its band stand for the shade under it as well while the shade shows whole, so that the
+/// driver blends one layer there rather than two. The shade leaves a hole where the band lies, and the band draws the
+/// shade's colour under itself.
 class SkillCutInBand : public Component {
   COMPONENT(SkillCutInBand, Component)
 
   void Describe(Fields& f) override;
-  void OnWake() override;
   void OnEnable() override { Merge(); }
   void OnLateFrame() override { Merge(); }
   void OnDisable() override;
@@ -76,6 +77,4 @@ class SkillCutInBand : public Component {
   /// Lies over the whole band.
   Ref<Hole> _bandHole;
   Ref<SkillCutInPlate> _bandPlate;
-  /// The band's own colour, as it was made.
-  Color _plateColor;
 };

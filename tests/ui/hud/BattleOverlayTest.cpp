@@ -15,6 +15,7 @@
 #include "framework/core/time/TimeUtils.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "framework/presentation/tween/TweenBase.h"
+#include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "game/definitions/actors/GameTable_Actor.h"
 #include "game/definitions/presentation/GameTable_Particle.h"
@@ -160,83 +161,91 @@ TEST_F(BattleOverlay, ACutInStopsTheGameForTheLengthOfItsEffectInRealTime) {
 /// What a layer blended over `under` leaves, as the canvas blends.
 Color Over(Color under, Color layer) { return under * (1 - layer.a) + layer * layer.a; }
 
-TEST_F(BattleOverlay, ACutInsBandShowsTheShadeUnderItInEveryFrameOfItsAnimation) {
-  const Ptr<SkillDirectTableData> presentation = Player()->GetUltimateSkill()->tableData->directInfo;
-  const Ref<SceneObject> made = presentation->skillPresentUIFx->LoadedCutScene()->Object();
-  const Color band = made->FindDescendant("Scene/Band")->GetComponent<SkillCutInPlate>()->GetColor();
+/// The alpha of the band's fade picture at a share of its height from the bottom, as a bilinear filter reads it.
+float FadePictureAt(float height) {
+  const Ptr<Sprite> fade = Sprite::Load("ui/Fade");
+  Texture& picture = *fade->GetTexture();
+  EXPECT_TRUE(picture.HoldsPixels());
+  const Rect uv = fade->Uv();
+  const float y = std::clamp((uv.y + uv.height * height) * picture.Height() - 0.5f, 0.f, picture.Height() - 1.f);
+  const int x = static_cast<int>((uv.x + uv.width / 2) * picture.Width()), low = static_cast<int>(y);
+  const int high = std::min(low + 1, picture.Height() - 1);
+  return Math::Lerp(picture.GetPixel(x, low).a, picture.GetPixel(x, high).a, y - static_cast<float>(low));
+}
 
+/// Draws the band faded to `faded`, where the screen is its own rectangle, and checks that each corner's colour over
+/// each of a few worlds is what the layers it stands for give: what lies under it (the world, with the shade over it
+/// unless the shade leaves a hole there), the plate and then the fade picture in the glow's colour, both faded.
+void ExpectBandShowsItsLayers(SkillCutInPlate& band, Color plate, Color glow, Color shade, bool holed, float faded,
+                              const std::string& when) {
+  DrawList list;
+  list.Begin({4000, 4000});
+  Painter painter(list);
+  painter.MoveTo(Matrix4::Compose({2000, 2000, 0}, Quaternion::Identity(), Vector3::One()));
+  painter.tint.a = faded;
+  band.Draw(painter);
+  const Rect area = band.Transform()->LocalRect();
+  if (list.Vertices().empty()) {
+    EXPECT_TRUE(faded <= 0 && !holed) << when << ": nothing drawn";
+    return;
+  }
+  for (const DrawList::Vertex& corner : list.Vertices()) {
+    const float height = (corner.y - 2000 - area.y) / area.height;
+    const Color drawn{corner.color[0] / 255.f, corner.color[1] / 255.f, corner.color[2] / 255.f,
+                      corner.color[3] / 255.f};
+    // The picture's rows hold whole 255ths, its last rows' middles lie half a row within it, and a corner's colour
+    // goes to the driver in whole 255ths too.
+    constexpr float kNear = 2.5f / 255;
+    for (const Color world : {Color::Black(), Color::White(), Color{0.9f, 0.2f, 0.4f}}) {
+      const Color shaded = Over(world, shade);
+      const Color oneLayer = Over(holed ? world : shaded, drawn);
+      const Color layers =
+          Over(Over(shaded, plate * Color{1, 1, 1, faded}), glow * Color{1, 1, 1, FadePictureAt(height) * faded});
+      EXPECT_NEAR(oneLayer.r, layers.r, kNear) << when << ", at " << height;
+      EXPECT_NEAR(oneLayer.g, layers.g, kNear) << when << ", at " << height;
+      EXPECT_NEAR(oneLayer.b, layers.b, kNear) << when << ", at " << height;
+    }
+  }
+}
+
+TEST_F(BattleOverlay, ACutInsBandInOneLayerShowsWhatItsLayersShowedWhateverFadesIt) {
+  const Ref<RectTransform> band = RectTransform::Create("Band", nullptr);
+  band->SetSize({260, 40});
+  const auto plate = band->Object()->AddComponent<SkillCutInPlate>();
+  const Color plateColor{0.08f, 0.07f, 0.2f, 0.88f}, glow{1, 0.45f, 0.2f}, shade{0.05f, 0.05f, 0.15f, 0.38f};
+  plate->SetColor(plateColor);
+  plate->SetGlow(glow);
+  for (const float faded : {1.f, 0.55f, 0.1f}) {
+    plate->SetUnder(Color::Clear());
+    ExpectBandShowsItsLayers(*plate, plateColor, glow, shade, false, faded, "over the shade");
+    plate->SetUnder(shade);
+    ExpectBandShowsItsLayers(*plate, plateColor, glow, shade, true, faded, "with the shade under it");
+  }
+}
+
+TEST_F(BattleOverlay, ACutInsBandStandsForTheShadeUnderItInEveryFrameOfItsAnimation) {
+  const Ptr<SkillDirectTableData> presentation = Player()->GetUltimateSkill()->tableData->directInfo;
   for (int opening = 0; opening < 2; ++opening) {
     const auto popup = OpenCutIn(presentation);
     const Ref<SceneObject> effect = popup->Object()->GetComponentsInChildren<SkillCutInBand>().at(0)->Object();
     const auto plate = effect->FindDescendant("Scene/Band")->GetComponent<SkillCutInPlate>();
     const auto hole = effect->FindDescendant("Scene/Band/BandHole")->GetComponent<Hole>();
     const auto shade = effect->FindDescendant("Shade")->GetComponent<HoleLayer>();
-    int merged = 0, apart = 0;
+    const Color glow = GameDefine::GetCharTypeColor(Player()->ActorElementType());
+    int merged = 0, faded = 0;
     for (int frame = 0; popup->PopupState() != UIPopup_SkillPresent::ePopupState::eClosed && frame < 600; ++frame) {
       Step();
       if (!plate->IsActiveAndEnabled()) continue;
       const float fade = CanvasGroup::CombinedAlpha(plate->Object());
-      const Color shown = plate->ShownColor() * Color{1, 1, 1, fade};
-      const Color meant = band * Color{1, 1, 1, fade};
-      (hole->IsActiveAndEnabled() ? merged : apart)++;
-      for (const Color world : {Color::Black(), Color::White(), Color{0.9f, 0.2f, 0.4f}}) {
-        const Color under = hole->IsActiveAndEnabled() ? world : Over(world, shade->ShownColor());
-        const Color drawn = Over(under, shown), twoLayers = Over(Over(world, shade->ShownColor()), meant);
-        EXPECT_NEAR(drawn.r, twoLayers.r, 1e-5f) << "frame " << frame << ", faded to " << fade;
-        EXPECT_NEAR(drawn.g, twoLayers.g, 1e-5f) << "frame " << frame << ", faded to " << fade;
-        EXPECT_NEAR(drawn.b, twoLayers.b, 1e-5f) << "frame " << frame << ", faded to " << fade;
-      }
+      merged += hole->IsActiveAndEnabled();
+      faded += fade > 0 && fade < 1;
+      EXPECT_EQ(hole->IsActiveAndEnabled(), fade > 0) << "frame " << frame;
+      ExpectBandShowsItsLayers(*plate, plate->ShownColor(), glow, shade->ShownColor(), hole->IsActiveAndEnabled(), fade,
+                               "frame " + std::to_string(frame));
     }
-    // The band stands for both while it is shown whole, and draws over the shade while it fades out.
+    // The band stands for the shade as well while it is shown whole and while it fades out.
     EXPECT_GT(merged, 20) << "opening " << opening;
-    EXPECT_GT(apart, 2) << "opening " << opening;
-  }
-}
-
-TEST_F(BattleOverlay, ACutInsBandInOneLayerShowsWhatItsFadePictureOverItsPlateShowed) {
-  const Ptr<Sprite> fade = Sprite::Load("ui/Fade");
-  Texture& picture = *fade->GetTexture();
-  ASSERT_TRUE(picture.HoldsPixels());
-  const Rect uv = fade->Uv();
-  // The picture's alpha at a share of its height from the bottom, as a bilinear filter reads it.
-  const auto fadeAt = [&](float height) {
-    const float y = std::clamp((uv.y + uv.height * height) * picture.Height() - 0.5f, 0.f, picture.Height() - 1.f);
-    const int x = static_cast<int>((uv.x + uv.width / 2) * picture.Width()), low = static_cast<int>(y);
-    const int high = std::min(low + 1, picture.Height() - 1);
-    return Math::Lerp(picture.GetPixel(x, low).a, picture.GetPixel(x, high).a, y - static_cast<float>(low));
-  };
-
-  const Ref<RectTransform> band = RectTransform::Create("Band", nullptr);
-  band->SetSize({260, 40});
-  const auto plate = band->Object()->AddComponent<SkillCutInPlate>();
-  const Color plateColor{0.08f, 0.07f, 0.2f, 0.92f}, glow{1, 0.45f, 0.2f};
-  plate->SetColor(plateColor);
-  plate->SetGlow(glow);
-  for (const float faded : {1.f, 0.55f, 0.1f}) {
-    DrawList list;
-    list.Begin({400, 400});
-    Painter painter(list);
-    painter.MoveTo(Matrix4::Compose({200, 200, 0}, Quaternion::Identity(), Vector3::One()));
-    painter.tint.a = faded;
-    plate->Draw(painter);
-    const Rect area = band->LocalRect();
-    ASSERT_GE(list.Vertices().size(), 4u);
-    for (const DrawList::Vertex& corner : list.Vertices()) {
-      const float height = (corner.y - 200 - area.y) / area.height;
-      const Color drawn{corner.color[0] / 255.f, corner.color[1] / 255.f, corner.color[2] / 255.f,
-                        corner.color[3] / 255.f};
-      // The picture's rows hold whole 255ths, its last rows' middles lie half a row within it, and a corner's colour
-      // goes to the driver in whole 255ths too.
-      constexpr float kNear = 2.5f / 255;
-      for (const Color world : {Color::Black(), Color::White(), Color{0.9f, 0.2f, 0.4f}}) {
-        const Color oneLayer = Over(world, drawn);
-        const Color twoLayers =
-            Over(Over(world, plateColor * Color{1, 1, 1, faded}), glow * Color{1, 1, 1, fadeAt(height) * faded});
-        EXPECT_NEAR(oneLayer.r, twoLayers.r, kNear) << "at " << height << ", faded to " << faded;
-        EXPECT_NEAR(oneLayer.g, twoLayers.g, kNear) << "at " << height << ", faded to " << faded;
-        EXPECT_NEAR(oneLayer.b, twoLayers.b, kNear) << "at " << height << ", faded to " << faded;
-      }
-    }
+    EXPECT_GT(faded, 2) << "opening " << opening;
   }
 }
 
