@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "base/Files.h"
+#include "battle/world/system/InGameGraphicOptionManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/desktop/SdlAudio.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -326,6 +328,16 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
 }
 
 // The memory as each battle ends shows what a long session keeps from one battle to the next.
+// The quality that a first start suggests follows the processors, and so would every picture of a battle.
+TEST_F(DriverTest, ARunSuggestsTheSameQualityOnAnyMachineUnlessToldToAskTheMachine) {
+  const int threads = std::exchange(Device::softwareRasterThreads, 1);
+  for (const bool machine : {false, true}) {
+    Driver driver({.machineQuality = machine});
+    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(), machine ? eQualityType::Low : eQualityType::High);
+  }
+  Device::softwareRasterThreads = threads;
+}
+
 TEST_F(DriverTest, StatisticsNoteTheMemoryAsEachBattleEnds) {
   const std::string file = folder / "stats.json";
   ASSERT_EQ(Play("scene Lobby\ntap Fight\nwait-for Again\ntap Again\nwait 0.5\ntap Leave\nwait-for Fight\n"

@@ -10,10 +10,14 @@
 #include "engine/render/RunningList.h"
 #include "engine/render/WorldWarmUp.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 
 DEFINE_COMPONENT(Camera)
 
 namespace {
+
+const FrameSystem kNoteUndrawnViews(FramePhase::End, &Camera::NoteUndrawnViews);
 
 /// Whatever lies over the whole screen now.
 std::vector<Handle> screenCovers;
@@ -111,6 +115,8 @@ void Camera::Gather(RenderQueue& queue, Vector2 size) {
   if (postProcessing && !RunningList<PostVolume>::All().empty()) queue.post = *RunningList<PostVolume>::All().front();
   queue.previousViewProjection = _previousViewProjection.value_or(queue.view.ViewProjection());
   _previousViewProjection = queue.view.ViewProjection();
+  _gatheredSize = size;
+  _gatheredFrame = Time::FrameCount();
   if (const Ref<ImageEffect> effect = GetComponent<ImageEffect>(); effect && effect->IsActiveAndEnabled()) {
     queue.imageEffect = effect->PrepareEffect();
   }
@@ -119,6 +125,16 @@ void Camera::Gather(RenderQueue& queue, Vector2 size) {
     if (cullingMask.Contains(renderer->Object()->Layer())) renderer->Submit(queue);
   }
   queue.Finish();
+}
+
+void Camera::NoteUndrawnViews() {
+  for (Camera* camera : RunningList<Camera>::All()) {
+    if (camera->_gatheredFrame == Time::FrameCount()) continue;
+    const Vector2 size = camera->_gatheredSize.value_or(
+        camera->target ? Vector2{float(camera->target->Width()), float(camera->target->Height())} : Screen::Size());
+    camera->_previousViewProjection =
+        View(*camera, camera->Object()->Position(), camera->Object()->Rotation(), size).ViewProjection();
+  }
 }
 
 void Camera::Describe(Fields& f) {

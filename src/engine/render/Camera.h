@@ -39,6 +39,9 @@ class Camera : public Component, public Lens {
   void RenderNow();
   /// Fills the queue with what the camera sees in a picture of that size.
   void Gather(RenderQueue& queue, Vector2 size);
+  /// At each frame's end: where an enabled camera was not gathered in the frame, notes where it looked all the same,
+  /// so that the next picture smears one frame's movement however long ago the last was drawn.
+  static void NoteUndrawnViews();
 
   void Describe(Fields& f) override;
   void OnEnable() override;
@@ -69,6 +72,9 @@ class Camera : public Component, public Lens {
   mutable bool _screenViewBuilt = false;
   mutable uint32_t _screenViewBuilds = 0;
 
-  /// For motion blur.
+  /// For motion blur: where the camera looked when last gathered or at the end of the last frame, in a picture of the
+  /// size last gathered, and the frame of its last gathering.
   std::optional<Matrix4> _previousViewProjection;
+  std::optional<Vector2> _gatheredSize;
+  int64_t _gatheredFrame = -1;
 };

@@ -129,6 +129,9 @@ Driver::Driver(Options options)
       _displayHeight(Screen::Height()),
       _resumedMonkey(_options.monkeyMovesMade > 0) {
   Random::Seed(_options.seed);
+  // What a first start suggests follows the machine, and a seeded run must draw alike on any.
+  InGameGraphicOptionManager::pinnedSuggestion =
+      _options.machineQuality ? std::nullopt : std::optional(eQualityType::High);
   // A monkey that goes on after a restart takes other fingers than it took from the start.
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
   // Not the system's time, so that a run repeats exactly whenever and on whatever machine it plays; but a server of
@@ -392,6 +395,7 @@ void Driver::RestartAt(size_t line, int monkeyMovesMade) {
   if (_options.offscreen) words.emplace_back("--offscreen");
   if (_options.window) words.emplace_back("--window");
   if (_options.realTime) words.emplace_back("--real-time");
+  if (_options.machineQuality) words.emplace_back("--machine-quality");
   if (!_options.statsFile.empty()) words.insert(words.end(), {"--stats", _options.statsFile});
   if (!_options.soundFile.empty()) words.insert(words.end(), {"--sound", _options.soundFile + ".restarted"});
   std::vector<char*> arguments;

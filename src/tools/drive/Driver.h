@@ -43,6 +43,9 @@ class Driver {
     size_t firstLine = 0;
     /// The moves that the monkey on the first command made before its game quit and was started again.
     int monkeyMovesMade = 0;
+    /// Lets the game suggest its quality by this machine's memory and processors, as it does for a player, where a
+    /// run otherwise draws at High on any machine.
+    bool machineQuality = false;
   };
 
   explicit Driver(Options options);

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The seed of every random choice")->type_name("N");
     app.add_option("--stats", options.statsFile, "Write what the frames cost, as JSON")->type_name("FILE");
     app.add_flag("--real-time", options.realTime, "Keep pace with real time, as games that meet in a room must");
+    app.add_flag("--machine-quality", options.machineQuality,
+                 "Suggest the quality by this machine's memory and processors, as the game does, not High");
     app.add_option("--sound", options.soundFile,
                    "Play in real time, and write the sound as 16-bit mono samples, 32000 a second")
         ->type_name("FILE");

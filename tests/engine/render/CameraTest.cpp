@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/platform/Screen.h"
@@ -470,6 +471,26 @@ TEST_F(CameraTest, ClonesShareAMaterialUntilOneTakesItsOwn) {
   for (const char* bad : {"", "Shiny", "Lit Color=#fff", "Lit _Color=rouge", "Lit Alpha Alpha"}) {
     EXPECT_FALSE(Material::Load(bad)) << bad;
   }
+}
+
+// A run that draws only its screenshots moves the camera through many frames between two pictures: the smear of the
+// next one must still cover the last frame's movement, as when every frame is drawn, not all of it since the last.
+TEST_F(CameraTest, MotionBlurStartsFromTheFrameBeforeWhetherOrNotItWasDrawn) {
+  const auto same = [](const Matrix4& a, const Matrix4& b) { return std::ranges::equal(a.m, b.m); };
+  const auto viewFrom = [&](float x) {
+    return View{*camera, {x, 0, -10}, camera->Object()->Rotation(), {540, 960}}.ViewProjection();
+  };
+  Look();
+  for (int x = 1; x <= 3; ++x) {
+    camera->Object()->SetPosition({float(x), 0, -10});
+    Step();
+  }
+  camera->Object()->SetPosition({4, 0, -10});
+  EXPECT_TRUE(same(Look().previousViewProjection, viewFrom(3)));
+  // Drawn in the frame before, it starts where that picture looked.
+  Step();
+  camera->Object()->SetPosition({5, 0, -10});
+  EXPECT_TRUE(same(Look().previousViewProjection, viewFrom(4)));
 }
 
 TEST_F(CameraTest, ATrailFollowsItsObjectAndRunsOut) {

@@ -38,6 +38,7 @@ size_t Tier() {
 eQualityType::e InGameGraphicOptionManager::Quality() { return OptionManager::State()->qualityType; }
 
 eQualityType::e InGameGraphicOptionManager::SuggestQuality() {
+  if (pinnedSuggestion) return *pinnedSuggestion;
   return SuggestQuality(Device::SystemMemoryMegabytes(), Device::softwareRasterThreads,
                         int64_t(Screen::Width()) * Screen::Height());
 }

@@ -23,6 +23,8 @@ class InGameGraphicOptionManager {
   /// For this machine and its screen: by its memory, and no higher than Middle, or Low, where a software renderer has
   /// too few threads for the screen's pixels to hold High's, or Middle's, frame rate.
   static eQualityType::e SuggestQuality();
+  /// Where set, what `SuggestQuality()` gives on any machine: a scripted run draws the same on all of them.
+  static inline std::optional<eQualityType::e> pinnedSuggestion;
   /// Without a software renderer, `rasterThreads` is 0. By default the screen is a phone's, 540 x 960.
   static eQualityType::e SuggestQuality(int memoryMegabytes, int rasterThreads = 0, int64_t pixels = 540 * 960);
   static int MaxScreenWidth();
