@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <deque>
 #include <functional>
 
@@ -450,6 +452,24 @@ TEST_F(WarmUpTest, OnceAPictureIsPreparedForThePostEffectsEachOfThemIsDrawnWitho
     }
     EXPECT_LT(AllocationsOf([&] { RenderQueue::drawNow(queue, nullptr); }), kWithoutPreparing) << kind.name;
   }
+}
+
+TEST_F(WarmUpTest, PicturesDrawnOnlyToPrepareKeepTheDriverAtMostOneBehind) {
+  // Each picture handed over takes a buffer of the driver's until it is rasterised, and the driver keeps as many as
+  // were ever waiting at once: drawn faster than it can rasterise them, they would pile up.
+  const auto heap = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {1080, 1920}});
+  queue.atmosphere.skybox = New<Material>(Shader::Sky);
+  queue.clearMode = ClearMode::Skybox;
+  queue.Finish();
+  RenderQueue::drawNow(queue, nullptr);
+  const size_t before = heap();
+  for (int picture = 0; picture < 40; ++picture) RenderQueue::drawNow(queue, nullptr);
+  EXPECT_LT(heap(), before + (size_t{1} << 20));
 }
 
 }  // namespace

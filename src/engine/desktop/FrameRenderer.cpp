@@ -30,6 +30,7 @@ FrameRenderer::FrameRenderer(bool showing) : _canvasContext(SecondContext::Start
     DrawCanvases(list, scratch);
     // The second context prepares its own programs for the list's kind of batch, and the scratch goes.
     FinishCanvases();
+    _device.EndPicture();
   };
   if (!_canvasContext) return;
   _sceneRenderer.HandFramesEffects(true);

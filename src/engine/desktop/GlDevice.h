@@ -105,6 +105,10 @@ class GlDevice {
   /// Hands what was drawn to the driver without waiting for it, then waits until the frame before is done: a software
   /// renderer rasterises one frame while the game prepares the next, and never falls more than a frame behind.
   void EndFrame();
+  /// The same for a picture drawn between frames, only to prepare the driver: a run of them would otherwise let the
+  /// game get ever further ahead of the driver's threads, each picture handed over taking a buffer of the driver's that
+  /// it keeps for the rest of the process.
+  void EndPicture() { EndFrame(); }
 
   /// Draws into the whole of `target` from now on; null means the frame.
   void BindTarget(RenderTarget* target);
@@ -159,6 +163,6 @@ class GlDevice {
   std::unique_ptr<RenderTarget> _frame;
   Texture _white{1, 1};
   std::unique_ptr<PageLayers> _pages;
-  /// The fence after the last frame handed over.
+  /// The fence after the last frame, or picture drawn between frames, handed over.
   void* _lastFrame = nullptr;
 };

@@ -35,6 +35,7 @@ SceneRenderer::SceneRenderer(GlDevice& device) : _device(device) {
       Draw(graded, &scratch);
     }
     _preparing = false;
+    _device.EndPicture();
   };
   RenderQueue::beginLevel = [this] { _shaders.BeginLevel(); };
   RenderQueue::endLevel = [this] { _shaders.ForgetLevels(); };
