@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/core/util/ObjectUtils.h"
@@ -123,6 +124,27 @@ TEST_F(EventHubTest, EachDungeonCardShowsItsOwnDungeonsPicture) {
     EXPECT_EQ(picture->GetComponent<Image>()->GetSprite(), expected);
     EXPECT_TRUE(seen.insert(expected.Get()).second) << dungeon->TId() << " shares its picture";
   }
+}
+
+// The hub's title picture keeps its proportions on a short screen and a tall one, so that neither its sides nor the
+// title painted on it are cropped: on a tall screen the night below it grows instead.
+TEST_F(EventHubTest, TheTitlePictureKeepsItsProportionsOnEveryScreen) {
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  const auto picture = hub->Object()->FindDescendant("Title")->FindDescendant("Picture");
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1080, 2400}}) {
+    Screen::SetDisplaySize(width, height);
+    for (const char* list : {"EventList_Roulette", "EventList_Festival", "EventList_FirstSnow"}) {
+      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + list);
+      hub->Init(List(list), std::string_view(list) == "EventList_FirstSnow");
+      WorldTest::StepFor(1);
+      const Ptr<Sprite> sprite = picture->GetComponent<Image>()->GetSprite();
+      ASSERT_TRUE(sprite);
+      const Rect shown = picture->GetComponent<RectTransform>()->ScreenRect();
+      const float proportions = float(sprite->Area().width) / float(sprite->Area().height);
+      EXPECT_NEAR(shown.width / shown.height, proportions, 0.02f * proportions);
+    }
+  }
+  Screen::SetDisplaySize(540, 960);
 }
 
 // The bingo board names what its countdown counts; the other games show the time alone.
