@@ -63,6 +63,7 @@ TEST(FrameSummary, NamesTheSlowestAndTheMostAllocatingFrameAfterTheFirstSecond) 
   frames[150].updateMs = 6;
   frames[150].renderCpuMs = 9;
   frames[150].programsMade = 2;
+  frames[150].pageFaults = 3000;
   frames[170].allocations = 40;
   const Json report = Summarize(frames);
   const Json& slowest = report["slowest_frame"];
@@ -71,6 +72,7 @@ TEST(FrameSummary, NamesTheSlowestAndTheMostAllocatingFrameAfterTheFirstSecond) 
   EXPECT_FLOAT_EQ(slowest["median_processor_ms"].AsFloat(), 5);
   EXPECT_FLOAT_EQ(slowest["times_median"].AsFloat(), 3);
   EXPECT_EQ(slowest["programs_made"].AsInt(), 2);
+  EXPECT_FLOAT_EQ(slowest["page_faults"].AsFloat(), 3000);
   EXPECT_EQ(report["most_allocating_frame"]["frame"].AsInt(), 170);
   EXPECT_FLOAT_EQ(report["most_allocating_frame"]["allocations"].AsFloat(), 40);
   // The first-second frames still count in the spread.

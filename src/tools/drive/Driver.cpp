@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -82,6 +83,13 @@ float ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return float(now.tv_sec) * 1000 + float(now.tv_nsec) / 1e6f;
+}
+
+/// The pages that the calling thread has touched for the first time, or again after they were given back.
+long ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
 }
 
 /// The processor time that the threads of this process that the software renderer rasterises on have taken, which
@@ -267,9 +275,11 @@ void Driver::Step(bool draw) {
   const auto start = SteadyClock::now();
   const float processorStart = ThreadMilliseconds();
   const uint64_t before = AllocationCount();
+  const long faultsBefore = ThreadPageFaults();
   const DeviceObjects objectsBefore = GlDevice::Objects();
   FrameLoop::Step(kFrameSeconds, drawFrame);
   cost.allocations = AllocationCount() - before;
+  cost.pageFaults = float(ThreadPageFaults() - faultsBefore);
   cost.programsMade = std::max(0, GlDevice::Objects().programs - objectsBefore.programs);
   cost.texturesMade = std::max(0, GlDevice::Objects().textures - objectsBefore.textures);
   cost.updateMs = ThreadMilliseconds() - processorStart - drawingProcessorMs;

@@ -22,7 +22,8 @@ constexpr std::pair<const char*, float FrameCost::*> kCosts[] = {{"update_ms", &
                                                                  {"upload_bytes", &FrameCost::uploadBytes},
                                                                  {"mesh_vertices", &FrameCost::meshVertices},
                                                                  {"mesh_triangles", &FrameCost::meshTriangles},
-                                                                 {"allocations", &FrameCost::allocations}};
+                                                                 {"allocations", &FrameCost::allocations},
+                                                                 {"page_faults", &FrameCost::pageFaults}};
 /// Frames that the slowest frame is sought after: the first second is a battle's or a scene's settling in.
 constexpr size_t kSettlingFrames = 60;
 constexpr std::pair<const char*, size_t> kPercentiles[] = {{"median", 50}, {"p99", 99}, {"worst", 100}};

@@ -15,6 +15,9 @@ struct FrameCost {
   float meshVertices = 0, meshTriangles = 0;
   /// Calls of operator new on the main thread.
   float allocations = 0;
+  /// The pages of memory that the main thread touched for the first time, or again after they were given back: a
+  /// buffer of the game's or of the driver's growing, which costs the thread the system's time to make each page.
+  float pageFaults = 0;
   /// In a window, the time since the frame before was shown; 0 for the first.
   float presentMs = 0;
   /// What the graphics device gained in the frame: the programs linked and the textures made, first uses among them.
