@@ -28,8 +28,10 @@ namespace {
 
 #if defined(__linux__)
 constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
-/// A stretch of a large page is gathered once this share of its small pages, or more, is in memory.
-constexpr ptrdiff_t kInMemoryShare = 2;
+/// A stretch of a large page is gathered once no more than one in this many of its small pages is out of memory.
+/// Gathering takes the rest in, so a stretch half in memory would come to hold twice as much; and the more a run of
+/// battles scatters the heap, the more stretches lie half in memory, so that each battle held more than the one before.
+constexpr ptrdiff_t kOneOutOf = 8;
 // Older headers lack it; a system that lacks it refuses the call, which leaves the pages as they were.
 constexpr int kCollapse = 25;
 
@@ -63,26 +65,27 @@ void GatherIntoLargePages() {
   const auto [first, last] = HeapSpan();
   const uintptr_t start = (first + kLargePage - 1) & ~(kLargePage - 1), end = last & ~(kLargePage - 1);
   if (end <= start) return;
-  // Only what lies mostly in memory: a large page over the parts that the heap has given back, or never touched, takes
-  // them in, which over the whole heap is tens of megabytes after a battle or two. Nor are the pages marked for the
-  // system's own gathering, which would fill those parts in the background.
+  // Only what lies nearly all in memory: a large page over the parts that the heap has given back, or never touched,
+  // takes them in, which over the whole heap is tens of megabytes after a battle or two. Nor are the pages marked for
+  // the system's own gathering, which would fill those parts in the background.
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pageSize <= 0 || kLargePage % uintptr_t(pageSize) != 0) return;
   const uintptr_t page = uintptr_t(pageSize);
   std::vector<unsigned char> resident((end - start) / page);
   if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0) return;
-  const auto isMostlyInMemory = [&](uintptr_t block) {
+  const auto isNearlyAllInMemory = [&](uintptr_t block) {
     const auto pages = resident.begin() + ptrdiff_t((block - start) / page);
     const ptrdiff_t count = ptrdiff_t(kLargePage / page);
-    return std::count_if(pages, pages + count, [](unsigned char state) { return state & 1; }) * kInMemoryShare >= count;
+    const ptrdiff_t out = std::count_if(pages, pages + count, [](unsigned char state) { return !(state & 1); });
+    return out * kOneOutOf <= count;
   };
   for (uintptr_t from = start; from < end;) {
-    if (!isMostlyInMemory(from)) {
+    if (!isNearlyAllInMemory(from)) {
       from += kLargePage;
       continue;
     }
     uintptr_t to = from + kLargePage;
-    while (to < end && isMostlyInMemory(to)) to += kLargePage;
+    while (to < end && isNearlyAllInMemory(to)) to += kLargePage;
     madvise(reinterpret_cast<void*>(from), to - from, kCollapse);
     from = to;
   }
