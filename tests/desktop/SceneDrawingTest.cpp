@@ -7,6 +7,7 @@
 #include "engine/desktop/GlDevice.h"
 #include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
+#include "engine/desktop/scene/WorldPass.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/Camera.h"
@@ -311,6 +312,35 @@ TEST_F(SceneDrawingTest, CopiesLookTheSameOnceTheirLampsLightIsLaidOutWithThemAn
   Draw();
   EXPECT_THAT(At(-0.5f, 1), IsNear(unlit)) << "a copy that moves out of the light";
   EXPECT_LT(At(2, 1).r, lit.r - 0.1f);
+}
+
+// Each picture lays out one draw's copies, so a picture after frames not drawn would show fewer laid out than one drawn
+// after every frame, by a few levels of colour; told to, a picture lays out every draw that has stood still.
+TEST_F(SceneDrawingTest, APictureLaysOutEveryDrawThatStandsStillWhenToldTo) {
+  camera->Object()->SetLocalPose({0, 10, 0}, Quaternion::Euler(90, 0, 0), Vector3::One());
+  Add("", R"(<Environment ambientSky="#444" ambientGround="#444"/>)");
+  Add(R"(position="0 1.5 1")", R"(<Light type="Point" color="#f00" intensity="2" range="3"/>)");
+  Add(R"(position="-2 0 1" scale=".8")", R"(<MeshRenderer mesh="Box" material="Lit"/>)");
+  Add(R"(position="0 0 1" scale=".8")", R"(<MeshRenderer mesh="Ball" material="Lit"/>)");
+  Add(R"(position="2 0 1" scale=".8")", R"(<MeshRenderer mesh="Box" material="Lit _Color=#8cf"/>)");
+  // Every picture sends a few bytes whatever it draws; one that lays copies out sends their vertices as well.
+  const auto picturesLayingOut = [&] {
+    // The first sees them, and sends the meshes.
+    Draw();
+    std::vector<int64_t> sent;
+    for (int picture = 0; picture < 10; ++picture) {
+      Draw();
+      sent.push_back(int64_t(window.Device().Traffic().uploadBytes));
+    }
+    return std::ranges::count_if(sent, [&](int64_t bytes) { return bytes > sent.back(); });
+  };
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "all at once" : "one a picture");
+    WorldPass::ForgetStillCopies();
+    WorldPass::layOutAllStill = all;
+    EXPECT_EQ(picturesLayingOut(), all ? 1 : 3);
+  }
+  WorldPass::layOutAllStill = false;
 }
 
 TEST_F(SceneDrawingTest, CopiesLaidOutStayLaidOutAsOthersLeaveTheViewButNotAsOthersGoInIt) {

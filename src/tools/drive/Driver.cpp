@@ -23,6 +23,7 @@
 #include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
+#include "engine/desktop/scene/WorldPass.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -272,6 +273,10 @@ void Driver::Step(bool draw) {
     cost.meshTriangles = float(traffic.meshTriangles);
   };
 
+  // The world lays out what stands still a draw at a time, once it has been seen still, so a picture after frames not
+  // drawn would show less of it laid out than one drawn after every frame; the two ways differ by a few levels.
+  WorldPass::layOutAllStill = !_drewFrameBefore;
+  _drewFrameBefore = draw && _window;
   const auto start = SteadyClock::now();
   const float processorStart = ThreadMilliseconds();
   const uint64_t before = AllocationCount();

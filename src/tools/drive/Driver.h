@@ -140,6 +140,8 @@ class Driver {
   /// Started again by a monkey whose game quit.
   bool _resumedMonkey;
   int64_t _frameCount = 0;
+  /// Whether the frame before this one was drawn.
+  bool _drewFrameBefore = false;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
   /// MemoryNow() as each battle ended, in the order they were fought, and whether a battle's scene is the last loaded.

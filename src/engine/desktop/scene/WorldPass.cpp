@@ -395,7 +395,7 @@ const WorldPass::StillCopies* WorldPass::LitInPlace(const MeshDraw& draw, std::s
     return still;
   }
   // One draw's copies are laid out in a picture, which spreads what is sent when a whole level comes to stand still.
-  if (!now && (still->pictures < kStillPictures || _laidOutInPicture)) return nullptr;
+  if (!now && (still->pictures < kStillPictures || (_laidOutInPicture && !layOutAllStill))) return nullptr;
   _laidOutInPicture = true;
   // Those that have left the view since are not sent.
   if (still->places.size() != places.size()) takeTheDraws();
