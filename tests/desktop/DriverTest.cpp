@@ -340,6 +340,8 @@ TEST_F(DriverTest, ARunSuggestsTheSameQualityOnAnyMachineUnlessToldToAskTheMachi
 
 TEST_F(DriverTest, StatisticsNoteTheMemoryAsEachBattleEnds) {
   const std::string file = folder / "stats.json";
+  // Another driver that takes statistics notes the battles for itself.
+  const Driver beside({.statsFile = folder / "beside.json"});
   ASSERT_EQ(Play("scene Lobby\ntap Fight\nwait-for Again\ntap Again\nwait 0.5\ntap Leave\nwait-for Fight\n"
                  "tap Fight\nwait-for Leave\nmeasure\nwait 0.1",
                  {.statsFile = file}),

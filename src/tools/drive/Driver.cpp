@@ -54,9 +54,6 @@ constexpr int64_t kForbiddenTextFrames = 6;
 /// Where a run's clock starts unless the script sets it: an afternoon far from the daily resets.
 const DateTime kDefaultStart(2026, 12, 26, 12, 0, 0);
 
-/// The driver whose statistics note the memory at each battle's end: scenes load for the process, not for a driver.
-Driver* memoryNoter = nullptr;
-
 /// The reference frame is timed in runs of this many, each after a few drawings untimed: the first ones after other
 /// work take longer, as the driver's threads and the caches turn to it, where the frames weighed against it are each
 /// drawn after one like it.
@@ -158,17 +155,11 @@ Driver::Driver(Options options)
   }
   if (!_options.soundFile.empty()) OpenSoundFile();
   _sounds.emplace();
-  if (!_options.statsFile.empty()) {
-    memoryNoter = this;
-    Scene::onLoaded.Add(&Driver::OnSceneLoaded);
-  }
+  // Goes with the driver.
+  if (!_options.statsFile.empty()) Scene::onLoaded.Add(this, &Driver::OnSceneLoaded);
 }
 
 Driver::~Driver() {
-  if (memoryNoter == this) {
-    Scene::onLoaded.Remove(&Driver::OnSceneLoaded);
-    memoryNoter = nullptr;
-  }
   // A finger that a failed script left down would still be down for whatever plays next in this process.
   if (_heldFinger) Input::Feed::TouchUp(*_heldFinger);
 }
@@ -217,9 +208,9 @@ void Driver::Play(const std::vector<PlayLine>& script) {
 
 void Driver::OnSceneLoaded(Ref<Scene> scene, SceneLoadMode mode) {
   // A battle's level comes in beside it; the scene loaded in its place, the lobby or the next battle, ends it.
-  if (!memoryNoter || !scene || mode != SceneLoadMode::Single) return;
-  if (std::exchange(memoryNoter->_inBattle, Strings::ToLower(scene->Name()).starts_with("d_ingame")))
-    memoryNoter->_memoryAfterBattles.push_back(MemoryNow());
+  if (!scene || mode != SceneLoadMode::Single) return;
+  if (std::exchange(_inBattle, Strings::ToLower(scene->Name()).starts_with("d_ingame")))
+    _memoryAfterBattles.push_back(MemoryNow());
 }
 
 void Driver::Run(const PlayLine& line) {

@@ -23,7 +23,7 @@ class SdlAudio;
 class Window;
 
 /// Runs the game under a play script, on a fixed step in virtual time.
-class Driver {
+class Driver : public Tracked {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;
 
@@ -107,7 +107,7 @@ class Driver {
   void TimeReferenceFrames(size_t until);
   void ThrowIfForbiddenTextShown();
   /// With statistics asked for, notes the memory as each battle ends, when the scene after it has loaded.
-  static void OnSceneLoaded(Ref<Scene> scene, SceneLoadMode mode);
+  void OnSceneLoaded(Ref<Scene> scene, SceneLoadMode mode);
 
   Options _options;
   ErrorWatch _errors;
