@@ -324,7 +324,9 @@ void GlDevice::PrepareCopies() {
 
 // Whatever is still on the device goes with the context.
 GlDevice::~GlDevice() {
-  if (_lastFrame) glDeleteSync(static_cast<GLsync>(_lastFrame));
+  for (void* fence : {_lastFrame, _lastPicture}) {
+    if (fence) glDeleteSync(static_cast<GLsync>(fence));
+  }
   _pages.reset();
   keptTextureNames.clear();
   contextAlive = false;
@@ -363,8 +365,10 @@ void GlDevice::Present(PixelRect area) {
   BlitInto(*_frame, area);
 }
 
-void GlDevice::EndFrame() {
-  const auto previous = static_cast<GLsync>(std::exchange(_lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+void GlDevice::EndFrame() { HandOver(_lastFrame); }
+
+void GlDevice::HandOver(void*& last) {
+  const auto previous = static_cast<GLsync>(std::exchange(last, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
   glFlush();
   if (!previous) return;
   glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);

@@ -105,10 +105,11 @@ class GlDevice {
   /// Hands what was drawn to the driver without waiting for it, then waits until the frame before is done: a software
   /// renderer rasterises one frame while the game prepares the next, and never falls more than a frame behind.
   void EndFrame();
-  /// The same for a picture drawn between frames, only to prepare the driver: a run of them would otherwise let the
-  /// game get ever further ahead of the driver's threads, each picture handed over taking a buffer of the driver's that
-  /// it keeps for the rest of the process.
-  void EndPicture() { EndFrame(); }
+  /// The same for a picture drawn between frames, only to prepare the driver, with the picture before: a run of them
+  /// would otherwise let the game get ever further ahead of the driver's threads, each picture handed over taking a
+  /// buffer of the driver's that it keeps for the rest of the process. It waits for no frame, so that a warm-up spread
+  /// over frames goes on while the frame before is rasterised.
+  void EndPicture() { HandOver(_lastPicture); }
 
   /// Draws into the whole of `target` from now on; null means the frame.
   void BindTarget(RenderTarget* target);
@@ -163,6 +164,10 @@ class GlDevice {
   std::unique_ptr<RenderTarget> _frame;
   Texture _white{1, 1};
   std::unique_ptr<PageLayers> _pages;
-  /// The fence after the last frame, or picture drawn between frames, handed over.
+  /// Hands what was drawn over behind a fence that takes the place of `last`, and waits for the one that was there.
+  static void HandOver(void*& last);
+
+  /// The fences after the last frame handed over and after the last picture drawn between frames.
   void* _lastFrame = nullptr;
+  void* _lastPicture = nullptr;
 };
