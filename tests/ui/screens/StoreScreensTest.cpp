@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UI.h"
 #include "framework/core/locale/QvLocaleTable.h"
 #include "framework/presentation/pointer/PressEventers.h"
@@ -367,6 +368,59 @@ TEST_F(StoreScreens, ASummonsFreeDrawIsOfferedUntilItIsDrawn) {
     EXPECT_EQ(PartOf(slot, "Buy/Looks/Price")->IsActiveSelf(), draws == 1) << draws << " drawn";
     EXPECT_EQ(Shown(slot, "Limit"), "") << draws << " drawn";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On a tall screen the summons stand in the middle of the room between the mileage and the line below, rather than
+// leaving its lower part bare; on a phone's height, where they scroll, they start under the mileage.
+TEST_F(StoreScreens, TheSummonsStandInTheMiddleOfATallScreen) {
+  Arrange([](Server::Player& player) {
+    const auto history = New<ServerData_Purchase>();
+    const auto first = New<ServerData_PurchaseData>();
+    first->id = "Static_TutorialSummon";
+    first->lastTimeStamp.push_back(ServerClock::Current().NowUtcMillis());
+    history->list.push_back(first);
+    player.state.limitedItemPurchaseHistory = history;
+  });
+  struct Case {
+    int width, height;
+    bool scrolls;
+  };
+  const auto store = QvUIManager::OpenPopup<UIPopup_Store_Actor>();
+  for (const Case& c : {Case{540, 960, true}, {540, 1200, false}, {1080, 2400, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Screen::SetDisplaySize(c.width, c.height);
+    StepFor(1);
+    store->RefreshByTab(eStoreCategory::Summons, eStoreMenu::Summons_Premium);
+    StepFor(1);
+    const Ref<SceneObject> summons = PartOf(store, "Summons");
+    const Rect view = summons->GetComponent<RectTransform>()->ScreenRect();
+    float top = view.y, bottom = view.Max().y;
+    int cards = 0;
+    for (const Ref<SceneObject>& card : summons->Children().front()->Children()) {
+      if (!card->IsActiveSelf()) continue;
+      const Rect shown = card->GetComponent<RectTransform>()->ScreenRect();
+      top = std::max(top, shown.Max().y);
+      bottom = std::min(bottom, shown.y);
+      ++cards;
+    }
+    EXPECT_EQ(cards, 4);
+    // Screen rectangles run up from the bottom.
+    const float above = view.Max().y - top;
+    const float below = bottom - view.y;
+    const float tolerance = 0.02f * float(c.height);
+    if (c.scrolls) {
+      EXPECT_NEAR(above, 0.f, tolerance);
+      EXPECT_LT(below, 0.f);
+    } else {
+      EXPECT_GT(below, tolerance);
+      EXPECT_NEAR(above, below, tolerance);
+    }
+  }
+  Screen::SetDisplaySize(540, 960);
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ void UIPopup_Store_Actor::FillOneRow() {
   Edges padding = *_gridPadding;
   padding.bottom = 0;
   grid->SetPadding(padding);
+  // Measured at its own height, not as the view last stretched it.
+  _contentRoot_Large->SetMinLength(1, 0);
   _root_Large->GetComponent<RectTransform>()->UpdateLayout();
   const float spare = _scrollRect->Viewport()->Height() - _contentRoot_Large->Height();
   if (spare <= 0) return;
