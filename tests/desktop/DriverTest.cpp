@@ -327,7 +327,6 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
 #endif
 }
 
-// The memory as each battle ends shows what a long session keeps from one battle to the next.
 // The quality that a first start suggests follows the processors, and so would every picture of a battle.
 TEST_F(DriverTest, ARunSuggestsTheSameQualityOnAnyMachineUnlessToldToAskTheMachine) {
   const int threads = std::exchange(Device::softwareRasterThreads, 1);
@@ -338,6 +337,7 @@ TEST_F(DriverTest, ARunSuggestsTheSameQualityOnAnyMachineUnlessToldToAskTheMachi
   Device::softwareRasterThreads = threads;
 }
 
+// The memory as each battle ends shows what a long session keeps from one battle to the next.
 TEST_F(DriverTest, StatisticsNoteTheMemoryAsEachBattleEnds) {
   const std::string file = folder / "stats.json";
   // Another driver that takes statistics notes the battles for itself.
