@@ -71,6 +71,9 @@ std::optional<Sprite::Cover> CoverOf(const Sprite& sprite, Vector3 center, Vecto
 
 static_assert(RenderQueue::kMaxInstances <= Mesh::kMaxJoints);
 
+/// The pixels over which a group of the stream that reads only its pages' first level is drawn apart from the others.
+constexpr float kFirstLevelPixels = 20'000;
+
 /// A solid rigid mesh in the order of near to far, which only saves shading what it hides: copies of it can go
 /// together. Anything with lines of its own is drawn in several passes, and stays alone.
 bool IsInstanceable(const RenderQueue::MeshDraw& draw) {
@@ -261,6 +264,7 @@ void RenderQueue::BeginStream(Texture* texture, int queue, Vector3 center) {
   const uint32_t firstIndex = _unsortedIndices.size();
   const bool layered = texture && ReadsFromLayer(*texture);
   _groups.push_back({texture, layered, firstIndex, 0, {queue, -view.DepthOf(center), firstIndex}});
+  _groups.back().firstLevel = layered;
   if (layered) streamLayers.push_back({uint32_t(streamVertices.size()), 0, texture->Layer()});
 }
 
@@ -271,18 +275,48 @@ void RenderQueue::EndLayerRun() {
   if (run.vertexCount == 0) streamLayers.pop_back();
 }
 
-uint32_t RenderQueue::AddVertex(Vector3 position, Vector2 uv, Color color, float additive) {
+uint32_t RenderQueue::PushVertex(Vector3 position, Vector2 uv, Color color, float additive) {
   streamVertices.push_back({position, uv, StreamColor(color, additive)});
   return streamVertices.size() - 1;
+}
+
+void RenderQueue::NoteLevel(Vector3 halfRight, Vector3 halfUp, Vector3 center, Rect uv) {
+  StreamDraw& group = _groups.back();
+  if (!group.firstLevel) return;
+  group.firstLevel = false;
+  // A rectangle that lies square to the eye's way is laid on the picture without perspective, so that each pixel spans
+  // the same texels.
+  constexpr float kSquare = 1e-4f;
+  if (std::abs(Vector3::Dot(halfRight, view.forward)) > kSquare * halfRight.Magnitude() ||
+      std::abs(Vector3::Dot(halfUp, view.forward)) > kSquare * halfUp.Magnitude()) {
+    return;
+  }
+  const float depth = view.DepthOf(center);
+  if (!view.lens.orthographic && depth <= 0) return;
+  // Its sides on the picture, in pixels.
+  const float pixelsPerUnit = 2 * view.PixelsPerUnit(depth);
+  const Vector2 across{Vector3::Dot(halfRight, view.right) * pixelsPerUnit,
+                       Vector3::Dot(halfRight, view.up) * pixelsPerUnit};
+  const Vector2 along{Vector3::Dot(halfUp, view.right) * pixelsPerUnit, Vector3::Dot(halfUp, view.up) * pixelsPerUnit};
+  const float pixels = std::abs(across.x * along.y - across.y * along.x);
+  // The driver may take as the texels that a pixel spans as many as the sum of what it spans along each axis of the
+  // picture and of the screen. At no more than one, the level it works out is at most 0 where it picks the nearest of
+  // levels that lie 1 apart.
+  const float texels =
+      float(AtlasPages::kLayerSide) * (std::abs(uv.width) * (std::abs(along.x) + std::abs(along.y)) +
+                                       std::abs(uv.height) * (std::abs(across.x) + std::abs(across.y)));
+  group.firstLevel = pixels > 0 && texels <= pixels;
+  group.firstLevelPixels += pixels;
 }
 
 void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive) {
   // Such as a particle that fades in, in its first picture: the driver would shade all its pixels for nothing.
   if (ShowsNothing(color, additive)) return;
-  const uint32_t first = AddVertex(center - halfRight - halfUp, uv.Min(), color, additive);
-  AddVertex(center - halfRight + halfUp, {uv.x, uv.Max().y}, color, additive);
-  AddVertex(center + halfRight + halfUp, uv.Max(), color, additive);
-  AddVertex(center + halfRight - halfUp, {uv.Max().x, uv.y}, color, additive);
+  NoteLevel(halfRight, halfUp, center, uv);
+  const uint32_t first = PushVertex(center - halfRight - halfUp, uv.Min(), color, additive);
+  PushVertex(center - halfRight + halfUp, {uv.x, uv.Max().y}, color, additive);
+  PushVertex(center + halfRight + halfUp, uv.Max(), color, additive);
+  PushVertex(center + halfRight - halfUp, {uv.Max().x, uv.y}, color, additive);
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first, first + 2, first + 3);
 }
@@ -290,11 +324,12 @@ void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rec
 void RenderQueue::AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, std::span<const Vector2> corners,
                           std::span<const uint8_t> triangles, Color color, float additive) {
   if (ShowsNothing(color, additive)) return;
+  NoteLevel(halfRight, halfUp, center, uv);
   const Vector3 origin = center - halfRight - halfUp;
   const uint32_t first = streamVertices.size();
   for (const Vector2 share : corners) {
-    AddVertex(origin + halfRight * (2 * share.x) + halfUp * (2 * share.y), uv.Min() + uv.Size() * share, color,
-              additive);
+    PushVertex(origin + halfRight * (2 * share.x) + halfUp * (2 * share.y), uv.Min() + uv.Size() * share, color,
+               additive);
   }
   for (const uint8_t corner : triangles) _unsortedIndices.push_back(first + corner);
 }
@@ -419,11 +454,16 @@ void RenderQueue::BatchStream() {
       copiesBefore = true;
     }
     // Pictures on pages that are layers go together whatever their pages.
+    // A group that reads only the first level goes with the draw before it, which reads the same texels either way,
+    // and has a draw of its own only over so many pixels that that costs less than the levels that it spares.
+    const bool ownDraw = group.firstLevel && group.firstLevelPixels >= kFirstLevelPixels;
     const auto readsAlike = [&](const StreamDraw& draw) {
-      return draw.layered ? group.layered : !group.layered && draw.texture == group.texture;
+      if (!draw.layered) return !group.layered && draw.texture == group.texture;
+      return group.layered && (draw.firstLevel ? group.firstLevel : !ownDraw);
     };
     if (streamDraws.empty() || !readsAlike(streamDraws.back()) || copiesBefore) {
       streamDraws.push_back({group.texture, group.layered, uint32_t(streamIndices.size())});
+      streamDraws.back().firstLevel = ownDraw;
     }
     if (group.layered && std::ranges::find(streamPages, group.texture) == streamPages.end())
       streamPages.push_back(group.texture);

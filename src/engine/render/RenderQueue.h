@@ -68,6 +68,11 @@ class RenderQueue {
     bool layered = false;
     uint32_t firstIndex = 0, indexCount = 0;
     std::tuple<int, float, uint32_t> order;
+    /// Of a layered draw: each of its pictures is drawn so much larger than its texels that every pixel reads its
+    /// page's first level, which the driver then reads without working out the level at each pixel.
+    bool firstLevel = false;
+    /// The pixels that its rectangles cover while they may read only the first level.
+    float firstLevelPixels = 0;
   };
   /// Stream vertices one after the other whose picture is read from that layer.
   struct LayerRun {
@@ -112,7 +117,11 @@ class RenderQueue {
   /// Starts a group of translucent triangles. Groups are drawn by queue, and in one queue from far to near.
   void BeginStream(Texture* texture, int queue, Vector3 center);
   /// Gives the vertex's index. `additive` runs from 0, covering what is behind, to 1, adding to it.
-  uint32_t AddVertex(Vector3 position, Vector2 uv, Color color, float additive);
+  uint32_t AddVertex(Vector3 position, Vector2 uv, Color color, float additive) {
+    // Triangles of any shape may read any level.
+    if (!_groups.empty()) _groups.back().firstLevel = false;
+    return PushVertex(position, uv, color, additive);
+  }
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { _unsortedIndices.insert(_unsortedIndices.end(), {a, b, c}); }
   /// A rectangle that reaches `halfRight` and `halfUp` from its centre.
   void AddQuad(Vector3 center, Vector3 halfRight, Vector3 halfUp, Rect uv, Color color, float additive);
@@ -151,6 +160,9 @@ class RenderQueue {
   std::vector<Texture*> streamPages;
 
  private:
+  uint32_t PushVertex(Vector3 position, Vector2 uv, Color color, float additive);
+  /// Notes whether a rectangle with `uv` of its picture reads only the first level of a layer wherever it is drawn.
+  void NoteLevel(Vector3 halfRight, Vector3 halfUp, Vector3 center, Rect uv);
   MeshDraw MakeDraw(Mesh& mesh, std::span<const Matrix4> pose, BoundingSphere bounds);
   void Stream(const Mesh& mesh, std::span<const Matrix4> pose, const Material& material, Color tint, bool isHalo);
   void AddUnlitCopy(Mesh& mesh, const Material& material, std::span<const Matrix4> pose, BoundingSphere bounds,

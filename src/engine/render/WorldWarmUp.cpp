@@ -133,6 +133,14 @@ void DrawStreamPictures(Mesh& box) {
   draw(nullptr);
   draw(nullptr, BlendMode::Additive);
   draw(Sprite::SharedPage());
+  // A picture on a page drawn so large that only the page's first level shows, as an effect near the eye is.
+  RenderQueue queue;
+  queue.Begin({Lens{}, Vector3::Zero(), Quaternion::Identity(), {kSide, kSide}});
+  const Ptr<Texture> page = Sprite::SharedPage();
+  queue.BeginStream(page.Get(), Material::kTranslucentQueue, kNear);
+  queue.AddQuad(kNear, queue.view.right * 1.5f, queue.view.up * 1.5f, {0, 0, 1.f / 256, 1.f / 256}, Color::White(), 0);
+  queue.Finish();
+  RenderQueue::drawNow(queue, nullptr);
   for (const Texture::Filter filter : {Texture::Filter::Linear, Texture::Filter::Mipmapped}) {
     for (const Texture::Wrap wrap : {Texture::Wrap::Clamp, Texture::Wrap::Repeat}) {
       for (const int side : {8, 12}) {

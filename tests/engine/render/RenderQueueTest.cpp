@@ -214,3 +214,63 @@ TEST(RenderQueue, PicturesOnPagesThatAreLayersShareDrawsWhateverTheirPagesAndEac
 }
 
 }  // namespace
+
+TEST(RenderQueue, PicturesOnPagesDrawnLargerThanTheirTexelsWhereverTheyLieReadOnlyTheFirstLevel) {
+  AtlasPages atlas(AtlasPages::kLayerSide, 4, Texture::Format::Rgba, Texture::Filter::Mipmapped);
+  const Ptr<Texture> page = atlas.FirstPage();
+  // Two units before the eye, a unit spans 415.7 pixels of the 960 that the picture is high.
+  constexpr Vector3 kNear{0, 0, -8};
+  constexpr Rect kSixteenTexels{0.5f, 0.5f, 1.f / 64, 1.f / 64};
+  const struct {
+    const char* picture;
+    Vector3 halfRight, halfUp;
+    Rect uv;
+    bool firstLevel;
+  } kCases[] = {
+      {"square to the eye over 831 pixels", {1, 0, 0}, {0, 1, 0}, kSixteenTexels, true},
+      {"turned on the picture", {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, kSixteenTexels, true},
+      {"leaning away, its far side finer", {1, 0, 0}, {0, 0.7f, 0.7f}, kSixteenTexels, false},
+      {"with more texels than pixels", {1, 0, 0}, {0, 1, 0}, {0, 0, 1, 1}, false},
+      {"over too few pixels to be worth a draw", {0.05f, 0, 0}, {0, 0.05f, 0}, kSixteenTexels, false},
+  };
+  for (const auto& [picture, halfRight, halfUp, uv, firstLevel] : kCases) {
+    SCOPED_TRACE(picture);
+    RenderQueue queue;
+    queue.Begin(Looking());
+    queue.BeginStream(page.Get(), Material::kTranslucentQueue, kNear);
+    queue.AddQuad(kNear, halfRight, halfUp, uv, Color::White(), 0);
+    queue.Finish();
+    ASSERT_EQ(queue.streamDraws.size(), 1u);
+    EXPECT_EQ(queue.streamDraws[0].firstLevel, firstLevel);
+  }
+
+  // From far to near: a large picture that reads only the first level, a small one that does too, one that reads
+  // finer levels, a large one, and a line, whose triangles may read any level.
+  const struct {
+    float half;
+    Rect uv;
+    bool line;
+  } kGroups[] = {{1, kSixteenTexels, false},
+                 {0.05f, {0.5f, 0.5f, 1.f / 256, 1.f / 256}, false},
+                 {1, {0, 0, 1, 1}, false},
+                 {1, kSixteenTexels, false},
+                 {1, kSixteenTexels, true}};
+  RenderQueue queue;
+  queue.Begin(Looking());
+  float depth = 3;
+  for (const auto& [half, uv, line] : kGroups) {
+    const Vector3 center{0, 0, -10 + depth};
+    depth -= 0.2f;
+    queue.BeginStream(page.Get(), Material::kTranslucentQueue, center);
+    queue.AddQuad(center, {half, 0, 0}, {0, half, 0}, uv, Color::White(), 0);
+    if (line) {
+      const uint32_t first = queue.AddVertex(center, {}, Color::White(), 0);
+      queue.AddVertex(center + Vector3{0.1f, 0, 0}, {1, 1}, Color::White(), 0);
+      queue.AddTriangle(first, first + 1, first);
+    }
+  }
+  queue.Finish();
+  std::vector<std::pair<bool, uint32_t>> draws;
+  for (const RenderQueue::StreamDraw& draw : queue.streamDraws) draws.emplace_back(draw.firstLevel, draw.indexCount);
+  EXPECT_EQ(draws, (std::vector<std::pair<bool, uint32_t>>{{true, 12}, {false, 6}, {true, 6}, {false, 9}}));
+}

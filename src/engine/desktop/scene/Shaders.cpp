@@ -6,9 +6,10 @@
 namespace {
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::array kFeatureNames{"JOINTED", "TOON",       "TEXTURED",     "DISSOLVE",    "POINT_LIGHTS",
-                                   "LENS",    "DEPTH_BLUR", "RADIAL_BLUR",  "MOTION_BLUR", "COMPACT_JOINTS",
-                                   "GRADED",  "SHADOW",     "LIT_IN_PLACE", "ILLUMINATED", "LAYERED"};
+constexpr std::array kFeatureNames{"JOINTED",      "TOON",           "TEXTURED",   "DISSOLVE",
+                                   "POINT_LIGHTS", "LENS",           "DEPTH_BLUR", "RADIAL_BLUR",
+                                   "MOTION_BLUR",  "COMPACT_JOINTS", "GRADED",     "SHADOW",
+                                   "LIT_IN_PLACE", "ILLUMINATED",    "LAYERED",    "FIRST_LEVEL"};
 
 constexpr std::string_view kCommon = R"(
 uniform mat4 uViewProjection;
@@ -290,7 +291,10 @@ in vec4 vColor;
 in vec2 vUv;
 out vec4 oColor;
 void main() {
-#if defined(LAYERED)
+#if defined(LAYERED) && defined(FIRST_LEVEL)
+  // The same texels as the filtered read, which works out the level from how far apart the pixels' places are.
+  oColor = vColor * textureLod(uPages, vec3(vUv, vLayer), 0.0);
+#elif defined(LAYERED)
   oColor = vColor * texture(uPages, vec3(vUv, vLayer));
 #elif defined(TEXTURED)
   oColor = vColor * texture(uTexture, vUv);

@@ -57,6 +57,8 @@ class Shaders {
     kIlluminated = 1 << 13,
     /// The texture is an atlas page, read from its layer of the device's array of them.
     kLayered = 1 << 14,
+    /// Every pixel reads the first level of the atlas page.
+    kFirstLevel = 1 << 15,
   };
   static constexpr int kMaxPointLights = 4;
   /// A surface in toon light takes the two lamps that reach it most: they only tinge it, and a figure in a battle is

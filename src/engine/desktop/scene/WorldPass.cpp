@@ -722,7 +722,8 @@ void WorldPass::DrawStream() {
     const RenderQueue::StreamDraw& draw = draws[index];
     // A page is read from its layer, which the canvases read too, so that the device keeps no copy of its own of it.
     if (draw.layered) {
-      Use(Shaders::kStream, Shaders::kLayered).Set("uPages", kStreamPagesUnit);
+      Use(Shaders::kStream, Shaders::kLayered | (draw.firstLevel ? Shaders::kFirstLevel : 0))
+          .Set("uPages", kStreamPagesUnit);
     } else {
       Use(Shaders::kStream, draw.texture ? Shaders::kTextured : 0);
       if (draw.texture) _device.BindTexture(0, draw.texture);
