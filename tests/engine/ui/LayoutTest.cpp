@@ -22,6 +22,13 @@ TEST_F(Layout, PlacesAnElementAsItsAttributesSay) {
       {"<Column><Panel height='100' active='false'/><Panel name='It' size='100'/></Column>", {450, 900, 100, 100}},
       {"<Column align='bottom-left'><Panel name='It' size='100' margin='10'/></Column>", {10, 10, 100, 100}},
       {"<Column><Panel height='100'/><Space/><Panel name='It' height='fill*2'/></Column>", {0, 0, 1000, 600}},
+      // What a fill held at its most or its least leaves goes to the others.
+      {"<Column><Panel height='fill' maxHeight='100'/><Panel name='It' height='fill'/></Column>", {0, 0, 1000, 900}},
+      {"<Column><Panel name='It' height='fill' maxHeight='300'/><Space/><Panel height='fill' "
+       "maxHeight='100'/></Column>",
+       {0, 700, 1000, 300}},
+      {"<Column><Panel height='fill' minHeight='800'/><Panel name='It' height='fill'/></Column>", {0, 0, 1000, 200}},
+      {"<Row><Panel width='fill' maxWidth='100'/><Panel name='It' width='fill*3'/><Space/></Row>", {100, 0, 675, 1000}},
       {"<Column name='It' anchor='top' maxHeight='150'><Panel height='100'/><Panel height='100'/></Column>",
        {0, 850, 1000, 150}},
       {"<Row gap='-20'><Panel size='100'/><Panel name='It' size='100'/></Row>", {80, 450, 100, 100}},

@@ -114,11 +114,29 @@ void LinearLayout::ShareOut(float length, float width) const {
     if (wanted.sizing != Sizing::Fixed && !IsVertical()) squeezable += _lengths.back();
   }
 
+  // A fill held at its least or its most takes that, and the others share what is left, until none is held.
+  std::vector<bool> held(items.size(), false);
+  for (bool settled = false; !settled;) {
+    settled = true;
+    float left = std::max(spare, 0.f), open = shares;
+    for (size_t index = 0; index < items.size(); ++index) {
+      if (held[index]) left -= _lengths[index];
+    }
+    for (size_t index = 0; index < items.size() && open > 0; ++index) {
+      const Length wanted = items[index]->GetLength(axis);
+      if (wanted.sizing != Sizing::Fill || held[index]) continue;
+      const float share = std::max(left, 0.f) * wanted.value / open;
+      _lengths[index] = items[index]->Limited(axis, share);
+      if (_lengths[index] == share) continue;
+      held[index] = true;
+      shares -= wanted.value;
+      settled = false;
+      break;
+    }
+  }
   for (size_t index = 0; index < items.size(); ++index) {
     const Length wanted = items[index]->GetLength(axis);
-    if (wanted.sizing == Sizing::Fill) {
-      _lengths[index] = items[index]->Limited(axis, std::max(spare, 0.f) * wanted.value / shares);
-    } else if (wanted.sizing != Sizing::Fixed && spare < 0 && squeezable > 0) {
+    if (wanted.sizing != Sizing::Fill && wanted.sizing != Sizing::Fixed && spare < 0 && squeezable > 0) {
       _lengths[index] = items[index]->Limited(axis, _lengths[index] * (1 + spare / squeezable));
     }
   }
