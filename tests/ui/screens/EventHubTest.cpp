@@ -147,6 +147,38 @@ TEST_F(EventHubTest, TheTitlePictureKeepsItsProportionsOnEveryScreen) {
   Screen::SetDisplaySize(540, 960);
 }
 
+// On a tall screen the dungeon's picture stands in its own proportions, with no band above or below it in its box, and
+// the night below the title picture holds the countdown in its middle; on a short one the countdown lies over the
+// picture's foot.
+TEST_F(EventHubTest, OnATallScreenThePicturesKeepTheirBoxesAndTheCountdownStandsInTheNightBelow) {
+  EndIn("EventList_Roulette", 30 * kHour);
+  const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
+  const auto title = hub->Object()->FindDescendant("Title");
+  const auto rectOf = [](const Ref<SceneObject>& part) { return part->GetComponent<RectTransform>()->ScreenRect(); };
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Screen::SetDisplaySize(width, height);
+    hub->Init(List("EventList_Roulette"), false);
+    WorldTest::StepFor(1);
+    const auto picture = hub->Object()->FindDescendant("Dungeon")->FindDescendant("Picture");
+    ASSERT_TRUE(picture->IsActiveInHierarchy());
+    const Ptr<Sprite> sprite = picture->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    const Rect box = rectOf(picture);
+    const float drawnHeight = box.width * float(sprite->Area().height) / float(sprite->Area().width);
+    EXPECT_LE(box.height, drawnHeight * 1.02f);
+
+    // Screen rectangles run up from the bottom.
+    const Rect panel = rectOf(title), frame = rectOf(title->FindDescendant("Frame"));
+    const Rect countdown = rectOf(hub->Object()->FindDescendant("Remain")->Parent());
+    EXPECT_GE(countdown.y, panel.y);
+    if (frame.y <= panel.y + countdown.height) continue;
+    const float night = frame.y - panel.y;
+    EXPECT_NEAR(countdown.Center().y - panel.y, night / 2, 0.02f * float(height));
+  }
+  Screen::SetDisplaySize(540, 960);
+}
+
 // The bingo board names what its countdown counts; the other games show the time alone.
 TEST_F(EventHubTest, TheBingoBoardNamesWhatItsCountdownCounts) {
   EndIn("EventList_Bingo", 2 * kHour);
