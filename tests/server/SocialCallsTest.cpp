@@ -1,12 +1,14 @@
 #include "net/calls/SocialCalls.h"
 
 #include "base/Clock.h"
+#include "framework/core/data/JSONUtils.h"
 #include "game/content/boxes/RandomBoxTableData.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/ClanCalls.h"
 #include "net/calls/SweepCalls.h"
 #include "player/UserDataFriendAndRequest.h"
+#include "server/community/Friends.h"
 #include "server/core/Call.h"
 #include "server/player/Player.h"
 #include "server/storage/Mailbox.h"
@@ -182,6 +184,40 @@ TEST_F(SocialCalls, TwoPlayersBecomeFriendsAndPart) {
   LogIn("first guest");
   RefreshFriends();
   EXPECT_TRUE(Friends()->FriendDic().empty());
+}
+
+// The guest's game shows the inviter and sorts friends' invitations first by what the invitation says of itself.
+TEST_F(SocialCalls, AnInvitationNamesItsTrueSenderAndIsAFriendsOnlyBetweenFriends) {
+  const int64_t host = MyID();
+  const std::string hostName = Me()->UserNickName();
+  LogIn("second guest");
+  const int64_t guest = MyID();
+  const Tracked screen;
+  Records<UserMessage> received;
+  FullUserData::onRaidInviteUpdated.Add(&screen, [&](const Records<UserMessage>& messages) { received = messages; });
+  const auto invite = [&](bool isRandom) {
+    LogIn("first guest");
+    const auto request = New<ServerRequest_RaidInvite>();
+    request->isRandomInvite = isRandom;
+    request->inviteFriendUids = {guest};
+    request->desc = R"({"isFriend": "True", "masterNickname": "Mallory", "roomCode": "4711"})";
+    EXPECT_EQ(Uids(SendRaw(request)->invitedUids), Uids{guest});
+    received.clear();
+    LogIn("second guest");
+    EXPECT_EQ(received.size(), 1u);
+    const Json desc = received.empty() ? Json::Object() : Json::Parse(received[0]->desc);
+    std::string inviter;
+    bool isFriend = false;
+    Qv::JSONUtils::GetValue(desc, "masterNickname", inviter);
+    Qv::JSONUtils::GetValue(desc, "isFriend", isFriend);
+    EXPECT_EQ(received.empty() ? "" : received[0]->arg1, "4711");
+    EXPECT_EQ(inviter, hostName);
+    return isFriend;
+  };
+
+  EXPECT_FALSE(invite(true)) << "a stranger's invitation is no friend's";
+  OnServer([&](Server::Call& call) { Server::Friends::Make(call, call.LoadPlayer(host), call.LoadPlayer(guest)); });
+  EXPECT_TRUE(invite(false));
 }
 
 TEST_F(SocialCalls, SuggestionsAreThePlayersNearestInExperience) {

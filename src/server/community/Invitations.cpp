@@ -1,6 +1,7 @@
 #include "server/community/Invitations.h"
 
 #include "base/Json.h"
+#include "framework/core/data/JSONUtils.h"
 #include "net/ServerClock.h"
 #include "server/core/Refusal.h"
 
@@ -20,19 +21,26 @@ const Database::Schema schema(R"(
     PRIMARY KEY (guest, host));
 )");
 
-std::string RoomOf(const std::string& desc) {
+Json Parsed(const std::string& desc) {
   try {
-    return Json::Parse(desc)["roomCode"].AsString();
+    Json parsed = Json::Parse(desc);
+    if (parsed.IsObject()) return parsed;
   } catch (const DataError&) {
-    throw Refusal{eServerResult::Bad_Err_Request_ParameterError};
   }
+  throw Refusal{eServerResult::Bad_Err_Request_ParameterError};
 }
 
 }  // namespace
 
-void Send(Database& db, int64_t host, int64_t guest, const std::string& desc, const std::string& message) {
-  db.Execute("INSERT OR REPLACE INTO invitation VALUES (?, ?, ?, ?, ?, ?)", guest, host, RoomOf(desc), message, desc,
-             ServerClock::Current().NowUtcMillis());
+void Send(Database& db, int64_t host, const std::string& hostNickname, int64_t guest, bool areFriends,
+          const std::string& desc, const std::string& message) {
+  Json vouched = Parsed(desc);
+  bool isFriend = false;
+  Qv::JSONUtils::GetValue(vouched, "isFriend", isFriend);
+  Qv::JSONUtils::AddValue(vouched, "isFriend", isFriend && areFriends);
+  Qv::JSONUtils::AddValue(vouched, "masterNickname", hostNickname);
+  db.Execute("INSERT OR REPLACE INTO invitation VALUES (?, ?, ?, ?, ?, ?)", guest, host, vouched["roomCode"].AsString(),
+             message, vouched.Dump(), ServerClock::Current().NowUtcMillis());
 }
 
 Records<UserMessage> Take(Database& db, int64_t guest) {

@@ -191,7 +191,10 @@ HANDLE_CALL(ServerRequest_RaidInvite) {
   std::vector<int64_t> guests = Bounded(request.inviteFriendUids);
   std::erase_if(guests, [&](int64_t guest) { return !Friends::Are(call.db, player.id, guest); });
   if (request.isRandomInvite) guests = ActiveStrangers(call, player, request.alreadyInvitedUids);
-  for (const int64_t guest : guests) Invitations::Send(call.db, player.id, guest, request.desc, request.message);
+  for (const int64_t guest : guests) {
+    Invitations::Send(call.db, player.id, player.state.nickName, guest, Friends::Are(call.db, player.id, guest),
+                      request.desc, request.message);
+  }
   reply.invitedUids = guests;
 }
 
