@@ -6,9 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "game/definitions/enums/SystemEnums.h"
 #include "net/LocalServer.h"
 #include "net/NetworkManager.h"
@@ -175,6 +177,25 @@ TEST_F(RoomAttacks, APeerCannotSayThatItIsAnotherPlayerNorTakeTheirKeptPlace) {
   ASSERT_TRUE(real->ReconnectAndRejoin());
   Until([&] { real->Service(); }, [&] { return real->InRoom(); });
   EXPECT_EQ(real->LocalPlayer()->actorNumber, seat);
+}
+
+TEST_F(RoomAttacks, APeerWritesNoLineOfItsOwnIntoTheLog) {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  const Log::Listener listener([&](Log::Level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(line);
+  });
+  RawLine line(host.Port());
+  Until([&] { line.Pump(); }, [&] { return line.isOpen; });
+  line.Hello(victim.userId + "\nerror: [Server] the store is closed", "");
+  Until([&] { line.Pump(); }, [&] { return line.wasClosed; });
+
+  const std::scoped_lock lock(mutex);
+  const auto told = std::ranges::find_if(
+      lines, [](const std::string& text) { return text.find("could not prove") != std::string::npos; });
+  ASSERT_NE(told, lines.end());
+  EXPECT_EQ(told->find('\n'), std::string::npos) << *told;
 }
 
 TEST_F(RoomAttacks, SilentLinesHeldOpenGiveWayToAPlayer) {

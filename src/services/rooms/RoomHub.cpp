@@ -20,6 +20,13 @@ bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) 
 
 int ClampedTtl(int millis) { return std::clamp(millis, 0, RoomHub::kMostTtlMillis); }
 
+/// A text that a peer chose, on the one line of the log that tells of it.
+std::string OnOneLine(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < ' '; }, ' ');
+  return text;
+}
+
 }  // namespace
 
 double RoomHub::Time() { return static_cast<double>(Clock::UnixMilliseconds()) / kMillisPerSecond; }
@@ -92,7 +99,7 @@ void RoomHub::Greet(Peer& peer, RoomMessage hello) {
   std::string userId = hello.values[1].Or<std::string>({});
   // A peer that names nobody may meet others, but it can neither take a kept place nor stand for a player.
   if (!userId.empty() && _witness && !_witness->IsGenuine(userId, hello.values[2].Or<std::string>({}))) {
-    Log::Warning("[Rooms] A peer that could not prove that it is user " + userId + " was turned away");
+    Log::Warning("[Rooms] A peer that could not prove that it is user " + OnOneLine(userId) + " was turned away");
     peer.refused = true;
     return;
   }
@@ -262,7 +269,7 @@ void RoomHub::SetProperties(const Room& room, Member& member, const RoomMessage&
     RoomCodec::Encode({.kind = Kind::Roster, .values = {member.nickname, member.userId}, .properties = changed});
   } catch (const DataError&) {
     if (!std::exchange(member.hasWarnedOfProperties, true))
-      Log::Warning("[Rooms] A player of the room " + room.name + " may hold no more properties");
+      Log::Warning("[Rooms] A player of the room " + OnOneLine(room.name) + " may hold no more properties");
     return;
   }
   member.properties = std::move(changed);
@@ -279,7 +286,7 @@ void RoomHub::Keep(Room& room, const RoomMessage& message) {
   const size_t bytes = RoomCodec::Encode(message).size();
   if (room.buffered.size() >= kMostBufferedMessages || room.bufferedBytes + bytes > kMostBufferedBytes) {
     if (!std::exchange(room.hasWarnedOfBuffer, true))
-      Log::Warning("[Rooms] The room " + room.name + " keeps no more messages for latecomers");
+      Log::Warning("[Rooms] The room " + OnOneLine(room.name) + " keeps no more messages for latecomers");
     return;
   }
   room.buffered.push_back(message);
