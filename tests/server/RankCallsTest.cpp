@@ -159,6 +159,25 @@ TEST_F(RankCalls, TheArenaRefusesAStartOnceTheDaysTicketsAreUsed) {
   FightInArena(eInGameResult::win);
 }
 
+// A revenge on an attacker from the history is the other way in, which the arena's defences test.
+TEST_F(RankCalls, TheArenaTakesOnlyOfferedOpponents) {
+  OptionManager::State()->currentChannelID = "1";
+  ASSERT_EQ(Call(&FullUserData::Request_PvPTopPlayer), R::OK_Success);
+  const std::string top = Me()->Challange_Arena()->leaderBoard.at(0)->uid;
+  ASSERT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, false), R::OK_Success);
+  for (const auto& offered : Me()->Challange_Arena()->suggestedOpponents) ASSERT_NE(offered->uniqueID, top);
+
+  const auto start = New<ServerRequest_PvPPlayStart>();
+  start->opponentUniqueID = top;
+  start->squard = Squad();
+  EXPECT_EQ(SendRaw(start)->Code(), R::GameErr_NotSelectItem);
+  EXPECT_FALSE(Call(&FullUserData::RequestGameResult_PvP, nullptr, eInGameResult::win, true)->resultMoney)
+      << "no duel was begun";
+  ExpectSameAsFreshLogin();
+  EXPECT_EQ(Me()->Challange_Arena()->currentRank, -1);
+  FightInArena(eInGameResult::win);
+}
+
 TEST_F(RankCalls, TheLeagueTakesOnlyOfferedOpponents) {
   const auto start = New<ServerRequest_RankPlayStart>();
   start->opponentUniqueID = "1";

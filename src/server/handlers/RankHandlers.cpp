@@ -63,6 +63,16 @@ T ByOutcome(eInGameResult::e outcome, T win, T draw, T loss) {
   return outcome == eInGameResult::win ? win : loss;
 }
 
+/// The arena offers its opponents, and the history offers a revenge on whoever attacked the player.
+bool MayChallengeInArena(Call& call, Player& player, int64_t opponent) {
+  if (std::ranges::count(player.Private<Offers>().arena.opponents, opponent) > 0) return true;
+  return call.db
+      .QueryOne(R"(SELECT 1 FROM arena_history
+                   WHERE account = ? AND opponent = ? AND json_extract(record, '$.challenged') = 'f' LIMIT 1)",
+                player.id, opponent)
+      .has_value();
+}
+
 void BeginDuel(Player& player, const std::string& rankID, int64_t opponent, const std::vector<int64_t>& squad) {
   Require(opponent != player.id, eServerResult::NetErr_NoMatchUser);
   Profiles::SetLineup(player, rankID, Profiles::RequireSquad(player, squad));
@@ -139,11 +149,11 @@ HANDLE_CALL(ServerRequest_PvPSuggestOpponents) {
   if (request.paid) reply.cashState = player.state.moneyData->cashState;
 }
 
-// Anyone on the ladder may be challenged, since a revenge comes from the history and not from the offer.
 HANDLE_CALL(ServerRequest_PvPPlayStart) {
   Gates::RequireLevel(player, eGameEnvVar::OPEN_ACCOUNT_LEVEL_PVP);
   const int64_t opponent = Profiles::RequireAccount(call, request.opponentUniqueID);
   Require(Ladder::RankOf(call.db, opponent) != Ladder::kUnranked, eServerResult::NetErr_NoMatchUser);
+  Require(MayChallengeInArena(call, player, opponent), eServerResult::GameErr_NotSelectItem);
   BeginDuel(player, ArenaID(), opponent, request.squard);
   Ladder::Join(call.db, player.id);
   ArenaDefences::CatchUp(call, player);
