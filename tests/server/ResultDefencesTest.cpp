@@ -3,18 +3,23 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "base/Clock.h"
 #include "game/content/boxes/RandomBoxTableData.h"
+#include "game/content/events/EventTableData.h"
+#include "game/content/events/GameTable_Event.h"
 #include "game/content/seasons/GameTable_Rank.h"
 #include "game/content/seasons/GameTable_TimeAttack.h"
 #include "game/content/stages/GameTable_Raid.h"
+#include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/ClanCalls.h"
 #include "net/calls/SocialCalls.h"
 #include "net/calls/StagePlayCalls.h"
 #include "net/calls/StageResultCalls.h"
 #include "net/calls/SweepCalls.h"
+#include "server/battle/LevelFoes.h"
 #include "server/battle/RaidStarts.h"
 #include "server/player/Player.h"
 #include "support/game/ServerTest.h"
@@ -212,6 +217,120 @@ TEST_F(ResultDefences, AFreeStageIsNotWonTheMomentItIsEntered) {
     Wait(60);
     EXPECT_EQ(mode.win(0.5f), kImpossible) << mode.name << ": its last foe felled in half a second by the first squad";
     EXPECT_EQ(mode.win(55), R::OK_Success) << mode.name;
+  }
+}
+
+// Stage 1-1 brings out no boss, and the hunt's first floor one.
+TEST_F(ResultDefences, ABattleCountsNoMoreKillsThanItsLevelBringsOut) {
+  ReachAccountLevel(GameTable_EnvVars::GetVarInt(eGameEnvVar::OPEN_ACCOUNT_LEVEL_INFINITY));
+  using Counter = eMissionIngameData;
+  using Counts = std::vector<std::pair<Counter::e, int>>;
+  const auto counted = [](const char* mission) {
+    const auto total = Me()->GetMissionAndQuest_Total(mission);
+    return total ? total->progress : 0;
+  };
+  const auto withCounts = [](ServerRequest_BattleReport& report, const Counts& counts) {
+    for (const auto& [counter, count] : counts)
+      report.questProg.push_back(New<ServerData_QuestProgress>(counter, count));
+  };
+  struct Mode {
+    const char* name;
+    const char* level;
+    std::function<R::e()> enter;
+    std::function<R::e(const Counts&)> end;
+  };
+  const auto enterFirstRound = [this] {
+    const auto entry = New<ServerRequest_Play_Scenario>();
+    entry->mainStage = entry->subStage = entry->difficulty = entry->squardIndex = 0;
+    return SendRaw(entry)->Code();
+  };
+  const auto enterHunt = [this] {
+    const auto entry = New<ServerRequest_Play_HuntMode>();
+    entry->squardIndex = entry->huntStage = 0;
+    return SendRaw(entry)->Code();
+  };
+  const Mode modes[] = {
+      {"a lost round", "Stage_1_1", enterFirstRound,
+       [&](const Counts& counts) {
+         const auto report = New<ServerRequest_PlayFailed_Scenario>();
+         withCounts(*report, counts);
+         return SendRaw(report)->Code();
+       }},
+      {"a won round", "Stage_1_1", enterFirstRound,
+       [&](const Counts& counts) {
+         Wait(60);
+         const auto result = New<ServerRequest_PlayResult_Scenario>();
+         result->mainStage = result->subStage = result->difficulty = result->squardIndex = 0;
+         result->squardAlived = {Flag{true}, Flag{true}, Flag{true}};
+         result->clearTime = 55;
+         withCounts(*result, counts);
+         return SendRaw(result)->Code();
+       }},
+      {"a lost hunt", "Hunt", enterHunt,
+       [&](const Counts& counts) {
+         const auto report = New<ServerRequest_PlayFailed_HuntMode>();
+         withCounts(*report, counts);
+         return SendRaw(report)->Code();
+       }},
+  };
+  for (const Mode& mode : modes) {
+    const Server::LevelFoes foes = Server::LevelFoes::Of(mode.level).value();
+    const Counts forged[] = {
+        {{Counter::MISSION_KILL_ENPC, 20}, {Counter::MISSION_KILL_BOSS, foes.bosses + 1}},
+        {{Counter::MISSION_KILL_ENPC, foes.enemies + 1}},
+        {{Counter::MISSION_KILL_ENPC, foes.enemies}, {Counter::MISSION_OVERKILL_COUNT, foes.enemies + 1}},
+        {{Counter::MISSION_KILL_BOSS, 500}},
+    };
+    LogInAgain();
+    const int kills = counted("MISSION_KILL_ENPC");
+    const int bosses = counted("MISSION_KILL_BOSS");
+    for (const Counts& counts : forged) {
+      ASSERT_EQ(mode.enter(), R::OK_Success) << mode.name;
+      EXPECT_EQ(mode.end(counts), kImpossible)
+          << mode.name << " with counts beyond its level, case " << &counts - forged;
+    }
+    LogInAgain();
+    EXPECT_EQ(counted("MISSION_KILL_ENPC"), kills) << mode.name;
+    EXPECT_EQ(counted("MISSION_KILL_BOSS"), bosses) << mode.name;
+
+    ASSERT_EQ(mode.enter(), R::OK_Success) << mode.name;
+    EXPECT_EQ(mode.end({{Counter::MISSION_KILL_ENPC, foes.enemies}, {Counter::MISSION_KILL_BOSS, foes.bosses}}),
+              R::OK_Success)
+        << mode.name << " that felled all its level brings out";
+    LogInAgain();
+    EXPECT_EQ(counted("MISSION_KILL_ENPC"), kills + foes.enemies) << mode.name;
+    EXPECT_EQ(counted("MISSION_KILL_BOSS"), bosses + foes.bosses) << mode.name;
+  }
+}
+
+// A level whose script could bring out enemies without end would leave its battles' kills unchecked.
+TEST_F(ResultDefences, EveryStagesLevelBringsOutSoManyFoesAtMost) {
+  const Ref<GameTable_Stage> stages = GameTable_Stage::Instance();
+  std::vector<Ptr<SubStageTableData>> all;
+  for (const auto& chapter : stages->TableData()) {
+    for (const auto& round : chapter->subStages) {
+      for (const auto& stage : round->stages) all.push_back(stage);
+      for (const auto& stage : round->nuclearStage) all.push_back(stage);
+    }
+  }
+  for (const auto* list : {&stages->HuntModeStages(), &stages->RaidModeStages(), &stages->TimeAttackStages(),
+                           &stages->IdleModeStages(), &stages->ClanBattleModeStages()}) {
+    all.insert(all.end(), list->begin(), list->end());
+  }
+  for (const auto& rounds : stages->DailyDungeonStages()) all.insert(all.end(), rounds.begin(), rounds.end());
+  for (const auto& dungeon : GameTable_Event::Instance()->DungeonList().Values()) {
+    all.insert(all.end(), dungeon->stages.begin(), dungeon->stages.end());
+  }
+  std::set<std::string> levels;
+  for (const auto& stage : all) {
+    if (stage) levels.insert(stage->scenarioName);
+  }
+  EXPECT_GE(levels.size(), 20u);
+  for (const std::string& level : levels) {
+    const auto foes = Server::LevelFoes::Of(level);
+    ASSERT_TRUE(foes.has_value()) << level;
+    EXPECT_GT(foes->enemies, 0) << level;
+    EXPECT_LE(foes->bosses, foes->enemies) << level;
   }
 }
 

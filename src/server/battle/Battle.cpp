@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/battle/BattleClock.h"
+#include "server/battle/LevelFoes.h"
 #include "server/core/Refusal.h"
 
 namespace Server {
@@ -10,12 +11,13 @@ namespace {
 
 constexpr int kMostOfAnythingInOneBattle = 500;
 constexpr double kMillisPerSecond = 1000;
+constexpr eServerResult::e kImpossible = eServerResult::Bad_Err_Request_ValidationError;
 
 }  // namespace
 
 void Battle::Describe(Fields& f) {
   FIELDS(f, mode, stage, costType, cost, opponent, continues, hasBorrowed, awaitsFinish);
-  OPTIONAL_FIELDS(f, squad, enteredAt, followsUnfinished, friendshipDue);
+  OPTIONAL_FIELDS(f, squad, enteredAt, followsUnfinished, friendshipDue, level);
 }
 
 double Battle::SecondsSinceEntry() const {
@@ -57,7 +59,17 @@ void Battle::Finish(Player& player, eGameRuleType::e mode, const std::string& st
   Require(battle.awaitsFinish && battle.mode == mode && battle.stage == stage, eServerResult::GameErr_CantPlayStage);
 }
 
-void CountBattleMissions(Player& player, const Records<ServerData_QuestProgress>& counts) {
+void CountBattleMissions(Player& player, const Battle& battle, const Records<ServerData_QuestProgress>& counts) {
+  if (const std::optional<LevelFoes> foes = LevelFoes::Of(battle.level)) {
+    const auto reported = [&](eMissionIngameData::e counter) {
+      const auto count = FindRecord(counts, &ServerData_QuestProgress::id, Enums::Name(counter));
+      return count ? count->count : 0;
+    };
+    Require(reported(eMissionIngameData::MISSION_KILL_ENPC) <= foes->enemies, kImpossible);
+    Require(reported(eMissionIngameData::MISSION_KILL_BOSS) <= foes->bosses, kImpossible);
+    // A multiple kill takes kills of its own.
+    Require(reported(eMissionIngameData::MISSION_OVERKILL_COUNT) <= foes->enemies, kImpossible);
+  }
   for (const eMissionIngameData::e counter : Enums::Values<eMissionIngameData::e>()) {
     const auto reported = FindRecord(counts, &ServerData_QuestProgress::id, Enums::Name(counter));
     // The server knows for itself when a round was cleared.

@@ -14,6 +14,8 @@ struct Battle {
   eGameRuleType::e mode = eGameRuleType::Max;
   /// The stage's id, or the ranking's for a duel.
   std::string stage;
+  /// The stage's level; empty for a duel.
+  std::string level;
   /// The admission, which is due when the battle ends.
   eCostType::e costType = eCostType::Max;
   int64_t cost = 0;
@@ -46,7 +48,8 @@ struct Battle {
   static void Finish(Player& player, eGameRuleType::e mode, const std::string& stage);
 };
 
-/// Counts what the client saw happen in a battle, within the bounds of the possible.
-void CountBattleMissions(Player& player, const Records<ServerData_QuestProgress>& counts);
+/// Counts what the client saw happen in the battle, within the bounds of the possible. Refuses a count of kills above
+/// what the battle's level can bring out, with `Bad_Err_Request_ValidationError`.
+void CountBattleMissions(Player& player, const Battle& battle, const Records<ServerData_QuestProgress>& counts);
 
 }  // namespace Server

@@ -164,12 +164,13 @@ HANDLE_CALL(ServerRequest_PvPPlayStart) {
 }
 
 HANDLE_CALL(ServerRequest_PvPPlayFinish) {
-  Player& opponent = call.LoadPlayer(Battle::End(player, eGameRuleType::Arena, ArenaID()).opponent);
+  const Battle duel = Battle::End(player, eGameRuleType::Arena, ArenaID());
+  Player& opponent = call.LoadPlayer(duel.opponent);
   ArenaDefences::CatchUp(call, player);
   Ladder::Settle(call, player, opponent, request.didWin, call.now);
   reply.newRank = Ladder::RankOf(call.db, player.id);
 
-  CountBattleMissions(player, request.questProg);
+  CountBattleMissions(player, duel, request.questProg);
   player.CountMission(ByOutcome(request.didWin, eMissionType::MISSION_CLEAR_ALENA_WIN, eMissionType::Max,
                                 eMissionType::MISSION_CLEAR_ALENA_LOOSE));
   RandomBoxProcessResult gains;
@@ -258,7 +259,8 @@ HANDLE_CALL(ServerRequest_RankPlayStart) {
 }
 
 HANDLE_CALL(ServerRequest_RankPlayFinish) {
-  const int64_t opponent = Battle::End(player, eGameRuleType::Arena, LeagueID()).opponent;
+  const Battle duel = Battle::End(player, eGameRuleType::Arena, LeagueID());
+  const int64_t opponent = duel.opponent;
   Season season = CurrentSeason(call, player, LeagueID());
   const Ptr<ServerData_AIRankInfo> standing = season.StandingOf(player.id);
   const Stakes stakes(season.Rules(), *standing, season.StandingOf(opponent)->score);
@@ -274,7 +276,7 @@ HANDLE_CALL(ServerRequest_RankPlayFinish) {
   player.state.arenaAI->score = standing->score;
   reply.myNewRecord = season.StandingOf(player.id);
 
-  CountBattleMissions(player, request.questProg);
+  CountBattleMissions(player, duel, request.questProg);
   player.CountMission(ByOutcome(request.didWin, eMissionType::MISSION_CLEAR_ALENA_BOT_WIN, eMissionType::Max,
                                 eMissionType::MISSION_CLEAR_ALENA_BOT_LOOSE));
   if (const auto box = ByOutcome(request.didWin, tier->winReward, tier->drawReward, tier->loseReward)) {

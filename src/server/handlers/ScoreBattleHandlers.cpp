@@ -152,7 +152,7 @@ HANDLE_CALL(ServerRequest_PlayResult_TimeAttack) {
   const auto stage = StageChecks::TimeAttackStage(request.timeAttackTid, request.difficulty);
   const Battle battle = Battle::EndAwaitingFinish(player, eGameRuleType::TimeAttack, stage->tid);
   ResultChecks::RequireClearTime(battle, request.clearTime);
-  CountBattleMissions(player, request.questProg);
+  CountBattleMissions(player, battle, request.questProg);
   Seasons::CatchUp(call, player);
   // A result whose finish call never came.
   SettleScore(player);

@@ -19,7 +19,9 @@ namespace {
 using namespace StageChecks;
 
 Battle& Enter(Player& player, eGameRuleType::e mode, const SubStageTableData& stage) {
-  return Battle::Begin(player, mode, stage.tid, Admission(stage));
+  Battle& battle = Battle::Begin(player, mode, stage.tid, Admission(stage));
+  battle.level = stage.scenarioName;
+  return battle;
 }
 
 /// The same, with the squad at that index of the player's, which the result names again.
@@ -38,8 +40,7 @@ void CountEntry(Player& player, eMissionType::e mission) {
 void Lose(Player& player, eGameRuleType::e mode, const ServerRequest_PlayFailed& request) {
   Battle& battle = player.Private<Battle>();
   if (GameTable_EnvVars::GetVarBool(eGameEnvVar::ADMISSION_RETURN_WHEN_FAIL)) battle.cost = 0;
-  Battle::End(player, mode, std::string(battle.stage));
-  CountBattleMissions(player, request.questProg);
+  CountBattleMissions(player, Battle::End(player, mode, std::string(battle.stage)), request.questProg);
 }
 
 /// Whether the battle offers another continue after a defeat, counting them as the battle's mode does.

@@ -51,7 +51,7 @@ int FoodCost(const SubStageTableData& stage) {
 StageClear Win(const Battle& battle, Player& player, const SubStageTableData& stage,
                const ServerRequest_PlayResult& request, size_t fallen, ServerResponse_PlayResult& reply) {
   ResultChecks::RequireClearTime(battle, request.clearTime);
-  CountBattleMissions(player, request.questProg);
+  CountBattleMissions(player, battle, request.questProg);
   reply.clearRank = eGameClearRank::CalculateGameRank(request.clearTime <= stage.clearTime, static_cast<int>(fallen));
   reply.difficulty = static_cast<uint8_t>(stage.scenarioDifficulty);
   reply.usedFood = FoodCost(stage);
