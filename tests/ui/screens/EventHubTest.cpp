@@ -126,12 +126,16 @@ TEST_F(EventHubTest, EachDungeonCardShowsItsOwnDungeonsPicture) {
   }
 }
 
-// The hub's title picture keeps its proportions on a short screen and a tall one, so that neither its sides nor the
-// title painted on it are cropped: on a tall screen the night below it grows instead.
+// The hub's title picture keeps its proportions and lies whole in its panel on a short screen, a tall one and a wide
+// one, so that neither its sides nor the title painted at its foot are cropped: on a tall screen the night below it
+// grows instead, and on a wide one the night beside it, into which its sides fade. Where it spans the page it ends
+// with the page, unfaded.
 TEST_F(EventHubTest, TheTitlePictureKeepsItsProportionsOnEveryScreen) {
   const auto hub = QvUIManager::OpenPopup<UIPopup_GameEvent>();
-  const auto picture = hub->Object()->FindDescendant("Title")->FindDescendant("Picture");
-  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1080, 2400}}) {
+  const auto title = hub->Object()->FindDescendant("Title");
+  const auto picture = title->FindDescendant("Picture");
+  const auto rectOf = [](const Ref<SceneObject>& part) { return part->GetComponent<RectTransform>()->ScreenRect(); };
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1080, 2400}, {1200, 1600}, {540, 800}}) {
     Screen::SetDisplaySize(width, height);
     for (const char* list : {"EventList_Roulette", "EventList_Festival", "EventList_FirstSnow"}) {
       SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + list);
@@ -139,9 +143,15 @@ TEST_F(EventHubTest, TheTitlePictureKeepsItsProportionsOnEveryScreen) {
       WorldTest::StepFor(1);
       const Ptr<Sprite> sprite = picture->GetComponent<Image>()->GetSprite();
       ASSERT_TRUE(sprite);
-      const Rect shown = picture->GetComponent<RectTransform>()->ScreenRect();
+      const Rect shown = rectOf(picture), panel = rectOf(title);
       const float proportions = float(sprite->Area().width) / float(sprite->Area().height);
       EXPECT_NEAR(shown.width / shown.height, proportions, 0.02f * proportions);
+      EXPECT_GE(shown.x, panel.x - 1);
+      EXPECT_LE(shown.Max().x, panel.Max().x + 1);
+      EXPECT_GE(shown.y, panel.y - 1);
+      const bool nightBeside = shown.width < panel.width - 1;
+      EXPECT_EQ(title->FindDescendant("LeftFade")->IsActiveInHierarchy(), nightBeside);
+      EXPECT_EQ(title->FindDescendant("RightFade")->IsActiveInHierarchy(), nightBeside);
     }
   }
   Screen::SetDisplaySize(540, 960);

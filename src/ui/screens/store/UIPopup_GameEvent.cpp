@@ -103,7 +103,7 @@ void UIPopup_GameEvent::Describe(Fields& f) {
   Base::Describe(f);
   FIELDS(f, _eventImage, _remainTime, _ticketRoot, _ticketIcon, _ticketCount, _useTicketButton, _getTicketButton,
          _curMissionName);
-  OPTIONAL_FIELDS(f, _eventBuffButton, _ruleDescButton, _dungeonPicture);
+  OPTIONAL_FIELDS(f, _eventBuffButton, _ruleDescButton, _dungeonPicture, _titleFrame, _titleSideFades);
   METHODS(f, OnClickEventRuleButton, OnClickEventBuffButton);
 }
 
@@ -204,10 +204,20 @@ void UIPopup_GameEvent::OnClose() {
 }
 
 void UIPopup_GameEvent::OnLateFrame() {
+  ShowTitleSideFades();
   if (!_pEventList || _prevEvent || PopupState() != ePopupState::eOpen) return;
   const int64_t left = NetworkManager::CalcTimeLeftMillis(_validEndTime);
   if (left <= kClosingMillis) return ClosePopup();
   SafeSetText(_remainTime, Strings::Trim(Qv::TimeUtils::FormatRemainTime(left / 1000, false, true, true)));
+}
+
+// A screen wider than the picture's proportions leaves the night at its sides, and the picture fades into it there
+// rather than ending on a hard edge; where it spans the page, its edges are the page's.
+void UIPopup_GameEvent::ShowTitleSideFades() {
+  if (!_titleFrame || !_titleFrame->Parent()) return;
+  const float shown = _titleFrame->Width() * _titleFrame->Object()->LocalScale().x;
+  const bool besideNight = _titleFrame->Parent()->Width() - shown >= 1;
+  for (const Ref<SceneObject>& fade : _titleSideFades) SafeActive(fade, besideNight);
 }
 
 void UIPopup_GameEvent::OnTextSetting() {

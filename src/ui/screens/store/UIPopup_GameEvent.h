@@ -48,6 +48,7 @@ class UIPopup_GameEvent : public Qv::UIPopup {
   void OnClickUseTicket();
   void OnClickGetTicket();
   void RefreshTicket();
+  void ShowTitleSideFades();
 
   Ref<Image> _eventImage;
   Ref<Text> _remainTime;
@@ -61,6 +62,9 @@ class UIPopup_GameEvent : public Qv::UIPopup {
   Ref<Text> _curMissionName;
   /// The dungeon's own picture, standing in the room that a hub without a ticket count leaves.
   Ref<Image> _dungeonPicture;
+  /// The title picture in its own proportions, and the fades at its sides, shown while the night lies beside it.
+  Ref<RectTransform> _titleFrame;
+  std::vector<Ref<SceneObject>> _titleSideFades;
 
   Ptr<EventListData> _pEventList;
   std::vector<Ptr<::EventData>> _eventDatas;
