@@ -327,12 +327,20 @@ TEST_F(DriverTest, StatisticsCoverTheFramesAfterMeasure) {
 #endif
 }
 
-// The quality that a first start suggests follows the processors, and so would every picture of a battle.
+// The quality that a first start suggests follows the processors, and so would every picture of a battle. Once the
+// run ends, what plays after it in the process asks the machine again.
 TEST_F(DriverTest, ARunSuggestsTheSameQualityOnAnyMachineUnlessToldToAskTheMachine) {
   const int threads = std::exchange(Device::softwareRasterThreads, 1);
   for (const bool machine : {false, true}) {
-    Driver driver({.machineQuality = machine});
-    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(), machine ? eQualityType::Low : eQualityType::High);
+    SCOPED_TRACE(machine ? "the machine's" : "pinned");
+    {
+      Driver driver({.machineQuality = machine});
+      EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(), machine ? eQualityType::Low : eQualityType::High);
+      // One started inside it pins its own, and gives back the first run's as it ends.
+      { Driver inner({.machineQuality = !machine}); }
+      EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(), machine ? eQualityType::Low : eQualityType::High);
+    }
+    EXPECT_EQ(InGameGraphicOptionManager::SuggestQuality(), eQualityType::Low);
   }
   Device::softwareRasterThreads = threads;
 }

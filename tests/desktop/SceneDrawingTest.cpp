@@ -21,6 +21,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/presentation/effects/QvRadialBlur.h"
 #include "support/engine/WorldTest.h"
+#include "tools/drive/Driver.h"
 
 namespace {
 
@@ -337,10 +338,20 @@ TEST_F(SceneDrawingTest, APictureLaysOutEveryDrawThatStandsStillWhenToldTo) {
   for (const bool all : {false, true}) {
     SCOPED_TRACE(all ? "all at once" : "one a picture");
     WorldPass::ForgetStillCopies();
-    WorldPass::layOutAllStill = all;
+    window.LayOutAllStill(all);
     EXPECT_EQ(picturesLayingOut(), all ? 1 : 3);
   }
-  WorldPass::layOutAllStill = false;
+  // A driven game tells its own window so after a frame that it did not draw, and leaves every other window alone,
+  // during its run and after it.
+  window.LayOutAllStill(false);
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "a run ended" : "a run going on");
+    WorldPass::ForgetStillCopies();
+    std::optional<Driver> driver(std::in_place, Driver::Options{});
+    driver->Step();
+    if (ended) driver.reset();
+    EXPECT_EQ(picturesLayingOut(), 3);
+  }
 }
 
 TEST_F(SceneDrawingTest, CopiesLaidOutStayLaidOutAsOthersLeaveTheViewButNotAsOthersGoInIt) {

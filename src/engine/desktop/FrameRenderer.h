@@ -38,6 +38,8 @@ class FrameRenderer {
   std::chrono::steady_clock::time_point ShownApartAt(uint64_t index) { return _canvasContext->ShownAt(index); }
   /// Draws them from this thread while not, where they could go apart: the frames are the same either way.
   void DrawApart(bool apart);
+  /// See `WorldPass::layOutAllStill`.
+  void LayOutAllStill(bool all) { _sceneRenderer.LayOutAllStill(all); }
 
  private:
   /// Onto `target`, here or from the second context, after the effects that the world's picture was caught for, and

@@ -241,6 +241,8 @@ bool Window::DrawsApart() const { return _renderer->DrawsApart(); }
 
 void Window::DrawApart(bool apart) { _renderer->DrawApart(apart); }
 
+void Window::LayOutAllStill(bool all) { _renderer->LayOutAllStill(all); }
+
 std::string Window::ClipboardText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";

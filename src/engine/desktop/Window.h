@@ -49,6 +49,9 @@ class Window : public Platform {
   /// driver lets one share this one's objects. Turning it off draws them from this thread, to the same pixels.
   bool DrawsApart() const;
   void DrawApart(bool apart);
+  /// Whether the next frames lay out at once every still copy in the world that has stood still for long enough,
+  /// rather than one draw's a frame: for a frame after frames that were not drawn.
+  void LayOutAllStill(bool all);
 
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;

@@ -23,7 +23,6 @@
 #include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/SecondContext.h"
 #include "engine/desktop/Window.h"
-#include "engine/desktop/scene/WorldPass.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -136,8 +135,8 @@ Driver::Driver(Options options)
       _resumedMonkey(_options.monkeyMovesMade > 0) {
   Random::Seed(_options.seed);
   // What a first start suggests follows the machine, and a seeded run must draw alike on any.
-  InGameGraphicOptionManager::pinnedSuggestion =
-      _options.machineQuality ? std::nullopt : std::optional(eQualityType::High);
+  _suggestionBefore = std::exchange(InGameGraphicOptionManager::pinnedSuggestion,
+                                    _options.machineQuality ? std::nullopt : std::optional(eQualityType::High));
   // A monkey that goes on after a restart takes other fingers than it took from the start.
   if (_options.monkeyMovesMade > 0) _dice.Seed(_options.seed * kMonkeySeedStride + _options.monkeyMovesMade);
   // Not the system's time, so that a run repeats exactly whenever and on whatever machine it plays; but a server of
@@ -162,6 +161,8 @@ Driver::Driver(Options options)
 Driver::~Driver() {
   // A finger that a failed script left down would still be down for whatever plays next in this process.
   if (_heldFinger) Input::Feed::TouchUp(*_heldFinger);
+  // Whatever plays next in this process suggests its quality as it would have without this run.
+  InGameGraphicOptionManager::pinnedSuggestion = _suggestionBefore;
 }
 
 void Driver::OpenSoundFile() {
@@ -266,7 +267,7 @@ void Driver::Step(bool draw) {
 
   // The world lays out what stands still a draw at a time, once it has been seen still, so a picture after frames not
   // drawn would show less of it laid out than one drawn after every frame; the two ways differ by a few levels.
-  WorldPass::layOutAllStill = !_drewFrameBefore;
+  if (_window) _window->LayOutAllStill(!_drewFrameBefore);
   _drewFrameBefore = draw && _window;
   const auto start = SteadyClock::now();
   const float processorStart = ThreadMilliseconds();

@@ -11,6 +11,7 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
+#include "game/definitions/enums/SystemEnums.h"
 #include "tools/drive/ErrorWatch.h"
 #include "tools/drive/FrameStats.h"
 #include "tools/drive/PlayScript.h"
@@ -142,6 +143,8 @@ class Driver : public Tracked {
   int64_t _frameCount = 0;
   /// Whether the frame before this one was drawn.
   bool _drewFrameBefore = false;
+  /// The quality that a first start was told to suggest before this run pinned its own.
+  std::optional<eQualityType::e> _suggestionBefore;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
   /// MemoryNow() as each battle ended, in the order they were fought, and whether a battle's scene is the last loaded.

@@ -32,6 +32,8 @@ class SceneRenderer {
     _handsFramesEffects = hand;
     _post.handsPreparations = hand;
   }
+  /// See `WorldPass::layOutAllStill`.
+  void LayOutAllStill(bool all) { _world.layOutAllStill = all; }
   std::optional<PostPass::Pass> TakeFramesEffects() { return std::exchange(_framesEffects, std::nullopt); }
   /// What the effects drew to prepare their programs, for that context to draw as well before it draws them.
   std::vector<PostPass::Preparation> TakePreparations() { return _post.TakePreparations(); }

@@ -15,7 +15,7 @@ class WorldPass {
   static void ForgetStillCopies();
   /// Lays out in a picture the copies of every draw that have stood still for long enough, not of one draw a picture:
   /// for a picture after frames that were not drawn, which would have laid them out one by one meanwhile.
-  static inline bool layOutAllStill = false;
+  bool layOutAllStill = false;
 
   /// With `grade`, the colours are graded as they are written, as the post pass would grade the picture. A picture
   /// drawn only to `prepare` draws what stands still both as it is first drawn and as it is drawn once it stands still.
