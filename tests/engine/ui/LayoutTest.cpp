@@ -29,6 +29,17 @@ TEST_F(Layout, PlacesAnElementAsItsAttributesSay) {
        {0, 700, 1000, 300}},
       {"<Column><Panel height='fill' minHeight='800'/><Panel name='It' height='fill'/></Column>", {0, 0, 1000, 200}},
       {"<Row><Panel width='fill' maxWidth='100'/><Panel name='It' width='fill*3'/><Space/></Row>", {100, 0, 675, 1000}},
+      // One held at its least takes room from one held at its most, rather than pushing past the end.
+      {"<Row><Panel name='It' width='fill' maxWidth='400'/><Panel width='fill' minWidth='700'/></Row>",
+       {0, 0, 300, 1000}},
+      {"<Row><Panel width='fill' maxWidth='400'/><Panel name='It' width='fill' minWidth='700'/></Row>",
+       {300, 0, 700, 1000}},
+      {"<Row><Panel width='fill' maxWidth='200'/><Panel name='It' width='fill' minWidth='450'/><Panel width='fill' "
+       "minWidth='450'/></Row>",
+       {100, 0, 450, 1000}},
+      // One held at its most gives room to one held at its least that comes before it.
+      {"<Column><Panel name='It' height='fill' minHeight='550'/><Panel height='fill' maxHeight='400'/></Column>",
+       {0, 400, 1000, 600}},
       {"<Column name='It' anchor='top' maxHeight='150'><Panel height='100'/><Panel height='100'/></Column>",
        {0, 850, 1000, 150}},
       {"<Row gap='-20'><Panel size='100'/><Panel name='It' size='100'/></Row>", {80, 450, 100, 100}},

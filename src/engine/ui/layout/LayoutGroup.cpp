@@ -99,13 +99,12 @@ float LinearLayout::Spacing() const {
 void LinearLayout::ShareOut(float length, float width) const {
   const int axis = IsVertical();
   float spare = length - Spacing();
-  float shares = 0, squeezable = 0;
+  float squeezable = 0;
   const auto& items = Items();
   _lengths.clear();
   for (const Ref<RectTransform> item : items) {
     const Length wanted = item->GetLength(axis);
     if (wanted.sizing == Sizing::Fill) {
-      shares += wanted.value;
       _lengths.push_back(0);
       continue;
     }
@@ -114,24 +113,36 @@ void LinearLayout::ShareOut(float length, float width) const {
     if (wanted.sizing != Sizing::Fixed && !IsVertical()) squeezable += _lengths.back();
   }
 
-  // A fill held at its least or its most takes that, and the others share what is left, until none is held.
+  // The fills share what is left by their weights, each within its least and its most. Where those bounds take more
+  // than the shares in all, the fills held at their least keep it; where less, those held at their most; and the
+  // others share what is left again, until each takes its share or is held. Holding only the first fill that its
+  // bounds change would keep one at its most while another at its least needs the room, and the row would overflow.
   std::vector<bool> held(items.size(), false);
-  for (bool settled = false; !settled;) {
-    settled = true;
-    float left = std::max(spare, 0.f), open = shares;
+  for (;;) {
+    float left = std::max(spare, 0.f), open = 0;
     for (size_t index = 0; index < items.size(); ++index) {
-      if (held[index]) left -= _lengths[index];
-    }
-    for (size_t index = 0; index < items.size() && open > 0; ++index) {
       const Length wanted = items[index]->GetLength(axis);
-      if (wanted.sizing != Sizing::Fill || held[index]) continue;
-      const float share = std::max(left, 0.f) * wanted.value / open;
-      _lengths[index] = items[index]->Limited(axis, share);
-      if (_lengths[index] == share) continue;
-      held[index] = true;
-      shares -= wanted.value;
-      settled = false;
-      break;
+      if (wanted.sizing != Sizing::Fill) continue;
+      if (held[index])
+        left -= _lengths[index];
+      else
+        open += wanted.value;
+    }
+    if (open <= 0) break;
+    const auto share = [&](size_t index) { return std::max(left, 0.f) * items[index]->GetLength(axis).value / open; };
+    const auto isOpen = [&](size_t index) {
+      return items[index]->GetLength(axis).sizing == Sizing::Fill && !held[index];
+    };
+    // What the bounds add to the open fills' shares, or take from them.
+    float added = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+      if (!isOpen(index)) continue;
+      _lengths[index] = items[index]->Limited(axis, share(index));
+      added += _lengths[index] - share(index);
+    }
+    if (added == 0) break;
+    for (size_t index = 0; index < items.size(); ++index) {
+      if (isOpen(index)) held[index] = added > 0 ? _lengths[index] > share(index) : _lengths[index] < share(index);
     }
   }
   for (size_t index = 0; index < items.size(); ++index) {
