@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/text/Fonts.h"
 #include "framework/presentation/popup/QvUIManager.h"
 #include "support/base/CapturedLog.h"
 #include "support/engine/WorldTest.h"
@@ -401,6 +402,20 @@ TEST_F(DriverTest, DrawnFramesCountWhatTheySendAndAreWeighedAgainstTheReferenceF
   // Without drawing there is nothing to weigh.
   ASSERT_EQ(Play("scene Buttons\nmeasure\nwait 0.5", {.statsFile = file}), "");
   EXPECT_FALSE(Json::Parse(*Files::ReadText(file)).Contains("render_ratio"));
+}
+
+// Each glyph takes the room that its page has when it is first drawn, and a glyph read at another place comes out a few
+// levels apart at its edges, so a shot after frames not drawn must find the glyphs made as a run that draws every frame
+// would have made them: in the frames in which their texts first showed.
+TEST_F(DriverTest, FramesNotDrawnMakeTheGlyphsOfTheTextsThatTheyShow) {
+  Resources::Provide("Scenes/Rare.xml", "<Scene><Canvas><Text size='600 100' text='\u00DE'/></Canvas></Scene>");
+  const Glyph& glyph = Fonts::Find(U'\u00DE', false);
+  ASSERT_FALSE(glyph.rasterized);
+  ASSERT_EQ(Play("scene Rare\nwait 0.1\n"), "");
+  EXPECT_FALSE(glyph.rasterized) << "made with nothing to draw on";
+  ASSERT_EQ(Play("scene Rare\nwait 0.1\n", {.offscreen = true}), "");
+  EXPECT_TRUE(glyph.rasterized);
+  EXPECT_NE(glyph.texture, nullptr);
 }
 
 TEST(SoundLogTest, NotesTheClipsStartedOnlyWhileAsked) {

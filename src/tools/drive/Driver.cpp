@@ -31,6 +31,7 @@
 #include "engine/render/PictureFile.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "services/rooms/RoomClient.h"
 #include "startup/OptionManager.h"
@@ -244,7 +245,15 @@ void Driver::Step(bool draw) {
   FrameCost cost;
   float drawingProcessorMs = 0;
   const std::function<void()> drawFrame = [&] {
-    if (!draw || !_window) return;
+    if (!_window) return;
+    if (!draw) {
+      // Gathering the canvases makes the glyphs of the texts that they show, each where the page has room at that
+      // moment, and a glyph read at another place in its page comes out a level or a few apart at its edges: a frame
+      // not drawn gathers them all the same, so that a picture after it is the one drawn after every frame.
+      _undrawnCanvases.Begin(Screen::Size());
+      Canvas::DrawAll(_undrawnCanvases);
+      return;
+    }
     const auto start = SteadyClock::now();
     const float processorStart = ThreadMilliseconds();
     if (_options.window) {

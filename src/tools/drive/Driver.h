@@ -11,6 +11,7 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
+#include "engine/render/DrawList.h"
 #include "game/definitions/enums/SystemEnums.h"
 #include "tools/drive/ErrorWatch.h"
 #include "tools/drive/FrameStats.h"
@@ -143,6 +144,8 @@ class Driver : public Tracked {
   int64_t _frameCount = 0;
   /// Whether the frame before this one was drawn.
   bool _drewFrameBefore = false;
+  /// What the canvases showed in the last frame that was not drawn.
+  DrawList _undrawnCanvases;
   /// The quality that a first start was told to suggest before this run pinned its own.
   std::optional<eQualityType::e> _suggestionBefore;
   std::vector<FrameCost> _frames;
