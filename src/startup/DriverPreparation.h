@@ -7,8 +7,10 @@
 /// still empty, that took most of the first battle's loading. While the logo and the title wait for the player (the
 /// terms, the download, the sign-in), a process of its own draws every kind of surface that a level may draw, away from
 /// any screen, so that the driver keeps what it compiled on disk and the battle's warm-ups find it there. The process
-/// ends once it has drawn them all, as the title ends, or with the game, so that it never takes the processors from a
-/// battle's loading; whatever it had not drawn by then the battle prepares itself.
+/// ends once it has drawn them all, or with the game; as the title ends, unless the first battle follows it, whose
+/// loading keeps only one processor busy until its warm-ups, and which ends it as they come to the world's kinds of
+/// surface. Whatever it had not drawn by then the battle prepares itself. What only a few levels draw it draws giving
+/// way to every other process.
 namespace DriverPreparation {
 
 /// The option that makes the game's program prepare the driver and do nothing else.

@@ -90,8 +90,13 @@ void GameInitializer::OnWake() {
   StartRoutine(WarmUpCanvasesAhead());
 }
 
-// A battle follows the title, and its loading needs the processors more than the driver's preparation does.
-void GameInitializer::OnDestroy() { DriverPreparation::Stop(); }
+// The lobby needs the processors more than the driver's preparation does. The first battle's loading keeps one of them
+// busy and draws nothing until its warm-ups, which find in the driver's cache what the preparation compiled meanwhile
+// on the other, so that battle ends it there.
+void GameInitializer::OnDestroy() {
+  const Ref<GameManager> game = GameManager::Instanced();
+  if (!game || game->RuleType() != eGameRuleType::Scenario) DriverPreparation::Stop();
+}
 
 // The player reads the terms, downloads, signs in and chooses a server here, while the first battle would have to
 // make every kind of batch that its HUD may draw once it has been started: they are made now, a few a frame.

@@ -36,6 +36,7 @@
 #include "game/definitions/skills/SkillTableData.h"
 #include "player/FullUserData.h"
 #include "player/UserDataManager.h"
+#include "startup/DriverPreparation.h"
 #include "startup/OptionManager.h"
 #include "ui/screens/stage/story/UIPopup_DramaViewer.h"
 
@@ -241,6 +242,7 @@ void GameRule_InGame::OnInit(Ptr<GameRuleParameter> pParam, Callback<float> pOnP
 }
 
 Routine GameRule_InGame::AbandonPreparation(Callback<bool> onComplete) {
+  DriverPreparation::Stop();
   onComplete(false);
   co_await EndOfFrame();
   ChangeToLobby(true);
@@ -346,6 +348,9 @@ Routine GameRule_InGame::WarmUp(Callback<float> onProgress, RoutineHandle drama)
   show(0, held, held);
   co_await EndOfFrame();
   frame.Restart();
+  // What the driver's preparation has not compiled by now the world's warm-ups compile themselves, and from here on it
+  // would only take the processors from them and the frames.
+  DriverPreparation::Stop();
   const std::vector<std::function<void()>> world = WorldWarmUp::Steps();
   for (size_t step = 0; step < world.size(); ++step) {
     world[step]();

@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include "battle/actors/ActorData.h"
 #include "battle/modes/ItemDropManager.h"
 #include "battle/modes/RuleManager.h"
 #include "battle/world/GameLevel.h"
 #include "battle/world/GameManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Device.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
@@ -15,8 +18,10 @@
 #include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/loading/Precache.h"
 #include "server/player/Player.h"
+#include "startup/DriverPreparation.h"
 #include "startup/OptionManager.h"
 #include "support/base/CapturedLog.h"
+#include "support/base/TemporaryFolder.h"
 #include "support/game/BattleTest.h"
 #include "ui/lobby/dialogs/UIPopup_Notice.h"
 #include "ui/screens/stage/story/UIPopup_DramaViewer.h"
@@ -111,6 +116,31 @@ TEST_F(ScenarioTest, TheOpeningDramaShowsBeforeTheDriverIsPreparedAndAStageWitho
     ASSERT_TRUE(PlayUntil([] { return RuleManager::IsRunning(eGameRuleType::Lobby); }));
   }
   RenderQueue::drawNow = nullptr;
+}
+
+// A first start's battle loads on one processor and draws nothing to prepare the driver until its warm-ups, which find
+// in the driver's cache what its preparation compiled meanwhile: the preparation goes on beside the loading until the
+// warm-ups come to the world, which compile themselves what it has not.
+TEST_F(ScenarioTest, TheDriversPreparationGoesOnWhileTheStageLoadsAndEndsBeforeTheWorldIsWarmedUp) {
+  const TemporaryFolder folder;
+  const std::string program = folder / "prepare";
+  Files::WriteText(program, "#!/bin/sh\nexec sleep 60\n");
+  chmod(program.c_str(), 0755);
+  const int threads = std::exchange(Device::softwareRasterThreads, 2);
+  DriverPreparation::Start(program, folder.path);
+  Device::softwareRasterThreads = threads;
+  ASSERT_TRUE(DriverPreparation::Running());
+
+  // Whether the preparation still ran as each picture to prepare the driver was drawn.
+  std::vector<bool> running;
+  RenderQueue::drawNow = [&](const RenderQueue&, RenderTarget*) { running.push_back(DriverPreparation::Running()); };
+  StartStage();
+  RenderQueue::drawNow = nullptr;
+  DriverPreparation::Stop();
+  ASSERT_GT(running.size(), 10u);
+  EXPECT_TRUE(running.front()) << "the level's models and effects";
+  EXPECT_FALSE(running.back()) << "the world's kinds of surface and the sky";
+  EXPECT_TRUE(std::ranges::is_sorted(running, std::greater<>())) << "it is not started again";
 }
 
 TEST_F(ScenarioTest, APlayerWhoOnlyStandsThereFallsPaysAndThenWins) {
