@@ -1,7 +1,5 @@
 #include "app/PrepareDriver.h"
 
-#include <sys/resource.h>
-
 #include <functional>
 #include <utility>
 
@@ -18,8 +16,6 @@ namespace {
 /// power of two: a phone-shaped window's, and the same with the picture narrowed to 512 pixels, as the lowest quality
 /// of the options draws a battle.
 constexpr std::pair<int, int> kFrameShapes[] = {{540, 960}, {512, 910}};
-/// The niceness of a process that runs only in what time the others leave it.
-constexpr int kGivingWay = 19;
 
 void PreparePostPass(GlDevice& device, std::pair<int, int> shape) {
   const auto [width, height] = shape;
@@ -49,10 +45,8 @@ void PrepareDriver(const std::filesystem::path& saveFolder, int pass) {
       draw(WorldWarmUp::Share::kMostLevels, pass > 1);
       PreparePostPass(window.Device(), kFrameShapes[1]);
     }
-    // What only a few levels draw helps no first battle, whose loading it would slow: from here on this pass and the
-    // next give way to every other process that wants the processors.
     if (pass > 1) {
-      setpriority(PRIO_PROCESS, 0, kGivingWay);
+      DriverPreparation::GiveWay();
       draw(WorldWarmUp::Share::kFewLevels);
     }
   }

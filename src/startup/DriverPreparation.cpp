@@ -1,9 +1,11 @@
 #include "startup/DriverPreparation.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ namespace {
 
 /// In the save folder: the version that prepared the driver last.
 constexpr const char* kNoteFile = "driver-prepared";
+/// The niceness of a process that runs only in what time the others leave it.
+constexpr int kGivingWay = 19;
 
 pid_t process = -1;
 
@@ -63,6 +67,15 @@ bool Running() {
   if (waitpid(process, nullptr, WNOHANG) == 0) return true;
   process = -1;
   return false;
+}
+
+void GiveWay() { setpriority(PRIO_PROCESS, 0, kGivingWay); }
+
+bool PreparingWhatMostLevelsDraw() {
+  if (!Running()) return false;
+  errno = 0;
+  const int niceness = getpriority(PRIO_PROCESS, process);
+  return errno == 0 && niceness < kGivingWay;
 }
 
 void Stop() {

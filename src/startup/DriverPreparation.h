@@ -7,10 +7,10 @@
 /// still empty, that took most of the first battle's loading. While the logo and the title wait for the player (the
 /// terms, the download, the sign-in), a process of its own draws every kind of surface that a level may draw, away from
 /// any screen, so that the driver keeps what it compiled on disk and the battle's warm-ups find it there. The process
-/// ends once it has drawn them all, or with the game; as the title ends, unless the first battle follows it, whose
-/// loading keeps only one processor busy until its warm-ups, and which ends it as they come to the world's kinds of
-/// surface. Whatever it had not drawn by then the battle prepares itself. What only a few levels draw it draws giving
-/// way to every other process.
+/// ends once it has drawn them all, or with the game; as the title ends, unless the first battle follows it while it
+/// still draws what nearly every level draws: that battle's loading keeps only one processor busy until its warm-ups,
+/// and ends it as they come to the world's kinds of surface. Whatever it had not drawn by then the battle prepares
+/// itself.
 namespace DriverPreparation {
 
 /// The option that makes the game's program prepare the driver and do nothing else.
@@ -36,6 +36,11 @@ void EndPass(const std::string& program, const std::filesystem::path& saveFolder
 /// Ends the process if it still runs.
 void Stop();
 bool Running();
+/// Said by the process once a pass that a later process finds has drawn what nearly every level draws: what is left
+/// helps no first battle, so from then on the process and its later passes give way to every other process.
+void GiveWay();
+/// Whether the process runs and has not given way yet.
+bool PreparingWhatMostLevelsDraw();
 
 /// Whether this version has prepared the driver for the save folder.
 bool Done(const std::filesystem::path& saveFolder);

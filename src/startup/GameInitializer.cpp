@@ -92,10 +92,11 @@ void GameInitializer::OnWake() {
 
 // The lobby needs the processors more than the driver's preparation does. The first battle's loading keeps one of them
 // busy and draws nothing until its warm-ups, which find in the driver's cache what the preparation compiled meanwhile
-// on the other, so that battle ends it there.
+// on the other, so that battle ends it there, unless it is past what nearly every level draws.
 void GameInitializer::OnDestroy() {
   const Ref<GameManager> game = GameManager::Instanced();
-  if (!game || game->RuleType() != eGameRuleType::Scenario) DriverPreparation::Stop();
+  const bool firstBattle = game && game->RuleType() == eGameRuleType::Scenario;
+  if (!firstBattle || !DriverPreparation::PreparingWhatMostLevelsDraw()) DriverPreparation::Stop();
 }
 
 // The player reads the terms, downloads, signs in and chooses a server here, while the first battle would have to

@@ -100,6 +100,21 @@ TEST_F(DriverPreparationTest, OnlyTheLastPassNotesThatTheDriverIsPrepared) {
   EXPECT_TRUE(DriverPreparation::Done(folder.path));
 }
 
+// The first battle lets the process go on through its loading only while it draws what nearly every level draws.
+TEST_F(DriverPreparationTest, AProcessThatHasGivenWayIsNoLongerPreparingWhatMostLevelsDraw) {
+  DriverPreparation::Start(Program(folder, "touch \"$3/started\"; exec sleep 60"), folder.path);
+  ASSERT_TRUE(Eventually([&] { return Files::ReadText(folder / "started").has_value(); }));
+  EXPECT_TRUE(DriverPreparation::PreparingWhatMostLevelsDraw());
+  DriverPreparation::Stop();
+  EXPECT_FALSE(DriverPreparation::PreparingWhatMostLevelsDraw()) << "stopped";
+
+  DriverPreparation::Start(Program(folder, "renice -n 19 -p $$ > /dev/null; touch \"$3/gave-way\"; exec sleep 60"),
+                           folder.path);
+  ASSERT_TRUE(Eventually([&] { return Files::ReadText(folder / "gave-way").has_value(); }));
+  EXPECT_TRUE(DriverPreparation::Running());
+  EXPECT_FALSE(DriverPreparation::PreparingWhatMostLevelsDraw());
+}
+
 TEST_F(DriverPreparationTest, StoppingEndsTheProcessAtOnce) {
   DriverPreparation::Start(Program(folder, "echo $$ > \"$3/pid\"; exec sleep 60"), folder.path);
   ASSERT_TRUE(Eventually([&] { return Files::ReadText(folder / "pid").has_value(); }));
