@@ -723,6 +723,29 @@ TEST_F(SceneDrawingTest, TheSkyAndItsMoonLieWhereTheEyeLooks) {
   EXPECT_GT(belowHorizon, 20);
 }
 
+// The sky is drawn over whatever no solid surface covers, so the colour goes uncleared unless a solid surface lets what
+// lies beneath it show, as a see-through outline does: there it must be the picture's background, not what the frame
+// before left.
+TEST_F(SceneDrawingTest, ASeeThroughOutlineShowsTheBackgroundAndNotTheFrameBefore) {
+  camera->clearMode = ClearMode::Skybox;
+  Add("", R"(<Environment skybox="Sky _SkyColor=#070A24"/>)");
+  Add(R"(scale="3")", R"(<MeshRenderer mesh="Ball" material="Unlit"/>
+      <MeshOutline mode="OutlineVisible" color="#f008" width="80"/>)");
+  const Ref<SceneObject> before =
+      Add(R"(position="0 0 5" scale="10")", R"(<MeshRenderer mesh="Box" material="Unlit"/>)");
+  const auto edgeAfter = [&](Color color) {
+    before->GetComponent<MeshRenderer>()->OwnMaterial()->SetMainColor(color);
+    before->SetActive(true);
+    Draw();
+    before->SetActive(false);
+    Draw();
+    return At(1.9f, 0);
+  };
+  const Color edge = edgeAfter(Color::White());
+  EXPECT_THAT(edgeAfter(Color::Black()), IsNear(edge));
+  EXPECT_GT(edge.r, 0.3f);
+}
+
 // Grading alone is done as each colour is written, without a pass over the finished picture; blending what is graded
 // must come to the grade of what is blended, light added over a surface included.
 TEST_F(SceneDrawingTest, GradingAsTheWorldIsDrawnComesToTheGradeOfThePicture) {

@@ -99,6 +99,14 @@ Vector3 LampLight(Vector4 place, Vector4 color, Vector3 point, Vector3 normal) {
   return Vector3{color.x, color.y, color.z} * (reach * reach * Math::Clamp01(Vector3::Dot(normal, toLight) * 4 + 0.4f));
 }
 
+/// Whether a solid surface blends with what lies beneath it where it also writes its depth, as DrawSurface and DrawRim
+/// blend it. The silhouettes of hidden parts are drawn only where a nearer surface already stands.
+bool ShowsWhatLiesBeneath(const RenderQueue::MeshDraw& draw) {
+  const Material& material = *draw.material;
+  if (material.blend != BlendMode::Opaque || material.MainColor().a < 1) return true;
+  return draw.outline && draw.outline->HasVisibleLine() && draw.outline->color.a < 1;
+}
+
 /// Whether the point lies on the inner side of the plane.
 bool Inside(Vector4 plane, Vector3 point) {
   return plane.x * point.x + plane.y * point.y + plane.z * point.z + plane.w >= 0;
@@ -188,22 +196,28 @@ void WorldPass::Draw(const RenderQueue& queue, const PostSettings* grade, bool p
   _viewProjection = queue.view.ViewProjection();
   _sides = SidesOf(queue.view);
   WidenViewport();
-  Clear();
+  const auto translucent =
+      std::ranges::find_if(queue.meshes, [](const MeshDraw& draw) { return std::get<0>(draw.order); });
+  const std::span<const MeshDraw> solid{queue.meshes.begin(), translucent};
+  const bool sky = queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox;
+  const bool background = !sky && grade && queue.clearMode != ClearMode::DepthOnly;
+  // The sky and the background are drawn unblended over every pixel that no solid surface covers, so the colour is
+  // cleared only when a solid surface shows what lies beneath it: in a battle at 540 x 960, clearing it took the
+  // driver's threads about 0.6 ms a picture.
+  Clear((sky || background) && std::ranges::none_of(solid, ShowsWhatLiesBeneath));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
 
-  const auto translucent =
-      std::ranges::find_if(queue.meshes, [](const MeshDraw& draw) { return std::get<0>(draw.order); });
-  DrawSolid({queue.meshes.begin(), translucent});
+  DrawSolid(solid);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   // The sky and the background are a triangle over the picture's own viewport.
   glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
-  if (queue.clearMode == ClearMode::Skybox && queue.atmosphere.skybox) {
+  if (sky) {
     DrawSky(*queue.atmosphere.skybox);
-  } else if (grade && queue.clearMode != ClearMode::DepthOnly) {
+  } else if (background) {
     DrawBackground();
   }
   glViewport(_wideViewport[0], _wideViewport[1], _wideViewport[2], _wideViewport[3]);
@@ -262,13 +276,13 @@ void WorldPass::DrawSolid(std::span<const MeshDraw> draws) {
   }
 }
 
-void WorldPass::Clear() {
+void WorldPass::Clear(bool colorCovered) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   const Color color = _queue->backgroundColor;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
-          (_queue->clearMode == ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+          (colorCovered || _queue->clearMode == ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
   _coat = 0;
 }
 

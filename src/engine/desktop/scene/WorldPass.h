@@ -60,7 +60,8 @@ class WorldPass {
 
   /// Draws the world in a viewport wider than the picture, which the driver need not cut triangles at.
   void WidenViewport();
-  void Clear();
+  /// Clears the depth and the stencil, and the colour unless everything drawn covers it whole.
+  void Clear(bool colorCovered);
   /// The opaque draws, handed to the driver in parts.
   void DrawSolid(std::span<const MeshDraw> draws);
   void DrawMesh(const MeshDraw& draw);
