@@ -178,6 +178,32 @@ TEST_F(RankCalls, TheArenaTakesOnlyOfferedOpponents) {
   FightInArena(eInGameResult::win);
 }
 
+// A duel brings out no boss, and no more foes than the opponent's squad holds.
+TEST_F(RankCalls, ADuelCountsNoMoreKillsThanTheOpponentFields) {
+  const auto kills = [this] {
+    LogInAgain();
+    const auto total = Me()->GetMissionAndQuest_Total("MISSION_KILL_ENPC");
+    return total ? total->progress : 0;
+  };
+  const auto duel = [&](int felled, int bosses) {
+    EXPECT_EQ(Call(&FullUserData::RequestPvpSuggestOpponents, false), R::OK_Success);
+    const auto opponent = Me()->Challange_Arena()->suggestedOpponents.at(0);
+    EXPECT_EQ(Call(&FullUserData::RequestGamePlay_PvP, Squad(), opponent), R::OK_Success);
+    const auto result = New<ServerRequest_PvPPlayFinish>();
+    result->didWin = eInGameResult::win;
+    result->rankId = GameTable_EnvVars::GetVarString(eGameEnvVar::PVP_RANKGROUP_TID);
+    result->questProg = {New<ServerData_QuestProgress>(eMissionIngameData::MISSION_KILL_ENPC, felled),
+                         New<ServerData_QuestProgress>(eMissionIngameData::MISSION_KILL_BOSS, bosses)};
+    return SendRaw(result)->Code();
+  };
+  const int before = kills();
+  EXPECT_EQ(duel(3, 1), R::Bad_Err_Request_ValidationError);
+  EXPECT_EQ(duel(4, 0), R::Bad_Err_Request_ValidationError);
+  EXPECT_EQ(kills(), before);
+  EXPECT_EQ(duel(3, 0), R::OK_Success);
+  EXPECT_EQ(kills(), before + 3);
+}
+
 TEST_F(RankCalls, TheLeagueTakesOnlyOfferedOpponents) {
   const auto start = New<ServerRequest_RankPlayStart>();
   start->opponentUniqueID = "1";

@@ -303,6 +303,22 @@ TEST_F(ResultDefences, ABattleCountsNoMoreKillsThanItsLevelBringsOut) {
   }
 }
 
+TEST_F(ResultDefences, AWonRoundIsPaidForNoMoreOverkillsThanItsLevelBringsOut) {
+  const auto entry = New<ServerRequest_Play_Scenario>();
+  entry->mainStage = entry->subStage = entry->difficulty = entry->squardIndex = 0;
+  ASSERT_EQ(SendRaw(entry)->Code(), R::OK_Success);
+  Wait(60);
+  const auto result = New<ServerRequest_PlayResult_Scenario>();
+  result->mainStage = result->subStage = result->difficulty = result->squardIndex = 0;
+  result->squardAlived = {Flag{true}, Flag{true}, Flag{true}};
+  result->clearTime = 55;
+  result->overKillReward = 50;
+  const auto reply = SendRaw(result);
+  ASSERT_EQ(reply->Code(), R::OK_Success);
+  const auto stage = GameTable_Stage::Instance()->FindSubStageTableData(0, 0, eDifficulty::Normal, false);
+  EXPECT_EQ(reply->rewardOverkill, Server::LevelFoes::Of("Stage_1_1")->enemies * stage->rewardOverKill);
+}
+
 // A level whose script could bring out enemies without end would leave its battles' kills unchecked.
 TEST_F(ResultDefences, EveryStagesLevelBringsOutSoManyFoesAtMost) {
   const Ref<GameTable_Stage> stages = GameTable_Stage::Instance();

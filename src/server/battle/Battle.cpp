@@ -60,7 +60,9 @@ void Battle::Finish(Player& player, eGameRuleType::e mode, const std::string& st
 }
 
 void CountBattleMissions(Player& player, const Battle& battle, const Records<ServerData_QuestProgress>& counts) {
-  if (const std::optional<LevelFoes> foes = LevelFoes::Of(battle.level)) {
+  if (std::optional<LevelFoes> foes = LevelFoes::Of(battle.level)) {
+    // A duel is fought against the opponent's squad, besides what its level brings out.
+    if (battle.mode == eGameRuleType::Arena) foes->enemies += ServerData_Squard::kSlots;
     const auto reported = [&](eMissionIngameData::e counter) {
       const auto count = FindRecord(counts, &ServerData_QuestProgress::id, Enums::Name(counter));
       return count ? count->count : 0;

@@ -14,7 +14,7 @@ struct Battle {
   eGameRuleType::e mode = eGameRuleType::Max;
   /// The stage's id, or the ranking's for a duel.
   std::string stage;
-  /// The stage's level; empty for a duel.
+  /// The stage's level, or the arena's for a duel.
   std::string level;
   /// The admission, which is due when the battle ends.
   eCostType::e costType = eCostType::Max;

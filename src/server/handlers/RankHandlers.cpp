@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "game/content/boxes/RandomBoxProcessResult.h"
 #include "game/content/seasons/GameTable_Rank.h"
+#include "game/content/stages/GameTable_Stage.h"
 #include "game/definitions/GameTable_EnvVars.h"
 #include "net/calls/RankCalls.h"
 #include "server/battle/Battle.h"
@@ -76,7 +77,10 @@ bool MayChallengeInArena(Call& call, Player& player, int64_t opponent) {
 void BeginDuel(Player& player, const std::string& rankID, int64_t opponent, const std::vector<int64_t>& squad) {
   Require(opponent != player.id, eServerResult::NetErr_NoMatchUser);
   Profiles::SetLineup(player, rankID, Profiles::RequireSquad(player, squad));
-  Battle::Begin(player, eGameRuleType::Arena, rankID).opponent = opponent;
+  Battle& duel = Battle::Begin(player, eGameRuleType::Arena, rankID);
+  duel.opponent = opponent;
+  if (const auto arena = GameTable_Stage::Instance()->GetPvPStageData(rankID == LeagueID()))
+    duel.level = arena->scenarioName;
 }
 
 // The attacks of the day past may have moved the rank that is paid.

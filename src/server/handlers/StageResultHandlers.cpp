@@ -8,6 +8,7 @@
 #include "net/calls/StageChecks.h"
 #include "net/calls/SweepCalls.h"
 #include "server/battle/Battle.h"
+#include "server/battle/LevelFoes.h"
 #include "server/battle/RaidStarts.h"
 #include "server/battle/ResultChecks.h"
 #include "server/battle/StageClear.h"
@@ -56,7 +57,10 @@ StageClear Win(const Battle& battle, Player& player, const SubStageTableData& st
   reply.difficulty = static_cast<uint8_t>(stage.scenarioDifficulty);
   reply.usedFood = FoodCost(stage);
   reply.rewardCombo = std::clamp(request.comboReward, 0, kMostBonusSteps) * stage.rewardCombo;
-  reply.rewardOverkill = std::clamp(request.overKillReward, 0, kMostBonusSteps) * stage.rewardOverKill;
+  // Each step of the overkill reward takes kills of its own.
+  const std::optional<LevelFoes> foes = LevelFoes::Of(battle.level);
+  const int overkills = foes ? std::min(foes->enemies, kMostBonusSteps) : kMostBonusSteps;
+  reply.rewardOverkill = std::clamp(request.overKillReward, 0, overkills) * stage.rewardOverKill;
 
   StageClear clear(player, stage, reply.clearRank);
   clear.AddSilver(reply.rewardCombo + reply.rewardOverkill);
