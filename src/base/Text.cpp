@@ -213,4 +213,11 @@ std::string Utf16Substring(std::string_view text, int start, int length) {
   return ToUtf8(std::u16string_view(units).substr(first, std::max(length, 0)));
 }
 
+std::string OnOneLine(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](unsigned char c) { return c < ' '; }, ' ');
+  return line;
+}
+
 }  // namespace Strings

@@ -58,6 +58,9 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 int Utf16Length(std::string_view text);
 /// A part counted in UTF-16 units, cut short at the end of the text.
 std::string Utf16Substring(std::string_view text, int start, int length);
+/// The text with a space for each control character, a line's end among them: for a text that another chose, on the
+/// one line of a log that tells of it.
+std::string OnOneLine(std::string_view text);
 
 inline std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 inline std::optional<int64_t> ParseLong(std::string_view text) { return Parse<int64_t>(text); }

@@ -101,6 +101,8 @@ TEST(Strings, SplitsTrimsAndReplaces) {
   EXPECT_THAT(Strings::Split("--a--b", "--", Strings::Empties::Drop), ElementsAre("a", "b"));
   EXPECT_EQ(Strings::TrimEnd("  "), "");
   EXPECT_EQ(Strings::Replace("aaa", "a", "aa"), "aaaaaa");
+  // A line's end and every other control character become spaces; the rest stays as it was.
+  EXPECT_EQ(Strings::OnOneLine("a\nerror: b\r\tc\x7f밤"), "a error: b  c\x7f밤");
 }
 
 TEST(Strings, CountsUtf16UnitsAndRepairsBadText) {

@@ -152,9 +152,7 @@ HANDLE_CALL(ServerRequest_ChangeProperty) {
 }
 
 HANDLE_CALL(ServerRequest_ClientLog) {
-  std::string line = Strings::Utf16Substring(request.log, 0, kMaxLoggedLength);
-  std::ranges::replace_if(
-      line, [](unsigned char c) { return c < ' '; }, ' ');
+  const std::string line = Strings::OnOneLine(Strings::Utf16Substring(request.log, 0, kMaxLoggedLength));
   Log::Warning("[Server] player " + player.state.uniqueID + " reports: " + line);
 }
 

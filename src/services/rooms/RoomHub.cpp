@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "services/rooms/RoomCodec.h"
 
 using Kind = RoomMessage::Kind;
@@ -19,13 +20,6 @@ RoomMessage Refusal(Kind kind, RoomError error, std::string reason) {
 bool HasExpired(double since, int ttlMillis) { return (RoomHub::Time() - since) * kMillisPerSecond >= ttlMillis; }
 
 int ClampedTtl(int millis) { return std::clamp(millis, 0, RoomHub::kMostTtlMillis); }
-
-/// A text that a peer chose, on the one line of the log that tells of it.
-std::string OnOneLine(std::string text) {
-  std::ranges::replace_if(
-      text, [](unsigned char c) { return c < ' '; }, ' ');
-  return text;
-}
 
 }  // namespace
 
@@ -99,7 +93,8 @@ void RoomHub::Greet(Peer& peer, RoomMessage hello) {
   std::string userId = hello.values[1].Or<std::string>({});
   // A peer that names nobody may meet others, but it can neither take a kept place nor stand for a player.
   if (!userId.empty() && _witness && !_witness->IsGenuine(userId, hello.values[2].Or<std::string>({}))) {
-    Log::Warning("[Rooms] A peer that could not prove that it is user " + OnOneLine(userId) + " was turned away");
+    Log::Warning("[Rooms] A peer that could not prove that it is user " + Strings::OnOneLine(userId) +
+                 " was turned away");
     peer.refused = true;
     return;
   }
@@ -269,7 +264,7 @@ void RoomHub::SetProperties(const Room& room, Member& member, const RoomMessage&
     RoomCodec::Encode({.kind = Kind::Roster, .values = {member.nickname, member.userId}, .properties = changed});
   } catch (const DataError&) {
     if (!std::exchange(member.hasWarnedOfProperties, true))
-      Log::Warning("[Rooms] A player of the room " + OnOneLine(room.name) + " may hold no more properties");
+      Log::Warning("[Rooms] A player of the room " + Strings::OnOneLine(room.name) + " may hold no more properties");
     return;
   }
   member.properties = std::move(changed);
@@ -286,7 +281,7 @@ void RoomHub::Keep(Room& room, const RoomMessage& message) {
   const size_t bytes = RoomCodec::Encode(message).size();
   if (room.buffered.size() >= kMostBufferedMessages || room.bufferedBytes + bytes > kMostBufferedBytes) {
     if (!std::exchange(room.hasWarnedOfBuffer, true))
-      Log::Warning("[Rooms] The room " + OnOneLine(room.name) + " keeps no more messages for latecomers");
+      Log::Warning("[Rooms] The room " + Strings::OnOneLine(room.name) + " keeps no more messages for latecomers");
     return;
   }
   room.buffered.push_back(message);
