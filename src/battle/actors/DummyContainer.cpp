@@ -29,8 +29,12 @@ Ref<DummyContainer> DummyContainer::Of(Ref<SceneObject> figure) {
 
 Ptr<AnimatorController> DummyContainer::CameraAnimation() {
   // Not set in the figures, which must also load where there is no game; asked for only by an ultimate.
-  if (!camAni) camAni = AnimatorController::Load("Animations/Camera/Ultimate");
+  if (!camAni) camAni = CommonCameraAnimation();
   return camAni;
+}
+
+Ptr<AnimatorController> DummyContainer::CommonCameraAnimation() {
+  return AnimatorController::Load("Animations/Camera/Ultimate");
 }
 
 void DummyContainer::AddDescendantsOf(Ref<SceneObject> joint) {

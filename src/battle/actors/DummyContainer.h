@@ -14,6 +14,8 @@ class DummyContainer : public Component {
   Ref<SceneObject> FindDummyObject(std::string_view szName) const;
   /// The camera move of the figure's ultimate: its own, or the common one.
   Ptr<AnimatorController> CameraAnimation();
+  /// The common camera move of an ultimate, read from its file the first time it is asked for.
+  static Ptr<AnimatorController> CommonCameraAnimation();
   void Describe(Fields& f) override;
 
   Ptr<AnimatorController> camAni;

@@ -4,6 +4,7 @@
 
 #include "base/Event.h"
 #include "base/Text.h"
+#include "battle/actors/DummyContainer.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/effects/CombatTextPoolManager.h"
 #include "battle/actors/effects/DynEntity_Projectile.h"
@@ -126,8 +127,11 @@ void PrecacheSkill(const Ptr<SkillTableData>& skill) {
   if (!skill) return;
   Precache(skill->sfxReady);
   Precache(skill->sfxCast);
-  if (skill->directInfo && skill->directInfo->skillPresentUIFx)
+  if (skill->directInfo && skill->directInfo->skillPresentUIFx) {
     PoolOne(skill->directInfo->skillPresentUIFx->LoadedCutScene());
+    // The close-up camera that the cut-in plays, whose file would otherwise be read in the cut-in's first frame.
+    DummyContainer::CommonCameraAnimation();
+  }
   // A skill is often cast again before the effect of its last cast has faded.
   constexpr int kCastsAtOnce = 2;
   for (const Ptr<SkillEffectData>& effect : skill->Effects()) {

@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "battle/actors/ActorData.h"
 #include "battle/actors/skills/GameActorSkillInfo.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -22,6 +23,7 @@
 #include "game/definitions/skills/SkillDirectTableData.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "support/game/BattleTest.h"
+#include "tools/drive/Allocations.h"
 #include "ui/hud/UIPopup_SkillPresent.h"
 #include "ui/hud/banners/UIFeature_Combo.h"
 #include "ui/hud/banners/UIFeature_Warning.h"
@@ -247,6 +249,39 @@ TEST_F(BattleOverlay, ACutInsBandStandsForTheShadeUnderItInEveryFrameOfItsAnimat
     EXPECT_GT(merged, 20) << "opening " << opening;
     EXPECT_GT(faded, 2) << "opening " << opening;
   }
+}
+
+TEST_F(BattleOverlay, AnUltimatesFirstCutInFindsWhatItShowsMadeAsTheLevelWasBuilt) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+  // The cut-in's effect is pooled and its close-up camera's move read as the level is built, so that the frame in
+  // which a player's first ultimate opens it is no hitch.
+  constexpr uint64_t kMostInAFrame = 100;
+  Player()->GetUltimateSkill()->leastTime = 0;
+  const Vector2 button =
+      Scene::FindObject("Hud", true)->FindDescendant("Ultimate")->GetComponent<RectTransform>()->ScreenRect().Center();
+  uint64_t last = AllocationCount(), most = 0;
+  const auto worstFrameUntil = [&](const std::function<bool()>& condition, float seconds) {
+    return PlayUntil(
+        [&] {
+          most = std::max(most, AllocationCount() - last);
+          last = AllocationCount();
+          return condition();
+        },
+        seconds);
+  };
+  const auto shown = [] {
+    for (const Ref<UIPopup_SkillPresent> popup : Scene::FindComponents<UIPopup_SkillPresent>(false))
+      if (popup->PopupState() != UIPopup_SkillPresent::ePopupState::eClosed) return true;
+    return false;
+  };
+  Input::Feed::TouchDown(button);
+  worstFrameUntil([] { return false; }, 0.05f);
+  Input::Feed::TouchUp(button);
+  ASSERT_TRUE(worstFrameUntil(shown, 3)) << "the ultimate shows its cut-in";
+  worstFrameUntil([] { return false; }, 0.3f);
+  EXPECT_LE(most, kMostInAFrame) << "the worst frame from the tap to the cut-in's first moments";
 }
 
 TEST_F(BattleOverlay, ACutInWithoutAnEffectClosesAtOnceAndStillAnswers) {
