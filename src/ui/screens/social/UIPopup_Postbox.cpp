@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "battle/world/GameManager.h"
+#include "engine/ui/controls/ScrollBar.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/Shortcuts.h"
 #include "game/content/boxes/GameTable_RandomBox.h"
@@ -190,11 +191,21 @@ void UIPopup_Postbox::ShowRewards(const Mail& mail) {
 }
 
 void UIPopup_Postbox::OnFixedStep() {
+  ShowBarWhenScrolls();
   if (!IsDetailShown()) return;
   if (_remainTime <= 0) return _postDetail->SetActive(false);
   _remainTime -= Qv::TimeUtils::FixedTime();
   SafeSetText(_postRemainTime, Strings::Trim(Qv::TimeUtils::FormatRemainTime(
                                    static_cast<int64_t>(std::max(_remainTime, 0.0f)), false, true, true)));
+}
+
+// A list whose mail all fits, or that has none, has nothing to scroll, and a bar over its whole height would say
+// otherwise. Rows that grow or a screen that shrinks bring it back.
+void UIPopup_Postbox::ShowBarWhenScrolls() {
+  const Ref<ScrollBar> bar = _dynamicScrollView->VerticalBar();
+  if (!bar) return;
+  const float beyond = _dynamicScrollView->Content()->Height() - _dynamicScrollView->Viewport()->Height();
+  bar->Object()->SetActive(_dynamicScrollView->TotalCount() > 0 && beyond >= 1);
 }
 
 void UIPopup_Postbox::OnPause(bool paused) {

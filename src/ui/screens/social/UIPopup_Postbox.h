@@ -49,6 +49,7 @@ class UIPopup_Postbox : public Qv::UIPopup {
   void OnResponseAcceptPostbox(Ptr<ServerResponse_AcceptPost> pResponse);
   bool CheckAllReceive() const;
   bool IsDetailShown() const;
+  void ShowBarWhenScrolls();
 
   Ref<RecyclingScrollView> _dynamicScrollView;
   Ref<SceneObject> _root_None, _postDetail;
