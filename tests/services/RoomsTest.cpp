@@ -136,6 +136,40 @@ TEST_F(RoomsTest, CallsArriveInOrderWithTheirTrueSenderAndOnlyWhenTheyFit) {
   EXPECT_THAT(Calls(lateView), ElementsAre("host:a1"));
 }
 
+TEST_F(RoomsTest, CallsWaitInOrderForAViewThatASlowClientHasNotMadeOrEnabled) {
+  const auto hostView = ViewOf(Join("host"), 7);
+  RoomClient& guest = Join("guest");
+  hostView->Call("Say", RpcTarget::Others, {"a", 1});
+  Settle();
+
+  const Ref<SceneObject> object = SceneObject::Create("Late");
+  const auto guestView = object->AddComponent<NetworkView>();
+  guestView->SetClient(guest);
+  guestView->SetEnabled(false);
+  guestView->SetViewId(7);
+  hostView->Call("Say", RpcTarget::Others, {"b", 2});
+  Settle();
+  guestView->OnCall("Say", object->AddComponent<Inbox>().Get(), &Inbox::Say);
+  hostView->Call("Say", RpcTarget::Others, {"c", 3});
+  Settle();
+  EXPECT_THAT(Calls(guestView), IsEmpty());
+
+  guestView->SetEnabled(true);
+  hostView->Call("Say", RpcTarget::Others, {"d", 4});
+  Settle();
+  EXPECT_THAT(Calls(guestView), ElementsAre("host:a1", "host:b2", "host:c3", "host:d4"));
+
+  // A view that never comes does not keep its calls for ever.
+  hostView->Call("Say", RpcTarget::Others, {"e", 5});
+  guestView->SetEnabled(false);
+  Settle();
+  Clock::Advance(TimeSpan::FromMinutes(2));
+  Settle();
+  guestView->SetEnabled(true);
+  Settle();
+  EXPECT_THAT(Calls(guestView), ElementsAre("host:a1", "host:b2", "host:c3", "host:d4"));
+}
+
 TEST_F(RoomsTest, StateFlowsFromWhoeverControlsTheView) {
   const auto hostView = ViewOf(Join("host"), 0);
   RoomClient& guest = Join("guest");

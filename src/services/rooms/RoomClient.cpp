@@ -1,5 +1,6 @@
 #include "services/rooms/RoomClient.h"
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/FrameLoop.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Each master hands out view ids from a range of its own, so a new master never repeats one.
 constexpr int kViewIdsPerActor = 100000;
+constexpr size_t kMostHeldCalls = 4096;
+const TimeSpan kCallWaitLimit = TimeSpan::FromSeconds(60);
 
 std::unique_ptr<RoomClient> current;
 std::string serverHost;
@@ -178,6 +181,7 @@ int RoomClient::OwnerOf(int viewId) const {
 }
 
 void RoomClient::Service() {
+  if (InRoom()) DeliverHeldCalls();
   while (IsConnected()) {
     const std::optional<RoomMessage> message = _transport->Receive();
     if (!message) break;
@@ -256,10 +260,47 @@ void RoomClient::ReceiveFromPlayer(const RoomMessage& message, Ptr<RoomPlayer> s
   }
 }
 
+// A game slower than its peers gets their calls on a view before it has made or enabled the view, and as its object
+// is set up only then, the call waits for it, behind any call for the same view that came before it. One whose view
+// does not come in time, or that finds too many waiting, is dropped.
 void RoomClient::DeliverCall(const RoomMessage& message, const RoomMessageInfo& info) {
-  const Ref<NetworkView> view = FindView(message.number);
-  const std::string fault = view ? view->ReceiveCall(message.text, message.values, info) : "there is no such view";
-  if (fault.empty() || _ignoredCallErrors.contains(message.text)) return;
+  const bool waits =
+      std::ranges::any_of(_heldCalls, [&](const HeldCall& held) { return held.message.number == message.number; });
+  if (waits || !IsReadyForCalls(message.number)) {
+    if (_heldCalls.size() >= kMostHeldCalls) {
+      DropCall(_heldCalls.front().message, "too many calls wait for their views");
+      _heldCalls.pop_front();
+    }
+    _heldCalls.push_back({message, info, Clock::UtcNow()});
+    return;
+  }
+  const std::string fault = FindView(message.number)->ReceiveCall(message.text, message.values, info);
+  if (!fault.empty()) DropCall(message, fault);
+}
+
+void RoomClient::DeliverHeldCalls() {
+  std::set<int> stillWaiting;
+  const DateTime now = Clock::UtcNow();
+  for (HeldCall& held : std::exchange(_heldCalls, {})) {
+    const int viewId = held.message.number;
+    if (!stillWaiting.contains(viewId) && IsReadyForCalls(viewId)) {
+      DeliverCall(held.message, held.info);
+    } else if (now - held.since > kCallWaitLimit) {
+      DropCall(held.message, FindView(viewId) ? "its view was not enabled in time" : "there is no such view");
+    } else {
+      stillWaiting.insert(viewId);
+      _heldCalls.push_back(std::move(held));
+    }
+  }
+}
+
+bool RoomClient::IsReadyForCalls(int viewId) const {
+  const Ref<NetworkView> view = FindView(viewId);
+  return view && view->IsEnabled();
+}
+
+void RoomClient::DropCall(const RoomMessage& message, const std::string& fault) const {
+  if (_ignoredCallErrors.contains(message.text)) return;
   Log::Warning("[Rooms] " + message.text + " on view " + std::to_string(message.number) + " was dropped: " + fault);
 }
 
@@ -284,12 +325,14 @@ void RoomClient::EnterRoom(const RoomMessage& message) {
   SetMaster(message.number);
   _lastRoomName = message.text;
   _nextStreamTime = 0;
+  _heldCalls.clear();
   _state = State::Joined;
   onJoinedRoom();
 }
 
 void RoomClient::ForgetRoom() {
   _room = nullptr;
+  _heldCalls.clear();
   _roster.clear();
   _viewOwners.clear();
   _master = 0;

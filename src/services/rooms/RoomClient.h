@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 
+#include "base/DateTime.h"
 #include "base/Event.h"
 #include "services/rooms/RoomTransport.h"
 
@@ -126,6 +128,9 @@ class RoomClient : public Tracked {
   void Receive(const RoomMessage& message);
   void ReceiveFromPlayer(const RoomMessage& message, Ptr<RoomPlayer> sender);
   void DeliverCall(const RoomMessage& message, const RoomMessageInfo& info);
+  void DeliverHeldCalls();
+  bool IsReadyForCalls(int viewId) const;
+  void DropCall(const RoomMessage& message, const std::string& fault) const;
   Ptr<RoomPlayer> StorePlayer(const RoomMessage& message);
   void EnterRoom(const RoomMessage& message);
   void ForgetRoom();
@@ -149,4 +154,11 @@ class RoomClient : public Tracked {
   int _viewsAllocated = 0;
   double _nextStreamTime = 0;
   std::set<std::string, std::less<>> _ignoredCallErrors;
+  /// Calls that came before their view was made or enabled here, in the order they came.
+  struct HeldCall {
+    RoomMessage message;
+    RoomMessageInfo info;
+    DateTime since;
+  };
+  std::deque<HeldCall> _heldCalls;
 };
