@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/JsonMapping.h"
+#include "base/Log.h"
 #include "base/Math.h"
 #include "base/Text.h"
 #include "battle/modes/raid/NetworkPlayerManager.h"
@@ -321,6 +322,7 @@ void RaidLobbyRealtimeNetwork::OnDisconnected(RoomDisconnectCause cause) {
   }
   if (state == State::joined) {
     Note(eMessageType::None, "Disconnected after joined room=" + why);
+    Log::Warning("[RaidLobby] The room's line was lost after its room was joined: " + why);
     state = State::disconnected;
     disconnectedCallback();
     return;
