@@ -73,6 +73,12 @@ void FinishMissions() {
   for (const int index : {1, 1, 2}) GameManager::Instance()->AddMissionNotification(missions.at(index));
 }
 
-const ScreenSampleTable kSamples{{"Rows", OpenRows}, {"FinishedMissions", FinishMissions}};
+/// The daily upkeep of equipment, whose line is among the longest that a mission's banner shows.
+void FinishUpkeep() {
+  GameManager::Instance()->AddMissionNotification(GameTable_Mission::Instance()->GetDailyData().at(4));
+}
+
+const ScreenSampleTable kSamples{
+    {"Rows", OpenRows}, {"FinishedMissions", FinishMissions}, {"FinishedUpkeep", FinishUpkeep}};
 
 }  // namespace
