@@ -57,13 +57,12 @@ const DateTime kDefaultStart(2026, 12, 26, 12, 0, 0);
 /// The reference frame is timed in runs of this many, each after a few drawings untimed: the first ones after other
 /// work take longer, as the driver's threads and the caches turn to it, where the frames weighed against it are each
 /// drawn after one like it.
-constexpr size_t kReferenceRun = 5;
+constexpr size_t kReferenceRun = 10;
 constexpr int kReferenceWarmUp = 2;
 /// Offscreen, a run of them is timed after each of this many measured frames as well as at both ends, so that the
-/// reference sees the load and the clock speed of the whole measured time rather than of its first and last moments:
-/// a loaded machine's speed swings by half and more from one second to the next, and a run's times all see the same
-/// moment. The frame after such a run begins with nothing of the one before to wait for, one frame in so many.
-constexpr size_t kFramesPerReferenceRun = 100;
+/// reference sees the load and the clock speed of the whole measured time rather than of its first and last moments.
+/// The frame after such a run begins with nothing of the one before to wait for, one frame in so many.
+constexpr size_t kFramesPerReferenceRun = 300;
 /// At least this many reference times weigh a run: what a short run lacks is timed at its end.
 constexpr size_t kReferenceFrames = 60;
 
@@ -200,11 +199,7 @@ void Driver::Play(const std::vector<PlayLine>& script) {
     _window->AwaitShown();
     TakeShownTimes();
   }
-  // A run timed after the last frame has already seen the end, which a second run there would weigh twice.
-  if (_measuring) {
-    const size_t closingRun = _frames.size() > _framesAtReference ? kReferenceRun : 0;
-    TimeReferenceFrames(std::max(_referenceMs.size() + closingRun, kReferenceFrames));
-  }
+  if (_measuring) TimeReferenceFrames(std::max(_referenceMs.size() + kReferenceRun, kReferenceFrames));
   Json report = Summarize(_frames, _referenceMs);
   if (_rasterStartMs && rasterEndMs && !_frames.empty())
     report.Set("raster_threads_ms", (*rasterEndMs - *_rasterStartMs - referenceRasterMs) / float(_frames.size()));
@@ -492,7 +487,6 @@ void Driver::TimeReferenceFrames(size_t until) {
   // The first drawing ever also prepares the program and sends the layers.
   for (int count = 0; count < kReferenceWarmUp; ++count) _reference->Time(device, frame.Width(), frame.Height());
   while (_referenceMs.size() < until) _referenceMs.push_back(_reference->Time(device, frame.Width(), frame.Height()));
-  _framesAtReference = _frames.size();
   const std::optional<float> rasterEndMs = RasterThreadsMilliseconds();
   if (rasterStartMs && rasterEndMs) _referenceRasterMs += *rasterEndMs - *rasterStartMs;
 }

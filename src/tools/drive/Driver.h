@@ -150,8 +150,6 @@ class Driver : public Tracked {
   std::optional<eQualityType::e> _suggestionBefore;
   std::vector<FrameCost> _frames;
   std::vector<float> _referenceMs;
-  /// How many frames had been measured when the reference was last timed.
-  size_t _framesAtReference = 0;
   /// MemoryNow() as each battle ended, in the order they were fought, and whether a battle's scene is the last loaded.
   std::vector<Json> _memoryAfterBattles;
   bool _inBattle = false;
