@@ -25,7 +25,6 @@
 #include "game/Shortcuts.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/actors/ActorTableData.h"
-#include "game/definitions/presentation/GameTable_Icon.h"
 #include "game/definitions/presentation/GameTable_Particle.h"
 #include "game/definitions/presentation/GameTable_SFX.h"
 #include "game/definitions/skills/AbilData.h"
@@ -148,8 +147,6 @@ void PrecacheSkill(const Ptr<SkillTableData>& skill) {
   const int targets = std::clamp(skill->maxHitCount, 1, kMostTargetsPooled);
   for (const Ptr<AbilTableData>& ability : skill->skillValue->abils) {
     if (ability && ability->particle) PoolOne(ability->particle->LoadedParticle(), targets);
-    // The picture of the buff that it leaves, which a character's panel shows.
-    if (ability && ability->abilIcon) ability->abilIcon->LoadedSprite();
   }
 }
 

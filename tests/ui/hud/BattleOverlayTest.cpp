@@ -18,11 +18,8 @@
 #include "framework/presentation/tween/TweenBase.h"
 #include "game/definitions/GameDefine.h"
 #include "game/definitions/GameTable_EnvVars.h"
-#include "game/definitions/actors/ActorTableData.h"
 #include "game/definitions/actors/GameTable_Actor.h"
-#include "game/definitions/presentation/GameTable_Icon.h"
 #include "game/definitions/presentation/GameTable_Particle.h"
-#include "game/definitions/skills/AbilData.h"
 #include "game/definitions/skills/SkillDirectTableData.h"
 #include "game/definitions/skills/SkillTableData.h"
 #include "support/game/BattleTest.h"
@@ -285,41 +282,6 @@ TEST_F(BattleOverlay, AnUltimatesFirstCutInFindsWhatItShowsMadeAsTheLevelWasBuil
   ASSERT_TRUE(worstFrameUntil(shown, 3)) << "the ultimate shows its cut-in";
   worstFrameUntil([] { return false; }, 0.3f);
   EXPECT_LE(most, kMostInAFrame) << "the worst frame from the tap to the cut-in's first moments";
-}
-
-TEST_F(BattleOverlay, ACharactersFirstBuffsShowOnItsPanelFromWhatTheLevelMadeAndRead) {
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
-  // The panel's icons are made with the HUD and the pictures of the squad's buffs read as the level is built, so that
-  // a character's first buffs in a fight are no hitch.
-  constexpr uint64_t kMostInAFrame = 100;
-  constexpr int kBuffs = 6;
-  std::vector<Ptr<IconTableData>> icons;
-  for (const Ptr<SkillTableData>& skill : Player()->GetTableData()->skillList) {
-    if (!skill || !skill->skillValue) continue;
-    for (const Ptr<AbilTableData>& ability : skill->skillValue->abils)
-      if (ability && ability->abilIcon) icons.push_back(ability->abilIcon);
-  }
-  ASSERT_FALSE(icons.empty()) << "the player's skills leave buffs with pictures";
-  for (int index = 0; index < kBuffs; ++index) {
-    Player()->ActorDatas()->ApplyAbilParam(Player(), ::Format("Buff{0}", index), eBuffType::Max, true,
-                                           icons[index % icons.size()], CalculatedAbilParam::Default(), 30, 0, false);
-  }
-  uint64_t last = AllocationCount(), most = 0;
-  PlayUntil(
-      [&] {
-        most = std::max(most, AllocationCount() - last);
-        last = AllocationCount();
-        return false;
-      },
-      1);
-  const Ref<SceneObject> grid = Hud("Buffs");
-  ASSERT_TRUE(grid);
-  int shown = 0;
-  for (int index = 0; index < grid->ChildCount(); ++index) shown += grid->Child(index)->IsActiveSelf();
-  EXPECT_EQ(shown, kBuffs) << "the panel shows every buff";
-  EXPECT_LE(most, kMostInAFrame) << "the worst frame as the buffs appear";
 }
 
 TEST_F(BattleOverlay, ACutInWithoutAnEffectClosesAtOnceAndStillAnswers) {

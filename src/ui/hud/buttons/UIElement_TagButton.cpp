@@ -25,9 +25,6 @@ DEFINE_COMPONENT(UIElement_TagButton)
 namespace {
 
 constexpr float kWaitingAlpha = 0.35f;
-/// The buff icons that a panel holds ready: a row of the character panel's grid, as many as a member carries at once
-/// in a fight.
-constexpr int kIconsKept = 6;
 
 eStageBuffType::e StageBuffType() {
   const Ref<GameRule> rule = RuleManager::RunningRule();
@@ -49,11 +46,6 @@ void UIElement_TagButton::Describe(Fields& f) {
 void UIElement_TagButton::OnWake() {
   SafeAddClickEvent(_button, {this, &UIElement_TagButton::OnClickButton});
   _buffObjectPool.Init(_buffInstance, _buffContentRoot);
-  // Made with the HUD, as the icons would otherwise be cloned as the buffs appear in the middle of a fight.
-  if (!_buffInstance || !_buffContentRoot) return;
-  _buffObjectPool.ChangeObjectCount(kIconsKept);
-  _buffObjectPool.ChangeObjectCount(0);
-  RectTransform::KeepLayoutLists(*_buffContentRoot->Object());
 }
 
 void UIElement_TagButton::Init(Ref<GameActor> pActor, Callback<Ref<GameActor_PC>> pOnClick,
